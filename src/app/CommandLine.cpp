@@ -1,0 +1,99 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: faceoff [options]\n"
+           "  --scene NAME        start at this scene instead of the first one\n"
+           "  --data-dir DIR      folder for preferences, logs and settings\n"
+           "  --settings FILE     settings that override the built-in ones\n"
+           "  --seed N            seed the random source (repeatable sessions)\n"
+           "  --window WxH        window size in pixels (default 540x960)\n"
+           "  --headless          run without a window (fixed 1/60 s frames)\n"
+           "  --frames N          run N frames, then exit\n"
+           "  --screenshot FILE   with --frames: save a PNG of the last frame\n"
+           "  --record FILE       write every input event with its frame\n"
+           "  --replay FILE       play a recorded session back\n"
+           "  --help              show this text\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--scene") {
+            if (!value(cl.scene)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(cl.dataDir)) return std::nullopt;
+        } else if (a == "--settings") {
+            if (!value(cl.settingsFile)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(cl.recordFile)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(cl.replayFile)) return std::nullopt;
+        } else if (a == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed needs a non-negative whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.seed = seed;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.frames) || cl.frames < 0) {
+                error = "--frames needs a non-negative whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--window needs WIDTHxHEIGHT between 64 and 16384, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.windowWidth = w;
+            cl.windowHeight = h;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (!cl.screenshot.empty() && cl.frames < 0) cl.frames = 1;
+    return cl;
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/faceoff";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/faceoff";
+    return ".faceoff";
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// The command line of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    std::string scene;
+    std::string dataDir;
+    std::string settingsFile;
+    std::optional<std::uint64_t> seed;
+    int windowWidth = 540, windowHeight = 960;
+    bool headless = false;
+    long frames = -1;
+    std::string screenshot;
+    std::string recordFile;
+    std::string replayFile;
+    bool help = false;
+};
+
+/// Parses the arguments; on failure returns nothing and sets `error` to one line.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+/// The data folder: the option, else $XDG_DATA_HOME/faceoff, else ~/.local/share/faceoff.
+std::string DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,82 @@
+// Face-Off Math: starts the engine on a window (or headless), registers the
+// build's scenes and opens the first one.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/DesktopPlatform.h"
+#include "app/SceneList.h"
+#include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlBackend.h"
+#include "common/Settings.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = app::ParseCommandLine(args, error);
+    if (!cl) {
+        std::fprintf(stderr, "faceoff: %s\n", error.c_str());
+        return 2;
+    }
+    if (cl->help) {
+        std::fputs(app::UsageText(), stdout);
+        return 0;
+    }
+
+    std::string dataDir = cl->dataDir.empty() ? app::DefaultDataDir() : cl->dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "faceoff: cannot create the data folder %s: %s\n", dataDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    engine::Log::SetFile((std::filesystem::path(dataDir) / "faceoff.log").string());
+    common::Settings::Load(dataDir, cl->settingsFile);
+
+    std::unique_ptr<engine::Backend> backend;
+    if (cl->headless) {
+        backend = std::make_unique<backend::HeadlessBackend>();
+    } else {
+        backend::SdlOptions options;
+        options.width = cl->windowWidth;
+        options.height = cl->windowHeight;
+        backend = backend::CreateSdlBackend(options, error);
+        if (!backend) {
+            std::fprintf(stderr, "faceoff: cannot open a window (%s). To run without one: faceoff --headless\n",
+                         error.c_str());
+            return 1;
+        }
+    }
+
+    engine::EngineConfig config;
+    config.dataDir = dataDir;
+    config.seed = cl->seed;
+    config.recordPath = cl->recordFile;
+    config.replayPath = cl->replayFile;
+    engine::Engine engine(*backend, config);
+    app::InstallDesktopPlatform(engine);
+    app::RegisterScenes(engine);
+
+    auto names = engine.SceneNames();
+    if (names.empty()) {
+        engine::Log::Info("This build has no scenes yet; running empty frames");
+    } else {
+        std::string start = cl->scene.empty() ? app::FirstScene() : cl->scene;
+        if (!engine.LoadNow(start)) {
+            std::string list;
+            for (auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            std::fprintf(stderr, "faceoff: no scene named '%s'; scenes: %s\n", start.c_str(), list.c_str());
+            return 2;
+        }
+    }
+
+    engine.Run(cl->frames);
+    if (!cl->screenshot.empty() && !engine::Screen::CaptureScreenshot(cl->screenshot, 1)) return 1;
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "backend/headless/HeadlessBackend.h"
+
+#include "engine/Log.h"
+
+namespace backend {
+
+int HeadlessAudio::Play(const std::string& clip, float, bool loop) {
+    played.push_back(clip);
+    int v = nextVoice++;
+    voices[v] = loop;
+    return v;
+}
+
+void HeadlessAudio::Stop(int voice) { voices.erase(voice); }
+
+// A headless sound "plays" until stopped when it loops, and is over at once otherwise.
+bool HeadlessAudio::IsPlaying(int voice) const {
+    auto it = voices.find(voice);
+    return it != voices.end() && it->second;
+}
+
+void HeadlessBackend::PollEvents(std::vector<engine::InputEvent>& out) {
+    out.insert(out.end(), pending.begin(), pending.end());
+    pending.clear();
+}
+
+void HeadlessBackend::Draw(const engine::RenderList& list) {
+    if (keep) last = list;
+}
+
+bool HeadlessBackend::CaptureScreenshot(const std::string& path, int) {
+    engine::Log::Warning("Headless mode draws nothing; no screenshot written to " + path);
+    return false;
+}
+
+}  // namespace backend

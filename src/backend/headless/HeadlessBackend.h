@@ -1,0 +1,66 @@
+// The backend with no window: a fixed time step, input pushed by a script or a
+// test, drawing kept as the last render list, and sound that only records
+// what it was asked to play.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/RenderList.h"
+
+namespace backend {
+
+class HeadlessAudio : public engine::AudioDevice {
+public:
+    int Play(const std::string& clip, float volume, bool loop) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
+    void SetVoiceVolume(int, float) override {}
+    void SetMasterVolume(float v) override { master = v; }
+    float MasterVolume() const { return master; }
+    const std::vector<std::string>& Played() const { return played; }
+
+private:
+    std::map<int, bool> voices;
+    std::vector<std::string> played;
+    int nextVoice = 1;
+    float master = 1;
+};
+
+class HeadlessBackend : public engine::Backend {
+public:
+    explicit HeadlessBackend(int width = 1080, int height = 1920, double step = 1.0 / 60.0)
+        : width(width), height(height), step(step) {}
+
+    double NextFrameDelta() override { return step; }
+    void PollEvents(std::vector<engine::InputEvent>& out) override;
+    void Draw(const engine::RenderList& list) override;
+    int ScreenWidth() const override { return width; }
+    int ScreenHeight() const override { return height; }
+    bool CaptureScreenshot(const std::string& path, int superSize) override;
+    engine::AudioDevice& Audio() override { return audio; }
+
+    void Push(const engine::InputEvent& e) { pending.push_back(e); }
+    void Resize(int w, int h) {
+        width = w;
+        height = h;
+    }
+    void SetStep(double s) { step = s; }
+    double Step() const { return step; }
+    /// Whether the last frame's drawing should be kept (tests that read it).
+    void KeepRenderList(bool on) { keep = on; }
+    const engine::RenderList& LastRenderList() const { return last; }
+    HeadlessAudio& Sound() { return audio; }
+
+private:
+    int width, height;
+    double step;
+    bool keep = false;
+    std::vector<engine::InputEvent> pending;
+    engine::RenderList last;
+    HeadlessAudio audio;
+};
+
+}  // namespace backend

@@ -1,0 +1,20 @@
+// The desktop front end on SDL2: a window, drawing, text, input and sound.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+
+namespace backend {
+
+struct SdlOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Face-Off Math";
+};
+
+/// Opens the window; null with `error` set when there is no display.
+std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std::string& error);
+
+}  // namespace backend

@@ -1,0 +1,18 @@
+// The name of the object under a screen point, as every scene controller picks
+// what a finger or the mouse is on: a ray from the main camera through the
+// point taken at depth 4.71, at most 30 units long.
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace common {
+
+constexpr float kPickDepth = 4.71f;
+constexpr float kPickDistance = 30.0f;
+
+/// Name of the first object hit, or the empty text when nothing is hit.
+std::string RaycastFunct(engine::Vector2 screenPoint);
+
+}  // namespace common

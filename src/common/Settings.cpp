@@ -1,0 +1,67 @@
+#include "common/Settings.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Log.h"
+
+namespace common {
+namespace {
+nlohmann::json values = nlohmann::json::object();
+
+void MergeFile(const std::string& path, bool required) {
+    std::ifstream in(path);
+    if (!in) {
+        if (required) engine::Log::Error("Settings file " + path + " could not be opened");
+        return;
+    }
+    try {
+        auto doc = nlohmann::json::parse(in);
+        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+        values.merge_patch(doc);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Settings file " + path + " is not valid (" + e.what() + "); ignored");
+    }
+}
+}  // namespace
+
+void Settings::Load(const std::string& dataDir, const std::string& overrideFile) {
+    values = nlohmann::json::object();
+    MergeFile(std::string(FACEOFF_ASSETS_DIR) + "/settings.json", true);
+    if (!dataDir.empty()) MergeFile((std::filesystem::path(dataDir) / "settings.json").string(), false);
+    if (!overrideFile.empty()) MergeFile(overrideFile, true);
+}
+
+void Settings::Set(nlohmann::json v) { values = v.is_object() ? std::move(v) : nlohmann::json::object(); }
+
+const nlohmann::json& Settings::All() { return values; }
+
+const nlohmann::json* Settings::Find(const std::string& path) {
+    const nlohmann::json* cur = &values;
+    std::size_t start = 0;
+    while (true) {
+        auto dot = path.find('.', start);
+        std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!cur->is_object() || !cur->contains(key)) return nullptr;
+        cur = &(*cur)[key];
+        if (dot == std::string::npos) return cur;
+        start = dot + 1;
+    }
+}
+
+std::string Settings::GetString(const std::string& path, const std::string& fallback) {
+    auto v = Find(path);
+    return v && v->is_string() ? v->get<std::string>() : fallback;
+}
+
+double Settings::GetNumber(const std::string& path, double fallback) {
+    auto v = Find(path);
+    return v && v->is_number() ? v->get<double>() : fallback;
+}
+
+bool Settings::GetBool(const std::string& path, bool fallback) {
+    auto v = Find(path);
+    return v && v->is_boolean() ? v->get<bool>() : fallback;
+}
+
+}  // namespace common

@@ -1,0 +1,48 @@
+// What one frame draws, in order: collected from the active objects by the
+// engine and handed to the backend.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Rendering.h"
+
+namespace engine {
+
+struct DrawItem {
+    enum class Kind { Sprite, Text };
+    Kind kind = Kind::Sprite;
+    Matrix world;  // local units to world
+    SortKey sorting;
+    float depth = 0;  // world z; larger is farther
+    Color color;
+    // Sprites and images
+    std::string texture;
+    SpriteShape shape = SpriteShape::Rectangle;
+    Vector2 size;
+    float cornerRadius = 0;
+    float ringWidth = 0;
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool flipX = false, flipY = false;
+    // Text
+    const TextLabel* label = nullptr;
+};
+
+struct RenderList {
+    Color background = Color::Hex(0x1d2b53);
+    Matrix view;  // world to camera space (x right, y up)
+    float worldPerPixel = 0.01f;
+    int screenWidth = 0, screenHeight = 0;
+    std::vector<DrawItem> items;
+
+    /// Screen pixel of a world point (origin at the top left, as windows count).
+    Vector2 ToScreen(Vector3 world) const {
+        Vector3 v = view.MultiplyPoint(world);
+        return {v.x / worldPerPixel + static_cast<float>(screenWidth) * 0.5f,
+                static_cast<float>(screenHeight) * 0.5f - v.y / worldPerPixel};
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+std::set<std::string> reportedMissing;
+
+std::vector<std::string> Roots() {
+    if (Engine::Current()) return Engine::Get().ResourceRoots();
+    return {FACEOFF_GENERATED_DIR, FACEOFF_ASSETS_DIR};
+}
+
+void ReportMissing(const std::string& path) {
+    if (reportedMissing.insert(path).second) Log::Warning("Resource '" + path + "' not found");
+}
+}  // namespace
+
+void Resources::ForgetMissing() { reportedMissing.clear(); }
+
+bool Resources::IsSafePath(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    std::filesystem::path p(path);
+    if (p.is_absolute() || path[0] == '/' || path[0] == '\\') return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+std::string Resources::Resolve(const std::string& path, std::initializer_list<const char*> extensions) {
+    if (!IsSafePath(path)) {
+        Log::Error("Resource path '" + path + "' is not allowed");
+        return {};
+    }
+    for (const auto& root : Roots()) {
+        for (const char* ext : extensions) {
+            std::filesystem::path full = std::filesystem::path(root) / (path + ext);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(full, ec)) return full.string();
+        }
+    }
+    return {};
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    std::string full = Resolve(path, {"", ".xml", ".txt", ".json"});
+    if (full.empty()) {
+        if (IsSafePath(path)) ReportMissing(path);
+        return std::nullopt;
+    }
+    std::ifstream in(full, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+nlohmann::json Resources::LoadJson(const std::string& path) {
+    auto text = LoadText(path);
+    if (!text) return nullptr;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const std::exception& e) {
+        Log::Error("Resource '" + path + "' is not valid JSON: " + e.what());
+        return nullptr;
+    }
+}
+
+std::string Resources::ResolveTexture(const std::string& path) {
+    std::string full = Resolve(path, {".png", ""});
+    if (full.empty() && IsSafePath(path)) ReportMissing(path);
+    return full;
+}
+
+std::string Resources::ResolveSound(const std::string& path) {
+    std::string full = Resolve(path, {".wav", ".ogg", ""});
+    if (full.empty() && IsSafePath(path)) ReportMissing(path);
+    return full;
+}
+
+}  // namespace engine

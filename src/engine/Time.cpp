@@ -1,0 +1,35 @@
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+struct Clock {
+    double time = 0;
+    double realtime = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float scale = 1;
+    long frame = 0;
+} clock;
+}  // namespace
+
+float Time::DeltaTime() { return clock.delta; }
+float Time::UnscaledDeltaTime() { return clock.unscaledDelta; }
+float Time::TimeSinceStart() { return static_cast<float>(clock.time); }
+double Time::TimeAsDouble() { return clock.time; }
+double Time::RealtimeSinceStartup() { return clock.realtime; }
+float Time::TimeScale() { return clock.scale; }
+void Time::SetTimeScale(float scale) { clock.scale = scale < 0 ? 0 : scale; }
+long Time::FrameCount() { return clock.frame; }
+
+void Time::BeginFrame(double unscaledDelta) {
+    if (unscaledDelta < 0) unscaledDelta = 0;
+    clock.frame++;
+    clock.unscaledDelta = static_cast<float>(unscaledDelta);
+    clock.delta = static_cast<float>(unscaledDelta * clock.scale);
+    clock.realtime += unscaledDelta;
+    clock.time += unscaledDelta * clock.scale;
+}
+
+void Time::Reset() { clock = Clock{}; }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// Frame time. Scaled time stops under a time scale of 0; real time does not.
+#pragma once
+
+namespace engine {
+
+class Time {
+public:
+    /// Seconds of scaled game time the current frame covers.
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    /// Scaled seconds since the engine started.
+    static float TimeSinceStart();
+    static double TimeAsDouble();
+    static double RealtimeSinceStartup();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    static long FrameCount();
+
+    /// Starts a new frame covering `unscaledDelta` real seconds (called by the engine).
+    static void BeginFrame(double unscaledDelta);
+    static void Reset();
+};
+
+}  // namespace engine
