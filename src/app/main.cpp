@@ -1,5 +1,6 @@
 // Face-Off Math: starts the engine on a window (or headless), registers the
 // build's scenes and opens the first one.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -67,7 +68,12 @@ int main(int argc, char** argv) {
     if (names.empty()) {
         engine::Log::Info("This build has no scenes yet; running empty frames");
     } else {
-        std::string start = cl->scene.empty() ? app::FirstScene() : cl->scene;
+        std::string start = cl->scene;
+        if (start.empty()) {
+            // The first scene of the design, or the first one this build has.
+            start = app::FirstScene();
+            if (std::find(names.begin(), names.end(), start) == names.end()) start = names.front();
+        }
         if (!engine.LoadNow(start)) {
             std::string list;
             for (auto& n : names) list += (list.empty() ? "" : ", ") + n;
