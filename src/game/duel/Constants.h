@@ -1,0 +1,13 @@
+// Values that outlive a scene but are never stored.
+#pragma once
+
+#include <string>
+
+namespace duel {
+
+struct Constants {
+    /// The scene a tutorial opens when it ends; the menus set it before opening one.
+    static inline std::string sceneToLoadAfterTutorial = "MainScene";
+};
+
+}  // namespace duel

@@ -1,0 +1,91 @@
+// Stored form of the settings record. The text is written by hand so that the
+// field order and the absence of whitespace never depend on the JSON library;
+// reading goes through nlohmann::json and trusts nothing it finds.
+#include "game/duel/GameSettings.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "game/duel/PrefKeys.h"
+
+namespace duel {
+
+namespace {
+
+const char* Bool(bool b) {
+    return b ? "true" : "false";
+}
+
+void ReadFlag(const nlohmann::json& j, const char* key, bool& field) {
+    auto it = j.find(key);
+    if (it == j.end())
+        return;
+    if (it->is_boolean()) {
+        field = it->get<bool>();
+        return;
+    }
+    engine::Log::Warning(std::string("GameSettings: '") + key + "' is not true or false; kept " +
+                         Bool(field));
+}
+
+void ReadDifficulty(const nlohmann::json& j, Difficulty& field) {
+    auto it = j.find("difficulty");
+    if (it == j.end())
+        return;
+    // Any 32-bit integer is taken as it is, even outside the four levels: the duel
+    // then simply makes no question, which keeps the stored choice intact.
+    if (it->is_number_integer()) {
+        auto v = it->get<long long>();
+        if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
+            field = static_cast<Difficulty>(static_cast<std::int32_t>(v));
+            return;
+        }
+    }
+    engine::Log::Warning("GameSettings: 'difficulty' is not a 32-bit integer (" + it->dump() + "); kept " +
+                         std::to_string(static_cast<int>(field)));
+}
+
+}  // namespace
+
+std::string GameSettings::GetJson() const {
+    return std::string("{\"difficulty\":") + std::to_string(static_cast<std::int32_t>(difficulty)) +
+           ",\"addition\":" + Bool(addition) + ",\"subtraction\":" + Bool(subtraction) +
+           ",\"multiplication\":" + Bool(multiplication) + ",\"division\":" + Bool(division) + "}";
+}
+
+void GameSettings::SaveSettings() const {
+    engine::PlayerPrefs::SetString(PrefKeys::kGameSettingsSave, GetJson());
+}
+
+void GameSettings::LoadSettings() {
+    if (!engine::PlayerPrefs::HasKey(PrefKeys::kGameSettingsSave))
+        return;
+    ApplyJson(engine::PlayerPrefs::GetString(PrefKeys::kGameSettingsSave, GetJson()));
+}
+
+bool GameSettings::ApplyJson(const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        engine::Log::Error("GameSettings: stored settings are not a JSON object; keeping the current ones");
+        return false;
+    }
+    ReadDifficulty(j, difficulty);
+    ReadFlag(j, "addition", addition);
+    ReadFlag(j, "subtraction", subtraction);
+    ReadFlag(j, "multiplication", multiplication);
+    ReadFlag(j, "division", division);
+    return true;
+}
+
+void GameSettings::ResetSettings() {
+    *this = GameSettings{};
+}
+
+GameSettings& GameSettings::Shared() {
+    static GameSettings shared;
+    return shared;
+}
+
+}  // namespace duel

@@ -1,0 +1,41 @@
+// The math game's settings record: difficulty and the four operation flags.
+// One instance is shared by the whole run (GameSettings::Shared()), so the
+// menus' edits are seen by the next duel without reloading. It is stored as
+// compact JSON under "gameSettingsSave".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace duel {
+
+enum class Difficulty : std::int32_t { Easy = 0, Medium = 1, Hard = 2, Expert = 3 };
+
+class GameSettings {
+public:
+    Difficulty difficulty = Difficulty::Easy;
+    bool addition = true;
+    bool subtraction = false;
+    bool multiplication = false;
+    bool division = false;
+
+    /// Stores GetJson() under "gameSettingsSave".
+    void SaveSettings() const;
+    /// Overwrites the fields carried by the stored text; a missing key keeps the record as it is.
+    void LoadSettings();
+    /// Back to Easy with addition only; does not store.
+    void ResetSettings();
+    /// The record as JSON, fields in order, no whitespace.
+    std::string GetJson() const;
+    /// Applies the fields present in `text`; false (and a log line) when it is not a JSON object.
+    /// A field of the wrong type keeps its value and is logged.
+    bool ApplyJson(const std::string& text);
+
+    /// The duel level of the difficulty (1 to 4 for the known values).
+    int Level() const { return static_cast<int>(difficulty) + 1; }
+
+    /// The one record of the run.
+    static GameSettings& Shared();
+};
+
+}  // namespace duel

@@ -1,0 +1,39 @@
+// Every preference key the math duel and its menus read or write, in one place.
+// The keys are the stored data's own names and are case sensitive: "Paljenje"
+// and "paljenje" are two independent counters of two different menus.
+#pragma once
+
+namespace duel::PrefKeys {
+
+/// The settings record as JSON text.
+inline constexpr char kGameSettingsSave[] = "gameSettingsSave";
+/// Master sound switch: 1 on, any other value off; the first reader that finds it missing stores 1.
+inline constexpr char kZvuk[] = "zvuk";
+/// Marker: the player has been sent into the tutorial at least once.
+inline constexpr char kTutorial[] = "tutorial";
+inline constexpr char kTutorialMarker[] = "a";
+/// Name of the current language, such as "Engleski".
+inline constexpr char kJezik[] = "jezik";
+
+// Private to the legacy menu: its difficulty 1 to 4 and its operation markers.
+inline constexpr char kTezina[] = "tezina";
+inline constexpr char kSabiranje[] = "sabiranje";
+inline constexpr char kOduzimanje[] = "oduzimanje";
+inline constexpr char kMnozenje[] = "mnozenje";
+inline constexpr char kDeljenje[] = "deljenje";
+/// Value stored under an enabled legacy operation key (the key is deleted when unchecked).
+inline constexpr char kOperationMarker[] = "1";
+
+/// Legacy menu start counter; its absence marks that menu's very first start.
+inline constexpr char kPaljenjeLegacy[] = "paljenje";
+/// First menu start counter driving the one-time rating request (100 once asked).
+inline constexpr char kPaljenjeFirstMenu[] = "Paljenje";
+inline constexpr int kPaljenjeRatingAsked = 100;
+/// Language index chosen through the first menu.
+inline constexpr char kLokalizacija[] = "Lokalizacija";
+
+// Markers that switch off start-up ad rules when present; nothing in the game writes them.
+inline constexpr char kShowInterstitialFirstNot[] = "showInterstitialFirstNot";
+inline constexpr char kShowAdsOnStartNot[] = "showAdsOnStartNot";
+
+}  // namespace duel::PrefKeys
