@@ -45,37 +45,46 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--scene") {
-            if (!value(cl.scene)) return std::nullopt;
+            if (!value(cl.scene))
+                return std::nullopt;
         } else if (a == "--data-dir") {
-            if (!value(cl.dataDir)) return std::nullopt;
+            if (!value(cl.dataDir))
+                return std::nullopt;
         } else if (a == "--settings") {
-            if (!value(cl.settingsFile)) return std::nullopt;
+            if (!value(cl.settingsFile))
+                return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!value(cl.screenshot)) return std::nullopt;
+            if (!value(cl.screenshot))
+                return std::nullopt;
         } else if (a == "--record") {
-            if (!value(cl.recordFile)) return std::nullopt;
+            if (!value(cl.recordFile))
+                return std::nullopt;
         } else if (a == "--replay") {
-            if (!value(cl.replayFile)) return std::nullopt;
+            if (!value(cl.replayFile))
+                return std::nullopt;
         } else if (a == "--seed") {
             std::uint64_t seed = 0;
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseNumber(v, seed)) {
                 error = "--seed needs a non-negative whole number, not '" + v + "'";
                 return std::nullopt;
             }
             cl.seed = seed;
         } else if (a == "--frames") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseNumber(v, cl.frames) || cl.frames < 0) {
                 error = "--frames needs a non-negative whole number, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--window") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             auto x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-                w < 64 || h < 64 || w > 16384 || h > 16384) {
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
                 error = "--window needs WIDTHxHEIGHT between 64 and 16384, not '" + v + "'";
                 return std::nullopt;
             }
@@ -86,13 +95,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!cl.screenshot.empty() && cl.frames < 0) cl.frames = 1;
+    if (!cl.screenshot.empty() && cl.frames < 0)
+        cl.frames = 1;
     return cl;
 }
 
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/faceoff";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/faceoff";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/faceoff";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/faceoff";
     return ".faceoff";
 }
 

@@ -11,9 +11,11 @@ namespace app {
 
 bool IsOpenableUrl(const std::string& url) {
     bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    if (!scheme) return false;
+    if (!scheme)
+        return false;
     for (unsigned char c : url)
-        if (c < 0x20 || c == 0x7f) return false;
+        if (c < 0x20 || c == 0x7f)
+            return false;
     return true;
 }
 

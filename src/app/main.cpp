@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         options.height = cl->windowHeight;
         backend = backend::CreateSdlBackend(options, error);
         if (!backend) {
-            std::fprintf(stderr, "faceoff: cannot open a window (%s). To run without one: faceoff --headless\n",
+            std::fprintf(stderr,
+                         "faceoff: cannot open a window (%s). To run without one: faceoff --headless\n",
                          error.c_str());
             return 1;
         }
@@ -72,17 +73,20 @@ int main(int argc, char** argv) {
         if (start.empty()) {
             // The first scene of the design, or the first one this build has.
             start = app::FirstScene();
-            if (std::find(names.begin(), names.end(), start) == names.end()) start = names.front();
+            if (std::find(names.begin(), names.end(), start) == names.end())
+                start = names.front();
         }
         if (!engine.LoadNow(start)) {
             std::string list;
-            for (auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            for (auto& n : names)
+                list += (list.empty() ? "" : ", ") + n;
             std::fprintf(stderr, "faceoff: no scene named '%s'; scenes: %s\n", start.c_str(), list.c_str());
             return 2;
         }
     }
 
     engine.Run(cl->frames);
-    if (!cl->screenshot.empty() && !engine::Screen::CaptureScreenshot(cl->screenshot, 1)) return 1;
+    if (!cl->screenshot.empty() && !engine::Screen::CaptureScreenshot(cl->screenshot, 1))
+        return 1;
     return 0;
 }

@@ -8,11 +8,13 @@ namespace common {
 
 std::string RaycastFunct(engine::Vector2 screenPoint) {
     engine::Camera* cam = engine::Camera::Main();
-    if (!cam) return {};
+    if (!cam)
+        return {};
     engine::Vector3 origin = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, kPickDepth});
     engine::Ray ray{origin, cam->GetTransform().Forward()};
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, hit, kPickDistance)) return {};
+    if (!engine::Physics::Raycast(ray, hit, kPickDistance))
+        return {};
     return hit.collider->GetGameObject()->Name();
 }
 

@@ -12,12 +12,14 @@ nlohmann::json values = nlohmann::json::object();
 void MergeFile(const std::string& path, bool required) {
     std::ifstream in(path);
     if (!in) {
-        if (required) engine::Log::Error("Settings file " + path + " could not be opened");
+        if (required)
+            engine::Log::Error("Settings file " + path + " could not be opened");
         return;
     }
     try {
         auto doc = nlohmann::json::parse(in);
-        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+        if (!doc.is_object())
+            throw std::runtime_error("not a JSON object");
         values.merge_patch(doc);
     } catch (const std::exception& e) {
         engine::Log::Error("Settings file " + path + " is not valid (" + e.what() + "); ignored");
@@ -28,13 +30,19 @@ void MergeFile(const std::string& path, bool required) {
 void Settings::Load(const std::string& dataDir, const std::string& overrideFile) {
     values = nlohmann::json::object();
     MergeFile(std::string(FACEOFF_ASSETS_DIR) + "/settings.json", true);
-    if (!dataDir.empty()) MergeFile((std::filesystem::path(dataDir) / "settings.json").string(), false);
-    if (!overrideFile.empty()) MergeFile(overrideFile, true);
+    if (!dataDir.empty())
+        MergeFile((std::filesystem::path(dataDir) / "settings.json").string(), false);
+    if (!overrideFile.empty())
+        MergeFile(overrideFile, true);
 }
 
-void Settings::Set(nlohmann::json v) { values = v.is_object() ? std::move(v) : nlohmann::json::object(); }
+void Settings::Set(nlohmann::json v) {
+    values = v.is_object() ? std::move(v) : nlohmann::json::object();
+}
 
-const nlohmann::json& Settings::All() { return values; }
+const nlohmann::json& Settings::All() {
+    return values;
+}
 
 const nlohmann::json* Settings::Find(const std::string& path) {
     const nlohmann::json* cur = &values;
@@ -42,9 +50,11 @@ const nlohmann::json* Settings::Find(const std::string& path) {
     while (true) {
         auto dot = path.find('.', start);
         std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (!cur->is_object() || !cur->contains(key)) return nullptr;
+        if (!cur->is_object() || !cur->contains(key))
+            return nullptr;
         cur = &(*cur)[key];
-        if (dot == std::string::npos) return cur;
+        if (dot == std::string::npos)
+            return cur;
         start = dot + 1;
     }
 }

@@ -47,7 +47,8 @@ struct AnimationState {
     bool playing = false;
     float NormalizedTime() const { return clip && clip->length > 0 ? time / clip->length : 0; }
     void SetNormalizedTime(float n) {
-        if (clip) time = n * clip->length;
+        if (clip)
+            time = n * clip->length;
     }
 };
 

@@ -12,7 +12,9 @@ void Camera::Registration(bool on) {
         Engine::Get().UnregisterCamera(this);
 }
 
-Camera* Camera::Main() { return Engine::Get().MainCamera(); }
+Camera* Camera::Main() {
+    return Engine::Get().MainCamera();
+}
 
 float Camera::Aspect() const {
     auto& e = Engine::Get();
@@ -39,7 +41,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
     const Transform& t = GetTransform();
     Vector3 d = w - t.Position();
     float k = WorldPerPixel();
-    if (k <= 0) return {};
+    if (k <= 0)
+        return {};
     return {d.Dot(t.Right()) / k + static_cast<float>(e.ScreenWidth()) * 0.5f,
             d.Dot(t.Up()) / k + static_cast<float>(e.ScreenHeight()) * 0.5f, d.Dot(t.Forward())};
 }

@@ -13,7 +13,8 @@ namespace engine {
 float Canvas::ScaleFactor() const {
     auto& e = Engine::Get();
     float sw = static_cast<float>(e.ScreenWidth()), sh = static_cast<float>(e.ScreenHeight());
-    if (sw <= 0 || sh <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (sw <= 0 || sh <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+        return 1;
     float lw = std::log2(sw / referenceResolution.x), lh = std::log2(sh / referenceResolution.y);
     return std::exp2(Lerp(lw, lh, Clamp01(matchWidthOrHeight)));
 }
@@ -26,7 +27,8 @@ Vector2 Canvas::VisibleSize() const {
 
 void Canvas::Layout() {
     Camera* cam = Camera::Main();
-    if (!cam) return;
+    if (!cam)
+        return;
     float unit = cam->WorldPerPixel() * ScaleFactor();
     Transform& t = GetTransform();
     const Transform& ct = cam->GetTransform();
@@ -52,7 +54,8 @@ void Button::Click() {
 }
 
 void Button::SetHeld(bool on) {
-    if (held == on) return;
+    if (held == on)
+        return;
     held = on;
     GameObject* go = GetGameObject();
     auto tint = [&](Color& c) {

@@ -12,10 +12,13 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return gameObject->GetTransform();
+}
 
 void Component::SetEnabled(bool on) {
-    if (enabled == on) return;
+    if (enabled == on)
+        return;
     enabled = on;
     Engine::Get().ComponentEnabledChanged(this);
 }
@@ -28,8 +31,12 @@ RoutineId Component::StartCoroutine(Routine routine, std::string name) {
     return Engine::Get().StartRoutine(this, std::move(routine), std::move(name));
 }
 
-void Component::StopCoroutine(RoutineId id) { Engine::Get().StopRoutine(this, id); }
-void Component::StopAllCoroutines() { Engine::Get().StopRoutines(this); }
+void Component::StopCoroutine(RoutineId id) {
+    Engine::Get().StopRoutine(this, id);
+}
+void Component::StopAllCoroutines() {
+    Engine::Get().StopRoutines(this);
+}
 
 void Component::Invoke(std::function<void()> action, float delay, std::string name) {
     Engine::Get().AddTimer(this, std::move(action), delay, 0, std::move(name));
@@ -39,9 +46,15 @@ void Component::InvokeRepeating(std::function<void()> action, float first, float
     Engine::Get().AddTimer(this, std::move(action), first, every > 0 ? every : 0.0001f, std::move(name));
 }
 
-void Component::CancelInvoke() { Engine::Get().CancelTimers(this, nullptr); }
-void Component::CancelInvoke(const std::string& name) { Engine::Get().CancelTimers(this, &name); }
-bool Component::IsInvoking(const std::string& name) const { return Engine::Get().HasTimer(this, name); }
+void Component::CancelInvoke() {
+    Engine::Get().CancelTimers(this, nullptr);
+}
+void Component::CancelInvoke(const std::string& name) {
+    Engine::Get().CancelTimers(this, &name);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return Engine::Get().HasTimer(this, name);
+}
 
 void Component::OnMessage(const std::string& name, std::function<void(const MessageArg&)> handler) {
     handlers[name] = std::move(handler);
@@ -49,7 +62,8 @@ void Component::OnMessage(const std::string& name, std::function<void(const Mess
 
 void Component::HandleMessage(const std::string& name, const MessageArg& arg) {
     auto it = handlers.find(name);
-    if (it == handlers.end()) return;
+    if (it == handlers.end())
+        return;
     try {
         it->second(arg);
     } catch (const std::exception& e) {

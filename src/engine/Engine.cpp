@@ -25,15 +25,24 @@ std::string PrefsPath(const EngineConfig& c) {
 
 const char* EventTypeName(InputEventType t) {
     switch (t) {
-        case InputEventType::PointerDown: return "PointerDown";
-        case InputEventType::PointerUp: return "PointerUp";
-        case InputEventType::PointerMove: return "PointerMove";
-        case InputEventType::FingerDown: return "FingerDown";
-        case InputEventType::FingerMove: return "FingerMove";
-        case InputEventType::FingerUp: return "FingerUp";
-        case InputEventType::FingerCancel: return "FingerCancel";
-        case InputEventType::KeyDown: return "KeyDown";
-        case InputEventType::KeyUp: return "KeyUp";
+        case InputEventType::PointerDown:
+            return "PointerDown";
+        case InputEventType::PointerUp:
+            return "PointerUp";
+        case InputEventType::PointerMove:
+            return "PointerMove";
+        case InputEventType::FingerDown:
+            return "FingerDown";
+        case InputEventType::FingerMove:
+            return "FingerMove";
+        case InputEventType::FingerUp:
+            return "FingerUp";
+        case InputEventType::FingerCancel:
+            return "FingerCancel";
+        case InputEventType::KeyDown:
+            return "KeyDown";
+        case InputEventType::KeyUp:
+            return "KeyUp";
     }
     return "PointerMove";
 }
@@ -41,22 +50,27 @@ const char* EventTypeName(InputEventType t) {
 std::optional<InputEventType> EventTypeFromName(const std::string& s) {
     for (int i = 0; i <= static_cast<int>(InputEventType::KeyUp); ++i) {
         auto t = static_cast<InputEventType>(i);
-        if (s == EventTypeName(t)) return t;
+        if (s == EventTypeName(t))
+            return t;
     }
     return std::nullopt;
 }
 }  // namespace
 
-Engine& Engine::Get() { return *current; }
-Engine* Engine::Current() { return current; }
+Engine& Engine::Get() {
+    return *current;
+}
+Engine* Engine::Current() {
+    return current;
+}
 
-Engine::Engine(Backend& b, EngineConfig c)
-    : backend(b), config(std::move(c)), prefs(PrefsPath(config)) {
+Engine::Engine(Backend& b, EngineConfig c) : backend(b), config(std::move(c)), prefs(PrefsPath(config)) {
     current = this;
     Time::Reset();
     MainThreadDispatcher::Clear();
     PreferenceStore::SetCurrent(&prefs);
-    if (config.seed) Random::InitState(*config.seed);
+    if (config.seed)
+        Random::InitState(*config.seed);
     resourceRoots = config.resourceRoots;
     resourceRoots.push_back(FACEOFF_GENERATED_DIR);
     resourceRoots.push_back(FACEOFF_ASSETS_DIR);
@@ -65,9 +79,11 @@ Engine::Engine(Backend& b, EngineConfig c)
     openUrl = [](const std::string& url) { Log::Info("OpenURL " + url); };
     if (!config.recordPath.empty()) {
         record.open(config.recordPath, std::ios::trunc);
-        if (!record) Log::Error("Could not open the input record file " + config.recordPath);
+        if (!record)
+            Log::Error("Could not open the input record file " + config.recordPath);
     }
-    if (!config.replayPath.empty()) OpenReplay();
+    if (!config.replayPath.empty())
+        OpenReplay();
 }
 
 Engine::~Engine() {
@@ -78,7 +94,8 @@ Engine::~Engine() {
     active.reset();
     longLived.reset();
     PreferenceStore::SetCurrent(nullptr);
-    if (current == this) current = nullptr;
+    if (current == this)
+        current = nullptr;
 }
 
 // ---- scenes ----
@@ -96,16 +113,19 @@ void Engine::RegisterScene(const std::string& name, int buildIndex, SceneBuilder
 
 std::vector<std::string> Engine::SceneNames() const {
     std::vector<const SceneInfo*> sorted;
-    for (auto& s : sceneInfos) sorted.push_back(&s);
+    for (auto& s : sceneInfos)
+        sorted.push_back(&s);
     std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->buildIndex < b->buildIndex; });
     std::vector<std::string> out;
-    for (auto s : sorted) out.push_back(s->name);
+    for (auto s : sorted)
+        out.push_back(s->name);
     return out;
 }
 
 const std::string* Engine::SceneNameAt(int buildIndex) const {
     for (auto& s : sceneInfos)
-        if (s.buildIndex == buildIndex) return &s.name;
+        if (s.buildIndex == buildIndex)
+            return &s.name;
     return nullptr;
 }
 
@@ -132,7 +152,8 @@ bool Engine::QueueLoad(int buildIndex) {
 }
 
 bool Engine::LoadNow(const std::string& name) {
-    if (!QueueLoad(name)) return false;
+    if (!QueueLoad(name))
+        return false;
     auto index = *queuedLoad;
     queuedLoad.reset();
     SwitchTo(sceneInfos[index]);
@@ -151,23 +172,31 @@ void Engine::SwitchTo(const SceneInfo& info) {
         Log::Error("Exception while building scene '" + info.name + "': " + e.what());
     }
     active->building = false;
-    // Awake and OnEnable run once everything is built and wired.
-    for (std::size_t i = 0; i < active->roots.size(); ++i) Awaken(active->roots[i].get());
+    // Awake and OnEnable run once everything is built and wired. A snapshot of
+    // the roots: an Awake may move its object to the long-lived scene.
+    std::vector<GameObject*> built;
+    for (auto& root : active->roots)
+        built.push_back(root.get());
+    for (GameObject* root : built)
+        Awaken(root);
 }
 
 void Engine::MakeLongLived(GameObject* object) {
-    if (!object || object->LongLived()) return;
+    if (!object || object->LongLived())
+        return;
     if (object->parent) {
         Log::Warning("DontDestroyOnLoad only works for root objects: '" + object->Name() + "'");
         return;
     }
     Scene* from = object->scene;
     auto owned = from->TakeRoot(object);
-    if (owned) longLived->AdoptRoot(std::move(owned));
+    if (owned)
+        longLived->AdoptRoot(std::move(owned));
 }
 
 void Engine::DestroyAll(Scene& scene) {
-    for (auto& root : scene.roots) QueueDestroy(root.get());
+    for (auto& root : scene.roots)
+        QueueDestroy(root.get());
 }
 
 // ---- life cycle ----
@@ -177,9 +206,11 @@ void Engine::Safely(Component* c, const char* hook, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Error("Exception in " + c->TypeName() + "." + hook + " on '" + c->gameObject->Name() + "': " + e.what());
+        Log::Error("Exception in " + c->TypeName() + "." + hook + " on '" + c->gameObject->Name() +
+                   "': " + e.what());
     } catch (...) {
-        Log::Error("Unknown exception in " + c->TypeName() + "." + hook + " on '" + c->gameObject->Name() + "'");
+        Log::Error("Unknown exception in " + c->TypeName() + "." + hook + " on '" + c->gameObject->Name() +
+                   "'");
     }
 }
 
@@ -187,18 +218,21 @@ void Engine::ComponentAttached(Component* c) {
     c->registryIndex = behaviours.size();
     behaviours.push_back(c);
     GameObject* go = c->gameObject;
-    if (go->scene && go->scene->building) return;
+    if (go->scene && go->scene->building)
+        return;
     if (go->activeInHierarchy && !go->pendingDestroy) {
         if (!c->awoken) {
             c->awoken = true;
             Safely(c, "Awake", [&] { c->Awake(); });
         }
-        if (c->enabled && !go->pendingDestroy) EnableComponent(c);
+        if (c->enabled && !go->pendingDestroy)
+            EnableComponent(c);
     }
 }
 
 void Engine::Awaken(GameObject* object) {
-    if (!object->activeInHierarchy || object->pendingDestroy) return;
+    if (!object->activeInHierarchy || object->pendingDestroy)
+        return;
     // Index loops: hooks may add components or children.
     for (std::size_t i = 0; i < object->components.size(); ++i) {
         Component* c = object->components[i].get();
@@ -206,40 +240,49 @@ void Engine::Awaken(GameObject* object) {
             c->awoken = true;
             Safely(c, "Awake", [&] { c->Awake(); });
         }
-        if (c->enabled && object->activeInHierarchy && !object->pendingDestroy) EnableComponent(c);
+        if (c->enabled && object->activeInHierarchy && !object->pendingDestroy)
+            EnableComponent(c);
     }
-    for (std::size_t i = 0; i < object->children.size(); ++i) Awaken(object->children[i].get());
+    for (std::size_t i = 0; i < object->children.size(); ++i)
+        Awaken(object->children[i].get());
 }
 
 void Engine::EnableComponent(Component* c) {
-    if (c->enableNotified) return;
+    if (c->enableNotified)
+        return;
     c->enableNotified = true;
     c->Registration(true);
     Safely(c, "OnEnable", [&] { c->OnEnable(); });
 }
 
 void Engine::DisableComponent(Component* c) {
-    if (!c->enableNotified) return;
+    if (!c->enableNotified)
+        return;
     c->enableNotified = false;
     Safely(c, "OnDisable", [&] { c->OnDisable(); });
     c->Registration(false);
     StopRoutines(c);
-    if (pressedButton == c) pressedButton = nullptr;
+    if (pressedButton == c)
+        pressedButton = nullptr;
 }
 
 void Engine::ActivationChanged(GameObject* object, bool nowActive) {
-    if (object->scene && object->scene->building) return;
+    if (object->scene && object->scene->building)
+        return;
     if (nowActive) {
         Awaken(object);
     } else {
-        for (auto& c : object->components) DisableComponent(c.get());
-        for (auto& child : object->children) ActivationChanged(child.get(), false);
+        for (auto& c : object->components)
+            DisableComponent(c.get());
+        for (auto& child : object->children)
+            ActivationChanged(child.get(), false);
     }
 }
 
 void Engine::ComponentEnabledChanged(Component* c) {
     GameObject* go = c->gameObject;
-    if (go->scene && go->scene->building) return;
+    if (go->scene && go->scene->building)
+        return;
     if (c->enabled && go->activeInHierarchy && !go->pendingDestroy) {
         if (!c->awoken) {
             c->awoken = true;
@@ -252,13 +295,15 @@ void Engine::ComponentEnabledChanged(Component* c) {
 }
 
 void Engine::QueueDestroy(GameObject* object) {
-    if (!object || object->pendingDestroy) return;
+    if (!object || object->pendingDestroy)
+        return;
     object->MarkDestroyed();
     destroyQueue.push_back(object);
 }
 
 void Engine::Teardown(GameObject* object) {
-    for (auto& child : object->children) Teardown(child.get());
+    for (auto& child : object->children)
+        Teardown(child.get());
     for (auto& cp : object->components) {
         Component* c = cp.get();
         DisableComponent(c);
@@ -280,12 +325,15 @@ void Engine::ProcessDestroyQueue() {
         std::vector<GameObject*> batch;
         batch.swap(destroyQueue);
         // Skip objects whose ancestor is also in the batch: the ancestor takes them along.
-        for (GameObject* o : batch) Teardown(o);
+        for (GameObject* o : batch)
+            Teardown(o);
         for (GameObject* o : batch) {
             bool ancestorQueued = false;
             for (GameObject* p = o->parent; p; p = p->parent)
-                if (std::find(batch.begin(), batch.end(), p) != batch.end()) ancestorQueued = true;
-            if (ancestorQueued) continue;
+                if (std::find(batch.begin(), batch.end(), p) != batch.end())
+                    ancestorQueued = true;
+            if (ancestorQueued)
+                continue;
             if (o->parent) {
                 auto& kids = o->parent->children;
                 kids.erase(std::remove_if(kids.begin(), kids.end(), [&](auto& k) { return k.get() == o; }),
@@ -310,15 +358,18 @@ void Engine::GatherEvents(std::vector<InputEvent>& events, double& dt) {
         // A replay drives input and timing; live input is ignored until it ends.
         events = replay[replayPos].events;
         dt = replay[replayPos].dt;
-        if (++replayPos == replay.size()) Log::Info("Replay finished; live input resumes");
+        if (++replayPos == replay.size())
+            Log::Info("Replay finished; live input resumes");
     }
     if (record.is_open()) {
         nlohmann::json line = {{"frame", Time::FrameCount() + 1}, {"dt", dt}};
         auto list = nlohmann::json::array();
         for (auto& e : events) {
             nlohmann::json j = {{"type", EventTypeName(e.type)}, {"x", e.x}, {"y", e.y}};
-            if (e.id) j["id"] = e.id;
-            if (e.key != KeyCode::None) j["key"] = KeyName(e.key);
+            if (e.id)
+                j["id"] = e.id;
+            if (e.key != KeyCode::None)
+                j["key"] = KeyName(e.key);
             list.push_back(j);
         }
         line["events"] = list;
@@ -337,13 +388,15 @@ void Engine::OpenReplay() {
     int lineNo = 0;
     while (std::getline(in, text)) {
         ++lineNo;
-        if (text.empty()) continue;
+        if (text.empty())
+            continue;
         try {
             auto j = nlohmann::json::parse(text);
             ReplayFrame f{j.at("dt").get<double>(), {}};
             for (auto& ev : j.at("events")) {
                 auto type = EventTypeFromName(ev.at("type").get<std::string>());
-                if (!type) throw std::runtime_error("unknown event type");
+                if (!type)
+                    throw std::runtime_error("unknown event type");
                 InputEvent e;
                 e.type = *type;
                 e.x = ev.value("x", 0.0f);
@@ -368,14 +421,17 @@ void Engine::Step(double dt) {
     Time::BeginFrame(dt);
     MainThreadDispatcher::Drain();
     input.BeginFrame(events);
-    for (Canvas* c : canvases) c->Layout();
+    for (Canvas* c : canvases)
+        c->Layout();
     ProcessButtons();
     StartAndUpdate();
     StepRoutines();
     StepTimers();
     float sdt = Time::DeltaTime();
-    for (std::size_t i = 0; i < animations.size(); ++i) animations[i]->Advance(sdt);
-    for (std::size_t i = 0; i < particleSystems.size(); ++i) particleSystems[i]->Simulate(sdt);
+    for (std::size_t i = 0; i < animations.size(); ++i)
+        animations[i]->Advance(sdt);
+    for (std::size_t i = 0; i < particleSystems.size(); ++i)
+        particleSystems[i]->Simulate(sdt);
     ProcessDestroyQueue();
     if (queuedLoad) {
         auto index = *queuedLoad;
@@ -383,7 +439,8 @@ void Engine::Step(double dt) {
         SwitchTo(sceneInfos[index]);
     }
     Compact();
-    for (Canvas* c : canvases) c->Layout();
+    for (Canvas* c : canvases)
+        c->Layout();
     backend.Draw(BuildRenderList());
 }
 
@@ -400,14 +457,16 @@ void Engine::StartAndUpdate() {
     std::size_t n = behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours[i];
-        if (!c || c->started || !c->enableNotified) continue;
+        if (!c || c->started || !c->enableNotified)
+            continue;
         c->started = true;
         Safely(c, "Start", [&] { c->Start(); });
     }
     n = behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours[i];
-        if (!c || !c->started || !c->enableNotified) continue;
+        if (!c || !c->started || !c->enableNotified)
+            continue;
         Safely(c, "Update", [&] { c->Update(); });
     }
 }
@@ -415,26 +474,31 @@ void Engine::StartAndUpdate() {
 void Engine::Compact() {
     std::size_t w = 0;
     for (std::size_t r = 0; r < behaviours.size(); ++r) {
-        if (!behaviours[r]) continue;
+        if (!behaviours[r])
+            continue;
         behaviours[r]->registryIndex = w;
         behaviours[w++] = behaviours[r];
     }
     behaviours.resize(w);
-    routines.erase(std::remove_if(routines.begin(), routines.end(), [](auto& s) { return s->dead && !s->running; }),
-                   routines.end());
+    routines.erase(
+        std::remove_if(routines.begin(), routines.end(), [](auto& s) { return s->dead && !s->running; }),
+        routines.end());
     timers.erase(std::remove_if(timers.begin(), timers.end(), [](auto& t) { return t.dead; }), timers.end());
 }
 
 void Engine::SetApplicationPaused(bool p) {
     paused = p;
     for (std::size_t i = 0; i < behaviours.size(); ++i)
-        if (Component* c = behaviours[i]) Safely(c, "OnApplicationPause", [&] { c->OnApplicationPause(p); });
-    if (p) prefs.Save();
+        if (Component* c = behaviours[i])
+            Safely(c, "OnApplicationPause", [&] { c->OnApplicationPause(p); });
+    if (p)
+        prefs.Save();
 }
 
 void Engine::SetApplicationFocus(bool f) {
     for (std::size_t i = 0; i < behaviours.size(); ++i)
-        if (Component* c = behaviours[i]) Safely(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(f); });
+        if (Component* c = behaviours[i])
+            Safely(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(f); });
 }
 
 void Engine::SetListenerVolume(float v) {
@@ -443,14 +507,16 @@ void Engine::SetListenerVolume(float v) {
 }
 
 void Engine::OpenURL(const std::string& url) {
-    if (openUrl) openUrl(url);
+    if (openUrl)
+        openUrl(url);
 }
 
 // ---- routines and timers ----
 
 void Engine::LogRoutineEnd(RoutineSlot& slot) {
     if (auto err = slot.routine.Error()) {
-        std::string where = slot.owner ? slot.owner->TypeName() + " on '" + slot.owner->gameObject->Name() + "'" : "?";
+        std::string where =
+            slot.owner ? slot.owner->TypeName() + " on '" + slot.owner->gameObject->Name() + "'" : "?";
         try {
             std::rethrow_exception(err);
         } catch (const std::exception& e) {
@@ -467,8 +533,10 @@ RoutineId Engine::StartRoutine(Component* owner, Routine routine, std::string na
                      "' is inactive or disabled");
         return {};
     }
-    if (!routine.Valid()) return {};
-    routines.push_back(std::make_unique<RoutineSlot>(RoutineSlot{nextRoutineId++, owner, std::move(name), std::move(routine)}));
+    if (!routine.Valid())
+        return {};
+    routines.push_back(std::make_unique<RoutineSlot>(
+        RoutineSlot{nextRoutineId++, owner, std::move(name), std::move(routine)}));
     RoutineSlot* slot = routines.back().get();
     slot->running = true;
     slot->routine.Begin();
@@ -477,7 +545,8 @@ RoutineId Engine::StartRoutine(Component* owner, Routine routine, std::string na
         LogRoutineEnd(*slot);
         slot->dead = true;
     }
-    if (slot->dead) slot->routine = Routine();
+    if (slot->dead)
+        slot->routine = Routine();
     return RoutineId{slot->id};
 }
 
@@ -485,7 +554,8 @@ void Engine::StopRoutine(Component* owner, RoutineId id) {
     for (auto& s : routines) {
         if (s->id == id.value && s->owner == owner && !s->dead) {
             s->dead = true;
-            if (!s->running) s->routine = Routine();
+            if (!s->running)
+                s->routine = Routine();
         }
     }
 }
@@ -494,20 +564,23 @@ void Engine::StopRoutines(Component* owner) {
     for (auto& s : routines) {
         if (s->owner == owner && !s->dead) {
             s->dead = true;
-            if (!s->running) s->routine = Routine();
+            if (!s->running)
+                s->routine = Routine();
         }
     }
 }
 
 int Engine::RunningRoutines() const {
-    return static_cast<int>(std::count_if(routines.begin(), routines.end(), [](auto& s) { return !s->dead; }));
+    return static_cast<int>(
+        std::count_if(routines.begin(), routines.end(), [](auto& s) { return !s->dead; }));
 }
 
 void Engine::StepRoutines() {
     std::size_t n = routines.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineSlot* slot = routines[i].get();
-        if (slot->dead) continue;
+        if (slot->dead)
+            continue;
         slot->running = true;
         bool alive = slot->routine.Step();
         slot->running = false;
@@ -515,17 +588,20 @@ void Engine::StepRoutines() {
             LogRoutineEnd(*slot);
             slot->dead = true;
         }
-        if (slot->dead) slot->routine = Routine();
+        if (slot->dead)
+            slot->routine = Routine();
     }
 }
 
-void Engine::AddTimer(Component* owner, std::function<void()> fn, float delay, float every, std::string name) {
+void Engine::AddTimer(Component* owner, std::function<void()> fn, float delay, float every,
+                      std::string name) {
     timers.push_back({owner, std::move(fn), Time::TimeAsDouble() + delay, every, std::move(name)});
 }
 
 void Engine::CancelTimers(Component* owner, const std::string* name) {
     for (auto& t : timers)
-        if (t.owner == owner && (!name || t.name == *name)) t.dead = true;
+        if (t.owner == owner && (!name || t.name == *name))
+            t.dead = true;
 }
 
 bool Engine::HasTimer(const Component* owner, const std::string& name) const {
@@ -537,7 +613,8 @@ void Engine::StepTimers() {
     constexpr double eps = 1e-6;
     std::size_t n = timers.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (timers[i].dead || Time::TimeAsDouble() + eps < timers[i].due) continue;
+        if (timers[i].dead || Time::TimeAsDouble() + eps < timers[i].due)
+            continue;
         // Copy the call: it may add timers and move the vector.
         auto fn = timers[i].fn;
         Component* owner = timers[i].owner;
@@ -552,47 +629,66 @@ void Engine::StepTimers() {
 // ---- buttons ----
 
 void Engine::ProcessButtons() {
-    if (!input.PointerDown() && !input.PointerUp()) return;
+    if (!input.PointerDown() && !input.PointerUp())
+        return;
     Camera* cam = MainCamera();
-    if (!cam) return;
+    if (!cam)
+        return;
     Vector2 p = input.PointerPosition();
     Vector3 world = cam->ScreenToWorldPoint({p.x, p.y, 0});
     // The button drawn on top wins: highest sorting, then nearest.
     Button* top = nullptr;
     auto key = [](Button* b) {
         SortKey k;
-        if (auto sr = b->gameObject->GetComponent<SpriteRenderer>()) k = sr->sorting;
-        else if (auto im = b->gameObject->GetComponent<Image>()) k = im->sorting;
+        if (auto sr = b->gameObject->GetComponent<SpriteRenderer>())
+            k = sr->sorting;
+        else if (auto im = b->gameObject->GetComponent<Image>())
+            k = im->sorting;
         return std::make_tuple(k.sortingLayer, k.sortingOrder, -b->GetTransform().Position().z);
     };
     for (Button* b : buttons) {
-        if (!b->interactable || !b->Contains({world.x, world.y, b->GetTransform().Position().z})) continue;
-        if (!top || key(b) >= key(top)) top = b;
+        if (!b->interactable || !b->Contains({world.x, world.y, b->GetTransform().Position().z}))
+            continue;
+        if (!top || key(b) >= key(top))
+            top = b;
     }
     if (input.PointerDown()) {
-        if (pressedButton) pressedButton->SetHeld(false);
+        if (pressedButton)
+            pressedButton->SetHeld(false);
         pressedButton = top;
-        if (top) top->SetHeld(true);
+        if (top)
+            top->SetHeld(true);
     }
     if (input.PointerUp()) {
         Button* pressed = pressedButton;
         pressedButton = nullptr;
-        if (pressed) pressed->SetHeld(false);
-        if (pressed && pressed == top) pressed->Click();
+        if (pressed)
+            pressed->SetHeld(false);
+        if (pressed && pressed == top)
+            pressed->Click();
     }
 }
 
 // ---- registries ----
 
-void Engine::RegisterCamera(Camera* c) { Register(cameras, c, true); }
-void Engine::UnregisterCamera(Camera* c) { Register(cameras, c, false); }
+void Engine::RegisterCamera(Camera* c) {
+    Register(cameras, c, true);
+}
+void Engine::UnregisterCamera(Camera* c) {
+    Register(cameras, c, false);
+}
 Camera* Engine::MainCamera() const {
     for (Camera* c : cameras)
-        if (!c->gameObject->LongLived()) return c;
+        if (!c->gameObject->LongLived())
+            return c;
     return cameras.empty() ? nullptr : cameras.front();
 }
-void Engine::RegisterCollider(Collider* c) { Register(colliders, c, true); }
-void Engine::UnregisterCollider(Collider* c) { Register(colliders, c, false); }
+void Engine::RegisterCollider(Collider* c) {
+    Register(colliders, c, true);
+}
+void Engine::UnregisterCollider(Collider* c) {
+    Register(colliders, c, false);
+}
 
 // ---- drawing ----
 
@@ -660,7 +756,8 @@ RenderList Engine::BuildRenderList() const {
         }
     }
     for (TextLabel* t : labels) {
-        if (t->text.empty()) continue;
+        if (t->text.empty())
+            continue;
         DrawItem d;
         d.kind = DrawItem::Kind::Text;
         d.world = t->GetTransform().World();
@@ -671,8 +768,10 @@ RenderList Engine::BuildRenderList() const {
         list.items.push_back(std::move(d));
     }
     std::stable_sort(list.items.begin(), list.items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.sorting.sortingLayer != b.sorting.sortingLayer) return a.sorting.sortingLayer < b.sorting.sortingLayer;
-        if (a.sorting.sortingOrder != b.sorting.sortingOrder) return a.sorting.sortingOrder < b.sorting.sortingOrder;
+        if (a.sorting.sortingLayer != b.sorting.sortingLayer)
+            return a.sorting.sortingLayer < b.sorting.sortingLayer;
+        if (a.sorting.sortingOrder != b.sorting.sortingOrder)
+            return a.sorting.sortingOrder < b.sorting.sortingOrder;
         return a.depth > b.depth;
     });
     return list;

@@ -214,15 +214,18 @@ private:
 template <class T>
 void Engine::Register(std::vector<T*>& list, T* item, bool on) {
     auto it = std::find(list.begin(), list.end(), item);
-    if (on && it == list.end()) list.push_back(item);
-    if (!on && it != list.end()) list.erase(it);
+    if (on && it == list.end())
+        list.push_back(item);
+    if (!on && it != list.end())
+        list.erase(it);
 }
 
 /// Calls into the Android side by method name. Every call is logged; the
 /// desktop handler does what has a desktop equivalent, tests install doubles.
 class HostActivity {
 public:
-    using Handler = std::function<std::string(const std::string& method, const std::vector<std::string>& args)>;
+    using Handler =
+        std::function<std::string(const std::string& method, const std::vector<std::string>& args)>;
     static std::string Call(const std::string& method, const std::vector<std::string>& args = {});
     static void SetHandler(Handler handler);
 };

@@ -18,7 +18,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject = this;
     Component* raw = c.get();
     components.push_back(std::move(c));
-    if (Engine::Current()) Engine::Get().ComponentAttached(raw);
+    if (Engine::Current())
+        Engine::Get().ComponentAttached(raw);
 }
 
 GameObject* GameObject::CreateChild(const std::string& childName) {
@@ -32,8 +33,10 @@ GameObject* GameObject::CreateChild(const std::string& childName) {
 
 GameObject* GameObject::FindDescendant(const std::string& n) {
     for (auto& c : children) {
-        if (c->name == n) return c.get();
-        if (auto found = c->FindDescendant(n)) return found;
+        if (c->name == n)
+            return c.get();
+        if (auto found = c->FindDescendant(n))
+            return found;
     }
     return nullptr;
 }
@@ -46,9 +49,11 @@ GameObject* GameObject::FindPath(const std::string& path) {
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         GameObject* next = nullptr;
         for (auto& c : cur->children)
-            if (c->name == part) next = c.get();
+            if (c->name == part)
+                next = c.get();
         cur = next;
-        if (slash == std::string::npos) break;
+        if (slash == std::string::npos)
+            break;
         start = slash + 1;
     }
     return cur;
@@ -56,23 +61,29 @@ GameObject* GameObject::FindPath(const std::string& path) {
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     activeInHierarchy = parentActive && activeSelf;
-    for (auto& c : children) c->UpdateActiveInHierarchy(activeInHierarchy);
+    for (auto& c : children)
+        c->UpdateActiveInHierarchy(activeInHierarchy);
 }
 
 void GameObject::SetActive(bool on) {
-    if (activeSelf == on) return;
+    if (activeSelf == on)
+        return;
     bool was = activeInHierarchy;
     activeSelf = on;
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy : true);
-    if (was != activeInHierarchy && Engine::Current()) Engine::Get().ActivationChanged(this, activeInHierarchy);
+    if (was != activeInHierarchy && Engine::Current())
+        Engine::Get().ActivationChanged(this, activeInHierarchy);
 }
 
 void GameObject::MarkDestroyed() {
     pendingDestroy = true;
-    for (auto& c : children) c->MarkDestroyed();
+    for (auto& c : children)
+        c->MarkDestroyed();
 }
 
-bool GameObject::LongLived() const { return Engine::Current() && scene == &Engine::Get().LongLived(); }
+bool GameObject::LongLived() const {
+    return Engine::Current() && scene == &Engine::Get().LongLived();
+}
 
 void GameObject::SendMessage(const std::string& message, const MessageArg& arg) {
     bool handled = false;
@@ -83,17 +94,21 @@ void GameObject::SendMessage(const std::string& message, const MessageArg& arg) 
             c->HandleMessage(message, arg);
         }
     }
-    if (!handled) Log::Error("SendMessage " + message + " has no receiver on '" + name + "'");
+    if (!handled)
+        Log::Error("SendMessage " + message + " has no receiver on '" + name + "'");
 }
 
 void GameObject::Destroy(GameObject* object) {
-    if (object && Engine::Current()) Engine::Get().QueueDestroy(object);
+    if (object && Engine::Current())
+        Engine::Get().QueueDestroy(object);
 }
 
 GameObject* GameObject::Find(const std::string& n) {
-    if (!Engine::Current()) return nullptr;
+    if (!Engine::Current())
+        return nullptr;
     auto& e = Engine::Get();
-    if (auto o = e.ActiveScene().FindActive(n)) return o;
+    if (auto o = e.ActiveScene().FindActive(n))
+        return o;
     return e.LongLived().FindActive(n);
 }
 

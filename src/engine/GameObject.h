@@ -49,14 +49,17 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto t = dynamic_cast<T*>(c.get())) return t;
+            if (auto t = dynamic_cast<T*>(c.get()))
+                return t;
         return nullptr;
     }
     template <class T>
     T* GetComponentInChildren() {
-        if (auto t = GetComponent<T>()) return t;
+        if (auto t = GetComponent<T>())
+            return t;
         for (auto& child : children)
-            if (auto t = child->GetComponentInChildren<T>()) return t;
+            if (auto t = child->GetComponentInChildren<T>())
+                return t;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

@@ -6,18 +6,23 @@
 
 namespace engine {
 
-void InputState::Reset() { *this = InputState(); }
+void InputState::Reset() {
+    *this = InputState();
+}
 
 Touch* InputState::FindTouch(int fingerId) {
     for (auto& t : touches)
-        if (t.fingerId == fingerId) return &t;
+        if (t.fingerId == fingerId)
+            return &t;
     return nullptr;
 }
 
 int InputState::FingerFor(bool mouse, long long id, bool create) {
     for (auto& s : sources)
-        if (s.mouse == mouse && s.id == id) return s.fingerId;
-    if (!create) return -1;
+        if (s.mouse == mouse && s.id == id)
+            return s.fingerId;
+    if (!create)
+        return -1;
     // The lowest finger id not in use, as touch screens number fingers.
     int finger = 0;
     while (std::any_of(sources.begin(), sources.end(), [&](const Source& s) { return s.fingerId == finger; }))
@@ -27,8 +32,10 @@ int InputState::FingerFor(bool mouse, long long id, bool create) {
 }
 
 void InputState::TouchDown(bool mouse, long long id, Vector2 pos) {
-    if (FingerFor(mouse, id, false) >= 0) return;  // already down
-    if (static_cast<int>(sources.size()) >= kMaxTouches) return;
+    if (FingerFor(mouse, id, false) >= 0)
+        return;  // already down
+    if (static_cast<int>(sources.size()) >= kMaxTouches)
+        return;
     int finger = FingerFor(mouse, id, true);
     touches.push_back({finger, pos, {}, TouchPhase::Began});
 }
@@ -36,17 +43,21 @@ void InputState::TouchDown(bool mouse, long long id, Vector2 pos) {
 void InputState::TouchMove(bool mouse, long long id, Vector2 pos) {
     int finger = FingerFor(mouse, id, false);
     Touch* t = finger >= 0 ? FindTouch(finger) : nullptr;
-    if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return;
+    if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled)
+        return;
     t->deltaPosition = t->deltaPosition + (pos - t->position);
     t->position = pos;
-    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+    if (t->phase != TouchPhase::Began)
+        t->phase = TouchPhase::Moved;
 }
 
 bool InputState::TouchUp(bool mouse, long long id, Vector2 pos, bool cancel) {
     int finger = FingerFor(mouse, id, false);
     Touch* t = finger >= 0 ? FindTouch(finger) : nullptr;
-    if (!t) return true;
-    if (t->phase == TouchPhase::Began) return false;  // show the press for a frame first
+    if (!t)
+        return true;
+    if (t->phase == TouchPhase::Began)
+        return false;  // show the press for a frame first
     t->deltaPosition = t->deltaPosition + (pos - t->position);
     t->position = pos;
     t->phase = cancel ? TouchPhase::Canceled : TouchPhase::Ended;
@@ -58,14 +69,16 @@ bool InputState::Apply(const InputEvent& e) {
     Vector2 pos{e.x, e.y};
     switch (e.type) {
         case InputEventType::PointerDown:
-            if (pointerUp) return false;
+            if (pointerUp)
+                return false;
             pointerDown = pointerHeld = true;
             pointerFromFinger = false;
             pointerPosition = pos;
             TouchDown(true, 0, pos);
             return true;
         case InputEventType::PointerUp:
-            if (pointerDown || !TouchUp(true, 0, pos, false)) return false;
+            if (pointerDown || !TouchUp(true, 0, pos, false))
+                return false;
             if (pointerHeld && !pointerFromFinger) {
                 pointerHeld = false;
                 pointerUp = true;
@@ -73,11 +86,13 @@ bool InputState::Apply(const InputEvent& e) {
             pointerPosition = pos;
             return true;
         case InputEventType::PointerMove:
-            if (!pointerFromFinger) pointerPosition = pos;
+            if (!pointerFromFinger)
+                pointerPosition = pos;
             TouchMove(true, 0, pos);
             return true;
         case InputEventType::FingerDown: {
-            if (FingerFor(false, e.id, false) >= 0) return false;
+            if (FingerFor(false, e.id, false) >= 0)
+                return false;
             bool first = !pointerHeld && !pointerUp;
             TouchDown(false, e.id, pos);
             if (first) {
@@ -90,13 +105,16 @@ bool InputState::Apply(const InputEvent& e) {
         }
         case InputEventType::FingerMove:
             TouchMove(false, e.id, pos);
-            if (pointerFromFinger && pointerFinger == e.id) pointerPosition = pos;
+            if (pointerFromFinger && pointerFinger == e.id)
+                pointerPosition = pos;
             return true;
         case InputEventType::FingerUp:
         case InputEventType::FingerCancel: {
             bool isPointer = pointerFromFinger && pointerFinger == e.id && pointerHeld;
-            if (isPointer && pointerDown) return false;
-            if (!TouchUp(false, e.id, pos, e.type == InputEventType::FingerCancel)) return false;
+            if (isPointer && pointerDown)
+                return false;
+            if (!TouchUp(false, e.id, pos, e.type == InputEventType::FingerCancel))
+                return false;
             if (isPointer) {
                 pointerHeld = false;
                 pointerUp = true;
@@ -105,13 +123,17 @@ bool InputState::Apply(const InputEvent& e) {
             return true;
         }
         case InputEventType::KeyDown:
-            if (keyUp[Index(e.key)]) return false;
-            if (!keyHeld[Index(e.key)]) keyDown[Index(e.key)] = true;
+            if (keyUp[Index(e.key)])
+                return false;
+            if (!keyHeld[Index(e.key)])
+                keyDown[Index(e.key)] = true;
             keyHeld[Index(e.key)] = true;
             return true;
         case InputEventType::KeyUp:
-            if (keyDown[Index(e.key)]) return false;
-            if (keyHeld[Index(e.key)]) keyUp[Index(e.key)] = true;
+            if (keyDown[Index(e.key)])
+                return false;
+            if (keyHeld[Index(e.key)])
+                keyUp[Index(e.key)] = true;
             keyHeld[Index(e.key)] = false;
             return true;
     }
@@ -139,7 +161,8 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
 
     std::deque<InputEvent> pending;
     pending.swap(deferred);
-    for (const auto& e : events) pending.push_back(e);
+    for (const auto& e : events)
+        pending.push_back(e);
     // Once an event has to wait, every later event waits too, so the order holds.
     bool holding = false;
     for (const auto& e : pending) {
@@ -154,23 +177,42 @@ bool InputState::AnyKeyDown() const {
     return std::any_of(keyDown.begin(), keyDown.end(), [](bool b) { return b; }) || pointerDown;
 }
 
-int Input::TouchCount() { return static_cast<int>(Engine::Get().GetInput().Touches().size()); }
+int Input::TouchCount() {
+    return static_cast<int>(Engine::Get().GetInput().Touches().size());
+}
 Touch Input::GetTouch(int index) {
     const auto& t = Engine::Get().GetInput().Touches();
-    if (index < 0 || index >= static_cast<int>(t.size())) return {};
+    if (index < 0 || index >= static_cast<int>(t.size()))
+        return {};
     return t[static_cast<std::size_t>(index)];
 }
-const std::vector<Touch>& Input::Touches() { return Engine::Get().GetInput().Touches(); }
-bool Input::GetMouseButtonDown(int b) { return b == 0 && Engine::Get().GetInput().PointerDown(); }
-bool Input::GetMouseButton(int b) { return b == 0 && Engine::Get().GetInput().PointerHeld(); }
-bool Input::GetMouseButtonUp(int b) { return b == 0 && Engine::Get().GetInput().PointerUp(); }
+const std::vector<Touch>& Input::Touches() {
+    return Engine::Get().GetInput().Touches();
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b == 0 && Engine::Get().GetInput().PointerDown();
+}
+bool Input::GetMouseButton(int b) {
+    return b == 0 && Engine::Get().GetInput().PointerHeld();
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b == 0 && Engine::Get().GetInput().PointerUp();
+}
 Vector3 Input::MousePosition() {
     auto p = Engine::Get().GetInput().PointerPosition();
     return {p.x, p.y, 0};
 }
-bool Input::GetKeyDown(KeyCode k) { return Engine::Get().GetInput().KeyDown(k); }
-bool Input::GetKey(KeyCode k) { return Engine::Get().GetInput().KeyHeld(k); }
-bool Input::GetKeyUp(KeyCode k) { return Engine::Get().GetInput().KeyUp(k); }
-bool Input::AnyKeyDown() { return Engine::Get().GetInput().AnyKeyDown(); }
+bool Input::GetKeyDown(KeyCode k) {
+    return Engine::Get().GetInput().KeyDown(k);
+}
+bool Input::GetKey(KeyCode k) {
+    return Engine::Get().GetInput().KeyHeld(k);
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return Engine::Get().GetInput().KeyUp(k);
+}
+bool Input::AnyKeyDown() {
+    return Engine::Get().GetInput().AnyKeyDown();
+}
 
 }  // namespace engine

@@ -16,30 +16,42 @@ std::vector<LogCapture*> captures;
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
 void Log::Write(LogLevel level, const std::string& text) {
     std::lock_guard lock(logMutex);
-    if (echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+    if (echo)
+        std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
     if (logFile) {
         std::fprintf(logFile, "[%s] %s\n", LevelName(level), text.c_str());
         std::fflush(logFile);
     }
-    for (LogCapture* c : captures) c->lines.push_back({level, text});
+    for (LogCapture* c : captures)
+        c->lines.push_back({level, text});
 }
 
-void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
-void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
-void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+void Log::Info(const std::string& text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(const std::string& text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(const std::string& text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::SetFile(const std::string& path) {
     std::lock_guard lock(logMutex);
-    if (logFile) std::fclose(logFile);
+    if (logFile)
+        std::fclose(logFile);
     logFile = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
 
@@ -58,7 +70,9 @@ LogCapture::~LogCapture() {
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
-bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(const std::string& fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(const std::string& fragment) const {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {

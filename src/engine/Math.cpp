@@ -32,7 +32,8 @@ Matrix Matrix::Inverse() const {
     Matrix r;
     if (std::fabs(det) < 1e-12f) {
         for (auto& row : r.m)
-            for (float& v : row) v = 0;
+            for (float& v : row)
+                v = 0;
         r.t = {};
         return r;
     }

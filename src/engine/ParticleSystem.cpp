@@ -20,7 +20,9 @@ void ParticleSystem::Emit(int count) {
         p.lifetime = Random::Range(minLifetime, maxLifetime);
         p.size = Random::Range(minSize, maxSize);
         p.spin = Random::Range(-360.0f, 360.0f);
-        p.color = colors.empty() ? Color::White() : colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
+        p.color = colors.empty()
+                      ? Color::White()
+                      : colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
         particles.push_back(p);
     }
 }

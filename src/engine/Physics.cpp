@@ -15,7 +15,9 @@ void Collider::Registration(bool on) {
         Engine::Get().UnregisterCollider(this);
 }
 
-Vector3 SphereCollider::WorldCenter() const { return GetTransform().World().MultiplyPoint(center); }
+Vector3 SphereCollider::WorldCenter() const {
+    return GetTransform().World().MultiplyPoint(center);
+}
 
 float SphereCollider::WorldRadius() const {
     Vector3 s = GetTransform().LossyScale();
@@ -27,10 +29,12 @@ float SphereCollider::Intersect(const Ray& ray) const {
     float r = WorldRadius();
     Vector3 oc = ray.origin - c;
     float cdist = oc.Dot(oc) - r * r;
-    if (cdist <= 0) return -1;  // origin inside
+    if (cdist <= 0)
+        return -1;  // origin inside
     float b = oc.Dot(ray.direction);
     float disc = b * b - cdist;
-    if (disc < 0) return -1;
+    if (disc < 0)
+        return -1;
     float t = -b - std::sqrt(disc);
     return t >= 0 ? t : -1;
 }
@@ -52,16 +56,19 @@ float BoxCollider::Intersect(const Ray& ray) const {
     float tmin = -1e30f, tmax = 1e30f;
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(dd[i]) < 1e-12f) {
-            if (oo[i] < -half[i] || oo[i] > half[i]) return -1;
+            if (oo[i] < -half[i] || oo[i] > half[i])
+                return -1;
             continue;
         }
         float inv_d = 1.0f / dd[i];
         float t1 = (-half[i] - oo[i]) * inv_d;
         float t2 = (half[i] - oo[i]) * inv_d;
-        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > t2)
+            std::swap(t1, t2);
         tmin = std::max(tmin, t1);
         tmax = std::min(tmax, t2);
-        if (tmin > tmax) return -1;
+        if (tmin > tmax)
+            return -1;
     }
     return tmin >= 0 ? tmin : -1;  // tmin < 0: the origin is inside
 }
@@ -80,14 +87,16 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     hit = {};
     float best = maxDistance;
     for (Collider* c : Engine::Get().Colliders()) {
-        if (!c) continue;
+        if (!c)
+            continue;
         float t = c->Intersect(ray);
         if (t >= 0 && t <= best) {
             best = t;
             hit.collider = c;
         }
     }
-    if (!hit.collider) return false;
+    if (!hit.collider)
+        return false;
     hit.distance = best;
     hit.point = ray.GetPoint(best);
     return true;
@@ -95,14 +104,16 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
 
 bool Physics::CheckSphere(Vector3 center, float radius) {
     for (Collider* c : Engine::Get().Colliders())
-        if (c && c->OverlapsSphere(center, radius)) return true;
+        if (c && c->OverlapsSphere(center, radius))
+            return true;
     return false;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius) {
     std::vector<Collider*> out;
     for (Collider* c : Engine::Get().Colliders())
-        if (c && c->OverlapsSphere(center, radius)) out.push_back(c);
+        if (c && c->OverlapsSphere(center, radius))
+            out.push_back(c);
     return out;
 }
 

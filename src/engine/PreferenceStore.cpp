@@ -21,7 +21,8 @@ bool WriteAll(int fd, const std::string& data) {
     std::size_t left = data.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
-        if (n < 0) return false;
+        if (n < 0)
+            return false;
         p += n;
         left -= static_cast<std::size_t>(n);
     }
@@ -34,21 +35,26 @@ PreferenceStore& PreferenceStore::Current() {
     return current ? *current : fallback;
 }
 
-void PreferenceStore::SetCurrent(PreferenceStore* store) { current = store; }
+void PreferenceStore::SetCurrent(PreferenceStore* store) {
+    current = store;
+}
 
 PreferenceStore::PreferenceStore(std::string path_) : path(std::move(path_)) {
-    if (!path.empty()) Load();
+    if (!path.empty())
+        Load();
 }
 
 void PreferenceStore::Load() {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return;  // first run: nothing stored yet
+    if (!in)
+        return;  // first run: nothing stored yet
     std::stringstream buffer;
     buffer << in.rdbuf();
     in.close();
     try {
         auto doc = nlohmann::json::parse(buffer.str());
-        if (!doc.is_object()) throw std::runtime_error("top level is not an object");
+        if (!doc.is_object())
+            throw std::runtime_error("top level is not an object");
         for (auto& [key, entry] : doc.items()) {
             const auto& type = entry.at("type");
             const auto& v = entry.at("value");
@@ -76,8 +82,10 @@ void PreferenceStore::Load() {
 template <class T>
 const T* PreferenceStore::Typed(const std::string& key, const char* wanted) const {
     auto it = values.find(key);
-    if (it == values.end()) return nullptr;
-    if (const T* v = std::get_if<T>(&it->second)) return v;
+    if (it == values.end())
+        return nullptr;
+    if (const T* v = std::get_if<T>(&it->second))
+        return v;
     Log::Warning("Preference '" + key + "' is not " + wanted + "; using the default");
     return nullptr;
 }
@@ -112,10 +120,13 @@ void PreferenceStore::SetString(const std::string& key, const std::string& v) {
     dirty = true;
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values.count(key) > 0; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values.count(key) > 0;
+}
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    if (values.erase(key)) dirty = true;
+    if (values.erase(key))
+        dirty = true;
 }
 
 void PreferenceStore::DeleteAll() {
@@ -124,19 +135,24 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
-    if (path.empty() || !dirty) return true;
+    if (path.empty() || !dirty)
+        return true;
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, v] : values) {
-        if (auto i = std::get_if<int>(&v)) doc[key] = {{"type", "int"}, {"value", *i}};
-        if (auto f = std::get_if<float>(&v)) doc[key] = {{"type", "float"}, {"value", *f}};
-        if (auto s = std::get_if<std::string>(&v)) doc[key] = {{"type", "string"}, {"value", *s}};
+        if (auto i = std::get_if<int>(&v))
+            doc[key] = {{"type", "int"}, {"value", *i}};
+        if (auto f = std::get_if<float>(&v))
+            doc[key] = {{"type", "float"}, {"value", *f}};
+        if (auto s = std::get_if<std::string>(&v))
+            doc[key] = {{"type", "string"}, {"value", *s}};
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the save.
     std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     std::filesystem::path target(path);
     std::error_code ec;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path())
+        std::filesystem::create_directories(target.parent_path(), ec);
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -53,13 +53,17 @@ private:
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& k, int d = 0) { return PreferenceStore::Current().GetInt(k, d); }
-    static float GetFloat(const std::string& k, float d = 0) { return PreferenceStore::Current().GetFloat(k, d); }
+    static float GetFloat(const std::string& k, float d = 0) {
+        return PreferenceStore::Current().GetFloat(k, d);
+    }
     static std::string GetString(const std::string& k, const std::string& d = "") {
         return PreferenceStore::Current().GetString(k, d);
     }
     static void SetInt(const std::string& k, int v) { PreferenceStore::Current().SetInt(k, v); }
     static void SetFloat(const std::string& k, float v) { PreferenceStore::Current().SetFloat(k, v); }
-    static void SetString(const std::string& k, const std::string& v) { PreferenceStore::Current().SetString(k, v); }
+    static void SetString(const std::string& k, const std::string& v) {
+        PreferenceStore::Current().SetString(k, v);
+    }
     static bool HasKey(const std::string& k) { return PreferenceStore::Current().HasKey(k); }
     static void DeleteKey(const std::string& k) { PreferenceStore::Current().DeleteKey(k); }
     static void DeleteAll() { PreferenceStore::Current().DeleteAll(); }

@@ -8,12 +8,26 @@
 
 namespace engine {
 
-void SpriteRenderer::Registration(bool on) { Engine::Get().Register(Engine::Get().sprites, this, on); }
-void TextLabel::Registration(bool on) { Engine::Get().Register(Engine::Get().labels, this, on); }
-void Image::Registration(bool on) { Engine::Get().Register(Engine::Get().images, this, on); }
-void ParticleSystem::Registration(bool on) { Engine::Get().Register(Engine::Get().particleSystems, this, on); }
-void Animation::Registration(bool on) { Engine::Get().Register(Engine::Get().animations, this, on); }
-void Canvas::Registration(bool on) { Engine::Get().Register(Engine::Get().canvases, this, on); }
-void Button::Registration(bool on) { Engine::Get().Register(Engine::Get().buttons, this, on); }
+void SpriteRenderer::Registration(bool on) {
+    Engine::Get().Register(Engine::Get().sprites, this, on);
+}
+void TextLabel::Registration(bool on) {
+    Engine::Get().Register(Engine::Get().labels, this, on);
+}
+void Image::Registration(bool on) {
+    Engine::Get().Register(Engine::Get().images, this, on);
+}
+void ParticleSystem::Registration(bool on) {
+    Engine::Get().Register(Engine::Get().particleSystems, this, on);
+}
+void Animation::Registration(bool on) {
+    Engine::Get().Register(Engine::Get().animations, this, on);
+}
+void Canvas::Registration(bool on) {
+    Engine::Get().Register(Engine::Get().canvases, this, on);
+}
+void Button::Registration(bool on) {
+    Engine::Get().Register(Engine::Get().buttons, this, on);
+}
 
 }  // namespace engine

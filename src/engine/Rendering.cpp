@@ -4,7 +4,8 @@ namespace engine {
 
 Material& SpriteRenderer::OwnMaterial() {
     if (!ownsMaterial) {
-        sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+        sharedMaterial =
+            sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
         ownsMaterial = true;
     }
     return *sharedMaterial;

@@ -13,23 +13,30 @@ namespace {
 std::set<std::string> reportedMissing;
 
 std::vector<std::string> Roots() {
-    if (Engine::Current()) return Engine::Get().ResourceRoots();
+    if (Engine::Current())
+        return Engine::Get().ResourceRoots();
     return {FACEOFF_GENERATED_DIR, FACEOFF_ASSETS_DIR};
 }
 
 void ReportMissing(const std::string& path) {
-    if (reportedMissing.insert(path).second) Log::Warning("Resource '" + path + "' not found");
+    if (reportedMissing.insert(path).second)
+        Log::Warning("Resource '" + path + "' not found");
 }
 }  // namespace
 
-void Resources::ForgetMissing() { reportedMissing.clear(); }
+void Resources::ForgetMissing() {
+    reportedMissing.clear();
+}
 
 bool Resources::IsSafePath(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return false;
     std::filesystem::path p(path);
-    if (p.is_absolute() || path[0] == '/' || path[0] == '\\') return false;
+    if (p.is_absolute() || path[0] == '/' || path[0] == '\\')
+        return false;
     for (const auto& part : p)
-        if (part == "..") return false;
+        if (part == "..")
+            return false;
     return true;
 }
 
@@ -42,7 +49,8 @@ std::string Resources::Resolve(const std::string& path, std::initializer_list<co
         for (const char* ext : extensions) {
             std::filesystem::path full = std::filesystem::path(root) / (path + ext);
             std::error_code ec;
-            if (std::filesystem::is_regular_file(full, ec)) return full.string();
+            if (std::filesystem::is_regular_file(full, ec))
+                return full.string();
         }
     }
     return {};
@@ -51,7 +59,8 @@ std::string Resources::Resolve(const std::string& path, std::initializer_list<co
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     std::string full = Resolve(path, {"", ".xml", ".txt", ".json"});
     if (full.empty()) {
-        if (IsSafePath(path)) ReportMissing(path);
+        if (IsSafePath(path))
+            ReportMissing(path);
         return std::nullopt;
     }
     std::ifstream in(full, std::ios::binary);
@@ -62,7 +71,8 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 
 nlohmann::json Resources::LoadJson(const std::string& path) {
     auto text = LoadText(path);
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     try {
         return nlohmann::json::parse(*text);
     } catch (const std::exception& e) {
@@ -73,13 +83,15 @@ nlohmann::json Resources::LoadJson(const std::string& path) {
 
 std::string Resources::ResolveTexture(const std::string& path) {
     std::string full = Resolve(path, {".png", ""});
-    if (full.empty() && IsSafePath(path)) ReportMissing(path);
+    if (full.empty() && IsSafePath(path))
+        ReportMissing(path);
     return full;
 }
 
 std::string Resources::ResolveSound(const std::string& path) {
     std::string full = Resolve(path, {".wav", ".ogg", ""});
-    if (full.empty() && IsSafePath(path)) ReportMissing(path);
+    if (full.empty() && IsSafePath(path))
+        ReportMissing(path);
     return full;
 }
 

@@ -29,7 +29,9 @@ RoutinePromise::WaitAwaiter RoutinePromise::await_transform(NextFrame) {
     return {};
 }
 
-RoutinePromise::WaitAwaiter RoutinePromise::await_transform(WaitForFixedUpdate) { return await_transform(NextFrame{}); }
+RoutinePromise::WaitAwaiter RoutinePromise::await_transform(WaitForFixedUpdate) {
+    return await_transform(NextFrame{});
+}
 
 RoutinePromise::WaitAwaiter RoutinePromise::await_transform(WaitUntil w) {
     kind = WaitKind::Until;
@@ -38,31 +40,44 @@ RoutinePromise::WaitAwaiter RoutinePromise::await_transform(WaitUntil w) {
     return {};
 }
 
-RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine&& child) { return {child.handle, &child}; }
-RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine& child) { return {child.handle, &child}; }
+RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine&& child) {
+    return {child.handle, &child};
+}
+RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine& child) {
+    return {child.handle, &child};
+}
 
 void RoutinePromise::ChildAwaiter::await_resume() {
-    if (!childHandle) return;
+    if (!childHandle)
+        return;
     childHandle.promise().parent = {};
     std::exception_ptr error = childHandle.promise().error;
     if (auto p = owner; p) {
         // The child is finished; free its frame now rather than at the end of the expression.
         *p = Routine();
     }
-    if (error) std::rethrow_exception(error);
+    if (error)
+        std::rethrow_exception(error);
 }
 
 bool RoutinePromise::Ready() const {
     // Small tolerance so that waits that add up exactly (1 s as 60 steps of 1/60 s) end on time.
     constexpr double eps = 1e-6;
-    if (kind == WaitKind::None) return true;
-    if (Time::FrameCount() <= frame) return false;
+    if (kind == WaitKind::None)
+        return true;
+    if (Time::FrameCount() <= frame)
+        return false;
     switch (kind) {
-        case WaitKind::Scaled: return Time::TimeAsDouble() + eps >= until;
-        case WaitKind::Realtime: return Time::RealtimeSinceStartup() + eps >= until;
-        case WaitKind::Frame: return true;
-        case WaitKind::Until: return !predicate || predicate();
-        default: return true;
+        case WaitKind::Scaled:
+            return Time::TimeAsDouble() + eps >= until;
+        case WaitKind::Realtime:
+            return Time::RealtimeSinceStartup() + eps >= until;
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::Until:
+            return !predicate || predicate();
+        default:
+            return true;
     }
 }
 
@@ -71,14 +86,18 @@ bool RoutinePromise::Ready() const {
 namespace engine {
 
 void Routine::Begin() {
-    if (handle && !handle.done()) handle.resume();
+    if (handle && !handle.done())
+        handle.resume();
 }
 
 bool Routine::Step() {
-    if (!handle || handle.done()) return false;
+    if (!handle || handle.done())
+        return false;
     auto leaf = handle;
-    while (leaf.promise().child) leaf = leaf.promise().child;
-    if (!leaf.promise().Ready()) return true;
+    while (leaf.promise().child)
+        leaf = leaf.promise().child;
+    if (!leaf.promise().Ready())
+        return true;
     auto& p = leaf.promise();
     p.kind = detail::WaitKind::None;
     p.predicate = nullptr;

@@ -53,7 +53,8 @@ struct RoutinePromise {
         bool await_ready() noexcept { return false; }
         std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
             auto parent = h.promise().parent;
-            if (parent) return parent;
+            if (parent)
+                return parent;
             return std::noop_coroutine();
         }
         void await_resume() noexcept {}
@@ -126,7 +127,8 @@ public:
 private:
     friend struct detail::RoutinePromise;
     void Reset() {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
         handle = {};
     }
     Handle handle;

@@ -12,17 +12,34 @@ struct Clock {
 } clock;
 }  // namespace
 
-float Time::DeltaTime() { return clock.delta; }
-float Time::UnscaledDeltaTime() { return clock.unscaledDelta; }
-float Time::TimeSinceStart() { return static_cast<float>(clock.time); }
-double Time::TimeAsDouble() { return clock.time; }
-double Time::RealtimeSinceStartup() { return clock.realtime; }
-float Time::TimeScale() { return clock.scale; }
-void Time::SetTimeScale(float scale) { clock.scale = scale < 0 ? 0 : scale; }
-long Time::FrameCount() { return clock.frame; }
+float Time::DeltaTime() {
+    return clock.delta;
+}
+float Time::UnscaledDeltaTime() {
+    return clock.unscaledDelta;
+}
+float Time::TimeSinceStart() {
+    return static_cast<float>(clock.time);
+}
+double Time::TimeAsDouble() {
+    return clock.time;
+}
+double Time::RealtimeSinceStartup() {
+    return clock.realtime;
+}
+float Time::TimeScale() {
+    return clock.scale;
+}
+void Time::SetTimeScale(float scale) {
+    clock.scale = scale < 0 ? 0 : scale;
+}
+long Time::FrameCount() {
+    return clock.frame;
+}
 
 void Time::BeginFrame(double unscaledDelta) {
-    if (unscaledDelta < 0) unscaledDelta = 0;
+    if (unscaledDelta < 0)
+        unscaledDelta = 0;
     clock.frame++;
     clock.unscaledDelta = static_cast<float>(unscaledDelta);
     clock.delta = static_cast<float>(unscaledDelta * clock.scale);
@@ -30,6 +47,8 @@ void Time::BeginFrame(double unscaledDelta) {
     clock.time += unscaledDelta * clock.scale;
 }
 
-void Time::Reset() { clock = Clock{}; }
+void Time::Reset() {
+    clock = Clock{};
+}
 
 }  // namespace engine

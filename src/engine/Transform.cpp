@@ -10,10 +10,13 @@ Transform* Transform::Parent() const {
 }
 
 void Transform::MarkDirty() {
-    if (dirty && inverseDirty) return;  // descendants are already dirty too
+    if (dirty && inverseDirty)
+        return;  // descendants are already dirty too
     dirty = inverseDirty = true;
-    if (!owner) return;
-    for (auto& child : owner->Children()) child->GetTransform().MarkDirty();
+    if (!owner)
+        return;
+    for (auto& child : owner->Children())
+        child->GetTransform().MarkDirty();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -56,7 +59,8 @@ void Transform::SetPosition(Vector3 p) {
 
 float Transform::WorldRotationZ() const {
     float z = localEuler.z;
-    for (Transform* p = Parent(); p; p = p->Parent()) z += p->localEuler.z;
+    for (Transform* p = Parent(); p; p = p->Parent())
+        z += p->localEuler.z;
     return z;
 }
 

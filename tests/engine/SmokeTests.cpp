@@ -21,7 +21,8 @@ struct Tapper : Component {
     void Update() override {
         ++frames;
         for (const Touch& t : Input::Touches())
-            if (t.phase == TouchPhase::Began) lastBegan = common::RaycastFunct(t.position);
+            if (t.phase == TouchPhase::Began)
+                lastBegan = common::RaycastFunct(t.position);
     }
 };
 

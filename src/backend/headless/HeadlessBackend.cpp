@@ -11,7 +11,9 @@ int HeadlessAudio::Play(const std::string& clip, float, bool loop) {
     return v;
 }
 
-void HeadlessAudio::Stop(int voice) { voices.erase(voice); }
+void HeadlessAudio::Stop(int voice) {
+    voices.erase(voice);
+}
 
 // A headless sound "plays" until stopped when it loops, and is over at once otherwise.
 bool HeadlessAudio::IsPlaying(int voice) const {
@@ -25,7 +27,8 @@ void HeadlessBackend::PollEvents(std::vector<engine::InputEvent>& out) {
 }
 
 void HeadlessBackend::Draw(const engine::RenderList& list) {
-    if (keep) last = list;
+    if (keep)
+        last = list;
 }
 
 bool HeadlessBackend::CaptureScreenshot(const std::string& path, int) {

@@ -1,9 +1,9 @@
 #include "backend/headless/HeadlessDriver.h"
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <random>
-#include <unistd.h>
 
 #include "engine/Camera.h"
 #include "engine/Physics.h"
@@ -31,7 +31,8 @@ HeadlessDriver::HeadlessDriver(DriverOptions o) : backend(o.width, o.height, o.s
     config.seed = o.seed;
     engine = std::make_unique<engine::Engine>(backend, config);
     engine->SetOpenUrlHandler([this](const std::string& url) { openedUrls.push_back(url); });
-    if (o.registerScenes) o.registerScenes(*engine);
+    if (o.registerScenes)
+        o.registerScenes(*engine);
 }
 
 HeadlessDriver::~HeadlessDriver() {
@@ -44,13 +45,15 @@ HeadlessDriver::~HeadlessDriver() {
 }
 
 bool HeadlessDriver::LoadScene(const std::string& name) {
-    if (!engine->LoadNow(name)) return false;
+    if (!engine->LoadNow(name))
+        return false;
     Step();
     return true;
 }
 
 void HeadlessDriver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine->Frame();
+    for (int i = 0; i < frames; ++i)
+        engine->Frame();
 }
 
 void HeadlessDriver::Advance(float seconds) {
@@ -61,18 +64,22 @@ void HeadlessDriver::Advance(float seconds) {
 bool HeadlessDriver::StepUntil(const std::function<bool()>& done, float maxSeconds) {
     int frames = static_cast<int>(std::lround(maxSeconds / backend.Step()));
     for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
+        if (done())
+            return true;
         engine->Frame();
     }
     return done();
 }
 
 engine::GameObject* HeadlessDriver::FindAnywhere(const std::string& n) {
-    if (auto o = engine->ActiveScene().FindAny(n)) return o;
+    if (auto o = engine->ActiveScene().FindAny(n))
+        return o;
     return engine->LongLived().FindAny(n);
 }
 
-engine::GameObject* HeadlessDriver::Find(const std::string& n) { return FindAnywhere(n); }
+engine::GameObject* HeadlessDriver::Find(const std::string& n) {
+    return FindAnywhere(n);
+}
 
 std::optional<Vector2> HeadlessDriver::ScreenPointOf(const std::string& n) {
     engine::GameObject* o = FindAnywhere(n);
@@ -82,7 +89,8 @@ std::optional<Vector2> HeadlessDriver::ScreenPointOf(const std::string& n) {
         return std::nullopt;
     }
     engine::Vector3 world = o->GetTransform().Position();
-    if (auto c = o->GetComponent<engine::Collider>()) world = o->GetTransform().World().MultiplyPoint(c->center);
+    if (auto c = o->GetComponent<engine::Collider>())
+        world = o->GetTransform().World().MultiplyPoint(c->center);
     auto s = cam->WorldToScreenPoint(world);
     return Vector2{s.x, s.y};
 }
@@ -113,25 +121,29 @@ void HeadlessDriver::TapAt(Vector2 p) {
 
 bool HeadlessDriver::Press(const std::string& n) {
     auto p = ScreenPointOf(n);
-    if (p) PressAt(*p);
+    if (p)
+        PressAt(*p);
     return p.has_value();
 }
 
 bool HeadlessDriver::Release(const std::string& n) {
     auto p = ScreenPointOf(n);
-    if (p) ReleaseAt(*p);
+    if (p)
+        ReleaseAt(*p);
     return p.has_value();
 }
 
 bool HeadlessDriver::Tap(const std::string& n) {
     auto p = ScreenPointOf(n);
-    if (p) TapAt(*p);
+    if (p)
+        TapAt(*p);
     return p.has_value();
 }
 
 bool HeadlessDriver::Drag(const std::string& from, const std::string& to) {
     auto a = ScreenPointOf(from), b = ScreenPointOf(to);
-    if (!a || !b) return false;
+    if (!a || !b)
+        return false;
     PressAt(*a);
     Step();
     MoveTo(*b);
@@ -141,24 +153,36 @@ bool HeadlessDriver::Drag(const std::string& from, const std::string& to) {
     return true;
 }
 
-void HeadlessDriver::FingerDown(long long f, Vector2 p) { backend.Push({InputEventType::FingerDown, f, p.x, p.y}); }
-void HeadlessDriver::FingerMove(long long f, Vector2 p) { backend.Push({InputEventType::FingerMove, f, p.x, p.y}); }
-void HeadlessDriver::FingerUp(long long f, Vector2 p) { backend.Push({InputEventType::FingerUp, f, p.x, p.y}); }
+void HeadlessDriver::FingerDown(long long f, Vector2 p) {
+    backend.Push({InputEventType::FingerDown, f, p.x, p.y});
+}
+void HeadlessDriver::FingerMove(long long f, Vector2 p) {
+    backend.Push({InputEventType::FingerMove, f, p.x, p.y});
+}
+void HeadlessDriver::FingerUp(long long f, Vector2 p) {
+    backend.Push({InputEventType::FingerUp, f, p.x, p.y});
+}
 
 bool HeadlessDriver::FingerDownOn(long long f, const std::string& n) {
     auto p = ScreenPointOf(n);
-    if (p) FingerDown(f, *p);
+    if (p)
+        FingerDown(f, *p);
     return p.has_value();
 }
 
 bool HeadlessDriver::FingerUpOn(long long f, const std::string& n) {
     auto p = ScreenPointOf(n);
-    if (p) FingerUp(f, *p);
+    if (p)
+        FingerUp(f, *p);
     return p.has_value();
 }
 
-void HeadlessDriver::KeyDown(engine::KeyCode k) { backend.Push({InputEventType::KeyDown, 0, 0, 0, k}); }
-void HeadlessDriver::KeyUp(engine::KeyCode k) { backend.Push({InputEventType::KeyUp, 0, 0, 0, k}); }
+void HeadlessDriver::KeyDown(engine::KeyCode k) {
+    backend.Push({InputEventType::KeyDown, 0, 0, 0, k});
+}
+void HeadlessDriver::KeyUp(engine::KeyCode k) {
+    backend.Push({InputEventType::KeyUp, 0, 0, 0, k});
+}
 
 void HeadlessDriver::PressKey(engine::KeyCode k) {
     KeyDown(k);
@@ -169,30 +193,43 @@ void HeadlessDriver::PressKey(engine::KeyCode k) {
 
 bool HeadlessDriver::IsShown(const std::string& n) {
     engine::GameObject* o = FindAnywhere(n);
-    if (!o || !o->ActiveInHierarchy()) return false;
-    if (auto s = o->GetComponent<engine::SpriteRenderer>()) return s->Enabled();
-    if (auto t = o->GetComponent<engine::TextLabel>()) return t->Enabled();
-    if (auto i = o->GetComponent<engine::Image>()) return i->Enabled();
+    if (!o || !o->ActiveInHierarchy())
+        return false;
+    if (auto s = o->GetComponent<engine::SpriteRenderer>())
+        return s->Enabled();
+    if (auto t = o->GetComponent<engine::TextLabel>())
+        return t->Enabled();
+    if (auto i = o->GetComponent<engine::Image>())
+        return i->Enabled();
     return true;
 }
 
 std::string HeadlessDriver::Label(const std::string& n) {
     engine::GameObject* o = FindAnywhere(n);
-    if (!o) return {};
-    if (auto t = o->GetComponent<engine::TextLabel>()) return t->text;
-    if (auto t = o->GetComponentInChildren<engine::TextLabel>()) return t->text;
+    if (!o)
+        return {};
+    if (auto t = o->GetComponent<engine::TextLabel>())
+        return t->text;
+    if (auto t = o->GetComponentInChildren<engine::TextLabel>())
+        return t->text;
     return {};
 }
 
 std::optional<engine::Color> HeadlessDriver::ColorOf(const std::string& n) {
     engine::GameObject* o = FindAnywhere(n);
-    if (!o) return std::nullopt;
-    if (auto s = o->GetComponent<engine::SpriteRenderer>()) return s->DrawnColor();
-    if (auto i = o->GetComponent<engine::Image>()) return i->color;
-    if (auto t = o->GetComponent<engine::TextLabel>()) return t->color;
+    if (!o)
+        return std::nullopt;
+    if (auto s = o->GetComponent<engine::SpriteRenderer>())
+        return s->DrawnColor();
+    if (auto i = o->GetComponent<engine::Image>())
+        return i->color;
+    if (auto t = o->GetComponent<engine::TextLabel>())
+        return t->color;
     return std::nullopt;
 }
 
-std::string HeadlessDriver::CurrentScene() { return engine->ActiveScene().Name(); }
+std::string HeadlessDriver::CurrentScene() {
+    return engine->ActiveScene().Name();
+}
 
 }  // namespace backend
