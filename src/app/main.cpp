@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
     app::RegisterScenes(engine);
 
     auto names = engine.SceneNames();
+    if (names.empty() && !cl->scene.empty()) {
+        std::fprintf(stderr, "faceoff: no scene named '%s'; this build has no scenes yet\n", cl->scene.c_str());
+        return 2;
+    }
     if (names.empty()) {
         engine::Log::Info("This build has no scenes yet; running empty frames");
     } else {

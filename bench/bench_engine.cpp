@@ -1,0 +1,106 @@
+// Engine costs: a busy headless frame, ray casts and sphere overlaps among
+// many colliders.
+#include <benchmark/benchmark.h>
+
+#include "backend/headless/HeadlessBackend.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Random.h"
+
+using namespace engine;
+
+namespace {
+struct Spinner : Component {
+    float angle = 0;
+    void Update() override {
+        angle += 0.5f;
+        if (angle > 360) angle -= 360;
+    }
+};
+
+struct Waiter : Component {
+    void Start() override {
+        for (int i = 0; i < 2; ++i) StartCoroutine(Loop(0.05f * (i + 1)), "Loop");
+    }
+    Routine Loop(float every) {
+        while (true) co_await WaitForSeconds(every);
+    }
+};
+
+void BuildBusy(Scene& s) {
+    auto cam = s.CreateObject("Camera");
+    cam->GetTransform().SetLocalPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 12.7f;
+    for (int i = 0; i < 1000; ++i) {
+        auto o = s.CreateObject("Object" + std::to_string(i));
+        o->GetTransform().SetLocalPosition({float(i % 40) - 20, float(i / 40) - 12, 0});
+        if (i < 100)
+            o->AddComponent<Waiter>();  // two routines each: 200 in all
+        else
+            o->AddComponent<Spinner>();
+    }
+}
+
+void BuildColliders(Scene& s) {
+    auto cam = s.CreateObject("Camera");
+    cam->GetTransform().SetLocalPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 12.7f;
+    Random::InitState(3);
+    for (int i = 0; i < 500; ++i) {
+        auto o = s.CreateObject("C" + std::to_string(i));
+        o->GetTransform().SetLocalPosition({Random::Range(-8.0f, 8.0f), Random::Range(-12.0f, 12.0f), Random::Range(-1.0f, 1.0f)});
+        o->GetTransform().SetLocalEulerAngles({0, 0, Random::Range(0.0f, 90.0f)});
+        if (i % 2)
+            o->AddComponent<BoxCollider>()->size = {1, 1, 0.2f};
+        else
+            o->AddComponent<SphereCollider>()->radius = 0.5f;
+    }
+}
+}  // namespace
+
+static void BM_HeadlessFrame1000Objects200Routines(benchmark::State& state) {
+    backend::HeadlessBackend backend;
+    Engine engine(backend);
+    engine.RegisterScene("Busy", 0, BuildBusy);
+    engine.LoadNow("Busy");
+    engine.Frame();
+    if (engine.RunningRoutines() != 200) state.SkipWithError("expected 200 routines");
+    for (auto _ : state) engine.Frame();
+}
+BENCHMARK(BM_HeadlessFrame1000Objects200Routines)->Unit(benchmark::kMicrosecond);
+
+static void BM_Raycast500Colliders(benchmark::State& state) {
+    backend::HeadlessBackend backend;
+    Engine engine(backend);
+    engine.RegisterScene("Colliders", 0, BuildColliders);
+    engine.LoadNow("Colliders");
+    engine.Frame();
+    Random::InitState(9);
+    int hits = 0;
+    for (auto _ : state) {
+        Ray ray{{Random::Range(-8.0f, 8.0f), Random::Range(-12.0f, 12.0f), -5.29f}, {0, 0, 1}};
+        RaycastHit hit;
+        hits += Physics::Raycast(ray, hit, 30);
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hitRate"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Raycast500Colliders)->Unit(benchmark::kMicrosecond);
+
+static void BM_OverlapSphere500Colliders(benchmark::State& state) {
+    backend::HeadlessBackend backend;
+    Engine engine(backend);
+    engine.RegisterScene("Colliders", 0, BuildColliders);
+    engine.LoadNow("Colliders");
+    engine.Frame();
+    Random::InitState(9);
+    for (auto _ : state) {
+        Vector3 c{Random::Range(-8.0f, 8.0f), Random::Range(-12.0f, 12.0f), 0};
+        benchmark::DoNotOptimize(Physics::CheckSphere(c, 0.8f));
+        benchmark::DoNotOptimize(Physics::OverlapSphere(c, 0.8f));
+    }
+}
+BENCHMARK(BM_OverlapSphere500Colliders)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,63 @@
+// The command line: good and bad options, and the binary's exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/DesktopPlatform.h"
+
+TEST(CommandLine, ParsesEveryOption) {
+    std::string error;
+    auto cl = app::ParseCommandLine({"--scene", "TicTacToe", "--data-dir", "/tmp/d", "--settings", "s.json", "--seed",
+                                     "42", "--window", "800x600", "--headless", "--frames", "30", "--screenshot",
+                                     "x.png", "--record", "r.jsonl", "--replay", "p.jsonl"},
+                                    error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->scene, "TicTacToe");
+    EXPECT_EQ(cl->dataDir, "/tmp/d");
+    EXPECT_EQ(cl->settingsFile, "s.json");
+    EXPECT_EQ(cl->seed, 42u);
+    EXPECT_EQ(cl->windowWidth, 800);
+    EXPECT_EQ(cl->windowHeight, 600);
+    EXPECT_TRUE(cl->headless);
+    EXPECT_EQ(cl->frames, 30);
+    EXPECT_EQ(cl->screenshot, "x.png");
+    EXPECT_EQ(cl->recordFile, "r.jsonl");
+    EXPECT_EQ(cl->replayFile, "p.jsonl");
+}
+
+TEST(CommandLine, RejectsBadInputWithOneLine) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "abc"}, {"--frames", "1.5"},
+        {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x"}, {"--scene"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(app::ParseCommandLine(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLine, TheBinaryExitsWithTheRightCodes) {
+    std::string bin = FACEOFF_BINARY;
+    std::string quiet = " >/dev/null 2>&1";
+    auto run = [&](const std::string& args) {
+        int status = std::system((bin + " " + args + quiet).c_str());
+        return WEXITSTATUS(status);
+    };
+    std::string dir = "--data-dir " + std::string(::testing::TempDir()) + "faceoff-cli";
+    EXPECT_EQ(run("--headless --frames 10 " + dir), 0);
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_EQ(run("--no-such-option"), 2);
+    EXPECT_EQ(run("--headless --frames 1 --scene NoSuchScene " + dir), 2);
+}
+
+TEST(DesktopPlatform, OnlyWebAddressesAreOpened) {
+    EXPECT_TRUE(app::IsOpenableUrl("https://example.com/privacy"));
+    EXPECT_TRUE(app::IsOpenableUrl("http://example.com"));
+    EXPECT_FALSE(app::IsOpenableUrl("file:///etc/passwd"));
+    EXPECT_FALSE(app::IsOpenableUrl("javascript:alert(1)"));
+    EXPECT_FALSE(app::IsOpenableUrl("https://example.com/\nrm -rf"));
+}
