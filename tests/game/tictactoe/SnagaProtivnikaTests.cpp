@@ -1,0 +1,208 @@
+// How strong the computer opponent is at each level, measured over many
+// seeded games against a perfect X (minimax, picking at random among its
+// best moves) and a random X. Games follow the scene's opening rule: the
+// computer opens after its own win, otherwise with a draw of 30 %. The table
+// is printed; the checks hold what the rules guarantee plus the measured
+// ordering, which is exact for these seeds.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "game/tictactoe/Tabla.h"
+
+using namespace tictactoe;
+
+namespace {
+
+/// Game value for X with `toMove` to play: +1 X wins, 0 draw, -1 O wins.
+class Minimax {
+public:
+    int Value(Tabla& t, int toMove) {
+        int key = Key(t) * 2 + toMove;
+        if (memo[key] != kUnknown)
+            return memo[key];
+        int v;
+        if (t.DobitnaLinija(kIks) >= 0)
+            v = 1;
+        else if (t.DobitnaLinija(kOks) >= 0)
+            v = -1;
+        else if (t.BrojPraznih() == 0)
+            v = 0;
+        else {
+            v = toMove == kIks ? -2 : 2;
+            for (int c = 0; c < 9; ++c) {
+                if (!t.Prazno(c))
+                    continue;
+                t.Stanje[c] = toMove;
+                int child = Value(t, 1 - toMove);
+                t.Stanje[c] = kPrazno;
+                v = toMove == kIks ? std::max(v, child) : std::min(v, child);
+            }
+        }
+        memo[key] = static_cast<signed char>(v);
+        return v;
+    }
+    /// A best move for X, chosen uniformly among the equally good ones.
+    int BestForX(Tabla& t, std::mt19937_64& rng) {
+        std::vector<int> best;
+        int bestValue = -2;
+        for (int c = 0; c < 9; ++c) {
+            if (!t.Prazno(c))
+                continue;
+            t.Stanje[c] = kIks;
+            int v = Value(t, kOks);
+            t.Stanje[c] = kPrazno;
+            if (v > bestValue)
+                best.clear(), bestValue = v;
+            if (v == bestValue)
+                best.push_back(c);
+        }
+        return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(rng)];
+    }
+
+private:
+    static constexpr signed char kUnknown = 5;
+    static int Key(const Tabla& t) {
+        int k = 0;
+        for (int v : t.Stanje)
+            k = k * 3 + (v + 1);
+        return k;
+    }
+    std::array<signed char, 19683 * 2> memo = [] {
+        std::array<signed char, 19683 * 2> m{};
+        m.fill(kUnknown);
+        return m;
+    }();
+};
+
+int RandomForX(const Tabla& t, std::mt19937_64& rng) {
+    std::vector<int> free;
+    for (int c = 0; c < 9; ++c)
+        if (t.Prazno(c))
+            free.push_back(c);
+    return free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)];
+}
+
+struct Ishodi {
+    int pobede = 0, nereseno = 0, porazi = 0;  // from the computer's side
+    int Ukupno() const { return pobede + nereseno + porazi; }
+    double Udeo(int n) const { return 100.0 * n / Ukupno(); }
+    /// Points per game for the computer: a win 1, a draw one half.
+    double Poeni() const { return (pobede + 0.5 * nereseno) / Ukupno(); }
+};
+
+enum class Protivnik { Savrseni, Nasumicni };
+
+Ishodi Odigraj(int tezina, Protivnik ko, int igara, std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    Kocka kocka = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
+    Minimax minimax;
+    Ishodi ishodi;
+    bool botPobedio = false;
+    for (int g = 0; g < igara; ++g) {
+        Tabla t;
+        bool botNaPotezu = botPobedio || kocka(0, 100) <= 29;
+        botPobedio = false;
+        while (true) {
+            if (botNaPotezu) {
+                t.BotIgra(tezina, kocka);
+                if (t.DobitnaLinija(kOks) >= 0) {
+                    ++ishodi.pobede;
+                    botPobedio = true;
+                    break;
+                }
+            } else {
+                int c = ko == Protivnik::Savrseni ? minimax.BestForX(t, rng) : RandomForX(t, rng);
+                t.Stanje[c] = kIks;
+                if (t.DobitnaLinija(kIks) >= 0) {
+                    ++ishodi.porazi;
+                    break;
+                }
+            }
+            if (t.BrojPraznih() == 0) {
+                ++ishodi.nereseno;
+                break;
+            }
+            botNaPotezu = !botNaPotezu;
+        }
+    }
+    return ishodi;
+}
+
+}  // namespace
+
+TEST(SnagaProtivnika, StrengthRisesFromEasyToExpert) {
+    constexpr int kIgara = 20000;
+    const char* imena[] = {"", "Easy", "Medium", "Hard", "Expert"};
+    std::array<Ishodi, 5> protivSavrsenog, protivNasumicnog;
+    std::printf("\nComputer (O) results per level, %d seeded games each (win / draw / loss %%)\n", kIgara);
+    std::printf("%-8s | vs perfect X           | vs random X\n", "level");
+    for (int tezina = kEasy; tezina <= kExpert; ++tezina) {
+        protivSavrsenog[tezina] = Odigraj(tezina, Protivnik::Savrseni, kIgara, 1000 + tezina);
+        protivNasumicnog[tezina] = Odigraj(tezina, Protivnik::Nasumicni, kIgara, 2000 + tezina);
+        const Ishodi& p = protivSavrsenog[tezina];
+        const Ishodi& n = protivNasumicnog[tezina];
+        std::printf("%-8s | %5.1f / %5.1f / %5.1f  | %5.1f / %5.1f / %5.1f\n", imena[tezina],
+                    p.Udeo(p.pobede), p.Udeo(p.nereseno), p.Udeo(p.porazi), n.Udeo(n.pobede),
+                    n.Udeo(n.nereseno), n.Udeo(n.porazi));
+    }
+
+    for (int tezina = kEasy; tezina <= kExpert; ++tezina) {
+        // Nobody beats perfect play.
+        EXPECT_EQ(protivSavrsenog[tezina].pobede, 0) << imena[tezina];
+        if (tezina == kEasy)
+            continue;
+        EXPECT_GT(protivSavrsenog[tezina].Poeni(), protivSavrsenog[tezina - 1].Poeni()) << imena[tezina];
+        EXPECT_GT(protivNasumicnog[tezina].Poeni(), protivNasumicnog[tezina - 1].Poeni()) << imena[tezina];
+        EXPECT_LT(protivNasumicnog[tezina].porazi, protivNasumicnog[tezina - 1].porazi) << imena[tezina];
+    }
+}
+
+TEST(SnagaProtivnika, ExpertNeverMissesAWinOrASingleThreat) {
+    // At Expert attack and defence never give up: whenever O can win it does,
+    // and whenever X threatens exactly one line and O cannot win, O blocks it.
+    std::mt19937_64 rng(7);
+    Kocka kocka = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
+    int provereno = 0;
+    for (int g = 0; g < 3000; ++g) {
+        Tabla t;
+        int toMove = g % 2;
+        while (t.DobitnaLinija(kIks) < 0 && t.DobitnaLinija(kOks) < 0 && t.BrojPraznih() > 0) {
+            if (toMove == kOks) {
+                Tabla pre = t;
+                bool mozeDaPobedi = false;
+                int pretnje = 0;
+                for (int c = 0; c < 9; ++c) {
+                    if (!pre.Prazno(c))
+                        continue;
+                    Tabla probaO = pre, probaX = pre;
+                    probaO.Stanje[c] = kOks;
+                    probaX.Stanje[c] = kIks;
+                    mozeDaPobedi |= probaO.DobitnaLinija(kOks) >= 0;
+                    pretnje += probaX.DobitnaLinija(kIks) >= 0 ? 1 : 0;
+                }
+                t.BotIgra(kExpert, kocka);
+                if (mozeDaPobedi) {
+                    EXPECT_GE(t.DobitnaLinija(kOks), 0);
+                }
+                if (!mozeDaPobedi && pretnje == 1) {
+                    for (int c = 0; c < 9; ++c) {
+                        if (!t.Prazno(c))
+                            continue;
+                        Tabla probaX = t;
+                        probaX.Stanje[c] = kIks;
+                        EXPECT_LT(probaX.DobitnaLinija(kIks), 0) << "X still wins at " << c;
+                    }
+                    ++provereno;
+                }
+            } else {
+                t.Stanje[RandomForX(t, rng)] = kIks;
+            }
+            toMove = 1 - toMove;
+        }
+    }
+    EXPECT_GT(provereno, 100);
+}
