@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopPlatform.h"
 #include "app/SceneList.h"
+#include "app/Services.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlBackend.h"
 #include "common/Settings.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(*backend, config);
     app::InstallDesktopPlatform(engine);
     app::RegisterScenes(engine);
+    app::StartServices(engine);
 
     auto names = engine.SceneNames();
     if (names.empty() && !cl->scene.empty()) {

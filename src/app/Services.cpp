@@ -1,0 +1,25 @@
+// Until the ad orchestration component exists, this keeper does its part of the
+// settings' life: the shared settings record is loaded once per run and saved
+// whenever the application goes to the background.
+#include "app/Services.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "game/duel/GameSettings.h"
+
+namespace app {
+namespace {
+class SettingsKeeper : public engine::Component {
+public:
+    void Awake() override { duel::GameSettings::Shared().LoadSettings(); }
+    void OnApplicationPause(bool paused) override {
+        if (paused) duel::GameSettings::Shared().SaveSettings();
+    }
+};
+}  // namespace
+
+void StartServices(engine::Engine& engine) {
+    engine.LongLived().CreateObject("SettingsKeeper")->AddComponent<SettingsKeeper>();
+}
+
+}  // namespace app
