@@ -1,0 +1,194 @@
+#include "localization/TextFixing.h"
+
+#include <unicode/ubidi.h>
+#include <unicode/unistr.h>
+#include <unicode/ushape.h>
+#include <unicode/utf16.h>
+
+#include "engine/Log.h"
+
+namespace localization {
+namespace {
+
+constexpr int kSpaceWrapLimit = 15;
+constexpr int kFixedWrapLimit = 10;
+
+std::u16string ToUtf16(std::string_view text) {
+    icu::UnicodeString s =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    return std::u16string(s.getBuffer(), static_cast<std::size_t>(s.length()));
+}
+
+std::string ToUtf8(const std::u16string& text) {
+    std::string out;
+    icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(out);
+    return out;
+}
+
+std::u16string ShapeLine(const std::u16string& line, ShapeOptions options) {
+    if (line.empty())
+        return line;
+    uint32_t flags = U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_GROW_SHRINK;
+    if (!options.showTashkeel)
+        flags |= U_SHAPE_TASHKEEL_RESIZE;
+    if (options.hinduDigits)
+        flags |= U_SHAPE_DIGITS_EN2AN | U_SHAPE_DIGIT_TYPE_AN;
+    const auto length = static_cast<int32_t>(line.size());
+    // Shaping never grows a text by more than its lam-alef splits, so twice the length is ample.
+    std::u16string shaped(line.size() * 2 + 4, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t n = u_shapeArabic(line.data(), length, shaped.data(), static_cast<int32_t>(shaped.size()), flags,
+                              &status);
+    if (U_FAILURE(status)) {
+        engine::Log::Warning(std::string("Arabic shaping failed: ") + u_errorName(status));
+        return line;
+    }
+    shaped.resize(static_cast<std::size_t>(n));
+
+    UBiDi* bidi = ubidi_openSized(n, 0, &status);
+    ubidi_setPara(bidi, shaped.data(), n, UBIDI_DEFAULT_RTL, nullptr, &status);
+    std::u16string visual(shaped.size() + 4, u'\0');
+    int32_t m = ubidi_writeReordered(bidi, visual.data(), static_cast<int32_t>(visual.size()),
+                                     UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
+    ubidi_close(bidi);
+    if (U_FAILURE(status)) {
+        engine::Log::Warning(std::string("Arabic reordering failed: ") + u_errorName(status));
+        return shaped;
+    }
+    visual.resize(static_cast<std::size_t>(m));
+    return visual;
+}
+
+void Rewrite(const std::vector<std::string*>& targets, std::string (*fix)(std::string_view)) {
+    for (std::string* target : targets)
+        if (target)
+            *target = fix(*target);
+}
+
+std::string ShapeWithDefaults(std::string_view text) {
+    return ShapeArabic(text);
+}
+
+// Pointers to the texts of labels first..last that the scene has wired.
+std::vector<std::string*> LabelTexts(std::span<engine::TextLabel* const> labels, int first, int last) {
+    std::vector<std::string*> out;
+    for (int i = first; i <= last && i < static_cast<int>(labels.size()); ++i)
+        if (labels[i])
+            out.push_back(&labels[i]->text);
+    return out;
+}
+
+std::vector<std::string*> MessageTexts(std::span<std::string> poruka, int last) {
+    std::vector<std::string*> out;
+    for (int i = 0; i <= last && i < static_cast<int>(poruka.size()); ++i)
+        out.push_back(&poruka[i]);
+    return out;
+}
+
+}  // namespace
+
+std::string SpaceWrap(std::string_view text) {
+    std::u16string source = ToUtf16(text);
+    std::u16string out;
+    out.reserve(source.size());
+    std::size_t limit = kSpaceWrapLimit;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (i > limit && source[i] == u' ') {
+            out += u'\n';
+            limit = i + kSpaceWrapLimit;
+        } else {
+            out += source[i];
+        }
+    }
+    return ToUtf8(out);
+}
+
+std::string FixedWrap(std::string_view text) {
+    std::u16string source = ToUtf16(text);
+    std::u16string out;
+    std::size_t limit = kFixedWrapLimit;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        out += source[i];
+        // A break never goes between the two halves of a surrogate pair.
+        bool pairFollows = U16_IS_LEAD(source[i]) && i + 1 < source.size() && U16_IS_TRAIL(source[i + 1]);
+        if (i > limit && !pairFollows) {
+            out += u'\n';
+            limit = i + kFixedWrapLimit;
+        }
+    }
+    return ToUtf8(out);
+}
+
+std::string ReverseText(std::string_view text) {
+    icu::UnicodeString s =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    s.reverse();  // keeps surrogate pairs in order
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+std::string ShapeArabic(std::string_view text, ShapeOptions options) {
+    std::u16string source = ToUtf16(text);
+    std::u16string out;
+    std::size_t start = 0;
+    // Each line is its own paragraph: the breaks a wrap has placed stay where they are.
+    while (true) {
+        std::size_t end = source.find(u'\n', start);
+        out += ShapeLine(source.substr(start, end - start), options);
+        if (end == std::u16string::npos)
+            break;
+        out += u'\n';
+        start = end + 1;
+    }
+    return ToUtf8(out);
+}
+
+TextFixer::TextFixer(std::vector<std::string*> spaceWrapTargets, std::vector<std::string*> fixedWrapTargets,
+                     std::vector<std::string*> arabicTargets, ArabicForm form)
+    : spaceWrapTargets(std::move(spaceWrapTargets)),
+      fixedWrapTargets(std::move(fixedWrapTargets)),
+      arabicTargets(std::move(arabicTargets)),
+      form(form) {}
+
+void TextFixer::SrediSveSemKine() const {
+    Rewrite(spaceWrapTargets, SpaceWrap);
+}
+
+void TextFixer::SrediKineski() const {
+    Rewrite(fixedWrapTargets, FixedWrap);
+}
+
+void TextFixer::SrediArapski() const {
+    Rewrite(arabicTargets, form == ArabicForm::Shape ? ShapeWithDefaults : ReverseText);
+}
+
+TextFixer TextFixer::ForXMLParser(std::span<engine::TextLabel* const> tekstovi) {
+    return TextFixer(LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 0, 15),
+                     ArabicForm::Shape);
+}
+
+TextFixer TextFixer::ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi) {
+    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 11), ArabicForm::Shape);
+}
+
+TextFixer TextFixer::ForXML4Players4(std::span<engine::TextLabel* const> tekstovi) {
+    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 13), ArabicForm::Reverse);
+}
+
+TextFixer TextFixer::ForTutorial(std::span<std::string> poruka, engine::TextLabel* skipTekst) {
+    auto arabic = MessageTexts(poruka, 5);
+    if (skipTekst)
+        arabic.push_back(&skipTekst->text);
+    return TextFixer(MessageTexts(poruka, 5), MessageTexts(poruka, 5), std::move(arabic),
+                     ArabicForm::Reverse);
+}
+
+TextFixer TextFixer::ForTutorialMath(std::span<std::string> poruka, engine::TextLabel* skipTekst) {
+    auto arabic = MessageTexts(poruka, 4);
+    if (skipTekst)
+        arabic.push_back(&skipTekst->text);
+    return TextFixer(MessageTexts(poruka, 4), {}, std::move(arabic), ArabicForm::Shape);
+}
+
+}  // namespace localization

@@ -1,0 +1,80 @@
+// Rewriting of loaded texts for labels that neither break long lines nor join
+// or order right-to-left letters: a wrap at spaces, a wrap every few
+// characters for scripts without spaces, and two Arabic treatments (letter
+// shaping into visual order, or a plain reversal).
+//
+// Usage: an owner binds the fixing operations to its own targets once, then
+// calls them in its own order, for example a tutorial:
+//     std::array<std::string, 6> poruka;
+//     auto fix = localization::TextFixer::ForTutorial(poruka, skipTekst);
+//     if (jezik == "Arapski") fix.SrediArapski();
+//     fix.SrediSveSemKine();
+// Targets are pointers into the owner's strings and labels, so the owner must
+// outlive the fixer and keep its arrays in place. Lengths count 16-bit text
+// units, as the labels of the original game did.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Rendering.h"
+
+namespace localization {
+
+/// Replaces the first space after index 15 by a line break, then the first
+/// space more than 15 units after that break, and so on.
+std::string SpaceWrap(std::string_view text);
+/// Breaks after the units at indices 11, 22, 33, ... (12 on the first line, 11 after).
+std::string FixedWrap(std::string_view text);
+/// The same characters, last first (code points, so no surrogate pair is split).
+std::string ReverseText(std::string_view text);
+
+struct ShapeOptions {
+    bool showTashkeel = false;  // keep the vowel marks
+    bool hinduDigits = true;    // 0-9 become Arabic-Indic digits
+};
+/// Joins Arabic letters into their contextual forms and puts every line into
+/// visual order, so that a label drawing left to right shows it correctly.
+std::string ShapeArabic(std::string_view text, ShapeOptions options = {});
+
+enum class ArabicForm { Shape, Reverse };
+
+/// The fixing operations bound to one owner's targets.
+class TextFixer {
+public:
+    TextFixer() = default;
+    TextFixer(std::vector<std::string*> spaceWrapTargets, std::vector<std::string*> fixedWrapTargets,
+              std::vector<std::string*> arabicTargets, ArabicForm form);
+
+    /// Space wrap of the wrap targets ("all but Chinese").
+    void SrediSveSemKine() const;
+    /// Fixed wrap of the same kind of targets (Chinese).
+    void SrediKineski() const;
+    /// Shaping or reversal of the Arabic targets, in ascending order.
+    void SrediArapski() const;
+
+    // The owners of the game and their targets.
+    /// Wraps label 5; shapes labels 0 to 15.
+    static TextFixer ForXMLParser(std::span<engine::TextLabel* const> tekstovi);
+    /// No wraps; shapes labels 0 to 11.
+    static TextFixer ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi);
+    /// No wraps; reverses labels 0 to 13.
+    static TextFixer ForXML4Players4(std::span<engine::TextLabel* const> tekstovi);
+    /// Wraps messages 0 to 5 (both wraps); reverses messages 0 to 5 and the skip label.
+    static TextFixer ForTutorial(std::span<std::string> poruka, engine::TextLabel* skipTekst);
+    /// Space-wraps messages 0 to 4; shapes messages 0 to 4 and the skip label.
+    static TextFixer ForTutorialMath(std::span<std::string> poruka, engine::TextLabel* skipTekst);
+
+    const std::vector<std::string*>& SpaceWrapTargets() const { return spaceWrapTargets; }
+    const std::vector<std::string*>& ArabicTargets() const { return arabicTargets; }
+
+private:
+    std::vector<std::string*> spaceWrapTargets;
+    std::vector<std::string*> fixedWrapTargets;
+    std::vector<std::string*> arabicTargets;
+    ArabicForm form = ArabicForm::Shape;
+};
+
+}  // namespace localization

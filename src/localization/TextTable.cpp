@@ -1,0 +1,105 @@
+#include "localization/TextTable.h"
+
+#include <pugixml.hpp>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "localization/LocalizationKeys.h"
+
+namespace localization {
+namespace {
+
+// Control characters are shown as '?' so a hostile stored name cannot break a log line.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text.substr(0, 80))
+        out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+    return out;
+}
+
+void AppendInnerText(const pugi::xml_node& node, std::string& out) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+        out += node.value();
+        return;
+    }
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        AppendInnerText(child, out);
+}
+
+const std::string& EmptyText() {
+    static const std::string empty;
+    return empty;
+}
+
+std::string PathOf(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}
+
+}  // namespace
+
+bool IsPlainTableName(std::string_view name) {
+    if (name.empty())
+        return false;
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return false;
+    return name.find("..") == std::string_view::npos;
+}
+
+std::optional<TextTable> TextTable::Parse(const std::string& xml, const std::string& what) {
+    // Comments, declarations and instructions are kept as nodes: they count as
+    // entries, exactly as the table files are written against.
+    constexpr unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration |
+                                 pugi::parse_pi | pugi::parse_doctype;
+    pugi::xml_document doc;
+    pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);
+    if (!result || !doc.first_child()) {
+        engine::Log::Error("Text table '" + Printable(what) + "' is not readable XML (" +
+                           result.description() + "); texts stay as they are");
+        return std::nullopt;
+    }
+    TextTable table;
+    table.source = xml;
+    for (pugi::xml_node entry = doc.first_child().first_child(); entry; entry = entry.next_sibling()) {
+        std::string text;
+        AppendInnerText(entry, text);
+        table.entries.push_back(std::move(text));
+    }
+    return table;
+}
+
+bool TextTable::Exists(const std::string& folder, const std::string& name) {
+    return IsPlainTableName(name) &&
+           !engine::Resources::Resolve(PathOf(folder, name), {"", ".xml", ".txt", ".json"}).empty();
+}
+
+std::optional<TextTable> TextTable::Load(const std::string& folder, const std::string& name) {
+    if (name.empty()) {
+        engine::Log::Warning("No language name is stored for the '" + folder +
+                             "' texts; they stay as they are");
+        return std::nullopt;
+    }
+    if (!IsPlainTableName(name)) {
+        engine::Log::Error("Language name '" + Printable(name) +
+                           "' is not a table name; texts stay as they are");
+        return std::nullopt;
+    }
+    std::string path = PathOf(folder, name);
+    if (!Exists(folder, name)) {
+        engine::Log::Warning("Text table '" + Printable(path) + "' not found; texts stay as they are");
+        return std::nullopt;
+    }
+    auto text = engine::Resources::LoadText(path);
+    if (!text)
+        return std::nullopt;
+    return Parse(*text, path);
+}
+
+std::optional<TextTable> TextTable::LoadGame(const std::string& languageName) {
+    return Load(kGameTablesFolder, languageName);
+}
+
+const std::string& TextTable::Entry(int index) const {
+    return Has(index) ? entries[index] : EmptyText();
+}
+
+}  // namespace localization

@@ -1,0 +1,36 @@
+#include "localization/XMLParser.h"
+
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "localization/GameTextLoader.h"
+#include "localization/LocalizationKeys.h"
+#include "localization/TextTable.h"
+
+namespace localization {
+
+void XMLParser::OnEnable() {
+    PromeniText(StoredLanguage(kDefaultLanguage));
+}
+
+void XMLParser::PromeniText(const std::string& nazivXML) {
+    // A name that could step out of the tables folder is not kept.
+    if (IsPlainTableName(nazivXML))
+        engine::PlayerPrefs::SetString(kJezikKey, nazivXML);
+    if (WantsSpecialFont(nazivXML))
+        SetFonts(Tekstovi, specialFont, specialMaterial);
+    else
+        SetFonts(Tekstovi, normalFont, normalMaterial);
+
+    auto table = TextTable::LoadGame(nazivXML);
+    if (!table)
+        return;
+    engine::Log::Info(nazivXML);
+    aset = table->Source();
+    ApplyEntries(*table, nazivXML, Tekstovi, kEntryOfLabel);
+
+    SrediSveSemKine();
+    if (nazivXML == kArabic)
+        SrediArapski();
+}
+
+}  // namespace localization
