@@ -1,0 +1,28 @@
+#include "game/menu/ButtonPressLook.h"
+
+#include "engine/GameObject.h"
+
+namespace menu {
+
+void ButtonPressLook::Start() {
+    if (!button)
+        button = GetGameObject()->GetComponent<engine::Button>();
+    restScale = GetTransform().LocalScale();
+}
+
+void ButtonPressLook::Update() {
+    bool held = button && button->Held();
+    if (held == pressed)
+        return;
+    pressed = held;
+    GetTransform().SetLocalScale(held ? restScale * kPressedScale : restScale);
+}
+
+void ButtonPressLook::OnDisable() {
+    if (!pressed)
+        return;
+    pressed = false;
+    GetTransform().SetLocalScale(restScale);
+}
+
+}  // namespace menu

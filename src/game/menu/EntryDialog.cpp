@@ -1,0 +1,94 @@
+#include "game/menu/EntryDialog.h"
+
+#include "common/Settings.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/duel/Constants.h"
+#include "game/duel/PrefKeys.h"
+#include "game/menu/DialogHelpers.h"
+#include "game/menu/SoundManager.h"
+
+namespace menu {
+
+namespace {
+bool Ask(const std::function<bool()>& question) {
+    return question && question();
+}
+}  // namespace
+
+void EntryDialog::Start() {
+    RefreshSound();
+}
+
+void EntryDialog::OnEnable() {
+    startedEscape = false;
+    bool formAvailable = Ask(isFormAvailable);
+    bool revokeRequired = Ask(revokeConsentSettingsRequired);
+    engine::Log::Info(std::string("EntryDialog isFormAvailable ") + (formAvailable ? "True" : "False"));
+    engine::Log::Info(std::string("revoke_consent_settings_required ") + (revokeRequired ? "True" : "False"));
+    ShowObject(consentBtn, formAvailable && revokeRequired);
+}
+
+void EntryDialog::Update() {
+    if (!EscapeCompleted(startedEscape))
+        return;
+    engine::Log::Info("quit");
+    engine::Application::Quit();
+}
+
+void EntryDialog::RefreshSound() {
+    bool on = SoundManager::ApplyStoredSound();
+    ShowObject(soundOnObject, on);
+    ShowObject(soundOffObject, !on);
+}
+
+void EntryDialog::DisableSoundClicked() {
+    engine::PlayerPrefs::SetInt(duel::PrefKeys::kZvuk, 0);
+    RefreshSound();
+}
+
+void EntryDialog::EnableSoundClicked() {
+    engine::PlayerPrefs::SetInt(duel::PrefKeys::kZvuk, 1);
+    RefreshSound();
+}
+
+void EntryDialog::PlayButtonClicked() {
+    ShowObject(optionsDialog, true);
+    ShowObject(GetGameObject(), false);
+}
+
+void EntryDialog::MoreGamesButtonClicked() {
+    engine::GameObject* komunikacija = engine::GameObject::Find(kKomunikacijaObject);
+    if (!komunikacija) {
+        engine::Log::Info("More games: the ad orchestration is not running");
+        return;
+    }
+    komunikacija->SendMessage("MoreGames");
+}
+
+void EntryDialog::TutorialButtonClicked() {
+    duel::Constants::sceneToLoadAfterTutorial = "MainScene";
+    engine::PlayerPrefs::SetString(duel::PrefKeys::kTutorial, duel::PrefKeys::kTutorialMarker);
+    engine::SceneManager::LoadScene("Tutorial");
+}
+
+void EntryDialog::PrivacyButtonClicked() {
+    std::string url = common::Settings::GetString(kPrivacyPolicySetting);
+    if (url.empty()) {
+        engine::Log::Warning("No privacy-policy address in the settings (" +
+                             std::string(kPrivacyPolicySetting) + ")");
+        return;
+    }
+    engine::Application::OpenURL(url);
+}
+
+void EntryDialog::ConsentBttnClicked() {
+    if (!loadConsentFormFromSettings) {
+        engine::Log::Info("Consent settings: the consent service is not running");
+        return;
+    }
+    loadConsentFormFromSettings();
+}
+
+}  // namespace menu

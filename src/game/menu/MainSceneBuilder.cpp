@@ -1,0 +1,207 @@
+// The menu's layout on a portrait reference of 1080 x 1920: a sky behind, the
+// title and the big Play button of the entry dialog, and the options dialog as
+// a card with the four difficulties and the four operations. Everything that
+// matters stays within 880 reference pixels of width, so that a canvas scaled
+// by height still shows it whole up to the narrow-screen limit.
+#include "game/menu/MainSceneBuilder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "game/duel/GameSettings.h"
+#include "game/menu/ClickableImage.h"
+#include "game/menu/EntryDialog.h"
+#include "game/menu/FixNarrowScreensCanvas.h"
+#include "game/menu/MainSceneNames.h"
+#include "game/menu/MenuWidgets.h"
+#include "game/menu/OptionsDialog.h"
+#include "game/menu/SoundManager.h"
+
+namespace menu {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vector2;
+using namespace ui;
+
+namespace {
+
+constexpr float kCameraSize = 9.6f;
+const Color kInk = Color::Hex(0x263238);
+const Color kGreen = Color::Hex(0x43a047);
+
+void BuildBackdrop(Scene& s) {
+    auto* camera = s.CreateObject("Main Camera");
+    camera->GetTransform().SetLocalPosition({0, 0, -10});
+    auto* cam = camera->AddComponent<engine::Camera>();
+    cam->orthographicSize = kCameraSize;
+    cam->backgroundColor = Color::Hex(0x6ec6f5);
+
+    // The sky covers the window whatever its shape, keeping its own proportions.
+    float height = 2 * kCameraSize;
+    float aspect = engine::Screen::Height() > 0 ? static_cast<float>(engine::Screen::Width()) /
+                                                      static_cast<float>(engine::Screen::Height())
+                                                : 0.5625f;
+    float cover = std::max(1.0f, height * aspect / (height * 0.5625f));
+    auto* sky = s.CreateObject("Pozadina");
+    sky->GetTransform().SetLocalPosition({0, 0, 5});
+    auto* sprite = AddSprite(sky, {height * 0.5625f * cover, height * cover}, Color::White(), 0,
+                             engine::SpriteShape::Texture, "pictures/background_sky");
+    sprite->sorting.sortingLayer = -10;
+}
+
+GameObject* BuildCanvas(Scene& s) {
+    auto* canvas = s.CreateObject(names::kCanvas);
+    auto* c = canvas->AddComponent<engine::Canvas>();
+    c->matchWidthOrHeight = 1;
+    canvas->AddComponent<FixNarrowScreensCanvas>();
+    return canvas;
+}
+
+void BuildTitle(Scene& s, GameObject* parent) {
+    auto* face = Text(s, parent, "NaslovFaceOff", "Face-Off", {0, 700}, 180, Color::White());
+    face->outlineColor = Color::Hex(0x1a3c6e);
+    auto* math = Text(s, parent, "NaslovMath", "MATH", {0, 530}, 170, Color::Hex(0xffd54f));
+    math->outlineColor = Color::Hex(0x1a3c6e);
+    const std::array<const char*, 4> signs = {"+", "\u2212", "\u00d7", "\u00f7"};
+    const std::array<unsigned, 4> colors = {0xef5350, 0x66bb6a, 0xffa726, 0xab47bc};
+    for (int i = 0; i < 4; ++i) {
+        Vector2 at{-270.0f + 180.0f * static_cast<float>(i), 360};
+        auto* bubble = Shape(s, parent, std::string("Znak") + std::to_string(i), at, {140, 140},
+                             Color::Hex(colors[i]), kFace, engine::SpriteShape::Circle);
+        Shape(s, bubble, "Senka", {0, -10}, {140, 140}, Color(0, 0, 0, 0.18f), kShadow,
+              engine::SpriteShape::Circle);
+        Text(s, bubble, "Tekst", signs[i], {0, 6}, 110, Color::White());
+    }
+}
+
+GameObject* SoundToggle(Scene& s, GameObject* parent, const char* name, const char* icon, const char* caption,
+                        Color face, std::function<void()> onClick) {
+    Vector2 size{520, 150};
+    auto* toggle = Shape(s, parent, name, {0, -590}, size, face, kFace);
+    Shape(s, toggle, "Senka", {0, -10}, size, Color(0, 0, 0, 0.22f), kShadow);
+    Shape(s, toggle, "Krug", {-185, 0}, {124, 124}, Color::White(), kDecal, engine::SpriteShape::Circle);
+    Picture(s, toggle, "Ikonica", icon, {-185, 0}, {104, 104});
+    Text(s, toggle, "Tekst", caption, {60, 4}, 68, Color::White());
+    ui::MakeClickable(toggle, size, nullptr);
+    toggle->AddComponent<ClickableImage>()->customEventOnImageClick.push_back(std::move(onClick));
+    return toggle;
+}
+
+EntryDialog* BuildEntryDialog(Scene& s, GameObject* canvas) {
+    auto* object = s.CreateObject(names::kEntryDialog, canvas);
+    auto* dialog = object->AddComponent<EntryDialog>();
+    BuildTitle(s, object);
+
+    MakeButton(s, object, names::kDugmePlay, "PLAY", {0, 110}, {760, 240}, {kGreen, Color::White(), 130},
+               [dialog] { dialog->PlayButtonClicked(); });
+    MakeButton(s, object, names::kDugmeTutorijal, "How to play", {0, -140}, {760, 170},
+               {Color::Hex(0xfb8c00), Color::White(), 80}, [dialog] { dialog->TutorialButtonClicked(); });
+    MakeButton(s, object, names::kDugmeViseIgara, "More games", {0, -350}, {760, 170},
+               {Color::Hex(0x1e88e5), Color::White(), 80}, [dialog] { dialog->MoreGamesButtonClicked(); });
+    dialog->soundOnObject = SoundToggle(s, object, names::kZvukUkljucen, "pictures/sound_on", "Sound: ON",
+                                        kGreen, [dialog] { dialog->DisableSoundClicked(); });
+    dialog->soundOffObject = SoundToggle(s, object, names::kZvukIskljucen, "pictures/sound_off", "Sound: OFF",
+                                         Color::Hex(0x78909c), [dialog] { dialog->EnableSoundClicked(); });
+    dialog->consentBtn =
+        MakeButton(s, object, names::kDugmeSaglasnost, "Privacy settings", {0, -750}, {600, 120},
+                   {Color::Hex(0x7e57c2), Color::White(), 60}, [dialog] { dialog->ConsentBttnClicked(); });
+    MakeButton(s, object, names::kDugmePrivatnost, "Privacy policy", {0, -880}, {480, 100},
+               {Color(1, 1, 1, 0.85f), Color::Hex(0x1a3c6e), 52},
+               [dialog] { dialog->PrivacyButtonClicked(); });
+    return dialog;
+}
+
+struct DifficultyLook {
+    const char* caption;
+    unsigned color;
+};
+const std::array<DifficultyLook, 4> kDifficulties = {
+    {{"Easy", 0x43a047}, {"Medium", 0x1e88e5}, {"Hard", 0xfb8c00}, {"Expert", 0xe53935}}};
+
+void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog) {
+    Text(s, panel, "NaslovTezina", "Difficulty", {0, 540}, 70, kInk);
+    Vector2 size{390, 150};
+    for (int i = 0; i < 4; ++i) {
+        Vector2 at{i % 2 == 0 ? -205.0f : 205.0f, i < 2 ? 400.0f : 225.0f};
+        auto pick = [dialog, i] { dialog->SetDifficulty(i); };
+        auto& look = kDifficulties[static_cast<std::size_t>(i)];
+
+        // Selected: the level's colour, a white rim and a star.
+        auto* on = Shape(s, panel, names::kTezinaIzabrana[i], at, size, Color::Hex(look.color), kFace);
+        Shape(s, on, "Okvir", {0, 0}, {size.x + 16, size.y + 16}, Color::Hex(0xffd54f), kShadow);
+        Picture(s, on, "Zvezda", "pictures/star", {-140, 0}, {84, 84});
+        Text(s, on, "Tekst", look.caption, {30, 4}, 70, Color::White());
+        ui::MakeClickable(on, size, pick);
+
+        // Not selected: pale and quiet.
+        auto* off = Shape(s, panel, names::kTezinaNeizabrana[i], at, size, Color::Hex(0xe3e8ee), kFace);
+        Text(s, off, "Tekst", look.caption, {0, 4}, 64, Color::Hex(0x78909c), kText, false);
+        ui::MakeClickable(off, size, pick);
+
+        dialog->diffEnabledList.push_back(on);
+        dialog->diffDisabledList.push_back(off);
+    }
+}
+
+void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog) {
+    Text(s, panel, "NaslovOperacije", "Operations", {0, 70}, 70, kInk);
+    const std::array<const char*, 4> captions = {"+   Addition", "\u2212   Subtraction",
+                                                 "\u00d7   Multiplication", "\u00f7   Division"};
+    const std::array<std::function<void()>, 4> toggles = {
+        [dialog] { dialog->ToggleAddition(); }, [dialog] { dialog->ToggleSubtraction(); },
+        [dialog] { dialog->ToggleMultiplication(); }, [dialog] { dialog->ToggleDivision(); }};
+    Vector2 size{780, 125};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Vector2 at{0, -60.0f - 145.0f * static_cast<float>(i)};
+        auto* row = Shape(s, panel, names::kDugmeOperacija[i], at, size, Color::Hex(0xeef2f6), kFace);
+        Shape(s, row, "KutijaOkvir", {-320, 0}, {92, 92}, Color::Hex(0x90a4ae), kDecal);
+        Shape(s, row, "Kutija", {-320, 0}, {76, 76}, Color::White(), kText);
+        auto* label = Text(s, row, "Tekst", captions[i], {-250, 4}, 62, kInk);
+        label->align = engine::TextAlign::Left;
+        ui::MakeClickable(row, size, toggles[i]);
+
+        // Checked: the row turns green and the box gets a big tick.
+        auto* mark = s.CreateObject(names::kKvacica[i], row);
+        AddSprite(mark, {size.x, size.y}, Color::Hex(0x81c784, 0.55f), kDecal - 1);
+        Picture(s, mark, "Strelica", "pictures/check", {-314, 10}, {118, 118}, kIcon);
+        dialog->checkMarkObjects[i] = mark;
+    }
+}
+
+OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas) {
+    auto* object = s.CreateObject(names::kOptionsDialog, canvas);
+    auto* dialog = object->AddComponent<OptionsDialog>();
+    dialog->gameSettings = &duel::GameSettings::Shared();
+
+    auto* panel = Shape(s, object, "Panel", {0, 0}, {880, 1560}, Color(1, 1, 1, 0.96f), kPanel);
+    Shape(s, object, "PanelSenka", {0, -16}, {880, 1560}, Color(0, 0, 0, 0.2f), kPanel - 1);
+    Text(s, panel, "Naslov", "Options", {0, 680}, 110, Color::Hex(0x1a3c6e));
+    BuildDifficulties(s, panel, dialog);
+    BuildOperations(s, panel, dialog);
+
+    MakeButton(s, panel, names::kDugmeNazad, "Back", {-245, -660}, {330, 150},
+               {Color::Hex(0x78909c), Color::White(), 70}, [dialog] { dialog->BackButtonClicked(); });
+    MakeButton(s, panel, names::kDugmePlayOpcije, "PLAY", {175, -660}, {470, 170},
+               {kGreen, Color::White(), 100}, [dialog] { dialog->PlayButtonClicked(); });
+    return dialog;
+}
+
+}  // namespace
+
+void BuildMainScene(Scene& s) {
+    BuildBackdrop(s);
+    CreateSoundManager(s);
+    GameObject* canvas = BuildCanvas(s);
+    EntryDialog* entry = BuildEntryDialog(s, canvas);
+    OptionsDialog* options = BuildOptionsDialog(s, canvas);
+    entry->optionsDialog = options->GetGameObject();
+    options->entryDialog = entry->GetGameObject();
+    options->GetGameObject()->SetActive(false);
+}
+
+}  // namespace menu

@@ -1,0 +1,32 @@
+// Names of the objects of the menu scene, shared by its builder and its tests.
+#pragma once
+
+namespace menu::names {
+
+inline constexpr char kScene[] = "MainScene";
+inline constexpr char kCanvas[] = "Canvas";
+inline constexpr char kEntryDialog[] = "EntryDialog";
+inline constexpr char kOptionsDialog[] = "OptionsDialog";
+
+inline constexpr char kDugmePlay[] = "DugmePlay";
+inline constexpr char kDugmeTutorijal[] = "DugmeTutorijal";
+inline constexpr char kDugmeViseIgara[] = "DugmeViseIgara";
+inline constexpr char kDugmePrivatnost[] = "DugmePrivatnost";
+inline constexpr char kDugmeSaglasnost[] = "DugmeSaglasnost";
+inline constexpr char kZvukUkljucen[] = "ZvukUkljucen";
+inline constexpr char kZvukIskljucen[] = "ZvukIskljucen";
+
+/// Selected and unselected looks of the difficulty buttons, by difficulty value.
+inline constexpr const char* kTezinaIzabrana[4] = {"TezinaIzabrana0", "TezinaIzabrana1", "TezinaIzabrana2",
+                                                   "TezinaIzabrana3"};
+inline constexpr const char* kTezinaNeizabrana[4] = {"TezinaNeizabrana0", "TezinaNeizabrana1",
+                                                     "TezinaNeizabrana2", "TezinaNeizabrana3"};
+/// Operation buttons and their check marks: addition, subtraction, multiplication, division.
+inline constexpr const char* kDugmeOperacija[4] = {"DugmeSabiranje", "DugmeOduzimanje", "DugmeMnozenje",
+                                                   "DugmeDeljenje"};
+inline constexpr const char* kKvacica[4] = {"KvacicaSabiranje", "KvacicaOduzimanje", "KvacicaMnozenje",
+                                            "KvacicaDeljenje"};
+inline constexpr char kDugmePlayOpcije[] = "DugmePlayOpcije";
+inline constexpr char kDugmeNazad[] = "DugmeNazad";
+
+}  // namespace menu::names

@@ -1,0 +1,103 @@
+#include "game/menu/OptionsDialog.h"
+
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/duel/Constants.h"
+#include "game/duel/PrefKeys.h"
+#include "game/menu/DialogHelpers.h"
+
+namespace menu {
+
+void OptionsDialog::Start() {
+    SetDialog();
+}
+
+void OptionsDialog::OnEnable() {
+    startedEscape = false;
+}
+
+void OptionsDialog::OnDisable() {
+    Save();
+}
+
+void OptionsDialog::Update() {
+    if (EscapeCompleted(startedEscape))
+        BackButtonClicked();
+}
+
+void OptionsDialog::SetDialog() {
+    if (!gameSettings) {
+        engine::Log::Error("OptionsDialog has no settings record");
+        return;
+    }
+    int selected = static_cast<int>(gameSettings->difficulty);
+    for (std::size_t i = 0; i < diffEnabledList.size(); ++i) {
+        bool isSelected = static_cast<int>(i) == selected;
+        ShowObject(diffEnabledList[i], isSelected);
+        if (i < diffDisabledList.size())
+            ShowObject(diffDisabledList[i], !isSelected);
+    }
+    // Turning off the last operation always leaves addition on.
+    auto& s = *gameSettings;
+    if (!s.addition && !s.subtraction && !s.multiplication && !s.division)
+        s.addition = true;
+    ShowObject(checkMarkObjects[0], s.addition);
+    ShowObject(checkMarkObjects[1], s.subtraction);
+    ShowObject(checkMarkObjects[2], s.multiplication);
+    ShowObject(checkMarkObjects[3], s.division);
+}
+
+void OptionsDialog::SetDifficulty(int diff) {
+    if (!gameSettings)
+        return;
+    gameSettings->difficulty = static_cast<duel::Difficulty>(diff);
+    SetDialog();
+}
+
+void OptionsDialog::Toggle(const char* name, bool& flag) {
+    engine::Log::Info(name);
+    flag = !flag;
+    SetDialog();
+}
+
+void OptionsDialog::ToggleAddition() {
+    if (gameSettings)
+        Toggle("ToggleAddition", gameSettings->addition);
+}
+void OptionsDialog::ToggleSubtraction() {
+    if (gameSettings)
+        Toggle("ToggleSubtraction", gameSettings->subtraction);
+}
+void OptionsDialog::ToggleMultiplication() {
+    if (gameSettings)
+        Toggle("ToggleMultiplication", gameSettings->multiplication);
+}
+void OptionsDialog::ToggleDivision() {
+    if (gameSettings)
+        Toggle("ToggleDivision", gameSettings->division);
+}
+
+void OptionsDialog::PlayButtonClicked() {
+    Save();
+    if (engine::PlayerPrefs::HasKey(duel::PrefKeys::kTutorial)) {
+        engine::SceneManager::LoadScene("GamePlayScene");
+        return;
+    }
+    duel::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
+    engine::PlayerPrefs::SetString(duel::PrefKeys::kTutorial, duel::PrefKeys::kTutorialMarker);
+    engine::SceneManager::LoadScene("Tutorial");
+}
+
+void OptionsDialog::BackButtonClicked() {
+    Save();
+    ShowObject(entryDialog, true);
+    ShowObject(GetGameObject(), false);
+}
+
+void OptionsDialog::Save() {
+    if (gameSettings)
+        gameSettings->SaveSettings();
+}
+
+}  // namespace menu

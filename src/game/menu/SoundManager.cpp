@@ -1,0 +1,48 @@
+#include "game/menu/SoundManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/PreferenceStore.h"
+#include "game/duel/PrefKeys.h"
+
+namespace menu {
+
+SoundManager* SoundManager::instance = nullptr;
+
+void SoundManager::Awake() {
+    if (instance && instance != this) {
+        engine::GameObject::Destroy(GetGameObject());
+        return;
+    }
+    instance = this;
+    engine::SceneManager::DontDestroyOnLoad(GetGameObject());
+    ApplyStoredSound();
+}
+
+void SoundManager::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void SoundManager::PlayRegularClickSound() {
+    if (regularClickSound)
+        regularClickSound->Play();
+}
+
+bool SoundManager::ApplyStoredSound() {
+    using engine::PlayerPrefs;
+    if (!PlayerPrefs::HasKey(duel::PrefKeys::kZvuk))
+        PlayerPrefs::SetInt(duel::PrefKeys::kZvuk, 1);
+    bool on = PlayerPrefs::GetInt(duel::PrefKeys::kZvuk, 0) == 1;
+    engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
+    return on;
+}
+
+engine::GameObject* CreateSoundManager(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateObject(kSoundManagerObject);
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->clip = kClickSound;
+    object->AddComponent<SoundManager>()->regularClickSound = source;
+    return object;
+}
+
+}  // namespace menu

@@ -1,0 +1,188 @@
+// The entry dialog as a player meets it: the sound switch, Play, the tutorial,
+// more games, the privacy policy, the hidden consent button and Escape.
+#include <gtest/gtest.h>
+
+#include "engine/Audio.h"
+#include "engine/Canvas.h"
+#include "game/duel/PrefKeys.h"
+#include "game/menu/EntryDialog.h"
+#include "game/menu/MainSceneNames.h"
+#include "game/menu/MenuFixture.h"
+#include "game/menu/SoundManager.h"
+
+using namespace menu;
+namespace n = menu::names;
+
+namespace menutest {
+namespace {
+
+int LongLivedSoundManagers(engine::Engine& e) {
+    int count = 0;
+    for (auto& root : e.LongLived().Roots())
+        if (root->GetComponent<SoundManager>() && !root->PendingDestroy())
+            ++count;
+    return count;
+}
+
+TEST_F(MenuTest, FirstStartStoresSoundOnAndShowsIt) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    EXPECT_EQ(d().Prefs().GetInt(duel::PrefKeys::kZvuk, -1), 1);
+    EXPECT_TRUE(d().IsShown(n::kZvukUkljucen));
+    EXPECT_FALSE(d().IsShown(n::kZvukIskljucen));
+    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
+    EXPECT_TRUE(d().IsShown(n::kEntryDialog));
+    EXPECT_FALSE(d().IsShown(n::kOptionsDialog));
+}
+
+TEST_F(MenuTest, SoundSwitchStoresAndMutes) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().Tap(n::kZvukUkljucen));
+    EXPECT_EQ(d().Prefs().GetInt(duel::PrefKeys::kZvuk, -1), 0);
+    EXPECT_TRUE(d().IsShown(n::kZvukIskljucen));
+    EXPECT_FALSE(d().IsShown(n::kZvukUkljucen));
+    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.0f);
+
+    ASSERT_TRUE(d().Tap(n::kZvukIskljucen));
+    EXPECT_EQ(d().Prefs().GetInt(duel::PrefKeys::kZvuk, -1), 1);
+    EXPECT_TRUE(d().IsShown(n::kZvukUkljucen));
+    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
+    EXPECT_EQ(d().SoundsPlayed().size(), 2u);
+    EXPECT_EQ(d().SoundsPlayed().back(), kClickSound);
+}
+
+TEST_F(MenuTest, StoredSoundOtherThanOneMeansOff) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::PreferenceStore&)> store;
+    };
+    const Case cases[] = {
+        {"0", [](auto& p) { p.SetInt(duel::PrefKeys::kZvuk, 0); }},
+        {"2", [](auto& p) { p.SetInt(duel::PrefKeys::kZvuk, 2); }},
+        {"the text 1", [](auto& p) { p.SetString(duel::PrefKeys::kZvuk, "1"); }},
+        {"a float 1", [](auto& p) { p.SetFloat(duel::PrefKeys::kZvuk, 1.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1080, 1920);
+        c.store(d().Prefs());
+        ASSERT_TRUE(d().LoadScene(n::kScene));
+        EXPECT_TRUE(d().IsShown(n::kZvukIskljucen));
+        EXPECT_FALSE(d().IsShown(n::kZvukUkljucen));
+        EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.0f);
+    }
+}
+
+TEST_F(MenuTest, PlayOpensTheOptionsDialog) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().Tap(n::kDugmePlay));
+    EXPECT_FALSE(d().IsShown(n::kEntryDialog));
+    EXPECT_TRUE(d().IsShown(n::kOptionsDialog));
+    EXPECT_EQ(d().SoundsPlayed().back(), kClickSound);
+}
+
+TEST_F(MenuTest, PressOnOneButtonAndReleaseOnAnotherDoesNothing) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().Drag(n::kDugmePlay, n::kDugmeTutorijal));
+    d().Step();
+    EXPECT_TRUE(d().IsShown(n::kEntryDialog));
+    EXPECT_EQ(d().CurrentScene(), n::kScene);
+    EXPECT_FALSE(d().Prefs().HasKey(duel::PrefKeys::kTutorial));
+    EXPECT_TRUE(d().SoundsPlayed().empty());
+}
+
+TEST_F(MenuTest, TutorialButtonReturnsToTheMenuAfterwards) {
+    duel::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().Tap(n::kDugmeTutorijal));
+    EXPECT_EQ(d().CurrentScene(), "Tutorial");
+    EXPECT_EQ(duel::Constants::sceneToLoadAfterTutorial, "MainScene");
+    EXPECT_EQ(d().Prefs().GetString(duel::PrefKeys::kTutorial), "a");
+}
+
+TEST_F(MenuTest, PrivacyOpensTheAddressOfTheSettings) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().Tap(n::kDugmePrivatnost));
+    ASSERT_EQ(d().OpenedUrls().size(), 1u);
+    EXPECT_EQ(d().OpenedUrls()[0], "https://example.org/privacy");
+}
+
+TEST_F(MenuTest, PrivacyWithoutAnAddressOpensNothing) {
+    common::Settings::Set(nlohmann::json::object());
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().Tap(n::kDugmePrivatnost));
+    EXPECT_TRUE(d().OpenedUrls().empty());
+    EXPECT_TRUE(d().Logs().Contains("store.privacyPolicyUrl"));
+}
+
+struct MoreGamesCounter : engine::Component {
+    int calls = 0;
+    void Awake() override {
+        OnMessage("MoreGames", [this](const engine::MessageArg&) { ++calls; });
+    }
+};
+
+TEST_F(MenuTest, MoreGamesAsksTheAdOrchestrationWhenItRuns) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().Tap(n::kDugmeViseIgara));
+    EXPECT_TRUE(d().Logs().Contains("More games: the ad orchestration is not running"));
+
+    auto* object = d().Engine().ActiveScene().CreateObject(kKomunikacijaObject);
+    auto* counter = object->AddComponent<MoreGamesCounter>();
+    d().Step();
+    ASSERT_TRUE(d().Tap(n::kDugmeViseIgara));
+    EXPECT_EQ(counter->calls, 1);
+}
+
+TEST_F(MenuTest, ConsentButtonNeedsAFormAndTheRemoteFlag) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    EXPECT_FALSE(d().IsShown(n::kDugmeSaglasnost));
+    EXPECT_TRUE(d().Logs().Contains("EntryDialog isFormAvailable False"));
+    EXPECT_TRUE(d().Logs().Contains("revoke_consent_settings_required False"));
+
+    auto* dialog = d().Find(n::kEntryDialog)->GetComponent<EntryDialog>();
+    int shownForms = 0;
+    dialog->loadConsentFormFromSettings = [&] { ++shownForms; };
+    struct Case {
+        bool form, remote, shown;
+    };
+    for (Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+        dialog->isFormAvailable = [c] { return c.form; };
+        dialog->revokeConsentSettingsRequired = [c] { return c.remote; };
+        // Showing the dialog again asks again.
+        ASSERT_TRUE(d().Tap(n::kDugmePlay));
+        ASSERT_TRUE(d().Tap(n::kDugmeNazad));
+        EXPECT_EQ(d().IsShown(n::kDugmeSaglasnost), c.shown) << c.form << c.remote;
+    }
+    ASSERT_TRUE(d().Tap(n::kDugmeSaglasnost));
+    EXPECT_EQ(shownForms, 1);
+}
+
+TEST_F(MenuTest, EscapeOnTheEntryDialogQuits) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    d().PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(d().Engine().QuitRequested());
+    EXPECT_TRUE(d().Logs().Contains("quit"));
+}
+
+TEST_F(MenuTest, EscapeThatBeganOnTheOptionsDialogDoesNotQuit) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().Tap(n::kDugmePlay));
+    d().PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(d().IsShown(n::kEntryDialog));
+    EXPECT_FALSE(d().Engine().QuitRequested());
+    d().Step(3);
+    EXPECT_FALSE(d().Engine().QuitRequested());
+}
+
+TEST_F(MenuTest, OneSoundManagerSurvivesEverySceneChange) {
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().Tap(n::kDugmeTutorijal));
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    d().Step();
+    EXPECT_EQ(LongLivedSoundManagers(d().Engine()), 1);
+    ASSERT_NE(SoundManager::instance, nullptr);
+    EXPECT_TRUE(SoundManager::instance->GetGameObject()->LongLived());
+}
+
+}  // namespace
+}  // namespace menutest

@@ -1,0 +1,185 @@
+// The options dialog as a player meets it: the stored record drawn as the
+// selected difficulty and the check marks, the rule that keeps one operation
+// on, saving when the dialog is left, and Play through the tutorial once.
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "game/duel/PrefKeys.h"
+#include "game/menu/MainSceneNames.h"
+#include "game/menu/MenuFixture.h"
+
+namespace n = menu::names;
+
+namespace menutest {
+namespace {
+
+struct Ops {
+    bool add, sub, mul, div;
+    bool operator==(const Ops&) const = default;
+};
+
+Ops Flags(const duel::GameSettings& s) {
+    return {s.addition, s.subtraction, s.multiplication, s.division};
+}
+
+class OptionsTest : public MenuTest {
+protected:
+    void OpenOptions() {
+        ASSERT_TRUE(d().LoadScene(n::kScene));
+        ASSERT_TRUE(d().Tap(n::kDugmePlay));
+        ASSERT_TRUE(d().IsShown(n::kOptionsDialog));
+    }
+    Ops ShownMarks() {
+        return {d().IsShown(n::kKvacica[0]), d().IsShown(n::kKvacica[1]), d().IsShown(n::kKvacica[2]),
+                d().IsShown(n::kKvacica[3])};
+    }
+    int ShownDifficulty() {
+        int selected = -1;
+        for (int i = 0; i < 4; ++i) {
+            bool on = d().IsShown(n::kTezinaIzabrana[i]);
+            EXPECT_NE(on, d().IsShown(n::kTezinaNeizabrana[i])) << "difficulty " << i;
+            if (on) {
+                EXPECT_EQ(selected, -1) << "two difficulties look selected";
+                selected = i;
+            }
+        }
+        return selected;
+    }
+    std::string Stored() { return d().Prefs().GetString(duel::PrefKeys::kGameSettingsSave); }
+};
+
+TEST_F(OptionsTest, FirstStartShowsEasyAndAdditionOnly) {
+    OpenOptions();
+    EXPECT_EQ(ShownDifficulty(), 0);
+    EXPECT_EQ(ShownMarks(), (Ops{true, false, false, false}));
+}
+
+TEST_F(OptionsTest, ShowsTheStoredRecord) {
+    d().Prefs().SetString(
+        duel::PrefKeys::kGameSettingsSave,
+        R"({"difficulty":3,"addition":false,"subtraction":true,"multiplication":false,"division":true})");
+    settings().LoadSettings();
+    OpenOptions();
+    EXPECT_EQ(ShownDifficulty(), 3);
+    EXPECT_EQ(ShownMarks(), (Ops{false, true, false, true}));
+}
+
+TEST_F(OptionsTest, TogglingOperationsKeepsOneOn) {
+    struct Case {
+        const char* what;
+        Ops before;
+        int tapped;
+        Ops after;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"adding subtraction",
+         {true, false, false, false},
+         1,
+         {true, true, false, false},
+         "ToggleSubtraction"},
+        {"addition off beside division",
+         {true, false, false, true},
+         0,
+         {false, false, false, true},
+         "ToggleAddition"},
+        {"last one is subtraction",
+         {false, true, false, false},
+         1,
+         {true, false, false, false},
+         "ToggleSubtraction"},
+        {"last one is addition",
+         {true, false, false, false},
+         0,
+         {true, false, false, false},
+         "ToggleAddition"},
+        {"last one is multiplication",
+         {false, false, true, false},
+         2,
+         {true, false, false, false},
+         "ToggleMultiplication"},
+        {"last one is division",
+         {false, false, false, true},
+         3,
+         {true, false, false, false},
+         "ToggleDivision"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1080, 1920);
+        settings().addition = c.before.add;
+        settings().subtraction = c.before.sub;
+        settings().multiplication = c.before.mul;
+        settings().division = c.before.div;
+        OpenOptions();
+        ASSERT_TRUE(d().Tap(n::kDugmeOperacija[c.tapped]));
+        EXPECT_EQ(Flags(settings()), c.after);
+        EXPECT_EQ(ShownMarks(), c.after);
+        EXPECT_TRUE(d().Logs().Contains(c.logged));
+    }
+}
+
+TEST_F(OptionsTest, DifficultyShowsAtOnceAndEscapeSavesIt) {
+    OpenOptions();
+    ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[2]));
+    EXPECT_EQ(ShownDifficulty(), 2);
+    EXPECT_FALSE(d().Prefs().HasKey(duel::PrefKeys::kGameSettingsSave));
+
+    d().PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(d().IsShown(n::kEntryDialog));
+    EXPECT_FALSE(d().IsShown(n::kOptionsDialog));
+    EXPECT_EQ(
+        Stored(),
+        R"({"difficulty":2,"addition":true,"subtraction":false,"multiplication":false,"division":false})");
+    EXPECT_FALSE(d().Engine().QuitRequested());
+}
+
+TEST_F(OptionsTest, BackSavesAndReturnsToTheEntryDialog) {
+    OpenOptions();
+    ASSERT_TRUE(d().Tap(n::kDugmeOperacija[2]));
+    ASSERT_TRUE(d().Tap(n::kDugmeNazad));
+    EXPECT_TRUE(d().IsShown(n::kEntryDialog));
+    EXPECT_EQ(
+        Stored(),
+        R"({"difficulty":0,"addition":true,"subtraction":false,"multiplication":true,"division":false})");
+}
+
+TEST_F(OptionsTest, LeavingTheSceneSavesTheChoices) {
+    OpenOptions();
+    ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[1]));
+    d().Engine().QueueLoad("Tutorial");
+    d().Step();
+    EXPECT_EQ(
+        Stored(),
+        R"({"difficulty":1,"addition":true,"subtraction":false,"multiplication":false,"division":false})");
+}
+
+TEST_F(OptionsTest, FirstPlayGoesThroughTheTutorialAndTheSecondStraightToTheDuel) {
+    OpenOptions();
+    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    EXPECT_EQ(d().CurrentScene(), "Tutorial");
+    EXPECT_EQ(d().Prefs().GetString(duel::PrefKeys::kTutorial), "a");
+    EXPECT_EQ(duel::Constants::sceneToLoadAfterTutorial, "GamePlayScene");
+    EXPECT_TRUE(d().Prefs().HasKey(duel::PrefKeys::kGameSettingsSave));
+
+    duel::Constants::sceneToLoadAfterTutorial = "MainScene";
+    OpenOptions();
+    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    EXPECT_EQ(d().CurrentScene(), "GamePlayScene");
+    EXPECT_EQ(duel::Constants::sceneToLoadAfterTutorial, "MainScene");
+}
+
+TEST_F(OptionsTest, TheDuelSeesTheNewChoicesWithoutReloading) {
+    d().Prefs().SetString(duel::PrefKeys::kTutorial, "a");
+    OpenOptions();
+    ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[3]));
+    ASSERT_TRUE(d().Tap(n::kDugmeOperacija[3]));
+    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    ASSERT_EQ(d().CurrentScene(), "GamePlayScene");
+    EXPECT_EQ(settings().difficulty, duel::Difficulty::Expert);
+    EXPECT_EQ(Flags(settings()), (Ops{true, false, false, true}));
+    EXPECT_EQ(settings().Level(), 4);
+}
+
+}  // namespace
+}  // namespace menutest
