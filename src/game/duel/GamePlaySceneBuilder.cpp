@@ -1,0 +1,243 @@
+// Layout of the duel for a portrait 1080 x 1920 reference (1 unit = 100
+// pixels, the field 10.8 wide and 19.2 high). The top player's half is the
+// bottom half turned 180 degrees about the centre, so every part of a half is
+// laid out once, in the bottom player's frame, and each player reads their own
+// panel the right way up. Slots 1 to 3 run left to right in front of the
+// bottom player, 4 to 6 left to right as the top player sees them.
+#include "game/duel/GamePlaySceneBuilder.h"
+
+#include "engine/Camera.h"
+#include "engine/ParticleSystem.h"
+#include "game/duel/DuelDijalozi.h"
+#include "game/duel/Imena.h"
+#include "game/duel/ManagerFruit.h"
+#include "game/duel/PortretKamera.h"
+#include "game/duel/ScenaPomocnici.h"
+#include "game/duel/ZahtevReklame.h"
+
+namespace duel {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::SpriteShape;
+using engine::Vector2;
+using engine::Vector3;
+using namespace scena;
+
+// Division sign shown between dividend and divisor.
+constexpr char kZnakDeljenja[] = "\xC3\xB7";
+
+constexpr float kRedRezultata = -2.05f;
+constexpr float kRedDugmica = -5.35f;
+constexpr float kRazmakDugmica = 3.5f;
+const Vector2 kVelicinaDugmeta{3.15f, 2.75f};
+constexpr float kPanelX = 1.05f;
+constexpr float kIzvanEkrana = 22.0f;
+
+struct Polovina {
+    GameObject* koren;
+    unsigned boja;
+    int prviSlot;        // 1 for the bottom player, 4 for the top one
+    const char* strana;  // "Dole" or "Gore"
+};
+
+GameObject* NapraviPolovinu(engine::Scene& s, const char* ime, float okret) {
+    GameObject* o = Objekat(s, ime, nullptr);
+    o->GetTransform().SetLocalEulerAngles({0, 0, okret});
+    return o;
+}
+
+void Pozadina(engine::Scene& s, const Polovina& p) {
+    GameObject* pozadina = Objekat(s, std::string("Pozadina") + p.strana, p.koren, {0, -4.8f, 1});
+    Oblik(pozadina, SpriteShape::Rectangle, {60, 9.6f}, Color::Hex(p.boja), kPozadina);
+    // A few soft bubbles so the halves do not look flat.
+    const Vector3 mehurici[] = {
+        {-4.3f, -8.6f, 0.5f}, {4.6f, -7.9f, 0.5f}, {-4.9f, -3.6f, 0.5f}, {4.9f, -0.9f, 0.5f}};
+    const float velicine[] = {2.6f, 1.7f, 1.1f, 1.4f};
+    for (int i = 0; i < 4; ++i)
+        Oblik(Objekat(s, "Mehur", p.koren, mehurici[i]), SpriteShape::Circle, {velicine[i], velicine[i]},
+              Color(1, 1, 1, 0.13f), kUkras);
+}
+
+engine::TextLabel* Kockica(engine::Scene& s, const Polovina& p, engine::SpriteRenderer*& kockica) {
+    GameObject* o = Objekat(s, std::string("Kockica") + p.strana, p.koren, {-3.95f, kRedRezultata, 0});
+    Senka(s, o, SpriteShape::RoundedRectangle, {1.95f, 1.95f}, Nijansa(p.boja, 0.7f), kPanel);
+    kockica = Oblik(o, SpriteShape::RoundedRectangle, {1.95f, 1.95f}, Color::White(), kPanel);
+    kockica->cornerRadius = 0.25f;
+    return TekstDete(s, o, std::string("Score") + p.strana, "0", 1.25f, Nijansa(p.boja, 0.8f), kTekst);
+}
+
+engine::TextLabel* Panel(engine::Scene& s, const Polovina& p, engine::Animation*& animacija) {
+    GameObject* o = Objekat(s, std::string("Math") + p.strana, p.koren, {kPanelX, kRedRezultata, 0});
+    Senka(s, o, SpriteShape::RoundedRectangle, {7.55f, 1.95f}, Nijansa(p.boja, 0.7f), kPanel);
+    Oblik(o, SpriteShape::RoundedRectangle, {7.55f, 1.95f}, Color::Hex(kKrem), kPanel)->cornerRadius = 0.3f;
+    animacija = o->AddComponent<engine::Animation>();
+    std::string dole = std::string(p.strana) == "Dole" ? Imena::kOdlaziDole : Imena::kOdlaziGore;
+    std::string dolazi = std::string(p.strana) == "Dole" ? Imena::kDolaziDole : Imena::kDolaziGore;
+    animacija->AddClip(KlizanjeX(dole, kPanelX, kPanelX - kIzvanEkrana, 0.3f));
+    animacija->AddClip(KlizanjeX(dolazi, kPanelX + kIzvanEkrana, kPanelX, 0.3f));
+    return TekstDete(s, o, std::string("Jednacina") + p.strana, "", 1.1f, Color::Hex(kTamna), kTekst);
+}
+
+// Three answer buttons of one player with the keys that press them shown below.
+void Dugmici(engine::Scene& s, const Polovina& p, GameObject* grupa, ManagerFruit* m,
+             engine::TextLabel** tekstovi) {
+    for (int i = 0; i < 3; ++i) {
+        int slot = p.prviSlot + i;
+        std::string ime = std::string(Imena::kDugmeRez) + std::to_string(slot);
+        GameObject* d = Objekat(s, ime, grupa, {(i - 1) * kRazmakDugmica, kRedDugmica, 0});
+        Senka(s, d, SpriteShape::RoundedRectangle, kVelicinaDugmeta, Nijansa(p.boja, 0.65f), kPanel);
+        Oblik(d, SpriteShape::RoundedRectangle, kVelicinaDugmeta, Color::White(), kPanel)->cornerRadius =
+            0.28f;
+        Sudar(d, kVelicinaDugmeta);
+        d->AddComponent<engine::Animation>()->AddClip(Iskakanje(Imena::kPritisak, 0.86f, 0.16f));
+        tekstovi[i] =
+            TekstDete(s, d, "Rez" + std::to_string(slot) + "Tekst", "", 1.3f, Color::Hex(kTamna), kTekst);
+        m->dugmiciRez[static_cast<std::size_t>(slot - 1)] = d;
+
+        GameObject* taster = Objekat(s, "Taster" + std::to_string(slot), grupa,
+                                     {(i - 1) * kRazmakDugmica, kRedDugmica - 2.0f, 0});
+        Oblik(taster, SpriteShape::RoundedRectangle, {0.9f, 0.8f}, Nijansa(p.boja, 0.72f), kPanel)
+            ->cornerRadius = 0.3f;
+        TekstDete(s, taster, "Taster" + std::to_string(slot) + "Slovo",
+                  engine::KeyName(m->tasteri[static_cast<std::size_t>(slot - 1)]), 0.5f, Color::White(),
+                  kTekst);
+    }
+}
+
+// One player's count-down number in a ring that pulses with each count.
+engine::TextLabel* BrojOdbrojavanja(engine::Scene& s, GameObject* grupa, const Polovina& p, float okret,
+                                    engine::Animation*& animacija) {
+    GameObject* koren = Objekat(s, std::string("Odbrojavanje") + p.strana, grupa);
+    koren->GetTransform().SetLocalEulerAngles({0, 0, okret});
+    GameObject* o = Objekat(s, std::string("BrojiAnimator") + p.strana, koren, {0, -4.6f, 0});
+    Oblik(o, SpriteShape::Circle, {3.6f, 3.6f}, Color::Hex(kZuta), kOdbrojavanjeSloj);
+    Oblik(Objekat(s, std::string("Prsten") + p.strana, o), SpriteShape::Ring, {4.1f, 4.1f}, Color::White(),
+          kOdbrojavanjeSloj, 1);
+    TekstDete(s, koren, std::string("Spremi") + p.strana, "Get ready!", 0.8f, Color::White(),
+              kOdbrojavanjeSloj + 1, {0, -1.6f, 0});
+    animacija = o->AddComponent<engine::Animation>();
+    engine::AnimationClip c;
+    c.name = Imena::kOdbrojavanje;
+    c.length = 0.95f;
+    c.wrapMode = engine::WrapMode::Loop;
+    std::vector<engine::Keyframe> k = {{0, 1.3f}, {0.3f, 1.0f}, {0.95f, 1.0f}};
+    c.Curve(engine::AnimProperty::ScaleX, k).Curve(engine::AnimProperty::ScaleY, k);
+    animacija->AddClip(c);
+    return TekstDete(s, o, std::string("TekstBroj") + p.strana, "3", 2.3f, Color::Hex(kTamna),
+                     kOdbrojavanjeSloj + 1);
+}
+
+// The winner's banner, hidden until the win, and the burst of confetti behind it.
+engine::Animation* Pobeda(engine::Scene& s, const Polovina& p, engine::ParticleSystem*& cestice) {
+    GameObject* o = Objekat(s, std::string("Winer") + p.strana, p.koren, {0, -4.6f, -0.2f});
+    o->GetTransform().SetLocalScale({0, 0, 1});
+    Senka(s, o, SpriteShape::RoundedRectangle, {9.4f, 3.2f}, Color(0, 0, 0, 0.25f), kPobedaSloj);
+    Oblik(o, SpriteShape::RoundedRectangle, {9.4f, 3.2f}, Color::Hex(kZuta), kPobedaSloj)->cornerRadius =
+        0.35f;
+    TekstDete(s, o, std::string("YouWinTekst") + p.strana, "YOU WIN!", 1.5f, Color::Hex(kTamna),
+              kPobedaSloj + 1);
+    for (float x : {-3.75f, 3.75f})
+        Oblik(Objekat(s, "Zvezda", o, {x, 0, 0}), SpriteShape::Texture, {1.5f, 1.5f}, Color::White(),
+              kPobedaSloj + 1)
+            ->texture = "pictures/star";
+    auto* a = o->AddComponent<engine::Animation>();
+    engine::AnimationClip c = Iskakanje(Imena::kYouWin, 0.0f, 0.55f);
+    c.wrapMode = engine::WrapMode::ClampForever;
+    c.Curve(engine::AnimProperty::RotZ, {{0, -10}, {0.33f, 4}, {0.55f, 0}});
+    a->AddClip(c);
+    o->SetActive(false);
+
+    cestice = Objekat(s, std::string("Win") + p.strana, p.koren, {0, -4.6f, -0.3f})
+                  ->AddComponent<engine::ParticleSystem>();
+    cestice->minSpeed = 4;
+    cestice->maxSpeed = 11;
+    cestice->minLifetime = 1.2f;
+    cestice->maxLifetime = 2.6f;
+    cestice->spawnRadius = 1.0f;
+    return a;
+}
+
+GameObject* DugmePauza(engine::Scene& s) {
+    GameObject* o = Objekat(s, Imena::kPauseButtonSprite, nullptr, {0, 0, -0.1f});
+    Oblik(o, SpriteShape::Circle, {1.55f, 1.55f}, Color::Hex(kZuta), kPanel);
+    Oblik(Objekat(s, "PauzaPrsten", o), SpriteShape::Ring, {1.75f, 1.75f}, Color::White(), kPanel, 1);
+    for (float x : {-0.2f, 0.2f})
+        Oblik(Objekat(s, "PauzaCrta", o, {x, 0, 0}), SpriteShape::RoundedRectangle, {0.22f, 0.7f},
+              Color::Hex(kTamna), kTekst)
+            ->cornerRadius = 0.5f;
+    Sudar(o, {1.8f, 1.8f});
+    return o;
+}
+
+}  // namespace
+
+void BuildGamePlayScene(engine::Scene& s) {
+    GameObject* kameraObj = Objekat(s, "Main Camera", nullptr, {0, 0, -10});
+    auto* kamera = kameraObj->AddComponent<engine::Camera>();
+    kamera->orthographicSize = 9.6f;
+    kamera->backgroundColor = Color::Hex(kTamna);
+    kameraObj->AddComponent<PortretKamera>();
+
+    GameObject* kontrola = Objekat(s, "ManagerFruit", nullptr);
+    auto* m = kontrola->AddComponent<ManagerFruit>();
+    auto* zahtev = kontrola->AddComponent<ZahtevReklame>();
+    m->zahtevReklame = zahtev;
+    m->Telefon = true;
+    m->nesto = kZnakDeljenja;
+
+    Polovina dole{NapraviPolovinu(s, "PolovinaDole", 0), kPlava, 1, "Dole"};
+    Polovina gore{NapraviPolovinu(s, "PolovinaGore", 180), kNarandzasta, 4, "Gore"};
+    for (const Polovina* p : {&dole, &gore})
+        Pozadina(s, *p);
+    Oblik(Objekat(s, "Sredina", nullptr, {0, 0, 0.5f}), SpriteShape::Rectangle, {60, 1.1f},
+          Color::Hex(kTamna), kUkras);
+
+    m->ScoreDole = Kockica(s, dole, m->kockica1);
+    m->ScoreGore = Kockica(s, gore, m->kockica2);
+    m->jednacina = Panel(s, dole, m->MathDole);
+    m->jednacina2 = Panel(s, gore, m->MathGore);
+
+    GameObject* dugmici = Objekat(s, "DugmiciSveMath", nullptr);
+    GameObject* dugmiciDole = Objekat(s, "DugmiciDole", dugmici);
+    GameObject* dugmiciGore = Objekat(s, "DugmiciGore", dugmici);
+    dugmiciGore->GetTransform().SetLocalEulerAngles({0, 0, 180});
+    engine::TextLabel* tekstovi[6] = {};
+    Dugmici(s, dole, dugmiciDole, m, tekstovi);
+    Dugmici(s, gore, dugmiciGore, m, tekstovi + 3);
+    m->rez1tekst = tekstovi[0];
+    m->rez2tekst = tekstovi[1];
+    m->rez3tekst = tekstovi[2];
+    m->rez4tekst = tekstovi[3];
+    m->rez5tekst = tekstovi[4];
+    m->rez6tekst = tekstovi[5];
+    m->DugmiciSveMath = dugmici;
+    dugmici->SetActive(false);
+
+    m->WinerDole = Pobeda(s, dole, m->WinDole);
+    m->WinerGore = Pobeda(s, gore, m->WinGore);
+
+    GameObject* odbrojavanje = Objekat(s, "OdbrojavanjeCelo", nullptr, {0, 0, -0.5f});
+    Oblik(odbrojavanje, SpriteShape::Rectangle, {60, 40}, Color(0.05f, 0.07f, 0.15f, 0.45f),
+          kOdbrojavanjeSloj - 1);
+    m->TekstBrojDole = BrojOdbrojavanja(s, odbrojavanje, dole, 0, m->BrojiAnimator);
+    m->TekstBrojGore = BrojOdbrojavanja(s, odbrojavanje, gore, 180, m->BrojiAnimator2);
+    m->OdbrojavanjeCelo = odbrojavanje;
+
+    GameObject* pauza = DugmePauza(s);
+    m->pauseButton = pauza;
+    DuelDijalozi dijalozi = NapraviDijaloge(s, pauza, zahtev);
+    m->pauseDialog = dijalozi.pauza;
+    m->finishDialog = dijalozi.kraj;
+
+    GameObject* zvukovi = Objekat(s, "Zvukovi", nullptr);
+    m->WinerZvuk = Zvuk(s, zvukovi, "WinerZvuk", Imena::kZvukPobeda);
+    m->PogodioZvuk = Zvuk(s, zvukovi, "PogodioZvuk", Imena::kZvukTacno);
+    m->PromashioZvuk = Zvuk(s, zvukovi, "PromashioZvuk", Imena::kZvukPogresno);
+    m->DugmeSound = Zvuk(s, zvukovi, "DugmeSound", Imena::kZvukKlik);
+    m->odbrojavanjeSound = Zvuk(s, zvukovi, "odbrojavanjeSound", Imena::kZvukOdbrojavanje);
+}
+
+}  // namespace duel

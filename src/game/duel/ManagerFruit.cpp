@@ -1,0 +1,340 @@
+// The duel round. Answers are judged when a finger goes down; the restart, menu
+// and pause controls act when a finger is lifted on the object it went down on.
+// Nothing here is paused by the pause dialog: it only covers the answer buttons.
+#include "game/duel/ManagerFruit.h"
+
+#include <optional>
+
+#include "common/RaycastName.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "game/duel/Imena.h"
+#include "game/duel/Pitanje.h"
+#include "game/duel/ZahtevReklame.h"
+
+namespace duel {
+
+namespace {
+
+bool Sadrzi(const std::string& ime, const char* deo) {
+    return ime.find(deo) != std::string::npos;
+}
+
+void Postavi(engine::TextLabel* label, const std::string& tekst) {
+    if (label)
+        label->text = tekst;
+}
+
+void PrikaziObjekat(engine::GameObject* o, bool on) {
+    if (o)
+        o->SetActive(on);
+}
+
+void PrikaziObjekat(engine::Component* c, bool on) {
+    if (c)
+        c->GetGameObject()->SetActive(on);
+}
+
+}  // namespace
+
+void ManagerFruit::Start() {
+    lista.clear();
+    if (gameSettings->addition)
+        lista.push_back(kSabiranje);
+    if (gameSettings->subtraction)
+        lista.push_back(kOduzimanje);
+    if (gameSettings->multiplication)
+        lista.push_back(kMnozenje);
+    if (gameSettings->division)
+        lista.push_back(kDeljenje);
+    for (int op : lista)
+        engine::Log::Info(std::to_string(op));
+    tezina = gameSettings->Level();
+    rez.assign(kBrojDodira, "");
+    rez2.assign(kBrojDodira, "");
+    for (std::size_t i = 0; i < dugmiciRez.size(); ++i)
+        pritisakRez[i] = dugmiciRez[i] ? dugmiciRez[i]->GetComponent<engine::Animation>() : nullptr;
+    StartCoroutine(Odbrojavanje(), "Odbrojavanje");
+}
+
+void ManagerFruit::Update() {
+    Escape();
+    Dodiri();
+    Tasteri();
+}
+
+// ---- input ----
+
+void ManagerFruit::Escape() {
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape))
+        return;
+    if (pauseDialog && pauseDialog->ActiveSelf()) {
+        pauseDialog->SetActive(false);
+        pauza = false;
+        // Closing the dialog this way must not leave the duel without its pause control.
+        if (poceo)
+            PrikaziObjekat(pauseButton, true);
+    } else if (poceo) {
+        PrikaziObjekat(pauseDialog, true);
+        pauza = true;
+    } else {
+        engine::SceneManager::LoadScene(Imena::kMainScene);
+    }
+}
+
+void ManagerFruit::Dodiri() {
+    const auto& touches = engine::Input::Touches();
+    for (std::size_t i = 0; i < touches.size() && i < static_cast<std::size_t>(kBrojDodira); ++i) {
+        const engine::Touch& t = touches[i];
+        if (t.phase == engine::TouchPhase::Began) {
+            rez[i] = common::RaycastFunct(t.position);
+            Pritisnuto(rez[i]);
+        } else if (t.phase == engine::TouchPhase::Ended && !rez[i].empty()) {
+            engine::Vector2 gde = t.position;
+            if (!Telefon) {
+                engine::Vector3 m = engine::Input::MousePosition();
+                gde = {m.x, m.y};
+            }
+            rez2[i] = common::RaycastFunct(gde);
+            if (rez2[i] == rez[i])
+                Pusteno(rez[i]);
+            rez[i].clear();
+        } else if (t.phase == engine::TouchPhase::Canceled) {
+            rez[i].clear();
+        }
+    }
+}
+
+// An answer key counts as a finger going down at the middle of its button, so a
+// button that is hidden or covered by a dialog cannot be pressed by key either.
+void ManagerFruit::Tasteri() {
+    engine::Camera* kamera = engine::Camera::Main();
+    if (!kamera)
+        return;
+    for (std::size_t i = 0; i < dugmiciRez.size(); ++i) {
+        engine::GameObject* dugme = dugmiciRez[i];
+        if (!dugme || !dugme->ActiveInHierarchy() || !engine::Input::GetKeyDown(tasteri[i]))
+            continue;
+        engine::Vector3 centar = dugme->GetTransform().Position();
+        if (auto* c = dugme->GetComponent<engine::Collider>())
+            centar = dugme->GetTransform().World().MultiplyPoint(c->center);
+        engine::Vector3 s = kamera->WorldToScreenPoint(centar);
+        std::string ime = common::RaycastFunct({s.x, s.y});
+        if (ime == dugme->Name())
+            Pritisnuto(ime);
+    }
+}
+
+void ManagerFruit::Pritisnuto(const std::string& ime) {
+    if (!Sadrzi(ime, Imena::kDugme))
+        return;
+    AnimateButton2(ime, 1);
+    if (!Sadrzi(ime, Imena::kDugmeRez))
+        return;
+    const std::size_t deveti = 8;
+    if (ime.size() <= deveti || ime[deveti] < '0' || ime[deveti] > '9')
+        return;
+    int k = ime[deveti] - '0';
+    if (k >= 1 && k <= 6 && pritisakRez[static_cast<std::size_t>(k - 1)])
+        pritisakRez[static_cast<std::size_t>(k - 1)]->Play(Imena::kPritisak);
+    if (pogodioNeko)
+        return;
+    if (k == pozGenerisanogResenja) {
+        pogodioNeko = true;
+        StartCoroutine(PogodioDoleFunkcija(), "PogodioDoleFunkcija");
+    } else if (k == pozGenerisanogResenja2) {
+        pogodioNeko = true;
+        StartCoroutine(PogodioGoreFunkcija(), "PogodioGoreFunkcija");
+    } else if (k > 3) {
+        StartCoroutine(PromashioGoreFunkcija(), "PromashioGoreFunkcija");
+    } else {
+        StartCoroutine(PromashioDoleFunkcija(), "PromashioDoleFunkcija");
+    }
+}
+
+// Independent tests, not alternatives: a name could match more than one.
+void ManagerFruit::Pusteno(const std::string& ime) {
+    if (Sadrzi(ime, Imena::kDugmeRestart)) {
+        DrugeReklame();
+        engine::SceneManager::ReloadScene();
+    }
+    if (Sadrzi(ime, Imena::kDugmeMenu)) {
+        DrugeReklame();
+        engine::SceneManager::LoadScene(Imena::kMainScene);
+    }
+    if (ime == Imena::kPauseButtonSprite && poceo) {
+        PrikaziObjekat(pauseDialog, true);
+        pauza = true;
+    }
+}
+
+void ManagerFruit::AnimateButton2(const std::string& btn, int Onoff) {
+    if (Onoff == 1 && !Sadrzi(btn, Imena::kDugmeRez))
+        Pusti(DugmeSound);
+}
+
+void ManagerFruit::DrugeReklame() {
+    ZahtevReklame::Zatrazi(zahtevReklame);
+}
+
+// ---- questions ----
+
+void ManagerFruit::GenerishiPitanje() {
+    switch (tezina) {
+        case 1:
+            GenerishiNovi(0, 10);
+            break;
+        case 2:
+            GenerishiNovi(10, 50);
+            break;
+        case 3:
+            GenerishiNovi(10, 100);
+            break;
+        case 4:
+            GenerishiNovi(10, 1000);
+            break;
+        default:
+            break;
+    }
+}
+
+void ManagerFruit::GenerishiNovi(int donjaGranica, int gornjagranica) {
+    std::optional<Pitanje> p = NapraviPitanje(tezina, lista, donjaGranica, gornjagranica, nesto);
+    if (!p)
+        return;
+    Postavi(jednacina, p->jednacina);
+    Postavi(jednacina2, p->jednacina);
+    engine::TextLabel* tekstovi[6] = {rez1tekst, rez2tekst, rez3tekst, rez4tekst, rez5tekst, rez6tekst};
+    for (std::size_t i = 0; i < 6; ++i)
+        Postavi(tekstovi[i], std::to_string(p->slotovi[i]));
+    pozGenerisanogResenja = p->pozicija;
+    pozGenerisanogResenja2 = p->pozicija2;
+    PrikaziObjekat(DugmiciSveMath, true);
+    pogodioNeko = false;
+}
+
+// ---- timed sequences ----
+
+engine::Routine ManagerFruit::Odbrojavanje() {
+    co_await engine::WaitForSeconds(1.0f);
+    Pusti(odbrojavanjeSound);
+    if (BrojiAnimator)
+        BrojiAnimator->Play(Imena::kOdbrojavanje);
+    if (BrojiAnimator2)
+        BrojiAnimator2->Play(Imena::kOdbrojavanje);
+    co_await engine::WaitForSeconds(1.0f);
+    PostaviBrojeve("2");
+    co_await engine::WaitForSeconds(0.95f);
+    PostaviBrojeve("1");
+    co_await engine::WaitForSeconds(0.95f);
+    PostaviBrojeve("0");
+    co_await engine::WaitForSeconds(0.8f);
+    PrikaziObjekat(OdbrojavanjeCelo, false);
+    poceo = true;
+    GenerishiPitanje();
+}
+
+void ManagerFruit::PostaviBrojeve(const char* broj) {
+    Postavi(TekstBrojDole, broj);
+    Postavi(TekstBrojGore, broj);
+}
+
+ManagerFruit::Igrac ManagerFruit::IgracBr(int p) {
+    if (p == 1)
+        return {kockica1, &brojPoenaDole, ScoreDole, WinerDole, WinDole, 1};
+    return {kockica2, &brojPoenaGore, ScoreGore, WinerGore, WinGore, 2};
+}
+
+engine::Routine ManagerFruit::PogodioDoleFunkcija() {
+    return Pogodio(1);
+}
+engine::Routine ManagerFruit::PogodioGoreFunkcija() {
+    return Pogodio(2);
+}
+
+engine::Routine ManagerFruit::Pogodio(int p) {
+    Igrac igrac = IgracBr(p);
+    Pusti(PogodioZvuk);
+    Oboji(igrac.kockica, engine::Color::Green());
+    StartCoroutine(VratiBoju(p), "VratiBoju");
+    *igrac.poeni += 1;
+    Postavi(igrac.score, std::to_string(*igrac.poeni));
+    PustiPanele(Imena::kOdlaziDole, Imena::kOdlaziGore);
+    co_await engine::WaitForSeconds(0.5f);
+    if (*igrac.poeni >= kPoeniZaPobedu) {
+        StartCoroutine(p == 1 ? PobedioDole() : PobedioGore(), p == 1 ? "PobedioDole" : "PobedioGore");
+    } else {
+        GenerishiPitanje();
+        PustiPanele(Imena::kDolaziDole, Imena::kDolaziGore);
+    }
+}
+
+engine::Routine ManagerFruit::PromashioDoleFunkcija() {
+    Promashio(1);
+    co_return;
+}
+
+engine::Routine ManagerFruit::PromashioGoreFunkcija() {
+    Promashio(2);
+    co_return;
+}
+
+void ManagerFruit::Promashio(int p) {
+    Igrac igrac = IgracBr(p);
+    Pusti(PromashioZvuk);
+    Oboji(igrac.kockica, engine::Color::Red());
+    StartCoroutine(VratiBoju(p), "VratiBoju");
+    if (*igrac.poeni > 0)
+        *igrac.poeni -= 1;
+    Postavi(igrac.score, std::to_string(*igrac.poeni));
+}
+
+engine::Routine ManagerFruit::VratiBoju(int p) {
+    co_await engine::WaitForSeconds(0.3f);
+    Oboji(p == 1 ? kockica1 : kockica2, engine::Color::White());
+}
+
+engine::Routine ManagerFruit::PobedioDole() {
+    return Pobedio(1);
+}
+engine::Routine ManagerFruit::PobedioGore() {
+    return Pobedio(2);
+}
+
+engine::Routine ManagerFruit::Pobedio(int p) {
+    Igrac igrac = IgracBr(p);
+    poceo = false;
+    Pusti(WinerZvuk);
+    // The banner waits hidden in the scene until its player wins.
+    PrikaziObjekat(igrac.winer, true);
+    if (igrac.winer)
+        igrac.winer->Play(Imena::kYouWin);
+    if (igrac.win)
+        igrac.win->Emit(100);
+    co_await engine::WaitForSeconds(4.0f);
+    PrikaziObjekat(igrac.winer, false);
+    PrikaziObjekat(finishDialog, true);
+}
+
+void ManagerFruit::PustiPanele(const char* dole, const char* gore) {
+    if (MathDole)
+        MathDole->Play(dole);
+    if (MathGore)
+        MathGore->Play(gore);
+}
+
+void ManagerFruit::Pusti(engine::AudioSource* zvuk) {
+    if (zvuk)
+        zvuk->Play();
+}
+
+void ManagerFruit::Oboji(engine::SpriteRenderer* kockica, engine::Color boja) {
+    if (kockica)
+        kockica->color = boja;
+}
+
+}  // namespace duel

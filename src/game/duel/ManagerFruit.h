@@ -1,0 +1,134 @@
+// The duel controller of "GamePlayScene": the count-down, the questions, the
+// two players' answer taps judged as the finger goes down, scores with a floor of
+// 0, the win at 10 points, Escape, and the release tests of the restart, menu and
+// pause controls. The scene builder creates every object and wires the fields
+// below; the controller only finds the answer buttons' clips once at start.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/InputEvent.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Rendering.h"
+#include "game/duel/GameSettings.h"
+
+namespace duel {
+
+class ZahtevReklame;
+
+class ManagerFruit : public engine::Component {
+public:
+    static constexpr int kBrojDodira = 20;
+    static constexpr int kPoeniZaPobedu = 10;
+
+    // Scene content, in the order the duel uses it.
+    engine::Animation* MathDole = nullptr;
+    engine::Animation* MathGore = nullptr;
+    engine::ParticleSystem* WinDole = nullptr;
+    engine::ParticleSystem* WinGore = nullptr;
+    int tezina = 1;
+    /// Read a touch's release position from the touch itself (else from the pointer).
+    bool Telefon = true;
+    engine::AudioSource* WinerZvuk = nullptr;
+    engine::AudioSource* PogodioZvuk = nullptr;
+    engine::AudioSource* PromashioZvuk = nullptr;
+    engine::AudioSource* DugmeSound = nullptr;
+    engine::AudioSource* odbrojavanjeSound = nullptr;
+    engine::SpriteRenderer* kockica1 = nullptr;
+    engine::SpriteRenderer* kockica2 = nullptr;
+    engine::Animation* WinerDole = nullptr;
+    engine::Animation* WinerGore = nullptr;
+    engine::GameObject* pauseDialog = nullptr;
+    engine::GameObject* finishDialog = nullptr;
+    engine::GameObject* OdbrojavanjeCelo = nullptr;
+    engine::Animation* BrojiAnimator = nullptr;
+    engine::Animation* BrojiAnimator2 = nullptr;
+    engine::TextLabel* TekstBrojGore = nullptr;
+    engine::TextLabel* TekstBrojDole = nullptr;
+    engine::TextLabel* ScoreGore = nullptr;
+    engine::TextLabel* ScoreDole = nullptr;
+
+    // Question content.
+    std::string nesto = ":";
+    engine::TextLabel* jednacina = nullptr;
+    engine::TextLabel* jednacina2 = nullptr;
+    engine::TextLabel* rez1tekst = nullptr;
+    engine::TextLabel* rez2tekst = nullptr;
+    engine::TextLabel* rez3tekst = nullptr;
+    engine::TextLabel* rez4tekst = nullptr;
+    engine::TextLabel* rez5tekst = nullptr;
+    engine::TextLabel* rez6tekst = nullptr;
+    engine::GameObject* DugmiciSveMath = nullptr;
+
+    // Beyond the touch game: the answer buttons of slots 1 to 6, the keys that press
+    // them, the pause button that Escape brings back, and the ad request.
+    std::array<engine::GameObject*, 6> dugmiciRez{};
+    std::array<engine::KeyCode, 6> tasteri{engine::KeyCode::A, engine::KeyCode::S, engine::KeyCode::D,
+                                           engine::KeyCode::L, engine::KeyCode::K, engine::KeyCode::J};
+    engine::GameObject* pauseButton = nullptr;
+    ZahtevReklame* zahtevReklame = nullptr;
+    GameSettings* gameSettings = &GameSettings::Shared();
+
+    // Duel state.
+    std::vector<std::string> rez, rez2;
+    bool pogodioNeko = false;
+    int brojPoenaDole = 0;
+    int brojPoenaGore = 0;
+    bool pauza = false;
+    bool poceo = false;
+    std::vector<int> lista;
+    int pozGenerisanogResenja = 0;
+    int pozGenerisanogResenja2 = 0;
+
+    void Start() override;
+    void Update() override;
+
+    void GenerishiPitanje();
+    void GenerishiNovi(int donjaGranica, int gornjagranica);
+    void AnimateButton2(const std::string& btn, int Onoff);
+    void DrugeReklame();
+
+    engine::Routine Odbrojavanje();
+    engine::Routine PogodioDoleFunkcija();
+    engine::Routine PogodioGoreFunkcija();
+    engine::Routine PromashioDoleFunkcija();
+    engine::Routine PromashioGoreFunkcija();
+    engine::Routine PobedioDole();
+    engine::Routine PobedioGore();
+    engine::Routine VratiBoju(int p);
+
+private:
+    // One player's share of the scene: 1 is the bottom player, 2 the top one.
+    struct Igrac {
+        engine::SpriteRenderer* kockica;
+        int* poeni;
+        engine::TextLabel* score;
+        engine::Animation* winer;
+        engine::ParticleSystem* win;
+        int p;
+    };
+    Igrac IgracBr(int p);
+    engine::Routine Pogodio(int p);
+    void Promashio(int p);
+    engine::Routine Pobedio(int p);
+
+    void Escape();
+    void Dodiri();
+    void Tasteri();
+    /// A finger (or an answer key) going down on the named object.
+    void Pritisnuto(const std::string& ime);
+    void Pusteno(const std::string& ime);
+    void PostaviBrojeve(const char* broj);
+    void PustiPanele(const char* dole, const char* gore);
+    static void Pusti(engine::AudioSource* zvuk);
+    static void Oboji(engine::SpriteRenderer* kockica, engine::Color boja);
+
+    std::array<engine::Animation*, 6> pritisakRez{};
+};
+
+}  // namespace duel

@@ -1,0 +1,38 @@
+#include "game/duel/ZahtevReklame.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "game/duel/Imena.h"
+
+namespace duel {
+
+void ZahtevReklame::PosaljiOdmah() {
+    engine::GameObject* komunikacija = engine::GameObject::Find(Imena::kKomunikacija);
+    if (!komunikacija)
+        return;
+    komunikacija->SendMessage(Imena::kPrikaziReklamu, std::string(Imena::kGameOver));
+}
+
+void ZahtevReklame::Zatrazi(ZahtevReklame* zahtev) {
+    if (zahtev) {
+        zahtev->Posalji();
+    } else {
+        PosaljiOdmah();
+    }
+}
+
+void ZahtevReklame::Posalji() {
+    long frejm = engine::Time::FrameCount();
+    if (frejm == poslednjiFrejm) {
+        engine::Log::Info("ZahtevReklame: ad already requested this frame");
+        return;
+    }
+    poslednjiFrejm = frejm;
+    ++poslato;
+    PosaljiOdmah();
+}
+
+}  // namespace duel
