@@ -3,6 +3,7 @@
 #include "game/duel/GamePlaySceneBuilder.h"
 #include "game/menu/MainSceneBuilder.h"
 #include "game/practice/TutorialSceneBuilder.h"
+#include "game/tictactoe/TicTacToeSceneBuilder.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("MainScene", 2, menu::BuildMainScene);
     engine.RegisterScene("GamePlayScene", 3, duel::BuildGamePlayScene);
     engine.RegisterScene("Tutorial", 4, practice::BuildTutorialScene);
+    engine.RegisterScene("TicTacToe", 9, tictactoe::BuildTicTacToeScene);
 }
 
 const char* FirstScene() {

@@ -19,6 +19,7 @@
 #include "game/menu/MenuWidgets.h"
 #include "game/menu/OptionsDialog.h"
 #include "game/menu/SoundManager.h"
+#include "localization/LocalizeMainScene.h"
 
 namespace menu {
 
@@ -33,6 +34,34 @@ namespace {
 constexpr float kCameraSize = 9.6f;
 const Color kInk = Color::Hex(0x263238);
 const Color kGreen = Color::Hex(0x43a047);
+
+// Entries of the game-text table for the menu's labels.
+enum Entry {
+    kEntryEasy = 22,
+    kEntryMedium = 23,
+    kEntryHard = 24,
+    kEntryPlay = 25,
+    kEntryTutorial = 26,
+    kEntryPrivacy = 27,
+    kEntryMoreGames = 33,
+    kEntryExpert = 35,
+    kEntryBack = 36,
+    kEntryDifficulty = 37,
+    kEntryOperations = 38,
+    kEntryAddition = 39,
+    kEntryPrivacySettings = 43,
+    kEntryMathDuel = 45,
+    kEntrySoundOn = 46,
+    kEntrySoundOff = 47,
+};
+
+using Texts = std::vector<localization::LocalizationPair>;
+
+/// Lists the caption of a button (or a label object) for the game texts.
+void Localize(Texts& texts, GameObject* object, int entry) {
+    GameObject* caption = object->FindDescendant("Tekst");
+    texts.push_back({caption ? caption : object, entry});
+}
 
 void BuildBackdrop(Scene& s) {
     auto* camera = s.CreateObject("Main Camera");
@@ -86,45 +115,58 @@ GameObject* SoundToggle(Scene& s, GameObject* parent, const char* name, const ch
     Shape(s, toggle, "Senka", {0, -10}, size, Color(0, 0, 0, 0.22f), kShadow);
     Shape(s, toggle, "Krug", {-185, 0}, {124, 124}, Color::White(), kDecal, engine::SpriteShape::Circle);
     Picture(s, toggle, "Ikonica", icon, {-185, 0}, {104, 104});
-    Text(s, toggle, "Tekst", caption, {60, 4}, 68, Color::White());
+    Text(s, toggle, "Tekst", caption, {60, 4}, 68, Color::White())->maxWidth = 330;
     ui::MakeClickable(toggle, size, nullptr);
     toggle->AddComponent<ClickableImage>()->customEventOnImageClick.push_back(std::move(onClick));
     return toggle;
 }
 
-EntryDialog* BuildEntryDialog(Scene& s, GameObject* canvas) {
+EntryDialog* BuildEntryDialog(Scene& s, GameObject* canvas, Texts& texts) {
     auto* object = s.CreateObject(names::kEntryDialog, canvas);
     auto* dialog = object->AddComponent<EntryDialog>();
     BuildTitle(s, object);
 
-    MakeButton(s, object, names::kDugmePlay, "PLAY", {0, 110}, {760, 240}, {kGreen, Color::White(), 130},
-               [dialog] { dialog->PlayButtonClicked(); });
-    MakeButton(s, object, names::kDugmeTutorijal, "How to play", {0, -140}, {760, 170},
-               {Color::Hex(0xfb8c00), Color::White(), 80}, [dialog] { dialog->TutorialButtonClicked(); });
-    MakeButton(s, object, names::kDugmeViseIgara, "More games", {0, -350}, {760, 170},
-               {Color::Hex(0x1e88e5), Color::White(), 80}, [dialog] { dialog->MoreGamesButtonClicked(); });
-    dialog->soundOnObject = SoundToggle(s, object, names::kZvukUkljucen, "pictures/sound_on", "Sound: ON",
+    auto* play = MakeButton(s, object, names::kDugmePlay, "Play", {0, 110}, {760, 240},
+                            {kGreen, Color::White(), 130}, [dialog] { dialog->PlayButtonClicked(); });
+    auto* tutorial =
+        MakeButton(s, object, names::kDugmeTutorijal, "Tutorial", {0, -140}, {760, 170},
+                   {Color::Hex(0xfb8c00), Color::White(), 80}, [dialog] { dialog->TutorialButtonClicked(); });
+    auto* more = MakeButton(s, object, names::kDugmeViseIgara, "More games", {0, -350}, {760, 170},
+                            {Color::Hex(0x1e88e5), Color::White(), 80},
+                            [dialog] { dialog->MoreGamesButtonClicked(); });
+    dialog->soundOnObject = SoundToggle(s, object, names::kZvukUkljucen, "pictures/sound_on", "Sound on",
                                         kGreen, [dialog] { dialog->DisableSoundClicked(); });
-    dialog->soundOffObject = SoundToggle(s, object, names::kZvukIskljucen, "pictures/sound_off", "Sound: OFF",
+    dialog->soundOffObject = SoundToggle(s, object, names::kZvukIskljucen, "pictures/sound_off", "Sound off",
                                          Color::Hex(0x78909c), [dialog] { dialog->EnableSoundClicked(); });
     dialog->consentBtn =
         MakeButton(s, object, names::kDugmeSaglasnost, "Privacy settings", {0, -750}, {600, 120},
                    {Color::Hex(0x7e57c2), Color::White(), 60}, [dialog] { dialog->ConsentBttnClicked(); });
-    MakeButton(s, object, names::kDugmePrivatnost, "Privacy policy", {0, -880}, {480, 100},
-               {Color(1, 1, 1, 0.85f), Color::Hex(0x1a3c6e), 52},
-               [dialog] { dialog->PrivacyButtonClicked(); });
+    auto* privacy = MakeButton(s, object, names::kDugmePrivatnost, "Privacy policy", {0, -880}, {480, 100},
+                               {Color(1, 1, 1, 0.85f), Color::Hex(0x1a3c6e), 52},
+                               [dialog] { dialog->PrivacyButtonClicked(); });
+    Localize(texts, play, kEntryPlay);
+    Localize(texts, tutorial, kEntryTutorial);
+    Localize(texts, more, kEntryMoreGames);
+    Localize(texts, dialog->soundOnObject, kEntrySoundOn);
+    Localize(texts, dialog->soundOffObject, kEntrySoundOff);
+    Localize(texts, dialog->consentBtn, kEntryPrivacySettings);
+    Localize(texts, privacy, kEntryPrivacy);
     return dialog;
 }
 
 struct DifficultyLook {
     const char* caption;
     unsigned color;
+    int entry;
 };
-const std::array<DifficultyLook, 4> kDifficulties = {
-    {{"Easy", 0x43a047}, {"Medium", 0x1e88e5}, {"Hard", 0xfb8c00}, {"Expert", 0xe53935}}};
+const std::array<DifficultyLook, 4> kDifficulties = {{{"Easy", 0x43a047, kEntryEasy},
+                                                      {"Medium", 0x1e88e5, kEntryMedium},
+                                                      {"Hard", 0xfb8c00, kEntryHard},
+                                                      {"Expert", 0xe53935, kEntryExpert}}};
 
-void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog) {
-    Text(s, panel, "NaslovTezina", "Difficulty", {0, 540}, 70, kInk);
+void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& texts) {
+    Localize(texts, Text(s, panel, "NaslovTezina", "Difficulty", {0, 540}, 70, kInk)->GetGameObject(),
+             kEntryDifficulty);
     Vector2 size{390, 150};
     for (int i = 0; i < 4; ++i) {
         Vector2 at{i % 2 == 0 ? -205.0f : 205.0f, i < 2 ? 400.0f : 225.0f};
@@ -135,23 +177,26 @@ void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog) {
         auto* on = Shape(s, panel, names::kTezinaIzabrana[i], at, size, Color::Hex(look.color), kFace);
         Shape(s, on, "Okvir", {0, 0}, {size.x + 16, size.y + 16}, Color::Hex(0xffd54f), kShadow);
         Picture(s, on, "Zvezda", "pictures/star", {-140, 0}, {84, 84});
-        Text(s, on, "Tekst", look.caption, {30, 4}, 70, Color::White());
+        Text(s, on, "Tekst", look.caption, {30, 4}, 70, Color::White())->maxWidth = 290;
         ui::MakeClickable(on, size, pick);
 
         // Not selected: pale and quiet.
         auto* off = Shape(s, panel, names::kTezinaNeizabrana[i], at, size, Color::Hex(0xe3e8ee), kFace);
-        Text(s, off, "Tekst", look.caption, {0, 4}, 64, Color::Hex(0x78909c), kText, false);
+        Text(s, off, "Tekst", look.caption, {0, 4}, 64, Color::Hex(0x78909c), kText, false)->maxWidth = 350;
         ui::MakeClickable(off, size, pick);
 
+        Localize(texts, on, look.entry);
+        Localize(texts, off, look.entry);
         dialog->diffEnabledList.push_back(on);
         dialog->diffDisabledList.push_back(off);
     }
 }
 
-void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog) {
-    Text(s, panel, "NaslovOperacije", "Operations", {0, 70}, 70, kInk);
-    const std::array<const char*, 4> captions = {"+   Addition", "\u2212   Subtraction",
-                                                 "\u00d7   Multiplication", "\u00f7   Division"};
+void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& texts) {
+    Localize(texts, Text(s, panel, "NaslovOperacije", "Operations", {0, 70}, 70, kInk)->GetGameObject(),
+             kEntryOperations);
+    const std::array<const char*, 4> signs = {"+", "\u2212", "\u00d7", "\u00f7"};
+    const std::array<const char*, 4> captions = {"Addition", "Subtraction", "Multiplication", "Division"};
     const std::array<std::function<void()>, 4> toggles = {
         [dialog] { dialog->ToggleAddition(); }, [dialog] { dialog->ToggleSubtraction(); },
         [dialog] { dialog->ToggleMultiplication(); }, [dialog] { dialog->ToggleDivision(); }};
@@ -161,8 +206,10 @@ void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog) {
         auto* row = Shape(s, panel, names::kDugmeOperacija[i], at, size, Color::Hex(0xeef2f6), kFace);
         Shape(s, row, "KutijaOkvir", {-320, 0}, {92, 92}, Color::Hex(0x90a4ae), kDecal);
         Shape(s, row, "Kutija", {-320, 0}, {76, 76}, Color::White(), kText);
-        auto* label = Text(s, row, "Tekst", captions[i], {-250, 4}, 62, kInk);
+        Text(s, row, "Znak", signs[i], {-200, 6}, 80, Color::Hex(0x1a3c6e));
+        auto* label = Text(s, row, "Tekst", captions[i], {-140, 4}, 62, kInk);
         label->align = engine::TextAlign::Left;
+        Localize(texts, label->GetGameObject(), kEntryAddition + static_cast<int>(i));
         ui::MakeClickable(row, size, toggles[i]);
 
         // Checked: the row turns green and the box gets a big tick.
@@ -173,21 +220,26 @@ void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog) {
     }
 }
 
-OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas) {
+OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
     auto* object = s.CreateObject(names::kOptionsDialog, canvas);
     auto* dialog = object->AddComponent<OptionsDialog>();
     dialog->gameSettings = &duel::GameSettings::Shared();
 
     auto* panel = Shape(s, object, "Panel", {0, 0}, {880, 1560}, Color(1, 1, 1, 0.96f), kPanel);
     Shape(s, object, "PanelSenka", {0, -16}, {880, 1560}, Color(0, 0, 0, 0.2f), kPanel - 1);
-    Text(s, panel, "Naslov", "Options", {0, 680}, 110, Color::Hex(0x1a3c6e));
-    BuildDifficulties(s, panel, dialog);
-    BuildOperations(s, panel, dialog);
+    auto* title = Text(s, panel, "Naslov", "Math Duel", {0, 680}, 110, Color::Hex(0x1a3c6e));
+    title->maxWidth = 820;
+    Localize(texts, title->GetGameObject(), kEntryMathDuel);
+    BuildDifficulties(s, panel, dialog, texts);
+    BuildOperations(s, panel, dialog, texts);
 
-    MakeButton(s, panel, names::kDugmeNazad, "Back", {-245, -660}, {330, 150},
-               {Color::Hex(0x78909c), Color::White(), 70}, [dialog] { dialog->BackButtonClicked(); });
-    MakeButton(s, panel, names::kDugmePlayOpcije, "PLAY", {175, -660}, {470, 170},
-               {kGreen, Color::White(), 100}, [dialog] { dialog->PlayButtonClicked(); });
+    auto* back =
+        MakeButton(s, panel, names::kDugmeNazad, "Back", {-245, -660}, {330, 150},
+                   {Color::Hex(0x78909c), Color::White(), 70}, [dialog] { dialog->BackButtonClicked(); });
+    auto* play = MakeButton(s, panel, names::kDugmePlayOpcije, "Play", {175, -660}, {470, 170},
+                            {kGreen, Color::White(), 100}, [dialog] { dialog->PlayButtonClicked(); });
+    Localize(texts, back, kEntryBack);
+    Localize(texts, play, kEntryPlay);
     return dialog;
 }
 
@@ -197,8 +249,10 @@ void BuildMainScene(Scene& s) {
     BuildBackdrop(s);
     CreateSoundManager(s);
     GameObject* canvas = BuildCanvas(s);
-    EntryDialog* entry = BuildEntryDialog(s, canvas);
-    OptionsDialog* options = BuildOptionsDialog(s, canvas);
+    Texts texts;
+    EntryDialog* entry = BuildEntryDialog(s, canvas, texts);
+    OptionsDialog* options = BuildOptionsDialog(s, canvas, texts);
+    canvas->AddComponent<localization::LocalizeMainScene>()->localizationTexts = std::move(texts);
     entry->optionsDialog = options->GetGameObject();
     options->entryDialog = entry->GetGameObject();
     options->GetGameObject()->SetActive(false);

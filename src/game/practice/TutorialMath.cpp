@@ -1,0 +1,134 @@
+#include "game/practice/TutorialMath.h"
+
+#include <optional>
+
+#include "ads/VideoReklame.h"
+#include "common/RaycastName.h"
+#include "engine/Animation.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/duel/Constants.h"
+#include "game/duel/PrefKeys.h"
+#include "localization/LocalizationKeys.h"
+#include "localization/TextFixing.h"
+#include "localization/TextTable.h"
+
+namespace practice {
+
+using engine::Routine;
+
+void TutorialMath::Start() {
+    poruka = {};
+    StartCoroutine(Lokalizacija(), "Lokalizacija");
+}
+
+Routine TutorialMath::Lokalizacija() {
+    std::string jezik =
+        engine::PlayerPrefs::GetString(duel::PrefKeys::kJezik, localization::kDefaultLanguage);
+    std::optional<localization::TextTable> table = localization::TextTable::LoadGame(jezik);
+    if (table) {
+        aset = table->Source();
+        if (skipTekst && table->Has(kSkipEntry))
+            skipTekst->text = table->Entry(kSkipEntry);
+    }
+    for (int i = 0; i < kMessages; ++i) {
+        bool fromTable = table && table->Has(kFirstMessageEntry + i);
+        poruka[static_cast<std::size_t>(i)] =
+            fromTable ? table->Entry(kFirstMessageEntry + i) : scenePoruke[static_cast<std::size_t>(i)];
+    }
+    SrediSveSemKine();
+    if (jezik == localization::kArabic)
+        SrediArapski();
+
+    co_await engine::WaitForSeconds(0.5f);
+    // A quick player may have answered already; the answer's message stays.
+    if (stanje == 0)
+        co_await IspishiTekst(0);
+}
+
+Routine TutorialMath::IspishiTekst(int p) {
+    if (TekstPoruke && p >= 0 && p < static_cast<int>(poruka.size()))
+        TekstPoruke->text = poruka[static_cast<std::size_t>(p)];
+    if (Oblacic)
+        if (auto* animation = Oblacic->GetComponent<engine::Animation>())
+            animation->Play(kOblacicClip);
+    co_return;
+}
+
+Routine TutorialMath::Pogodio() {
+    PrikaziPogodak();
+    co_await engine::WaitForSeconds(0.5f);
+    if (Kockica)
+        Kockica->color = engine::Color(1, 1, 1, 1);
+}
+
+void TutorialMath::PrikaziPogodak() {
+    if (Pitanje)
+        Pitanje->SetActive(false);
+    if (Kockica)
+        Kockica->color = engine::Color(0, 1, 0, 1);
+    if (BrojPoena)
+        BrojPoena->text = std::to_string(stanje);
+    if (tacnoSound)
+        tacnoSound->Play();
+    PokreniIspis(1);
+}
+
+void TutorialMath::SrediSveSemKine() {
+    localization::TextFixer::ForTutorialMath(poruka, skipTekst).SrediSveSemKine();
+}
+
+void TutorialMath::SrediArapski() {
+    localization::TextFixer::ForTutorialMath(poruka, skipTekst).SrediArapski();
+}
+
+std::string TutorialMath::RaycastFunct(engine::Vector2 tach) const {
+    return common::RaycastFunct(tach);
+}
+
+void TutorialMath::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && ads::VideoReklame::ReklamePrikazane)
+        engine::HostActivity::Call("SkloniChartboost", {"nesto"});
+
+    engine::Vector2 pointer{engine::Input::MousePosition().x, engine::Input::MousePosition().y};
+    if (engine::Input::GetMouseButtonDown(0))
+        rez = RaycastFunct(pointer);
+    if (!engine::Input::GetMouseButtonUp(0))
+        return;
+    std::string name = RaycastFunct(pointer);
+    if (!rez.empty() && rez == name)
+        OnTap(name);
+}
+
+void TutorialMath::OnTap(const std::string& name) {
+    if (name == kDugmeRez2 && stanje == 0) {
+        stanje = 1;
+        StartCoroutine(Pogodio(), "Pogodio");
+    } else if (name == kPozadinaUspravna && stanje >= 1) {
+        if (klikSound)
+            klikSound->Play();
+        if (stanje <= 3) {
+            ++stanje;
+            PokreniIspis(stanje);
+        } else {
+            LeaveTutorial();
+        }
+    } else if (name == kDugmeSkip) {
+        if (klikSound)
+            klikSound->Play();
+        LeaveTutorial();
+    }
+}
+
+void TutorialMath::PokreniIspis(int p) {
+    StartCoroutine(IspishiTekst(p), "IspishiTekst");
+}
+
+void TutorialMath::LeaveTutorial() {
+    engine::SceneManager::LoadScene(duel::Constants::sceneToLoadAfterTutorial);
+}
+
+}  // namespace practice

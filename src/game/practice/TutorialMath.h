@@ -1,0 +1,66 @@
+// The math tutorial: one fixed question of the duel, a speech bubble that
+// guides the player through five messages, and a skip button. After the right
+// answer each tap on the background shows the next message; after the last
+// one (or on skip) the tutorial opens the scene the menu asked for.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Rendering.h"
+
+namespace practice {
+
+/// Names the tutorial's picking depends on.
+inline constexpr char kDugmeRez2[] = "DugmeRez2";
+inline constexpr char kPozadinaUspravna[] = "PozadinaUspravna";
+inline constexpr char kDugmeSkip[] = "DugmeSkip";
+inline constexpr char kOblacicClip[] = "Oblacic";
+
+class TutorialMath : public engine::Component {
+public:
+    /// Game-text entries: the skip label, then messages 0 to 4.
+    static constexpr int kSkipEntry = 16;
+    static constexpr int kFirstMessageEntry = 17;
+    static constexpr int kMessages = 5;
+
+    engine::GameObject* Pitanje = nullptr;
+    engine::TextLabel* skipTekst = nullptr;
+    engine::GameObject* Oblacic = nullptr;
+    engine::TextLabel* BrojPoena = nullptr;
+    engine::SpriteRenderer* Kockica = nullptr;
+    engine::TextLabel* TekstPoruke = nullptr;
+    std::string rez;
+    int stanje = 0;
+    std::string aset;
+    std::array<std::string, 6> poruka;
+
+    /// The scene's own messages, kept when the game table cannot give them.
+    std::array<std::string, kMessages> scenePoruke;
+    engine::AudioSource* tacnoSound = nullptr;
+    engine::AudioSource* klikSound = nullptr;
+
+    void Start() override;
+    void Update() override;
+
+    engine::Routine Lokalizacija();
+    engine::Routine IspishiTekst(int p);
+    engine::Routine Pogodio();
+    void SrediSveSemKine();
+    void SrediArapski();
+    std::string RaycastFunct(engine::Vector2 tach) const;
+
+private:
+    void OnTap(const std::string& name);
+    /// Starts IspishiTekst(p) as a routine of its own.
+    void PokreniIspis(int p);
+    /// The first steps of the right answer: question away, score 1, square green.
+    void PrikaziPogodak();
+    void LeaveTutorial();
+};
+
+}  // namespace practice

@@ -1,0 +1,176 @@
+// The math tutorial's layout in world units (camera size 9.6, so the portrait
+// reference shows 10.8 x 19.2): the meadow behind, which is also the tap
+// target that moves the messages on; the player's score square at the top; the
+// guide's speech bubble; the question with its three answers; and the skip
+// button at the bottom. Everything that is tapped has a box collider at z = 0,
+// the background one stands behind at z = 1, so a tap on the bubble or the
+// question never counts as a tap on the background.
+#include "game/practice/TutorialSceneBuilder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Rendering.h"
+#include "game/practice/TutorialMath.h"
+
+namespace practice {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kCameraSize = 9.6f;
+const Color kInk = Color::Hex(0x263238);
+
+GameObject* Place(Scene& s, GameObject* parent, const std::string& name, Vector2 at, float z = 0) {
+    GameObject* object = s.CreateObject(name, parent);
+    object->GetTransform().SetLocalPosition({at.x, at.y, z});
+    return object;
+}
+
+engine::SpriteRenderer* Sprite(GameObject* object, Vector2 size, Color color, int order,
+                               engine::SpriteShape shape = engine::SpriteShape::RoundedRectangle) {
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+    sprite->shape = shape;
+    sprite->size = size;
+    sprite->color = color;
+    sprite->cornerRadius = 0.3f;
+    sprite->sorting.sortingOrder = order;
+    return sprite;
+}
+
+engine::TextLabel* Text(GameObject* object, const std::string& text, float size, Color color, int order) {
+    auto* label = object->AddComponent<engine::TextLabel>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->bold = true;
+    label->sorting.sortingOrder = order;
+    return label;
+}
+
+void Collider(GameObject* object, Vector2 size) {
+    object->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 0.2f};
+}
+
+engine::AudioSource* Sound(GameObject* object, const char* clip) {
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->clip = clip;
+    return source;
+}
+
+void BuildBackground(Scene& s) {
+    auto* camera = Place(s, nullptr, "Main Camera", {0, 0}, -10);
+    auto* cam = camera->AddComponent<engine::Camera>();
+    cam->orthographicSize = kCameraSize;
+    cam->backgroundColor = Color::Hex(0x9ccc65);
+
+    // Covers the window whatever its shape, keeping its proportions.
+    float height = 2 * kCameraSize, width = height * 0.5625f;
+    float aspect = engine::Screen::Height() > 0 ? static_cast<float>(engine::Screen::Width()) /
+                                                      static_cast<float>(engine::Screen::Height())
+                                                : 0.5625f;
+    float cover = std::max(1.0f, height * aspect / width);
+    Vector2 size{width * cover, height * cover};
+    auto* background = Place(s, nullptr, kPozadinaUspravna, {0, 0}, 1);
+    auto* sprite = Sprite(background, size, Color::White(), 0, engine::SpriteShape::Texture);
+    sprite->texture = "pictures/background_meadow";
+    sprite->sorting.sortingLayer = -10;
+    Collider(background, size);
+}
+
+void BuildScore(Scene& s, TutorialMath* tutorial) {
+    auto* title = Place(s, nullptr, "NaslovPoeni", {0, 8.45f});
+    Text(title, "Your score", 0.6f, Color::White(), 5)->outlineColor = Color::Hex(0x33691e);
+    auto* square = Place(s, nullptr, "Kockica", {0, 6.9f});
+    tutorial->Kockica = Sprite(square, {2.3f, 2.3f}, Color::White(), 2);
+    Sprite(Place(s, square, "KockicaSenka", {0, -0.12f}), {2.3f, 2.3f}, Color(0, 0, 0, 0.2f), 1);
+    tutorial->BrojPoena = Text(Place(s, square, "BrojPoena", {0, 0.05f}), "0", 1.5f, kInk, 4);
+}
+
+void BuildBubble(Scene& s, TutorialMath* tutorial) {
+    auto* guide = Place(s, nullptr, "Vodic", {-3.9f, 0.1f});
+    auto* guideSprite = Sprite(guide, {2.1f, 2.1f}, Color::White(), 3, engine::SpriteShape::Texture);
+    guideSprite->texture = "pictures/star";
+
+    auto* bubble = Place(s, nullptr, "Oblacic", {0.3f, 3.3f});
+    tutorial->Oblacic = bubble;
+    Sprite(bubble, {9.6f, 4.6f}, Color::White(), 2);
+    Collider(bubble, {9.6f, 4.6f});
+    Sprite(Place(s, bubble, "OblacicSenka", {0, -0.14f}), {9.6f, 4.6f}, Color(0, 0, 0, 0.18f), 1);
+    // The tail points down to the guide.
+    auto* tail = Place(s, bubble, "Rep", {-3.2f, -2.25f});
+    tail->GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Sprite(tail, {0.9f, 0.9f}, Color::White(), 2, engine::SpriteShape::Rectangle);
+
+    auto* text = Text(Place(s, bubble, "TekstPoruke", {0, 0}), "", 0.62f, kInk, 4);
+    text->maxWidth = 9.0f;
+    text->lineSpacing = 1.1f;
+    tutorial->TekstPoruke = text;
+
+    engine::AnimationClip pop;
+    pop.name = kOblacicClip;
+    pop.length = 0.3f;
+    pop.Curve(engine::AnimProperty::ScaleX, {{0, 0.85f}, {0.15f, 1.06f}, {0.3f, 1}});
+    pop.Curve(engine::AnimProperty::ScaleY, {{0, 0.85f}, {0.15f, 1.06f}, {0.3f, 1}});
+    bubble->AddComponent<engine::Animation>()->AddClip(pop);
+}
+
+void BuildQuestion(Scene& s, TutorialMath* tutorial) {
+    auto* question = Place(s, nullptr, "Pitanje", {0, -3.2f});
+    tutorial->Pitanje = question;
+    auto* card = Place(s, question, "Jednacina", {0, 0.9f});
+    Sprite(card, {8.6f, 2.2f}, Color::Hex(0xfffde7), 2);
+    Collider(card, {8.6f, 2.2f});
+    Text(Place(s, card, "JednacinaTekst", {0, 0.05f}), "3 + 4 = ?", 1.3f, kInk, 4);
+
+    // The middle answer is the right one; the tutorial knows it by name.
+    const std::array<const char*, 3> values = {"6", "7", "8"};
+    const std::array<unsigned, 3> colors = {0x42a5f5, 0xef5350, 0xffa726};
+    for (int i = 0; i < 3; ++i) {
+        auto* answer = Place(s, question, "DugmeRez" + std::to_string(i + 1),
+                             {-3.0f + 3.0f * static_cast<float>(i), -1.6f});
+        Sprite(answer, {2.5f, 2.2f}, Color::Hex(colors[static_cast<std::size_t>(i)]), 2);
+        Sprite(Place(s, answer, "Senka", {0, -0.12f}), {2.5f, 2.2f}, Color(0, 0, 0, 0.2f), 1);
+        Collider(answer, {2.5f, 2.2f});
+        Text(Place(s, answer, "Tekst", {0, 0.05f}), values[static_cast<std::size_t>(i)], 1.3f, Color::White(),
+             4);
+    }
+}
+
+void BuildSkip(Scene& s, TutorialMath* tutorial) {
+    auto* skip = Place(s, nullptr, kDugmeSkip, {2.7f, -8.2f});
+    Sprite(skip, {4.2f, 1.5f}, Color::Hex(0xfb8c00), 2);
+    Sprite(Place(s, skip, "Senka", {0, -0.12f}), {4.2f, 1.5f}, Color(0, 0, 0, 0.22f), 1);
+    Collider(skip, {4.2f, 1.5f});
+    auto* label = Text(Place(s, skip, "skipTekst", {0, 0.04f}), "Skip", 0.8f, Color::White(), 4);
+    label->maxWidth = 3.9f;
+    tutorial->skipTekst = label;
+}
+
+}  // namespace
+
+void BuildTutorialScene(Scene& s) {
+    BuildBackground(s);
+    auto* controller = s.CreateObject("TutorialMath");
+    auto* tutorial = controller->AddComponent<TutorialMath>();
+    tutorial->tacnoSound = Sound(controller, "sounds/correct");
+    tutorial->klikSound = Sound(controller, "sounds/click");
+    tutorial->scenePoruke = {"Tap the right answer!", "Well done! You got a point.",
+                             "The first to tap the right answer wins the point.",
+                             "A wrong answer costs a point.", "Ten points win the duel. Have fun!"};
+    BuildScore(s, tutorial);
+    BuildBubble(s, tutorial);
+    BuildQuestion(s, tutorial);
+    BuildSkip(s, tutorial);
+}
+
+}  // namespace practice
