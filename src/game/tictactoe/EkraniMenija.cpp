@@ -1,0 +1,202 @@
+// Layout of the menu screens: rules with the check box and the language
+// grid, statistics with two tables and their resets, and the eight theme
+// previews.
+#include "game/tictactoe/EkraniMenija.h"
+
+#include "engine/Canvas.h"
+#include "game/tictactoe/Gradnja.h"
+#include "game/tictactoe/TicTacToeNames.h"
+
+namespace tictactoe {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::SpriteShape;
+using engine::Vector2;
+using engine::Vector3;
+using namespace gradnja;
+
+namespace {
+
+const Color kTamno = Color::Hex(0x37474f);
+const Color kSivo = Color::Hex(0x78909c);
+
+GameObject* Ekran(Scene& s, const std::string& name, Color boja) {
+    GameObject* e = Objekat(s, nullptr, name, {0, 0, -2});
+    Sprite(s, e, name + "Pozadina", {0, 0, 1}, {40, 26}, boja, SpriteShape::Rectangle, kRedEkrana);
+    return e;
+}
+
+/// A round close button in the top right corner.
+void Zatvori(Scene& s, GameObject* ekran, const std::string& name) {
+    auto d = NapraviDugme(s, ekran, name, {5.6f, 11.3f, 0}, {1.7f, 1.7f}, Color::Hex(0xe53935), "", 0.5f,
+                          kRedEkrana + 2);
+    d.lice->shape = SpriteShape::Circle;
+    Sprite(s, d.objekat, name + "Ikona", {0, 0, 0}, {1.5f, 1.5f}, Color::White(), SpriteShape::Texture,
+           kRedEkrana + 3)
+        ->texture = "pictures/cross";
+}
+
+}  // namespace
+
+void NapraviJezike(Scene& s, GameObject* parent, StartScript& meni, const TekstoviIgre& t, Vector3 gore,
+                   int kolona, Vector2 velicina, bool punaImena) {
+    const Color boje[4] = {Color::Hex(0x29b6f6), Color::Hex(0x66bb6a), Color::Hex(0xffa726),
+                           Color::Hex(0xab47bc)};
+    int order = punaImena ? kRedEkrana + 2 : kRedDugmeta;
+    for (int i = 0; i < kBrojJezika - 1; ++i) {
+        int r = i / kolona, c = i % kolona;
+        float x = gore.x + (c - (kolona - 1) * 0.5f) * (velicina.x + 0.1f);
+        float y = gore.y - r * (velicina.y + 0.12f);
+        const DugmeJezika& dj = t.dugmad[i];
+        auto d =
+            NapraviDugme(s, parent, "Jezik" + std::to_string(i + 1), {x, y, 0}, velicina, boje[(r + c) % 4],
+                         punaImena ? dj.ime : dj.kod, punaImena ? 0.45f : 0.42f, order);
+        std::string index = std::to_string(i + 1);
+        StartScript* m = &meni;
+        d.objekat->GetComponent<engine::Button>()->AddListener([m, index] { m->Lokalizuj(index); });
+    }
+}
+
+void NapraviPravila(Scene& s, StartScript& meni, const TekstoviIgre& t, const MaterijaliTeme& m) {
+    GameObject* e = Ekran(s, "PrviEkran", Color::Hex(0xd7f0ff));
+    auto* x = Sprite(s, e, "NaslovIks", {-4.6f, 10.9f, 0}, {2.2f, 2.2f}, Color::White(), SpriteShape::Texture,
+                     kRedEkrana + 2);
+    x->sharedMaterial = m.Iks;
+    auto* o = Sprite(s, e, "NaslovOks", {4.6f, 10.9f, 0}, {2.2f, 2.2f}, Color::White(), SpriteShape::Texture,
+                     kRedEkrana + 2);
+    o->sharedMaterial = m.Oks;
+    auto* naslov =
+        Natpis(s, e, "Naslov", {0, 10.9f, 0}, "Tic Tac Toe", 1.2f, Color::Hex(0x1e88e5), kRedEkrana + 2);
+    naslov->bold = true;
+
+    Sprite(s, e, "PravilaKartica", {0, 4.4f, 0}, {13.4f, 10.2f}, Color::White(),
+           SpriteShape::RoundedRectangle, kRedEkrana + 1)
+        ->cornerRadius = 0.08f;
+    auto* pravila = Natpis(s, e, "PravilaText", {0, 4.4f, 0}, t.HelpText[1], 0.55f, kTamno, kRedEkrana + 2);
+    pravila->maxWidth = 12.4f;
+    pravila->align = engine::TextAlign::Left;
+    pravila->lineSpacing = 1.15f;
+
+    auto box = NapraviDugme(s, e, "Checkbox", {-5.4f, -1.6f, 0}, {1.4f, 1.4f}, Color::White(), "", 0.5f,
+                            kRedEkrana + 2);
+    box.lice->color = Color::Hex(0x90a4ae);
+    Sprite(s, box.objekat, "CheckboxLice", {0, 0, 0}, {1.15f, 1.15f}, Color::White(),
+           SpriteShape::RoundedRectangle, kRedEkrana + 3);
+    auto* check = Sprite(s, box.objekat, "Check", {0, 0, 0}, {1.3f, 1.3f}, Color::White(),
+                         SpriteShape::Texture, kRedEkrana + 4);
+    check->texture = "pictures/check";
+    check->GetGameObject()->SetActive(false);
+    auto* caption = Natpis(s, e, "DontText", {0.9f, -1.6f, 0}, t.Dont.size() > 1 ? t.Dont[1] : "", 0.6f,
+                           kTamno, kRedEkrana + 2);
+    caption->maxWidth = 11.0f;
+    caption->align = engine::TextAlign::Left;
+
+    NapraviDugme(s, e, "OK", {0, -3.5f, 0}, {5.0f, 1.8f}, Color::Hex(0x43a047), "OK", 1.0f, kRedEkrana + 2);
+    NapraviJezike(s, e, meni, t, {0, -5.3f, 0}, 4, {3.3f, 0.85f}, true);
+
+    meni.PrviEkran = e;
+    meni.PrviEkranText = {caption, pravila};
+    meni.Check = check->GetGameObject();
+}
+
+void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const MaterijaliTeme& m) {
+    GameObject* e = Ekran(s, "Statistika", Color::Hex(0xe8f5e9));
+    Zatvori(s, e, "CloseStats");
+    auto* ikonaX = Sprite(s, e, "StatsIks", {-1.2f, 11.3f, 0}, {1.8f, 1.8f}, Color::White(),
+                          SpriteShape::Texture, kRedEkrana + 2);
+    ikonaX->sharedMaterial = m.Iks;
+    auto* ikonaO = Sprite(s, e, "StatsOks", {1.2f, 11.3f, 0}, {1.8f, 1.8f}, Color::White(),
+                          SpriteShape::Texture, kRedEkrana + 2);
+    ikonaO->sharedMaterial = m.Oks;
+
+    auto tekst = [&](int i, Unos u, Vector3 pos, float size, Color c) {
+        auto* l = Natpis(s, e, "StatsText" + std::to_string(i), pos, t.Tekst(1, u), size, c, kRedEkrana + 3);
+        l->maxWidth = 3.3f;
+        l->bold = true;
+        meni.TekstoviStats[i] = l;
+        return l;
+    };
+    const float kolone[3] = {-0.9f, 2.4f, 5.4f};
+    auto tabela = [&](float top, float height) {
+        Sprite(s, e, "Tabela" + std::to_string(static_cast<int>(top)), {0, top - height / 2, 0.5f},
+               {13.6f, height}, Color::White(), SpriteShape::RoundedRectangle, kRedEkrana + 1)
+            ->cornerRadius = 0.08f;
+    };
+
+    // One player: a header, four levels and the totals.
+    tabela(9.9f, 9.6f);
+    tekst(4, Unos::XWins, {kolone[0], 9.1f, 0}, 0.5f, Color::Hex(0x1e88e5));
+    tekst(6, Unos::OWins, {kolone[1], 9.1f, 0}, 0.5f, Color::Hex(0xe53935));
+    tekst(8, Unos::Draw, {kolone[2], 9.1f, 0}, 0.5f, kSivo);
+    StartScript::Red* redovi[5] = {&meni.Easy, &meni.Medium, &meni.Hard, &meni.Expert, &meni.Total};
+    const Color boje[4] = {Color::Hex(0x43a047), Color::Hex(0x1e88e5), Color::Hex(0xfb8c00),
+                           Color::Hex(0xe53935)};
+    for (int r = 0; r < 5; ++r) {
+        float y = 7.7f - r * 1.45f;
+        if (r < 4) {
+            tekst(r, static_cast<Unos>(r), {-4.7f, y, 0}, 0.6f, boje[r]);
+        } else {
+            Sprite(s, e, "StatsCrta", {0, y + 0.72f, 0}, {12.8f, 0.08f}, kSivo, SpriteShape::Rectangle,
+                   kRedEkrana + 2);
+            Natpis(s, e, "StatsUkupno", {-4.7f, y, 0}, "Σ", 0.9f, kTamno, kRedEkrana + 3)->bold = true;
+        }
+        for (int k = 0; k < 3; ++k) {
+            auto* l = Natpis(s, e, "Stats" + std::to_string(r) + std::to_string(k), {kolone[k], y, 0}, "0",
+                             0.75f, kTamno, kRedEkrana + 3);
+            (*redovi[r])[k] = l;
+        }
+    }
+    auto reset1 = NapraviDugme(s, e, "DugmeReset1Play", {0, -0.9f, 0}, {5.2f, 1.5f}, Color::Hex(0xfb8c00),
+                               t.Tekst(1, Unos::Reset1P), 0.6f, kRedEkrana + 2);
+    meni.TekstoviStats[11] = reset1.natpis;
+
+    // Two players.
+    tabela(-2.6f, 4.4f);
+    tekst(10, Unos::TwoPlayers, {0, -3.3f, 0}, 0.7f, Color::Hex(0x8e5cd9))->maxWidth = 10;
+    tekst(5, Unos::XWins, {kolone[0] - 3.3f, -4.5f, 0}, 0.5f, Color::Hex(0x1e88e5));
+    tekst(7, Unos::OWins, {kolone[1] - 1.7f, -4.5f, 0}, 0.5f, Color::Hex(0xe53935));
+    tekst(9, Unos::Draw, {kolone[2] - 0.3f, -4.5f, 0}, 0.5f, kSivo);
+    const float kolone2[3] = {kolone[0] - 3.3f, kolone[1] - 1.7f, kolone[2] - 0.3f};
+    for (int k = 0; k < 3; ++k)
+        meni.TwoPlayers[k] = Natpis(s, e, "Stats2P" + std::to_string(k), {kolone2[k], -5.7f, 0}, "0", 0.8f,
+                                    kTamno, kRedEkrana + 3);
+    auto reset2 = NapraviDugme(s, e, "DugmeReset2Play", {0, -8.0f, 0}, {5.2f, 1.5f}, Color::Hex(0xfb8c00),
+                               t.Tekst(1, Unos::Reset2P), 0.6f, kRedEkrana + 2);
+    meni.TekstoviStats[12] = reset2.natpis;
+
+    e->SetActive(false);
+    meni.Statistika = e;
+}
+
+GameObject* NapraviTeme(Scene& s) {
+    GameObject* e = Ekran(s, "Themes", Color::Hex(0xfce4ec));
+    Zatvori(s, e, "CloseTeme");
+    for (int i = 0; i < 8; ++i) {
+        float x = (i % 2 == 0 ? -1 : 1) * 3.0f;
+        float y = 7.6f - (i / 2) * 5.3f;
+        std::string name = std::string(kTemaPrefix) + std::to_string(i + 1);
+        std::string base = std::string(kTemeRoot) + name;
+        auto d = NapraviDugme(s, e, name, {x, y, 0}, {5.4f, 5.0f}, Color::White(), "", 0.5f, kRedEkrana + 2);
+        d.lice->color = Color::Hex(0xf8bbd0);
+        auto* slika = Sprite(s, d.objekat, name + "Slika", {0, 0, 0}, {4.6f, 4.6f}, Color::White(),
+                             SpriteShape::Texture, kRedEkrana + 3);
+        slika->texture = base + "/pozadina";
+        const char* znaci[3] = {"/Iks", "/Oks", "/Iks"};
+        for (int k = 0; k < 3; ++k) {
+            auto* z = Sprite(s, d.objekat, name + "Znak" + std::to_string(k), {(k - 1) * 1.5f, 0, 0},
+                             {1.3f, 1.3f}, Color::White(), SpriteShape::Texture, kRedEkrana + 4);
+            z->texture = base + znaci[k];
+        }
+        auto* linija = Sprite(s, d.objekat, name + "Linija", {0, 0, 0}, {4.2f, 0.3f}, Color::White(),
+                              SpriteShape::Texture, kRedEkrana + 5);
+        linija->texture = base + "/linija";
+        Natpis(s, d.objekat, name + "Broj", {-2.2f, 2.0f, 0}, std::to_string(i + 1), 0.6f, kTamno,
+               kRedEkrana + 5)
+            ->bold = true;
+    }
+    return e;
+}
+
+}  // namespace tictactoe

@@ -1,0 +1,65 @@
+// The one-player board: the human plays X against the computer's O at one of
+// four levels. Handles taps on cells, level buttons and the two-player switch,
+// runs the timed end of each game, raises the level after five human wins,
+// counts results in the preference store and asks the Android side for an
+// interstitial after every third game.
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "game/tictactoe/Dodir.h"
+#include "game/tictactoe/PrikazTable.h"
+#include "game/tictactoe/Tabla.h"
+
+namespace tictactoe {
+
+class Manager : public engine::Component {
+public:
+    // Scene references.
+    PrikazTable prikaz;
+    std::array<engine::GameObject*, 4> Tezine{};  // "Easy" ... "Expert"
+    engine::GameObject* Obelezi = nullptr;
+    engine::GameObject* Multiplayer = nullptr;
+    engine::GameObject* GornjiSingle = nullptr;
+    engine::GameObject* GornjiMulti = nullptr;
+
+    bool mozeDaIgra = true;
+    int Tezina = kEasy;
+    int brojPoteza = 0;
+    int brojIgara = 0;
+    int brojPobedaNaTezini = 0;
+    bool BotPobedio = false;
+    bool Igrac1 = true;
+    /// The fifteen counters, in the order of the statistics keys.
+    std::array<int, 15> brojaci{};
+    Tabla tabla;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Unesi(int index, int who);
+    void BotIgra();
+    bool ProveriKrajIgre(int who);
+    void PromeniPolja() { prikaz.PromeniPolja(tabla); }
+    engine::Routine SacekajIResetuj(float t, int rezultat);
+    void Resetuj(int level);
+    void UcitajStatistiku();
+    void SacuvajStatistiku();
+    void ResetujStatistiku();
+
+private:
+    void NaDodir(const std::string& name);
+    void Izbroji(int rezultat);
+    void PrikaziUkupno();
+    Dodir dodir;
+};
+
+/// Runs `message` on `target` when it is active and something there handles
+/// it; otherwise does nothing, as the menus expect of an absent receiver.
+void PosaljiAkoMoze(engine::GameObject* target, const std::string& message,
+                    const engine::MessageArg& arg = {});
+
+}  // namespace tictactoe

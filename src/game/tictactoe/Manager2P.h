@@ -1,0 +1,51 @@
+// The two-player board: X and O alternate on one device. The side that did
+// not make the last move opens the next game; results are counted under the
+// three two-player keys. A tap on "1PL" hands the board back to the computer
+// game.
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "game/tictactoe/Dodir.h"
+#include "game/tictactoe/PrikazTable.h"
+#include "game/tictactoe/Tabla.h"
+
+namespace tictactoe {
+
+class Manager2P : public engine::Component {
+public:
+    PrikazTable prikaz;
+    engine::SpriteRenderer* TurnZnak = nullptr;
+    engine::GameObject* Singleplayer = nullptr;
+    engine::GameObject* SingleGornji = nullptr;
+    engine::GameObject* GornjiMulti = nullptr;
+
+    int brojPoteza = 0;
+    bool Igrac1 = false;
+    bool PrviIgrac = false;
+    /// X wins, O wins, draws of two-player games.
+    std::array<int, 3> brojaci{};
+    Tabla tabla;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Unesi(int index, int who);
+    bool ProveriKrajIgre(int who);
+    void PromeniPolja();
+    engine::Routine SacekajIResetuj(float t, int rezultat);
+    void Resetuj(int level);
+    void UcitajStatistiku();
+    void SacuvajStatistiku();
+    bool KrajIgre() const { return krajIgre; }
+
+private:
+    void NaDodir(const std::string& name);
+    Dodir dodir;
+    bool krajIgre = false;
+};
+
+}  // namespace tictactoe

@@ -1,0 +1,77 @@
+#include "game/tictactoe/PrikazTable.h"
+
+#include "game/tictactoe/TicTacToeNames.h"
+
+namespace tictactoe {
+namespace {
+
+void SetMaterial(engine::GameObject* o, const std::shared_ptr<engine::Material>& m) {
+    if (!o)
+        return;
+    if (auto sr = o->GetComponent<engine::SpriteRenderer>())
+        sr->sharedMaterial = m;
+}
+
+// Room for the winner's icon in front of a win message.
+const std::string kMestoZaIkonu = "          ";
+
+}  // namespace
+
+void PrikazTable::PromeniPolja(const Tabla& tabla) const {
+    for (int i = 0; i < 9; ++i) {
+        if (tabla.Stanje[i] == kIks)
+            SetMaterial(Polja[i], Iks);
+        if (tabla.Stanje[i] == kOks)
+            SetMaterial(Polja[i], Oks);
+    }
+}
+
+void PrikazTable::Isprazni() const {
+    for (auto* p : Polja)
+        SetMaterial(p, PraznoPolje);
+    for (auto* l : Linije)
+        if (l)
+            l->SetActive(false);
+}
+
+void PrikazTable::PrikaziLiniju(int linija) const {
+    if (linija >= 0 && linija < 8 && Linije[linija])
+        Linije[linija]->SetActive(true);
+}
+
+void PrikazTable::PrikaziRezultate(int x, int o, int nereseno) const {
+    int values[3] = {x, o, nereseno};
+    for (int i = 0; i < 3; ++i)
+        if (Rezultati[i])
+            Rezultati[i]->text = std::to_string(values[i]);
+}
+
+void PrikazTable::PrikaziPoruku(int rezultat) const {
+    int jezik = JezikPoruka();
+    if (PorukaText) {
+        if (rezultat == kNereseno) {
+            PorukaText->text = tekstovi ? tekstovi->Neresheno[jezik] : std::string();
+            PorukaText->align = engine::TextAlign::Center;
+        } else {
+            PorukaText->text = kMestoZaIkonu + (tekstovi ? tekstovi->JePobedio[jezik] : std::string());
+            PorukaText->align = engine::TextAlign::Left;
+        }
+    }
+    if (TeksturaPoruka)
+        TeksturaPoruka->sharedMaterial =
+            rezultat == kPobedaX ? Iks : (rezultat == kPobedaO ? Oks : PraznoPolje);
+    if (Poruka)
+        Poruka->SetActive(true);
+}
+
+void PrikazTable::SakrijPoruku() const {
+    if (Poruka)
+        Poruka->SetActive(false);
+}
+
+void PrikazTable::Zvuk(const char* clip) const {
+    if (zvuk)
+        zvuk->PlayOneShot(clip);
+}
+
+}  // namespace tictactoe

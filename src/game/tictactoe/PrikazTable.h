@@ -1,0 +1,41 @@
+// What both board controllers show: the nine cells with the material of
+// their mark, the eight win lines, the result panel with its text and icon,
+// the three totals, and the sounds of moves and results. The scene builder
+// wires the references; the controllers decide when.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering.h"
+#include "game/tictactoe/Tabla.h"
+#include "game/tictactoe/TekstoviIgre.h"
+
+namespace tictactoe {
+
+struct PrikazTable {
+    std::array<engine::GameObject*, 9> Polja{};
+    std::array<engine::GameObject*, 8> Linije{};
+    std::shared_ptr<engine::Material> Iks, Oks, PraznoPolje;
+    engine::GameObject* Poruka = nullptr;
+    engine::TextLabel* PorukaText = nullptr;
+    engine::SpriteRenderer* TeksturaPoruka = nullptr;
+    std::array<engine::TextLabel*, 3> Rezultati{};  // X wins, O wins, draws
+    engine::AudioSource* zvuk = nullptr;
+    std::shared_ptr<const TekstoviIgre> tekstovi;
+
+    /// Every marked cell gets the material of its mark; empty cells stay as they are.
+    void PromeniPolja(const Tabla& tabla) const;
+    /// All cells empty-looking, all win lines hidden.
+    void Isprazni() const;
+    void PrikaziLiniju(int linija) const;
+    void PrikaziRezultate(int x, int o, int nereseno) const;
+    /// Fills and shows the result panel for a result code, in the stored language.
+    void PrikaziPoruku(int rezultat) const;
+    void SakrijPoruku() const;
+    void Zvuk(const char* clip) const;
+};
+
+}  // namespace tictactoe

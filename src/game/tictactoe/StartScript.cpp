@@ -1,0 +1,219 @@
+#include "game/tictactoe/StartScript.h"
+
+#include <charconv>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/tictactoe/Manager.h"
+#include "game/tictactoe/Statistika.h"
+#include "game/tictactoe/TicTacToeNames.h"
+
+namespace tictactoe {
+namespace {
+
+void Show(engine::GameObject* o, bool on) {
+    if (o)
+        o->SetActive(on);
+}
+
+void SetText(engine::TextLabel* label, const std::string& text) {
+    if (label)
+        label->text = text;
+}
+
+/// Asks the ad orchestration component, when this build has it, to run `method`.
+void PitajKomunikaciju(const std::string& method, const engine::MessageArg& arg) {
+    engine::GameObject* k = engine::GameObject::Find(kKomunikacija);
+    bool handles = false;
+    if (k)
+        for (const auto& c : k->Components())
+            handles |= c->HandlesMessage(method);
+    if (!handles) {
+        engine::Log::Info("No '" + std::string(kKomunikacija) + "' here to run " + method + "; skipped");
+        return;
+    }
+    k->SendMessage(method, arg);
+}
+
+// Which entry of a menu array each of the 14 menu labels and the 13
+// statistics labels shows.
+constexpr std::array<Unos, 14> kMeniUnosi{Unos::Easy,       Unos::Medium,    Unos::Hard,   Unos::Expert,
+                                          Unos::WinSuffix,  Unos::WinSuffix, Unos::Draw,   Unos::OnePlayer,
+                                          Unos::TwoPlayers, Unos::Stats,     Unos::Themes, Unos::Share,
+                                          Unos::MoreApps,   Unos::Turn};
+constexpr std::array<Unos, 13> kStatsUnosi{
+    Unos::Easy,  Unos::Medium, Unos::Hard, Unos::Expert,     Unos::XWins,   Unos::XWins,  Unos::OWins,
+    Unos::OWins, Unos::Draw,   Unos::Draw, Unos::TwoPlayers, Unos::Reset1P, Unos::Reset2P};
+
+}  // namespace
+
+void StartScript::Awake() {
+    OnMessage("ZatvoriThemeMenu", [this](const engine::MessageArg&) { ZatvoriThemeMenu(); });
+    OnMessage("Lokalizuj", [this](const engine::MessageArg& a) {
+        if (auto s = std::get_if<std::string>(&a))
+            Lokalizuj(*s);
+        if (auto i = std::get_if<int>(&a))
+            Lokalizuj(std::to_string(*i));
+    });
+    OnMessage("Ocenio", [this](const engine::MessageArg&) { Ocenio(""); });
+}
+
+void StartScript::Start() {
+    using engine::PlayerPrefs;
+    if (PlayerPrefs::HasKey(kPrviEkranKey)) {
+        Show(PrviEkran, false);
+        Show(SvePocetak, true);
+        stanje = kPocetak;
+    }
+    if (PlayerPrefs::HasKey(kBrojPokretanjaKey)) {
+        int stored = PlayerPrefs::GetInt(kBrojPokretanjaKey, brojPokretanja);
+        if (stored < 0) {
+            engine::Log::Warning("Preference 'brojPokretanja' holds " + std::to_string(stored) +
+                                 "; counting anew");
+            stored = brojPokretanja;
+        }
+        brojPokretanja = stored;
+    }
+    ++brojPokretanja;
+    PlayerPrefs::SetInt(kBrojPokretanjaKey, brojPokretanja);
+    if (brojPokretanja % 7 == 0 && !PlayerPrefs::HasKey(kOcenioKey))
+        PitajKomunikaciju("RateTheGame", 0);
+}
+
+void StartScript::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
+        NazadIz(stanje);
+    std::string name = dodir.Pusten();
+    if (!name.empty())
+        NaDodir(name);
+}
+
+void StartScript::PrikaziPocetak(engine::GameObject* skloni) {
+    Show(skloni, false);
+    Show(SvePocetak, true);
+    stanje = kPocetak;
+}
+
+void StartScript::NazadIz(int ekran) {
+    switch (ekran) {
+        case kPocetak:
+            engine::Application::Quit();
+            break;
+        case kStatistika:
+            PrikaziPocetak(Statistika);
+            PosaljiAkoMoze(Manager1, "UcitajStatistiku");
+            PosaljiAkoMoze(Manager2, "UcitajStatistiku");
+            break;
+        case kTeme:
+            PrikaziPocetak(Themes);
+            break;
+        case kPravila:
+            PrikaziPocetak(PrviEkran);
+            break;
+        default:
+            break;
+    }
+}
+
+void StartScript::Zvuk() const {
+    if (zvuk)
+        zvuk->PlayOneShot(kClickSound);
+}
+
+void StartScript::NaDodir(const std::string& name) {
+    bool poznat = true;
+    if (name == "Stats") {
+        stanje = kStatistika;
+        PrikaziStatistiku();
+        Show(SvePocetak, false);
+    } else if (name == "More") {
+        PitajKomunikaciju("MoreGames", {});
+    } else if (name == "Themes") {
+        stanje = kTeme;
+        Show(Themes, true);
+        Show(SvePocetak, false);
+    } else if (name == "CloseStats") {
+        NazadIz(kStatistika);
+    } else if (name == "CloseTeme") {
+        NazadIz(kTeme);
+    } else if (name == "DugmeReset1Play") {
+        ResetujStatistiku1();
+    } else if (name == "DugmeReset2Play") {
+        ResetujStatistiku2();
+    } else if (name == "Checkbox") {
+        cekiran = !cekiran;
+        Show(Check, cekiran);
+    } else if (name == "OK") {
+        NazadIz(kPravila);
+        if (cekiran)
+            engine::PlayerPrefs::SetString(kPrviEkranKey, "a");
+    } else {
+        poznat = false;
+    }
+    if (poznat)
+        Zvuk();
+}
+
+void StartScript::Lokalizuj(const std::string& p) {
+    int index = 0;
+    auto [end, ec] = std::from_chars(p.data(), p.data() + p.size(), index);
+    if (ec != std::errc() || end != p.data() + p.size()) {
+        engine::Log::Warning("Language button sent '" + p + "', which is not a language index; ignored");
+        return;
+    }
+    engine::PlayerPrefs::SetInt(kLokalizacijaKey, index);
+    if (index >= 1 && index < kBrojJezika)
+        pomocni = index;
+    else
+        engine::Log::Warning("Language index " + std::to_string(index) +
+                             " has no menu texts; keeping the current ones");
+    Zvuk();
+    if (tekstovi && pomocni > 0) {
+        for (std::size_t i = 0; i < Tekstovi.size(); ++i)
+            SetText(Tekstovi[i], tekstovi->Tekst(pomocni, kMeniUnosi[i]));
+        for (std::size_t i = 0; i < TekstoviStats.size(); ++i)
+            SetText(TekstoviStats[i], tekstovi->Tekst(pomocni, kStatsUnosi[i]));
+    }
+    if (!tekstovi || index < 0 || index >= kBrojJezika)
+        return;
+    if (static_cast<std::size_t>(index) < tekstovi->Dont.size())
+        SetText(PrviEkranText[0], tekstovi->Dont[index]);
+    SetText(PrviEkranText[1], tekstovi->HelpText[index]);
+}
+
+void StartScript::PrikaziStatistiku() {
+    std::array<Red*, 5> redovi{&Total, &Easy, &Medium, &Hard, &Expert};
+    for (std::size_t r = 0; r < redovi.size(); ++r)
+        for (int k = 0; k < 3; ++k)
+            SetText((*redovi[r])[k], std::to_string(ProcitajBrojac(kKljuceviJednog[3 * r + k])));
+    for (int k = 0; k < 3; ++k)
+        SetText(TwoPlayers[k], std::to_string(ProcitajBrojac(kKljuceviDvojice[k])));
+    Show(Statistika, true);
+}
+
+void StartScript::ResetujStatistiku1() {
+    OcistiBrojace(kKljuceviJednog);
+    for (Red* red : {&Total, &Easy, &Medium, &Hard, &Expert})
+        for (auto* label : *red)
+            SetText(label, "0");
+}
+
+void StartScript::ResetujStatistiku2() {
+    OcistiBrojace(kKljuceviDvojice);
+    for (auto* label : TwoPlayers)
+        SetText(label, "0");
+}
+
+void StartScript::Ocenio(const std::string& /*unused*/) {
+    engine::PlayerPrefs::SetString(kOcenioKey, "1");
+}
+
+void StartScript::ZatvoriThemeMenu() {
+    Show(Themes, false);
+    Show(SvePocetak, true);
+    stanje = kPocetak;
+}
+
+}  // namespace tictactoe

@@ -1,0 +1,68 @@
+// The tic-tac-toe menu around the boards: the rules screen with its "do not
+// show again" box, the start panel, the statistics screen with its resets,
+// the theme chooser, the language of menus and messages, the back key, the
+// launch count and the store-rating prompt at every seventh launch.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering.h"
+#include "game/tictactoe/Dodir.h"
+#include "game/tictactoe/TekstoviIgre.h"
+
+namespace tictactoe {
+
+class StartScript : public engine::Component {
+public:
+    /// Which screen is in front.
+    enum Ekran { kPocetak = 0, kStatistika = 1, kTeme = 2, kPravila = 3 };
+
+    int stanje = kPravila;
+    bool cekiran = false;
+    int brojPokretanja = 1;
+
+    // Scene references.
+    engine::GameObject* Check = nullptr;
+    engine::GameObject* PrviEkran = nullptr;
+    std::array<engine::TextLabel*, 2> PrviEkranText{};  // box caption, rules text
+    engine::GameObject* SvePocetak = nullptr;
+    engine::GameObject* Statistika = nullptr;
+    engine::GameObject* Themes = nullptr;
+    engine::GameObject* Manager1 = nullptr;
+    engine::GameObject* Manager2 = nullptr;
+    std::array<engine::TextLabel*, 14> Tekstovi{};
+    std::array<engine::TextLabel*, 13> TekstoviStats{};
+    using Red = std::array<engine::TextLabel*, 3>;  // X wins, O wins, draws
+    Red Easy{}, Medium{}, Hard{}, Expert{}, Total{}, TwoPlayers{};
+    engine::AudioSource* zvuk = nullptr;
+    std::shared_ptr<const TekstoviIgre> tekstovi;
+
+    /// The language array in force (0: none chosen yet).
+    int pomocni = 0;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Lokalizuj(const std::string& p);
+    void PrikaziStatistiku();
+    void ResetujStatistiku1();
+    void ResetujStatistiku2();
+    void Ocenio(const std::string& unused);
+    void ZatvoriThemeMenu();
+
+private:
+    /// What the back key does on screen `ekran`.
+    void NazadIz(int ekran);
+    void NaDodir(const std::string& name);
+    void PrikaziPocetak(engine::GameObject* skloni);
+    void Zvuk() const;
+    Dodir dodir;
+};
+
+}  // namespace tictactoe

@@ -1,0 +1,36 @@
+#include "game/tictactoe/Statistika.h"
+
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+
+namespace tictactoe {
+
+int ProcitajBrojac(const std::string& key) {
+    if (!engine::PlayerPrefs::HasKey(key))
+        return 0;
+    // The store logs a value of another type and hands back the default.
+    int v = engine::PlayerPrefs::GetInt(key, 0);
+    if (v < 0) {
+        engine::Log::Warning("Statistics counter '" + key + "' holds " + std::to_string(v) +
+                             "; counting from 0");
+        return 0;
+    }
+    return v;
+}
+
+void ProcitajBrojace(std::span<const char* const> keys, std::span<int> counters) {
+    for (std::size_t i = 0; i < keys.size() && i < counters.size(); ++i)
+        counters[i] = ProcitajBrojac(keys[i]);
+}
+
+void SacuvajBrojace(std::span<const char* const> keys, std::span<const int> counters) {
+    for (std::size_t i = 0; i < keys.size() && i < counters.size(); ++i)
+        engine::PlayerPrefs::SetInt(keys[i], counters[i]);
+}
+
+void OcistiBrojace(std::span<const char* const> keys) {
+    for (const char* key : keys)
+        engine::PlayerPrefs::SetInt(key, 0);
+}
+
+}  // namespace tictactoe

@@ -1,0 +1,19 @@
+// Reading and writing the tic-tac-toe result counters in the preference store.
+// A counter that is stored with another type or as a negative number is
+// logged and read as 0, so a damaged store never shows nonsense on the board.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace tictactoe {
+
+/// The counter under `key`: 0 when absent, wrongly typed or negative.
+int ProcitajBrojac(const std::string& key);
+
+/// Reads every key into `counters` (same order and length).
+void ProcitajBrojace(std::span<const char* const> keys, std::span<int> counters);
+void SacuvajBrojace(std::span<const char* const> keys, std::span<const int> counters);
+void OcistiBrojace(std::span<const char* const> keys);
+
+}  // namespace tictactoe

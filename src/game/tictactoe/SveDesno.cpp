@@ -1,0 +1,12 @@
+#include "game/tictactoe/SveDesno.h"
+
+#include "engine/Engine.h"
+#include "game/tictactoe/SveLevo.h"
+
+namespace tictactoe {
+
+void SveDesno::Start() {
+    PrikaciNaIvicu(*this, static_cast<float>(engine::Screen::Width()));
+}
+
+}  // namespace tictactoe

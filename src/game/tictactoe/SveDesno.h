@@ -1,0 +1,13 @@
+// Pins its object to the right edge of the screen when the scene starts.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tictactoe {
+
+class SveDesno : public engine::Component {
+public:
+    void Start() override;
+};
+
+}  // namespace tictactoe

@@ -1,0 +1,17 @@
+// Pins its object to the left edge of the screen when the scene starts, so
+// the corner buttons sit at the edge on any window shape.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tictactoe {
+
+class SveLevo : public engine::Component {
+public:
+    void Start() override;
+};
+
+/// Moves the component's object horizontally to the world x of the screen point (screenX, 0).
+void PrikaciNaIvicu(engine::Component& c, float screenX);
+
+}  // namespace tictactoe

@@ -1,0 +1,110 @@
+#include "game/tictactoe/TekstoviIgre.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Resources.h"
+#include "game/tictactoe/TicTacToeNames.h"
+
+namespace tictactoe {
+namespace {
+
+const std::string kEmpty;
+
+/// Copies a JSON array of texts; a missing array or entry is logged and left empty.
+std::vector<std::string> Texts(const nlohmann::json& doc, const std::string& what, std::size_t expected) {
+    std::vector<std::string> out(expected);
+    const nlohmann::json* arr = nullptr;
+    if (doc.is_object() && doc.contains(what))
+        arr = &doc.at(what);
+    if (!arr || !arr->is_array()) {
+        engine::Log::Error("Tic-tac-toe texts: '" + what + "' is missing; its texts stay empty");
+        return out;
+    }
+    if (arr->size() != expected)
+        engine::Log::Warning("Tic-tac-toe texts: '" + what + "' has " + std::to_string(arr->size()) +
+                             " entries instead of " + std::to_string(expected));
+    for (std::size_t i = 0; i < expected && i < arr->size(); ++i) {
+        if ((*arr)[i].is_string())
+            out[i] = (*arr)[i].get<std::string>();
+        else
+            engine::Log::Warning("Tic-tac-toe texts: entry " + std::to_string(i) + " of '" + what +
+                                 "' is not text");
+    }
+    return out;
+}
+
+std::string Field(const nlohmann::json& object, const char* name) {
+    auto it = object.find(name);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+template <std::size_t N>
+void CopyInto(std::array<std::string, N>& to, const std::vector<std::string>& from) {
+    for (std::size_t i = 0; i < N && i < from.size(); ++i)
+        to[i] = from[i];
+}
+
+}  // namespace
+
+TekstoviIgre TekstoviIgre::Ucitaj() {
+    auto text = engine::Resources::LoadText(kTekstoviResource);
+    if (!text) {
+        engine::Log::Error("Tic-tac-toe texts not found; messages and menus stay empty");
+        return IzJsona("{}");
+    }
+    return IzJsona(*text);
+}
+
+TekstoviIgre TekstoviIgre::IzJsona(const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        engine::Log::Error("Tic-tac-toe texts are not valid JSON; messages and menus stay empty");
+        doc = nlohmann::json::object();
+    }
+    TekstoviIgre t;
+    CopyInto(t.JePobedio, Texts(doc, "JePobedio", kBrojJezika));
+    CopyInto(t.Neresheno, Texts(doc, "Neresheno", kBrojJezika));
+    CopyInto(t.HelpText, Texts(doc, "HelpText", kBrojJezika));
+    t.Dont = Texts(doc, "Dont", kBrojJezika - 1);
+    nlohmann::json jezici =
+        doc.is_object() && doc.contains("jezici") ? doc["jezici"] : nlohmann::json::object();
+    for (int i = 1; i < kBrojJezika; ++i)
+        t.jezici[i] = Texts(jezici, kNiziJezika[i], kBrojUnosa);
+    if (doc.is_object() && doc.contains("dugmadJezika") && doc["dugmadJezika"].is_array()) {
+        for (const auto& d : doc["dugmadJezika"]) {
+            DugmeJezika dugme;
+            if (d.is_object()) {
+                dugme.kod = Field(d, "kod");
+                dugme.ime = Field(d, "ime");
+            }
+            t.dugmad.push_back(dugme);
+        }
+    }
+    if (t.dugmad.size() != kBrojJezika - 1) {
+        engine::Log::Warning("Tic-tac-toe texts: the language buttons list is incomplete");
+        t.dugmad.resize(kBrojJezika - 1);
+    }
+    return t;
+}
+
+const std::string& TekstoviIgre::Tekst(int jezik, Unos u) const {
+    if (jezik < 0 || jezik >= kBrojJezika)
+        return kEmpty;
+    const auto& niz = jezici[jezik];
+    auto i = static_cast<std::size_t>(u);
+    return i < niz.size() ? niz[i] : kEmpty;
+}
+
+int JezikPoruka() {
+    int jezik = engine::PlayerPrefs::GetInt(kLokalizacijaKey, 0);
+    if (jezik < 0 || jezik >= kBrojJezika) {
+        engine::Log::Warning("Preference 'lokalizacija' holds " + std::to_string(jezik) +
+                             ", outside 0 to 26; the messages use the default language");
+        return 0;
+    }
+    return jezik;
+}
+
+}  // namespace tictactoe

@@ -1,0 +1,71 @@
+// The tic-tac-toe texts, read from one data file: the result messages in 27
+// languages, the 26 menu arrays, the rules text and the check-box caption per
+// language, and the captions of the language buttons. Anything missing or of
+// the wrong shape is logged and reads as empty text, never as a crash.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tictactoe {
+
+/// Entries of a menu array, in the order the English array defines.
+enum class Unos {
+    Easy,
+    Medium,
+    Hard,
+    Expert,
+    WinSuffix,
+    Draw,
+    OnePlayer,
+    TwoPlayers,
+    Stats,
+    Themes,
+    Share,
+    MoreApps,
+    Turn,
+    Reset1P,
+    Reset2P,
+    XWins,
+    OWins,
+    Count
+};
+constexpr int kBrojUnosa = static_cast<int>(Unos::Count);
+
+/// The arrays by language index 1 to 26 (index 0 has none).
+inline constexpr std::array<const char*, 27> kNiziJezika{
+    "",         "Engleski",  "Francuski", "Nemacki", "Italijanski", "Spanski",   "Portugalski",
+    "Ruski",    "Turski",    "Poljski",   "Ceski",   "Holandski",   "Svedski",   "Srpski",
+    "Hrvatski", "Madjarski", "Slovacki",  "Hindi",   "Rumunski",    "Bugarski",  "Koreanski",
+    "Japanski", "Grcki",     "Danski",    "Finski",  "Norveski",    "Malezijski"};
+
+struct DugmeJezika {
+    std::string kod;  // short caption, such as "FR"
+    std::string ime;  // the language's own name
+};
+
+struct TekstoviIgre {
+    std::array<std::string, 27> JePobedio;
+    std::array<std::string, 27> Neresheno;
+    /// Menu arrays by language index; entry 0 stays empty.
+    std::array<std::vector<std::string>, 27> jezici;
+    std::array<std::string, 27> HelpText;
+    /// Check-box captions for indices 0 to 25.
+    std::vector<std::string> Dont;
+    std::vector<DugmeJezika> dugmad;
+
+    /// Reads the built-in text file.
+    static TekstoviIgre Ucitaj();
+    /// Reads texts from JSON text (tests feed broken documents).
+    static TekstoviIgre IzJsona(const std::string& text);
+
+    /// Entry `u` of the array of `jezik`, or empty text.
+    const std::string& Tekst(int jezik, Unos u) const;
+};
+
+/// The stored language index of the result messages; a value that is not an
+/// integer from 0 to 26 is logged and reads as 0.
+int JezikPoruka();
+
+}  // namespace tictactoe

@@ -1,0 +1,67 @@
+#include "game/tictactoe/ThemeScript.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "game/tictactoe/Manager.h"
+#include "game/tictactoe/TicTacToeNames.h"
+
+namespace tictactoe {
+namespace {
+
+/// Puts the picture on the material, or clears it when the picture is missing.
+void Postavi(engine::Material* m, const std::string& path) {
+    if (!m)
+        return;
+    if (engine::Resources::ResolveTexture(path).empty()) {
+        engine::Log::Warning("Theme picture '" + path +
+                             "' is missing; that part of the board shows no picture");
+        m->mainTexture.clear();
+        return;
+    }
+    m->mainTexture = path;
+}
+
+}  // namespace
+
+void ThemeScript::Start() {
+    PromeniTemu(1);
+    GetGameObject()->SetActive(false);
+}
+
+void ThemeScript::Update() {
+    std::string name = dodir.Pusten();
+    const std::string prefix = kTemaPrefix;
+    if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0)
+        return;
+    char d = name.back();
+    if (d < '1' || d > '8')
+        return;
+    if (zvuk)
+        zvuk->PlayOneShot(kClickSound);
+    PromeniTemu(d - '0');
+}
+
+void ThemeScript::PromeniTemu(int broj) {
+    std::string base = std::string(kTemeRoot) + kTemaPrefix + std::to_string(broj);
+    engine::Material* materijali[] = {Iks.get(), Oks.get(), Linija.get(), Pozadina.get(), Selektor.get()};
+    for (std::size_t i = 0; i < kSlikeTeme.size(); ++i)
+        Postavi(materijali[i], base + kSlikeTeme[i]);
+    if (broj >= 1 && broj <= 8) {
+        DuzinaLinije = kVelicineLinija[broj - 1].duzina;
+        SirinaLinije = kVelicineLinija[broj - 1].sirina;
+    }
+    for (int i = 0; i < 8; ++i) {
+        if (!Linije[i])
+            continue;
+        if (i < 6)
+            Linije[i]->SetLocalScale({DuzinaLinije, SirinaLinije, 1});
+        else
+            Linije[i]->SetLocalScale({DuzinaLinije + 3.0f, SirinaLinije + 0.3f, 1});
+    }
+    if (pomocnaP != 0)
+        PosaljiAkoMoze(StartObject, "ZatvoriThemeMenu");
+    else
+        pomocnaP = 1;
+}
+
+}  // namespace tictactoe

@@ -1,0 +1,55 @@
+// Names the tic-tac-toe scene shares between its builder, its components and
+// its tests: preference keys, object names and resource paths.
+#pragma once
+
+#include <array>
+
+namespace tictactoe {
+
+// Statistics. The fifteen one-player keys: totals first, then per difficulty
+// 1 to 4, each as X wins, O wins, draws.
+inline constexpr std::array<const char*, 15> kKljuceviJednog{
+    "brojPobedaX",       "brojPobedaO",       "brojNereseno",        //
+    "brojPobedaXEasy",   "brojPobedaOEasy",   "brojNeresenoEasy",    //
+    "brojPobedaXMedium", "brojPobedaOMedium", "brojNeresenoMedium",  //
+    "brojPobedaXHard",   "brojPobedaOHard",   "brojNeresenoHard",    //
+    "brojPobedaXExpert", "brojPobedaOExpert", "brojNeresenoExpert",  //
+};
+inline constexpr std::array<const char*, 3> kKljuceviDvojice{"brojPobedaXMulti", "brojPobedaOMulti",
+                                                             "brojNeresenoMulti"};
+
+// Menu keys.
+inline constexpr const char* kPrviEkranKey = "prviEkran";
+inline constexpr const char* kBrojPokretanjaKey = "brojPokretanja";
+inline constexpr const char* kOcenioKey = "ocenio";
+inline constexpr const char* kLokalizacijaKey = "lokalizacija";
+
+// Result codes of a finished game.
+constexpr int kPobedaO = 1, kNereseno = 2, kPobedaX = 3;
+
+/// Languages of the result messages and the menu: 0 (default) to 26.
+constexpr int kBrojJezika = 27;
+
+// Objects the components act on by name.
+inline constexpr const char* kPoljePrefix = "Polje";
+inline constexpr std::array<const char*, 4> kImenaTezina{"Easy", "Medium", "Hard", "Expert"};
+inline constexpr const char* kDvaIgraca = "2PL";
+inline constexpr const char* kJedanIgrac = "1PL";
+inline constexpr const char* kKomunikacija = "Komunikacija";
+inline constexpr const char* kTemaPrefix = "Tema";
+
+// The Android activity's interstitial request after every third game.
+inline constexpr const char* kReklameMethod = "reklame2";
+
+// Resources. Theme pictures are "tictactoe/Tema<n>/<name>".
+inline constexpr const char* kTekstoviResource = "tictactoe/tekstovi.json";
+inline constexpr const char* kTemeRoot = "tictactoe/";
+inline constexpr std::array<const char*, 5> kSlikeTeme{"/Iks", "/Oks", "/linija", "/pozadina", "/selected"};
+
+// Sounds heard on taps and results.
+inline constexpr const char* kClickSound = "sounds/click";
+inline constexpr const char* kCorrectSound = "sounds/correct";
+inline constexpr const char* kWrongSound = "sounds/wrong";
+inline constexpr const char* kWinSound = "sounds/win";
+
+}  // namespace tictactoe

@@ -1,0 +1,262 @@
+// Layout of the tic-tac-toe scene for a portrait screen (world y from -12.7
+// to 12.7, x about -7.1 to 7.1): the top bars, the totals, the board with its
+// cells and win lines, the result panel and the language strip, then the menu
+// screens; finally the references of the components.
+#include "game/tictactoe/TicTacToeSceneBuilder.h"
+
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Physics.h"
+#include "game/tictactoe/EkraniMenija.h"
+#include "game/tictactoe/Gradnja.h"
+#include "game/tictactoe/Manager.h"
+#include "game/tictactoe/Manager2P.h"
+#include "game/tictactoe/Polje.h"
+#include "game/tictactoe/StartScript.h"
+#include "game/tictactoe/SveDesno.h"
+#include "game/tictactoe/SveLevo.h"
+#include "game/tictactoe/ThemeScript.h"
+#include "game/tictactoe/TicTacToeNames.h"
+
+namespace tictactoe {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::SpriteShape;
+using engine::Vector2;
+using engine::Vector3;
+using namespace gradnja;
+
+namespace {
+
+const Color kTamno = Color::Hex(0x37474f);
+constexpr float kTablaY = -1.2f;
+constexpr float kKorak = 4.1f;  // distance between cell centres
+constexpr float kGornjiY = 11.2f;
+constexpr float kTezineY = 8.9f;
+constexpr float kUkupnoY = 6.5f;
+
+Vector3 CentarPolja(int i) {
+    return {(i % 3 - 1) * kKorak, kTablaY - (i / 3 - 1) * kKorak, 0};
+}
+
+struct Tabla3D {
+    PrikazTable prikaz;
+    std::array<engine::Transform*, 8> linije{};
+    engine::SpriteRenderer* pozadina = nullptr;
+};
+
+Tabla3D NapraviTablu(Scene& s, GameObject* parent, const MaterijaliTeme& m) {
+    Tabla3D t;
+    t.pozadina = Sprite(s, parent, "Tabla", {0, kTablaY, 0.5f}, {12.8f, 12.8f}, Color::White(),
+                        SpriteShape::Texture, kRedTable);
+    t.pozadina->sharedMaterial = m.Pozadina;
+    for (int i = 0; i < 9; ++i) {
+        auto* sr = Sprite(s, parent, kPoljePrefix + std::to_string(i), CentarPolja(i), {3.3f, 3.3f},
+                          Color::White(), SpriteShape::Texture, kRedPolja);
+        sr->sharedMaterial = m.PraznoPolje;
+        GameObject* o = sr->GetGameObject();
+        o->AddComponent<Polje>()->BrojPolja = i;
+        o->AddComponent<engine::BoxCollider>()->size = {kKorak - 0.1f, kKorak - 0.1f, 0.2f};
+        t.prikaz.Polja[i] = o;
+    }
+    for (int i = 0; i < 8; ++i) {
+        Vector3 pos{0, kTablaY, -0.1f};
+        float ugao = 0;
+        if (i < 3)
+            pos = CentarPolja(3 * i);
+        if (i < 3)
+            pos.x = 0;
+        if (i >= 3 && i < 6)
+            pos = {CentarPolja(i - 3).x, kTablaY, -0.1f}, ugao = 90;
+        if (i == 6)
+            ugao = -45;
+        if (i == 7)
+            ugao = 45;
+        pos.z = -0.1f;
+        auto* sr = Sprite(s, parent, "Linija" + std::to_string(i), pos, {1, 1}, Color::White(),
+                          SpriteShape::Texture, kRedLinija);
+        sr->sharedMaterial = m.Linija;
+        GameObject* o = sr->GetGameObject();
+        o->GetTransform().SetLocalEulerAngles({0, 0, ugao});
+        o->SetActive(false);
+        t.prikaz.Linije[i] = o;
+        t.linije[i] = &o->GetTransform();
+    }
+    return t;
+}
+
+/// The result panel over the board: an icon, then the message.
+void NapraviPoruku(Scene& s, GameObject* parent, PrikazTable& p) {
+    GameObject* poruka = Objekat(s, parent, "Poruka", {0, kTablaY, -1});
+    Sprite(s, poruka, "PorukaOkvir", {0, 0, 0}, {12.0f, 4.0f}, Color::Hex(0xffca28),
+           SpriteShape::RoundedRectangle, kRedPoruke);
+    auto* lice = Sprite(s, poruka, "PorukaLice", {0, 0, 0}, {11.5f, 3.5f}, Color::White(),
+                        SpriteShape::RoundedRectangle, kRedPoruke + 1);
+    lice->cornerRadius = 0.3f;
+    p.TeksturaPoruka = Sprite(s, poruka, "TeksturaPoruka", {-4.1f, 0, 0}, {2.6f, 2.6f}, Color::White(),
+                              SpriteShape::Texture, kRedPoruke + 2);
+    p.PorukaText = Natpis(s, poruka, "PorukaText", {0.1f, 0, 0}, "", 1.25f, kTamno, kRedPoruke + 3);
+    p.PorukaText->maxWidth = 10.8f;
+    p.PorukaText->bold = true;
+    poruka->SetActive(false);
+    p.Poruka = poruka;
+}
+
+/// Three white chips: X wins, O wins, draws, with the menu labels 4 to 6.
+void NapraviUkupno(Scene& s, GameObject* parent, PrikazTable& p, StartScript& meni, const TekstoviIgre& t,
+                   const MaterijaliTeme& m) {
+    const Unos naslovi[3] = {Unos::WinSuffix, Unos::WinSuffix, Unos::Draw};
+    for (int i = 0; i < 3; ++i) {
+        float x = (i - 1) * 4.7f;
+        std::string n = "Ukupno" + std::to_string(i);
+        Sprite(s, parent, n, {x, kUkupnoY, 0.2f}, {4.5f, 1.9f}, Color::White(), SpriteShape::RoundedRectangle,
+               kRedDugmeta);
+        float textX = x + 0.6f;
+        if (i < 2) {
+            auto* ikona = Sprite(s, parent, n + "Ikona", {x - 1.45f, kUkupnoY, 0}, {1.3f, 1.3f},
+                                 Color::White(), SpriteShape::Texture, kRedTeksta);
+            ikona->sharedMaterial = i == 0 ? m.Iks : m.Oks;
+        } else {
+            textX = x;
+        }
+        meni.Tekstovi[4 + i] = Natpis(s, parent, n + "Naslov", {textX, kUkupnoY + 0.45f, 0},
+                                      t.Tekst(1, naslovi[i]), 0.5f, Color::Hex(0x78909c), kRedTeksta);
+        p.Rezultati[i] =
+            Natpis(s, parent, n + "Broj", {textX, kUkupnoY - 0.35f, 0}, "0", 0.9f, kTamno, kRedTeksta);
+        p.Rezultati[i]->bold = true;
+    }
+}
+
+}  // namespace
+
+void BuildTicTacToeScene(Scene& s) {
+    auto tekstovi = std::make_shared<const TekstoviIgre>(TekstoviIgre::Ucitaj());
+    const TekstoviIgre& t = *tekstovi;
+
+    GameObject* kamera = Objekat(s, nullptr, "Main Camera", {0, 0, -10});
+    auto* cam = kamera->AddComponent<engine::Camera>();
+    cam->orthographicSize = kVisinaSveta;
+    cam->backgroundColor = Color::Hex(0xfff3d9);
+    auto* zvuk = Objekat(s, nullptr, "Zvuk", {0, 0, 0})->AddComponent<engine::AudioSource>();
+
+    MaterijaliTeme m{Materijal("Iks"),      Materijal("Oks"),      Materijal("Linija"),
+                     Materijal("Pozadina"), Materijal("Selektor"), Materijal("PraznoPolje")};
+    m.PraznoPolje->color = Color::Clear();
+
+    GameObject* meniObj = Objekat(s, nullptr, "StartScript", {0, 0, 0});
+    auto* meni = meniObj->AddComponent<StartScript>();
+    meni->tekstovi = tekstovi;
+    meni->zvuk = zvuk;
+
+    // The start panel: top bars, totals, board, result panel, languages.
+    GameObject* pocetak = Objekat(s, nullptr, "SvePocetak", {0, 0, 0});
+    Sprite(s, pocetak, "PozadinaEkrana", {0, 0, 1}, {40, 26}, Color::Hex(0xfff3d9), SpriteShape::Rectangle,
+           kRedPozadine);
+
+    GameObject* gornjiSingle = Objekat(s, pocetak, "GornjiSingle", {0, 0, 0});
+    GameObject* levoSingle = Objekat(s, gornjiSingle, "LevoSingle", {0, kGornjiY, 0});
+    levoSingle->AddComponent<SveLevo>();
+    auto dva = NapraviDugme(s, levoSingle, kDvaIgraca, {1.9f, 0, 0}, {3.4f, 1.5f}, Color::Hex(0x8e5cd9),
+                            t.Tekst(1, Unos::TwoPlayers), 0.55f);
+    meni->Tekstovi[8] = dva.natpis;
+
+    const Color boje[4] = {Color::Hex(0x43a047), Color::Hex(0x1e88e5), Color::Hex(0xfb8c00),
+                           Color::Hex(0xe53935)};
+    std::array<GameObject*, 4> tezine{};
+    auto* obelezi = Sprite(s, gornjiSingle, "Obelezi", {0, kTezineY, 0.1f}, {1, 2.2f}, Color::White(),
+                           SpriteShape::Texture, kRedOznake);
+    obelezi->sharedMaterial = m.Selektor;
+    for (int i = 0; i < 4; ++i) {
+        auto d = NapraviDugme(s, gornjiSingle, kImenaTezina[i], {(i - 1.5f) * 3.45f, kTezineY, 0},
+                              {3.1f, 1.6f}, boje[i], t.Tekst(1, static_cast<Unos>(i)), 0.6f);
+        tezine[i] = d.objekat;
+        meni->Tekstovi[i] = d.natpis;
+    }
+    obelezi->GetGameObject()->GetTransform().SetLocalPosition(
+        {tezine[0]->GetTransform().LocalPosition().x, kTezineY, 0.1f});
+    obelezi->GetGameObject()->GetTransform().SetLocalScale({3.7f, 1, 1});
+
+    GameObject* gornjiMulti = Objekat(s, pocetak, "GornjiMulti", {0, 0, 0});
+    GameObject* levoMulti = Objekat(s, gornjiMulti, "LevoMulti", {0, kGornjiY, 0});
+    levoMulti->AddComponent<SveLevo>();
+    auto jedan = NapraviDugme(s, levoMulti, kJedanIgrac, {1.9f, 0, 0}, {3.4f, 1.5f}, Color::Hex(0x43a047),
+                              t.Tekst(1, Unos::OnePlayer), 0.55f);
+    meni->Tekstovi[7] = jedan.natpis;
+    Sprite(s, gornjiMulti, "TurnPozadina", {0, kTezineY, 0.2f}, {7.4f, 2.0f}, Color::White(),
+           SpriteShape::RoundedRectangle, kRedDugmeta);
+    meni->Tekstovi[13] = Natpis(s, gornjiMulti, "TurnText", {-1.2f, kTezineY, 0}, t.Tekst(1, Unos::Turn),
+                                0.9f, kTamno, kRedTeksta);
+    meni->Tekstovi[13]->bold = true;
+    auto* turnZnak = Sprite(s, gornjiMulti, "TurnZnak", {2.0f, kTezineY, 0}, {1.6f, 1.6f}, Color::White(),
+                            SpriteShape::Texture, kRedTeksta);
+    turnZnak->sharedMaterial = m.Iks;
+    gornjiMulti->SetActive(false);
+
+    GameObject* desno = Objekat(s, pocetak, "DesnoGore", {0, kGornjiY, 0});
+    desno->AddComponent<SveDesno>();
+    const char* desnaImena[3] = {"Stats", "Themes", "More"};
+    const Unos desniUnosi[3] = {Unos::Stats, Unos::Themes, Unos::MoreApps};
+    const Color desneBoje[3] = {Color::Hex(0x00897b), Color::Hex(0xd81b60), Color::Hex(0x5c6bc0)};
+    for (int i = 0; i < 3; ++i) {
+        auto d = NapraviDugme(s, desno, desnaImena[i], {-1.7f - (2 - i) * 3.2f, 0, 0}, {3.0f, 1.5f},
+                              desneBoje[i], t.Tekst(1, desniUnosi[i]), 0.5f);
+        meni->Tekstovi[9 + (i == 2 ? 3 : i)] = d.natpis;
+    }
+    // There is no share action on the desktop; the caption is kept for the menu texts only.
+    auto* share =
+        Natpis(s, pocetak, "Share", {0, kGornjiY, 0}, t.Tekst(1, Unos::Share), 0.5f, kTamno, kRedTeksta);
+    share->GetGameObject()->SetActive(false);
+    meni->Tekstovi[11] = share;
+
+    Tabla3D tabla = NapraviTablu(s, pocetak, m);
+    PrikazTable& p = tabla.prikaz;
+    p.Iks = m.Iks;
+    p.Oks = m.Oks;
+    p.PraznoPolje = m.PraznoPolje;
+    p.zvuk = zvuk;
+    p.tekstovi = tekstovi;
+    NapraviUkupno(s, pocetak, p, *meni, t, m);
+    NapraviPoruku(s, pocetak, p);
+    NapraviJezike(s, pocetak, *meni, t, {0, -8.7f, 0}, 9, {1.45f, 1.0f}, false);
+
+    // The two board controllers, outside the panels so that hiding a panel
+    // never stops a game's timed end.
+    GameObject* m1 = Objekat(s, nullptr, "Manager1", {0, 0, 0});
+    auto* jedanIgrac = m1->AddComponent<Manager>();
+    GameObject* m2 = Objekat(s, nullptr, "Manager2", {0, 0, 0});
+    auto* dvaIgraca = m2->AddComponent<Manager2P>();
+    jedanIgrac->prikaz = p;
+    jedanIgrac->Tezine = tezine;
+    jedanIgrac->Obelezi = obelezi->GetGameObject();
+    jedanIgrac->Multiplayer = m2;
+    jedanIgrac->GornjiSingle = gornjiSingle;
+    jedanIgrac->GornjiMulti = gornjiMulti;
+    dvaIgraca->prikaz = p;
+    dvaIgraca->TurnZnak = turnZnak;
+    dvaIgraca->Singleplayer = m1;
+    dvaIgraca->SingleGornji = gornjiSingle;
+    dvaIgraca->GornjiMulti = gornjiMulti;
+    m2->SetActive(false);
+
+    meni->SvePocetak = pocetak;
+    meni->Manager1 = m1;
+    meni->Manager2 = m2;
+    NapraviPravila(s, *meni, t, m);
+    NapraviStatistiku(s, *meni, t, m);
+    GameObject* teme = NapraviTeme(s);
+    meni->Themes = teme;
+    auto* tema = teme->AddComponent<ThemeScript>();
+    tema->StartObject = meniObj;
+    tema->Linije = tabla.linije;
+    tema->Iks = m.Iks;
+    tema->Oks = m.Oks;
+    tema->Linija = m.Linija;
+    tema->Pozadina = m.Pozadina;
+    tema->Selektor = m.Selektor;
+    tema->zvuk = zvuk;
+    pocetak->SetActive(false);
+}
+
+}  // namespace tictactoe
