@@ -29,6 +29,7 @@ HeadlessDriver::HeadlessDriver(DriverOptions o) : backend(o.width, o.height, o.s
     engine::EngineConfig config;
     config.dataDir = dataDir;
     config.seed = o.seed;
+    config.resourceRoots = o.resourceRoots;
     engine = std::make_unique<engine::Engine>(backend, config);
     engine->SetOpenUrlHandler([this](const std::string& url) { openedUrls.push_back(url); });
     if (o.registerScenes)

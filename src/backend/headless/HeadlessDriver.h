@@ -25,6 +25,8 @@ struct DriverOptions {
     /// Registers the scenes the test needs.
     std::function<void(engine::Engine&)> registerScenes;
     bool echoLog = false;
+    /// Extra resource folders searched before the built-in ones.
+    std::vector<std::string> resourceRoots;
 };
 
 class HeadlessDriver {
