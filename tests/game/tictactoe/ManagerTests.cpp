@@ -1,0 +1,225 @@
+// The one-player and two-player boards in the running scene: taps on cells,
+// results, counters, the level rise with its marker, who opens the next game,
+// the interstitial request and the 2-second result message.
+#include <stdexcept>
+
+#include "TicTacToeFixture.h"
+
+using namespace tictactoe;
+using tictactoe::test::TicTacToeScene;
+
+TEST_F(TicTacToeScene, HumanWinShowsMessageCountsAndStartsANewGame) {
+    LoadBoard();
+    LjudskaPobeda();
+    EXPECT_TRUE(d.IsShown("Poruka"));
+    EXPECT_EQ(d.Label("PorukaText"), "          wins!");
+    EXPECT_EQ(TextureOf("TeksturaPoruka"), "tictactoe/Tema1/Iks");
+    EXPECT_TRUE(d.IsShown("Linija0"));
+    EXPECT_EQ(TextureOf("Polje2"), "tictactoe/Tema1/Iks");
+    EXPECT_EQ(d.Label("Ukupno0Broj"), "1");
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaX"), 1);
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaXEasy"), 1);
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaXHard"), 0);
+    EXPECT_FALSE(M1().mozeDaIgra);
+
+    d.Advance(2.1f);
+    EXPECT_FALSE(d.IsShown("Poruka"));
+    EXPECT_FALSE(d.IsShown("Linija0"));
+    EXPECT_TRUE(M1().mozeDaIgra);
+    EXPECT_EQ(Znakova(M1().tabla, kIks), 0);
+    EXPECT_LE(Znakova(M1().tabla, kOks), 1);
+}
+
+TEST_F(TicTacToeScene, CellTapsDuringTheResultMessagePlaceNothing) {
+    LoadBoard();
+    LjudskaPobeda();
+    ASSERT_TRUE(d.Tap("Polje5"));
+    EXPECT_EQ(M1().tabla.Stanje[5], kPrazno);
+
+    ASSERT_TRUE(d.Tap(kDvaIgraca));
+    Manager2P& m2 = M2();
+    bool xPlays = m2.Igrac1;
+    for (const char* cell : {"Polje0", "Polje3", "Polje1", "Polje4", "Polje2"})
+        ASSERT_TRUE(d.Tap(cell));
+    EXPECT_TRUE(d.IsShown("Poruka"));
+    EXPECT_EQ(TextureOf("TeksturaPoruka"), xPlays ? "tictactoe/Tema1/Iks" : "tictactoe/Tema1/Oks");
+    ASSERT_TRUE(d.Tap("Polje8"));
+    EXPECT_EQ(m2.tabla.Stanje[8], kPrazno);
+}
+
+TEST_F(TicTacToeScene, OccupiedCellsAndReleasesElsewhereAreIgnored) {
+    LoadBoard();
+    Postavi({0}, {4});
+    ASSERT_TRUE(d.Tap("Polje4"));
+    EXPECT_EQ(M1().brojPoteza, 2);
+    ASSERT_TRUE(d.Press("Polje5"));
+    d.Step();
+    ASSERT_TRUE(d.Release("Polje6"));
+    d.Step();
+    EXPECT_EQ(M1().tabla.Stanje[5], kPrazno);
+    EXPECT_EQ(M1().tabla.Stanje[6], kPrazno);
+}
+
+TEST_F(TicTacToeScene, ComputerWinShowsOIconAndTheComputerAlwaysOpensNext) {
+    LoadBoard();
+    ASSERT_TRUE(d.Tap("Expert"));
+    for (int round = 0; round < 4; ++round) {
+        // X threatens row 2; O completes row 1 first.
+        Postavi({0, 7}, {3, 4});
+        ASSERT_TRUE(d.Tap("Polje8"));
+        EXPECT_EQ(M1().tabla.Stanje[5], kOks);
+        EXPECT_EQ(TextureOf("TeksturaPoruka"), "tictactoe/Tema1/Oks");
+        EXPECT_EQ(d.Label("PorukaText"), "          wins!");
+        d.Advance(2.1f);
+        EXPECT_EQ(Znakova(M1().tabla, kOks), 1) << "round " << round;
+        EXPECT_EQ(Znakova(M1().tabla, kIks), 0);
+    }
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaOExpert"), 4);
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaO"), 4);
+}
+
+TEST_F(TicTacToeScene, DrawIsCentredWithTheEmptyIcon) {
+    LoadBoard();
+    // X O X / X O O / O X _ : the human fills 8 for a draw.
+    Postavi({0, 2, 3, 7}, {1, 4, 5, 6});
+    ASSERT_TRUE(d.Tap("Polje8"));
+    EXPECT_EQ(d.Label("PorukaText"), "Draw");
+    EXPECT_EQ(d.Find("PorukaText")->GetComponent<engine::TextLabel>()->align, engine::TextAlign::Center);
+    EXPECT_EQ(d.Prefs().GetInt("brojNereseno"), 1);
+    EXPECT_EQ(d.Prefs().GetInt("brojNeresenoEasy"), 1);
+    EXPECT_EQ(d.Label("Ukupno2Broj"), "1");
+}
+
+TEST_F(TicTacToeScene, FiveWinsAtHardRaiseToExpertAndMoveTheMarker) {
+    LoadBoard();
+    ASSERT_TRUE(d.Tap("Hard"));
+    EXPECT_EQ(M1().Tezina, kHard);
+    auto markerX = [&] { return d.Find("Obelezi")->GetTransform().Position().x; };
+    EXPECT_FLOAT_EQ(markerX(), d.Find("Hard")->GetTransform().Position().x);
+    for (int i = 0; i < 5; ++i) {
+        LjudskaPobeda();
+        d.Advance(2.1f);
+    }
+    EXPECT_EQ(M1().Tezina, kExpert);
+    EXPECT_FLOAT_EQ(markerX(), d.Find("Expert")->GetTransform().Position().x);
+    EXPECT_FLOAT_EQ(d.Find("Obelezi")->GetTransform().LocalScale().x, 3.1f + 0.6f);
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaXHard"), 5);
+    for (int i = 0; i < 5; ++i) {
+        LjudskaPobeda();
+        d.Advance(2.1f);
+    }
+    EXPECT_EQ(M1().Tezina, kExpert);
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaXExpert"), 5);
+}
+
+TEST_F(TicTacToeScene, ChoosingALevelRestartsItsWinCountButTheSameLevelDoesNothing) {
+    LoadBoard();
+    for (int i = 0; i < 4; ++i) {
+        LjudskaPobeda();
+        d.Advance(2.1f);
+    }
+    Postavi({0}, {4});
+    ASSERT_TRUE(d.Tap("Easy"));  // already in force
+    EXPECT_EQ(M1().tabla.Stanje[0], kIks);
+    EXPECT_EQ(M1().brojPobedaNaTezini, 4);
+    ASSERT_TRUE(d.Tap("Medium"));
+    ASSERT_TRUE(d.Tap("Easy"));
+    EXPECT_EQ(M1().brojPobedaNaTezini, 0);
+    LjudskaPobeda();
+    d.Advance(2.1f);
+    EXPECT_EQ(M1().Tezina, kEasy);
+}
+
+TEST_F(TicTacToeScene, EveryThirdGameAsksForAnInterstitialAndAFailureIsSwallowed) {
+    LoadBoard();
+    int games = 0;
+    std::vector<int> asked;
+    for (int i = 0; i < 7; ++i) {
+        std::size_t before = hostCalls.size();
+        LjudskaPobeda();
+        d.Advance(2.1f);
+        ++games;
+        if (hostCalls.size() > before)
+            asked.push_back(games);
+        if (i == 1) {
+            ASSERT_TRUE(d.Tap("Medium"));  // counted over all levels
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<int>{3, 6}));
+    for (const auto& c : hostCalls)
+        EXPECT_EQ(c, kReklameMethod);
+
+    engine::HostActivity::SetHandler([](const std::string&, const std::vector<std::string>&) -> std::string {
+        throw std::runtime_error("no activity");
+    });
+    for (int i = 0; i < 2; ++i) {
+        LjudskaPobeda();
+        d.Advance(2.1f);
+    }
+    EXPECT_TRUE(M1().mozeDaIgra);
+    EXPECT_TRUE(d.Logs().Contains("no activity"));
+}
+
+TEST_F(TicTacToeScene, TwoPlayersAlternateAndTheLoserSideOpensNext) {
+    LoadBoard();
+    ASSERT_TRUE(d.Tap(kDvaIgraca));
+    EXPECT_TRUE(d.IsShown("GornjiMulti"));
+    EXPECT_FALSE(d.IsShown("GornjiSingle"));
+    EXPECT_FALSE(d.Find("Manager1")->ActiveSelf());
+    Manager2P& m2 = M2();
+    int first = m2.Igrac1 ? kIks : kOks;
+    EXPECT_EQ(TextureOf("TurnZnak"), first == kIks ? "tictactoe/Tema1/Iks" : "tictactoe/Tema1/Oks");
+
+    ASSERT_TRUE(d.Tap("Polje0"));
+    EXPECT_EQ(m2.tabla.Stanje[0], first);
+    EXPECT_EQ(TextureOf("TurnZnak"), first == kIks ? "tictactoe/Tema1/Oks" : "tictactoe/Tema1/Iks");
+    for (const char* cell : {"Polje3", "Polje1", "Polje4", "Polje2"})
+        ASSERT_TRUE(d.Tap(cell));
+    const char* key = first == kIks ? "brojPobedaXMulti" : "brojPobedaOMulti";
+    EXPECT_EQ(d.Prefs().GetInt(key), 1);
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaX"), 0);
+    d.Advance(2.1f);
+    EXPECT_FALSE(d.IsShown("Poruka"));
+    EXPECT_EQ(m2.Igrac1, first != kIks);  // the side that lost moves first
+    ASSERT_TRUE(d.Tap("Polje4"));
+    EXPECT_EQ(m2.tabla.Stanje[4], first == kIks ? kOks : kIks);
+
+    ASSERT_TRUE(d.Tap(kJedanIgrac));
+    EXPECT_TRUE(d.IsShown("GornjiSingle"));
+    EXPECT_FALSE(d.Find("Manager2")->ActiveSelf());
+    EXPECT_EQ(M1().Tezina, kEasy);
+    EXPECT_EQ(d.Label("Ukupno0Broj"), "0");  // one-player totals again
+}
+
+TEST_F(TicTacToeScene, BadStatisticsValuesAreLoggedAndReadAsZero) {
+    d.Prefs().SetInt("brojPobedaX", 4);
+    d.Prefs().SetString("brojPobedaO", "many");
+    d.Prefs().SetInt("brojNereseno", -3);
+    d.Prefs().SetFloat("brojPobedaXEasy", 2.5f);
+    LoadBoard();
+    EXPECT_EQ(d.Label("Ukupno0Broj"), "4");
+    EXPECT_EQ(d.Label("Ukupno1Broj"), "0");
+    EXPECT_EQ(d.Label("Ukupno2Broj"), "0");
+    EXPECT_TRUE(d.Logs().Contains("brojPobedaO"));
+    EXPECT_TRUE(d.Logs().Contains("brojNereseno"));
+    EXPECT_TRUE(d.Logs().Contains("brojPobedaXEasy"));
+    LjudskaPobeda();
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaXEasy"), 1);
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaO"), 0);
+}
+
+TEST_F(TicTacToeScene, ResultMessagesFollowTheStoredLanguageAndFallBackWhenOutOfRange) {
+    struct Case {
+        int jezik;
+        std::string win;
+    };
+    LoadBoard();
+    for (const Case& c : {Case{3, "          Gewinnt!"}, Case{21, "          の勝ち！"},
+                          Case{27, "          wins!"}, Case{-1, "          wins!"}}) {
+        d.Prefs().SetInt(kLokalizacijaKey, c.jezik);
+        LjudskaPobeda();
+        EXPECT_EQ(d.Label("PorukaText"), c.win) << c.jezik;
+        d.Advance(2.1f);
+    }
+    EXPECT_TRUE(d.Logs().Contains("lokalizacija"));
+}
