@@ -1,0 +1,86 @@
+// Every shipped table against the catalogue in docs/texts.md: it parses, has
+// nothing but its root at the top and nothing but elements between entries,
+// and holds every catalogued entry, in catalogue order, with some text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <regex>
+#include <sstream>
+
+#include "localization/LaguageEnums.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+/// Element names of the catalogue's table that follows `heading`, in entry order.
+std::vector<std::string> CatalogueKeys(const std::string& heading) {
+    std::string doc = ReadFile(fs::path(FACEOFF_SOURCE_DIR) / "docs" / "texts.md");
+    std::size_t start = doc.find(heading);
+    EXPECT_NE(start, std::string::npos) << heading;
+    std::size_t end = doc.find("\n## ", start + 1);
+    std::string section = doc.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::vector<std::string> keys;
+    std::regex row(R"(\n\| (\d+) \| `(\w+)` \|)");
+    for (std::sregex_iterator it(section.begin(), section.end(), row), last; it != last; ++it) {
+        EXPECT_EQ(std::stoi((*it)[1]), static_cast<int>(keys.size())) << "catalogue rows in order";
+        keys.push_back((*it)[2]);
+    }
+    return keys;
+}
+
+void CheckTable(const fs::path& path, const std::vector<std::string>& keys) {
+    SCOPED_TRACE(path.string());
+    std::string text = ReadFile(path);
+    pugi::xml_document doc;
+    auto options = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi |
+                   pugi::parse_doctype;
+    ASSERT_TRUE(doc.load_string(text.c_str(), options));
+    pugi::xml_node root = doc.first_child();
+    ASSERT_EQ(root.type(), pugi::node_element) << "the root comes first";
+    EXPECT_FALSE(root.next_sibling()) << "nothing after the root";
+    std::size_t i = 0;
+    for (pugi::xml_node entry = root.first_child(); entry; entry = entry.next_sibling(), ++i) {
+        ASSERT_EQ(entry.type(), pugi::node_element) << "entry " << i << " is not an element";
+        ASSERT_LT(i, keys.size()) << "more entries than the catalogue";
+        EXPECT_EQ(entry.name(), keys[i]) << "entry " << i;
+        EXPECT_FALSE(std::string(entry.text().get()).empty()) << "entry " << i << " has text";
+    }
+    EXPECT_EQ(i, keys.size());
+}
+
+}  // namespace
+
+TEST(TextTableFiles, GameTablesMatchTheCatalogue) {
+    auto keys = CatalogueKeys("## Game-text entries");
+    ASSERT_GE(keys.size(), 36u);
+    const char* languages[] = {"Engleski",    "Srpski",      "Nemacki", "Francuski", "Spanski",
+                               "Italijanski", "Portugalski", "Ruski",   "Grcki",     "Turski",
+                               "Arapski",     "Japanski",    "Kineski", "Koreanski"};
+    fs::path folder = fs::path(FACEOFF_SOURCE_DIR) / "assets" / "Lokalizacija";
+    for (const char* language : languages)
+        CheckTable(folder / language, keys);
+    int files = 0;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        CheckTable(file.path(), keys);
+        ++files;
+    }
+    EXPECT_EQ(files, static_cast<int>(std::size(languages)));
+}
+
+TEST(TextTableFiles, ServiceTablesExistForEveryLanguageCode) {
+    auto keys = CatalogueKeys("## Service-text entries");
+    ASSERT_GE(keys.size(), 10u);
+    fs::path folder = fs::path(FACEOFF_SOURCE_DIR) / "assets" / "GdprLocalizations";
+    for (int i = 1; i < localization::kLaguageCount; ++i)
+        CheckTable(folder / localization::kLaguageNames[i], keys);
+}
