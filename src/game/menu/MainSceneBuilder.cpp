@@ -226,7 +226,10 @@ OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
     dialog->gameSettings = &duel::GameSettings::Shared();
 
     auto* panel = Shape(s, object, "Panel", {0, 0}, {880, 1560}, Color(1, 1, 1, 0.96f), kPanel);
-    Shape(s, object, "PanelSenka", {0, -16}, {880, 1560}, Color(0, 0, 0, 0.2f), kPanel - 1);
+    auto* shadow = Shape(s, object, "PanelSenka", {0, -16}, {880, 1560}, Color(0, 0, 0, 0.2f), kPanel - 1);
+    // A card, not a pill: corners in proportion to the buttons'.
+    panel->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.06f;
+    shadow->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.06f;
     auto* title = Text(s, panel, "Naslov", "Math Duel", {0, 680}, 110, Color::Hex(0x1a3c6e));
     title->maxWidth = 820;
     Localize(texts, title->GetGameObject(), kEntryMathDuel);

@@ -111,7 +111,7 @@ void BuildBubble(Scene& s, TutorialMath* tutorial) {
     tail->GetTransform().SetLocalEulerAngles({0, 0, 45});
     Sprite(tail, {0.9f, 0.9f}, Color::White(), 2, engine::SpriteShape::Rectangle);
 
-    auto* text = Text(Place(s, bubble, "TekstPoruke", {0, 0}), "", 0.62f, kInk, 4);
+    auto* text = Text(Place(s, bubble, "TekstPoruke", {0, 0}), "", 0.76f, kInk, 4);
     text->maxWidth = 9.0f;
     text->lineSpacing = 1.1f;
     tutorial->TekstPoruke = text;

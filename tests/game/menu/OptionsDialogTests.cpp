@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "game/duel/ManagerFruit.h"
 #include "game/duel/PrefKeys.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
@@ -178,7 +179,15 @@ TEST_F(OptionsTest, TheDuelSeesTheNewChoicesWithoutReloading) {
     ASSERT_EQ(d().CurrentScene(), "GamePlayScene");
     EXPECT_EQ(settings().difficulty, duel::Difficulty::Expert);
     EXPECT_EQ(Flags(settings()), (Ops{true, false, false, true}));
-    EXPECT_EQ(settings().Level(), 4);
+
+    // The duel has started from the very record the dialog edited.
+    d().Step();
+    auto* duelObject = d().Find("ManagerFruit");
+    ASSERT_NE(duelObject, nullptr);
+    auto* manager = duelObject->GetComponent<duel::ManagerFruit>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->tezina, 4);
+    EXPECT_EQ(manager->lista, (std::vector<int>{1, 4}));
 }
 
 }  // namespace

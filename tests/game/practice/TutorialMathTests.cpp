@@ -1,0 +1,214 @@
+// The math tutorial as a player meets it: the first message after half a
+// second, the right answer, the four background taps that lead out, skip,
+// taps that slide off, Arabic texts, a broken table and the back key.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ads/VideoReklame.h"
+#include "app/SceneList.h"
+#include "backend/headless/HeadlessDriver.h"
+#include "engine/Animation.h"
+#include "engine/Engine.h"
+#include "game/duel/Constants.h"
+#include "game/duel/GameSettings.h"
+#include "game/duel/PrefKeys.h"
+#include "game/practice/TutorialMath.h"
+#include "localization/TextFixing.h"
+#include "localization/TextTable.h"
+
+using practice::TutorialMath;
+
+namespace {
+
+class TutorialTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver.reset();
+        duel::GameSettings::Shared().ResetSettings();
+        duel::Constants::sceneToLoadAfterTutorial = "MainScene";
+        ads::VideoReklame::ReklamePrikazane = false;
+        driver = std::make_unique<backend::HeadlessDriver>(
+            backend::DriverOptions{.registerScenes = app::RegisterScenes});
+    }
+    void TearDown() override {
+        driver.reset();
+        ads::VideoReklame::ReklamePrikazane = false;
+        engine::HostActivity::SetHandler(nullptr);
+    }
+
+    void Open(const std::string& jezik = "") {
+        if (!jezik.empty())
+            d().Prefs().SetString(duel::PrefKeys::kJezik, jezik);
+        ASSERT_TRUE(d().LoadScene("Tutorial"));
+        tutorial = d().Find("TutorialMath")->GetComponent<TutorialMath>();
+        ASSERT_NE(tutorial, nullptr);
+    }
+    std::string Bubble() { return d().Label("TekstPoruke"); }
+    static std::string English(int entry) {
+        return localization::TextTable::LoadGame("Engleski")->Entry(entry);
+    }
+    static std::string EnglishMessage(int message) {
+        return localization::SpaceWrap(English(TutorialMath::kFirstMessageEntry + message));
+    }
+    void AnswerRight() {
+        ASSERT_TRUE(d().Tap(practice::kDugmeRez2));
+        ASSERT_EQ(tutorial->stanje, 1);
+    }
+
+    backend::HeadlessDriver& d() { return *driver; }
+    std::unique_ptr<backend::HeadlessDriver> driver;
+    TutorialMath* tutorial = nullptr;
+};
+
+TEST_F(TutorialTest, FirstMessageAppearsAfterHalfASecond) {
+    Open();
+    EXPECT_EQ(d().Label("skipTekst"), English(TutorialMath::kSkipEntry));
+    EXPECT_EQ(Bubble(), "");
+    d().Advance(0.4f);
+    EXPECT_EQ(Bubble(), "");
+    d().Advance(0.2f);
+    EXPECT_EQ(Bubble(), EnglishMessage(0));
+    EXPECT_TRUE(d().Find("Oblacic")->GetComponent<engine::Animation>()->IsPlaying(practice::kOblacicClip));
+    EXPECT_EQ(d().Label("BrojPoena"), "0");
+}
+
+TEST_F(TutorialTest, RightAnswerScoresFlashesAndShowsTheNextMessage) {
+    Open();
+    d().Advance(0.6f);
+    AnswerRight();
+    EXPECT_FALSE(d().IsShown("Pitanje"));
+    EXPECT_EQ(d().Label("BrojPoena"), "1");
+    EXPECT_EQ(*d().ColorOf("Kockica"), engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(Bubble(), EnglishMessage(1));
+    EXPECT_EQ(d().SoundsPlayed().back(), "sounds/correct");
+    d().Advance(0.5f);
+    EXPECT_EQ(*d().ColorOf("Kockica"), engine::Color::White());
+}
+
+TEST_F(TutorialTest, AnAnswerBeforeTheFirstMessageIsAcceptedAndKeepsItsMessage) {
+    Open();
+    AnswerRight();
+    d().Advance(1.0f);
+    EXPECT_EQ(d().Label("BrojPoena"), "1");
+    EXPECT_EQ(Bubble(), EnglishMessage(1));
+}
+
+TEST_F(TutorialTest, FourBackgroundTapsAfterTheAnswerLeave) {
+    duel::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
+    Open();
+    d().Advance(0.6f);
+    AnswerRight();
+    for (int message = 2; message <= 4; ++message) {
+        ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+        EXPECT_EQ(tutorial->stanje, message);
+        EXPECT_EQ(Bubble(), EnglishMessage(message));
+        EXPECT_EQ(d().CurrentScene(), "Tutorial");
+    }
+    ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+    EXPECT_EQ(d().CurrentScene(), "GamePlayScene");
+}
+
+TEST_F(TutorialTest, TheAnswerCountsOnce) {
+    Open();
+    d().Advance(0.6f);
+    AnswerRight();
+    // Where the answer stood there is only background now.
+    ASSERT_TRUE(d().Tap(practice::kDugmeRez2));
+    EXPECT_EQ(d().Label("BrojPoena"), "1");
+    EXPECT_EQ(tutorial->stanje, 2);
+}
+
+TEST_F(TutorialTest, BackgroundBeforeTheAnswerAndOtherObjectsDoNothing) {
+    Open();
+    d().Advance(0.6f);
+    for (const char* name :
+         {"PozadinaUspravna", "DugmeRez1", "DugmeRez3", "Jednacina", "Oblacic", "Kockica"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(d().Tap(name));
+        EXPECT_EQ(tutorial->stanje, 0);
+        EXPECT_TRUE(d().IsShown("Pitanje"));
+        EXPECT_EQ(Bubble(), EnglishMessage(0));
+    }
+    EXPECT_TRUE(d().SoundsPlayed().empty());
+    AnswerRight();
+    ASSERT_TRUE(d().Tap("Oblacic"));
+    EXPECT_EQ(tutorial->stanje, 1);
+}
+
+TEST_F(TutorialTest, SkipLeavesAtAnyStep) {
+    for (int answeredTaps : {-1, 0, 3}) {
+        SCOPED_TRACE(answeredTaps);
+        SetUp();
+        Open();
+        if (answeredTaps >= 0)
+            AnswerRight();
+        for (int i = 0; i < answeredTaps; ++i)
+            ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+        ASSERT_TRUE(d().Tap(practice::kDugmeSkip));
+        EXPECT_EQ(d().CurrentScene(), "MainScene");
+    }
+}
+
+TEST_F(TutorialTest, APressThatSlidesToAnotherObjectDoesNothing) {
+    Open();
+    ASSERT_TRUE(d().Drag(practice::kDugmeRez2, practice::kPozadinaUspravna));
+    EXPECT_EQ(tutorial->stanje, 0);
+    EXPECT_TRUE(d().IsShown("Pitanje"));
+    ASSERT_TRUE(d().Drag("DugmeRez1", practice::kDugmeRez2));
+    EXPECT_EQ(tutorial->stanje, 0);
+    ASSERT_TRUE(d().Drag(practice::kPozadinaUspravna, practice::kDugmeSkip));
+    d().Step();
+    EXPECT_EQ(d().CurrentScene(), "Tutorial");
+}
+
+TEST_F(TutorialTest, ArabicMessagesAreWrappedThenShapedAndTheSkipLabelOnlyShaped) {
+    Open("Arapski");
+    auto table = localization::TextTable::LoadGame("Arapski");
+    ASSERT_TRUE(table);
+    d().Advance(0.6f);
+    bool orderMatters = false;
+    for (int m = 0; m < TutorialMath::kMessages; ++m) {
+        std::string raw = table->Entry(TutorialMath::kFirstMessageEntry + m);
+        std::string expected = localization::ShapeArabic(localization::SpaceWrap(raw));
+        EXPECT_EQ(tutorial->poruka[static_cast<std::size_t>(m)], expected) << "message " << m;
+        orderMatters |= expected != localization::SpaceWrap(localization::ShapeArabic(raw));
+    }
+    EXPECT_TRUE(orderMatters) << "the table's messages cannot tell the two orders apart";
+    EXPECT_EQ(Bubble(), tutorial->poruka[0]);
+    EXPECT_EQ(d().Label("skipTekst"), localization::ShapeArabic(table->Entry(TutorialMath::kSkipEntry)));
+}
+
+TEST_F(TutorialTest, AMissingOrBadTableKeepsTheScenesOwnTexts) {
+    for (const char* jezik : {"Nepostojeci", "../settings", "Engleski/../../x"}) {
+        SCOPED_TRACE(jezik);
+        SetUp();
+        Open(jezik);
+        d().Advance(0.6f);
+        EXPECT_EQ(Bubble(), localization::SpaceWrap(tutorial->scenePoruke[0]));
+        EXPECT_EQ(d().Label("skipTekst"), "Skip");
+        AnswerRight();
+        ASSERT_TRUE(d().Tap(practice::kDugmeSkip));
+        EXPECT_EQ(d().CurrentScene(), "MainScene");
+    }
+}
+
+TEST_F(TutorialTest, BackKeyClosesAShownAdOnly) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> calls;
+    engine::HostActivity::SetHandler([&](const std::string& method, const std::vector<std::string>& args) {
+        calls.emplace_back(method, args);
+        return std::string();
+    });
+    Open();
+    d().PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(calls.empty());
+
+    ads::VideoReklame::ReklamePrikazane = true;
+    d().PressKey(engine::KeyCode::Escape);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, "SkloniChartboost");
+    EXPECT_EQ(calls[0].second, std::vector<std::string>{"nesto"});
+    EXPECT_EQ(d().CurrentScene(), "Tutorial");
+}
+
+}  // namespace
