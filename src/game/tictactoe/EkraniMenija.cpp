@@ -50,9 +50,9 @@ void NapraviJezike(Scene& s, GameObject* parent, StartScript& meni, const Teksto
         float x = gore.x + (c - (kolona - 1) * 0.5f) * (velicina.x + 0.1f);
         float y = gore.y - r * (velicina.y + 0.12f);
         const DugmeJezika& dj = t.dugmad[i];
-        auto d =
-            NapraviDugme(s, parent, "Jezik" + std::to_string(i + 1), {x, y, 0}, velicina, boje[(r + c) % 4],
-                         punaImena ? dj.ime : dj.kod, punaImena ? 0.45f : 0.42f, order);
+        auto d = NapraviDugme(s, parent, (punaImena ? "Jezik" : "JezikKod") + std::to_string(i + 1),
+                              {x, y, 0}, velicina, boje[(r + c) % 4], punaImena ? dj.ime : dj.kod,
+                              punaImena ? 0.45f : 0.42f, order);
         std::string index = std::to_string(i + 1);
         StartScript* m = &meni;
         d.objekat->GetComponent<engine::Button>()->AddListener([m, index] { m->Lokalizuj(index); });
@@ -171,7 +171,7 @@ void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const
 }
 
 GameObject* NapraviTeme(Scene& s) {
-    GameObject* e = Ekran(s, "Themes", Color::Hex(0xfce4ec));
+    GameObject* e = Ekran(s, "Teme", Color::Hex(0xfce4ec));
     Zatvori(s, e, "CloseTeme");
     for (int i = 0; i < 8; ++i) {
         float x = (i % 2 == 0 ? -1 : 1) * 3.0f;
