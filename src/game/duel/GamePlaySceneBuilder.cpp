@@ -78,7 +78,7 @@ engine::TextLabel* Panel(engine::Scene& s, const Polovina& p, engine::Animation*
     std::string dolazi = std::string(p.strana) == "Dole" ? Imena::kDolaziDole : Imena::kDolaziGore;
     animacija->AddClip(KlizanjeX(dole, kPanelX, kPanelX - kIzvanEkrana, 0.3f));
     animacija->AddClip(KlizanjeX(dolazi, kPanelX + kIzvanEkrana, kPanelX, 0.3f));
-    return TekstDete(s, o, std::string("Jednacina") + p.strana, "", 1.1f, Color::Hex(kTamna), kTekst);
+    return TekstDete(s, o, std::string("Jednacina") + p.strana, "?", 1.1f, Color::Hex(kTamna), kTekst);
 }
 
 // Three answer buttons of one player with the keys that press them shown below.
@@ -112,12 +112,15 @@ engine::TextLabel* BrojOdbrojavanja(engine::Scene& s, GameObject* grupa, const P
                                     engine::Animation*& animacija) {
     GameObject* koren = Objekat(s, std::string("Odbrojavanje") + p.strana, grupa);
     koren->GetTransform().SetLocalEulerAngles({0, 0, okret});
-    GameObject* o = Objekat(s, std::string("BrojiAnimator") + p.strana, koren, {0, -4.6f, 0});
+    GameObject* o = Objekat(s, std::string("BrojiAnimator") + p.strana, koren, {0, -5.2f, 0});
     Oblik(o, SpriteShape::Circle, {3.6f, 3.6f}, Color::Hex(kZuta), kOdbrojavanjeSloj);
     Oblik(Objekat(s, std::string("Prsten") + p.strana, o), SpriteShape::Ring, {4.1f, 4.1f}, Color::White(),
           kOdbrojavanjeSloj, 1);
-    TekstDete(s, koren, std::string("Spremi") + p.strana, "Get ready!", 0.8f, Color::White(),
-              kOdbrojavanjeSloj + 1, {0, -1.6f, 0});
+    GameObject* spremi = Objekat(s, std::string("Spremi") + p.strana, koren, {0, -8.3f, 0});
+    Oblik(spremi, SpriteShape::RoundedRectangle, {4.6f, 1.1f}, Color::Hex(kTamna, 0.85f), kOdbrojavanjeSloj)
+        ->cornerRadius = 0.5f;
+    TekstDete(s, spremi, std::string("SpremiTekst") + p.strana, "Get ready!", 0.7f, Color::White(),
+              kOdbrojavanjeSloj + 1);
     animacija = o->AddComponent<engine::Animation>();
     engine::AnimationClip c;
     c.name = Imena::kOdbrojavanje;

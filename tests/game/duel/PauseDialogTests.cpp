@@ -1,0 +1,88 @@
+// The pause dialog: Continue hands the duel back, Restart and Main menu ask for
+// one ad (when the ad orchestration object exists) and change the scene.
+#include <gtest/gtest.h>
+
+#include "DuelFixture.h"
+
+using duel_test::DuelTest;
+using engine::KeyCode;
+
+namespace {
+
+class PauseDialogTest : public DuelTest {
+protected:
+    void OpenPause() {
+        StartDuel();
+        Score(true);
+        ASSERT_TRUE(d.Tap("PauseButtonSprite"));
+        ASSERT_TRUE(d.IsShown("PauseDialog"));
+    }
+    void ExpectFreshDuel() {
+        EXPECT_EQ(d.CurrentScene(), "GamePlayScene");
+        EXPECT_EQ(d.Label("ScoreDole"), "0");
+        EXPECT_EQ(d.Label("ScoreGore"), "0");
+        EXPECT_EQ(d.Label("TekstBrojDole"), "3");
+        EXPECT_TRUE(d.IsShown("OdbrojavanjeCelo"));
+        EXPECT_FALSE(d.IsShown("DugmiciSveMath"));
+        EXPECT_FALSE(d.IsShown("PauseDialog"));
+        EXPECT_TRUE(d.IsShown("PauseButtonSprite"));
+    }
+};
+
+}  // namespace
+
+TEST_F(PauseDialogTest, ContinueBringsBackThePauseButtonAndEscapeStillPauses) {
+    OpenPause();
+    EXPECT_FALSE(d.IsShown("PauseButtonSprite"));
+    ASSERT_TRUE(d.Tap("DugmeContinue"));
+    EXPECT_FALSE(d.IsShown("PauseDialog"));
+    EXPECT_TRUE(d.IsShown("PauseButtonSprite"));
+    EXPECT_EQ(d.Label("ScoreDole"), "1") << "the duel goes on";
+    EXPECT_GE(Count("sounds/click"), 1) << "dialog buttons click";
+    d.PressKey(KeyCode::Escape);
+    EXPECT_TRUE(d.IsShown("PauseDialog"));
+}
+
+TEST_F(PauseDialogTest, DuelRunsOnBehindTheDialog) {
+    StartDuel();
+    ASSERT_TRUE(d.Tap(Correct(true)));
+    ASSERT_TRUE(d.Tap("PauseButtonSprite"));
+    d.Advance(0.6f);
+    EXPECT_FALSE(M()->pogodioNeko) << "the next question came while paused";
+    EXPECT_TRUE(d.IsShown("PauseDialog"));
+}
+
+TEST_F(PauseDialogTest, RestartAndMainMenuWithAndWithoutKomunikacija) {
+    struct Slucaj {
+        const char* button;
+        const char* scene;
+        bool komunikacija;
+    };
+    const Slucaj slucajevi[] = {{"DugmeRestartPauza", "GamePlayScene", false},
+                                {"DugmeRestartPauza", "GamePlayScene", true},
+                                {"DugmeMenuPauza", "MainScene", false},
+                                {"DugmeMenuPauza", "MainScene", true}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(testing::Message()
+                     << c.button << (c.komunikacija ? " with" : " without") << " Komunikacija");
+        auto& settings = duel::GameSettings::Shared();
+        settings.subtraction = true;
+        std::string json = settings.GetJson();
+        duel_test::KomunikacijaDouble* kom = c.komunikacija ? AddKomunikacija() : nullptr;
+        OpenPause();
+        d.Logs().Clear();
+        ASSERT_TRUE(d.Tap(c.button));
+        EXPECT_EQ(d.CurrentScene(), c.scene);
+        if (kom) {
+            // The dialog button and the duel's release test both react to the tap: one ad request.
+            EXPECT_EQ(kom->zahtevi, std::vector<std::string>{"gameOver"});
+            EXPECT_TRUE(d.Logs().Contains("already requested"));
+            engine::GameObject::Destroy(kom->GetGameObject());
+        }
+        EXPECT_FALSE(d.Logs().Contains("PrikaziReklamu")) << "no message without a receiver";
+        EXPECT_EQ(settings.GetJson(), json);
+        if (std::string(c.scene) == "GamePlayScene")
+            ExpectFreshDuel();
+        d.Step();
+    }
+}
