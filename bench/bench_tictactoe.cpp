@@ -1,0 +1,44 @@
+// How long one computer move takes at each level, from the positions a game
+// meets: an empty board, an early reply, and a crowded middle game.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "game/tictactoe/Tabla.h"
+
+using namespace tictactoe;
+
+namespace {
+
+void BotMove(benchmark::State& state, std::initializer_list<int> iks, std::initializer_list<int> oks) {
+    int tezina = static_cast<int>(state.range(0));
+    std::mt19937_64 rng(1);
+    Kocka kocka = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
+    Tabla start;
+    for (int c : iks)
+        start.Stanje[c] = kIks;
+    for (int c : oks)
+        start.Stanje[c] = kOks;
+    for (auto _ : state) {
+        Tabla t = start;
+        benchmark::DoNotOptimize(t.BotIgra(tezina, kocka));
+        benchmark::DoNotOptimize(t.Stanje);
+    }
+}
+
+void EmptyBoard(benchmark::State& s) {
+    BotMove(s, {}, {});
+}
+void AfterCorner(benchmark::State& s) {
+    BotMove(s, {0}, {});
+}
+void MiddleGame(benchmark::State& s) {
+    BotMove(s, {0, 8, 5}, {4, 2});
+}
+
+}  // namespace
+
+BENCHMARK(EmptyBoard)->DenseRange(1, 4);
+BENCHMARK(AfterCorner)->DenseRange(1, 4);
+BENCHMARK(MiddleGame)->DenseRange(1, 4);
+BENCHMARK_MAIN();
