@@ -1,0 +1,88 @@
+// A picture of loaded game texts in four scripts (Arabic shaped into visual
+// order, Japanese, Russian, Greek) drawn by the SDL front end, for a person to
+// look at. It needs a display (run it under xvfb-run); without one it skips.
+// The picture goes to $FACEOFF_LOC_SCREENSHOT, or /tmp/loc-scripts.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "backend/sdl/SdlBackend.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Rendering.h"
+#include "engine/Scene.h"
+#include "localization/LocalizationKeys.h"
+#include "localization/TextFixing.h"
+#include "localization/TextTable.h"
+
+using namespace localization;
+
+namespace {
+
+struct Sample {
+    const char* language;
+    const char* caption;
+    const char* font;
+    bool shape;
+};
+
+void BuildSamples(engine::Scene& s) {
+    auto* cam = s.CreateObject("Main Camera");
+    cam->GetTransform().SetLocalPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
+    auto* back = s.CreateObject("Background")->AddComponent<engine::SpriteRenderer>();
+    back->shape = engine::SpriteShape::Rectangle;
+    back->size = {40, 40};
+    back->color = engine::Color(0.98f, 0.95f, 0.86f, 1);
+    back->sorting.sortingLayer = -1;
+
+    const Sample samples[] = {{kArabic, "Arapski", kFontArabic, true},
+                              {kJapanese, "Japanski", kFontCjkJapanese, false},
+                              {kRussian, "Ruski", kFontWideLatin, false},
+                              {kGreek, "Grcki", kFontWideLatin, false}};
+    float y = 8.6f;
+    for (const Sample& sample : samples) {
+        auto table = TextTable::LoadGame(sample.language);
+        auto* caption = s.CreateObject(std::string("Caption") + sample.caption);
+        caption->GetTransform().SetLocalPosition({0, y, 0});
+        auto* captionLabel = caption->AddComponent<engine::TextLabel>();
+        captionLabel->text = sample.caption;
+        captionLabel->fontSize = 0.55f;
+        captionLabel->color = engine::Color(0.45f, 0.35f, 0.25f, 1);
+        for (int line = 0; line < 2; ++line) {
+            int entry = line == 0 ? 1 : 21;
+            std::string text = table ? table->Entry(entry) : "";
+            if (sample.shape)
+                text = ShapeArabic(SpaceWrap(text));
+            auto* object = s.CreateObject(std::string(sample.caption) + std::to_string(line));
+            object->GetTransform().SetLocalPosition({0, y - 0.7f - line * 1.0f, 0});
+            auto* label = object->AddComponent<engine::TextLabel>();
+            label->text = text;
+            label->font = sample.font;
+            label->fontSize = 0.7f;
+            label->verticalAlign = engine::TextVerticalAlign::Top;
+            label->maxWidth = sample.shape ? 0 : 9.8f;
+            label->color = engine::Color(0.15f, 0.2f, 0.45f, 1);
+        }
+        y -= 4.6f;
+    }
+}
+
+}  // namespace
+
+TEST(ScriptSamples, Screenshot) {
+    std::string error;
+    auto backend = backend::CreateSdlBackend({.width = 540, .height = 960}, error);
+    if (!backend)
+        GTEST_SKIP() << "no display: " << error;
+    engine::Engine engine(*backend);
+    engine.RegisterScene("ScriptSamples", 0, BuildSamples);
+    ASSERT_TRUE(engine.LoadNow("ScriptSamples"));
+    for (int i = 0; i < 5; ++i)
+        engine.Step(1.0 / 60.0);
+    const char* env = std::getenv("FACEOFF_LOC_SCREENSHOT");
+    std::string path = env && *env ? env : "/tmp/loc-scripts.png";
+    ASSERT_TRUE(engine::Screen::CaptureScreenshot(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
