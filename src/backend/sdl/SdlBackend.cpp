@@ -1,10 +1,372 @@
+// The desktop front end: one SDL window with an accelerated renderer (or the
+// software one), events turned into engine input, the render list drawn as
+// textured quads, vsync-paced frames and PNG screenshots of the last frame.
 #include "backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlInput.h"
+#include "backend/sdl/SpriteTextures.h"
+#include "backend/sdl/TextRenderer.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/RenderList.h"
 
 namespace backend {
 
-std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions&, std::string& error) {
-    error = "this build has no window front end yet";
-    return nullptr;
+namespace {
+
+constexpr double kMaxDelta = 0.1;
+constexpr double kFallbackFrame = 1.0 / 60.0;
+constexpr int kMinWindow = 120;
+constexpr int kMaxScreenshot = 8192;
+
+SDL_Color ToSdl(engine::Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+/// Places local rectangles of an item on the screen, `scale` times the window size.
+struct Placement {
+    const engine::RenderList& list;
+    const engine::Matrix& world;
+    float scale;
+    SDL_FPoint At(float x, float y) const {
+        engine::Vector2 p = list.ToScreen(world.MultiplyPoint({x, y, 0}));
+        return {p.x * scale, p.y * scale};
+    }
+    float Distance(SDL_FPoint a, SDL_FPoint b) const { return std::hypot(a.x - b.x, a.y - b.y); }
+};
+
+class SdlBackend : public engine::Backend {
+public:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+        : context{window, renderer}, window(window), renderer(renderer), vsync(vsync), sprites(renderer),
+          text(renderer) {
+        UpdateGeometry();
+        last = SDL_GetPerformanceCounter();
+    }
+
+    double NextFrameDelta() override {
+        double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / frequency;
+        // Without working vsync (or while minimised) sleep instead of spinning a core.
+        double target = minimised ? 0.1 : (vsync && vsyncWorks ? 0.0 : kFallbackFrame);
+        if (elapsed < target) {
+            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+            now = SDL_GetPerformanceCounter();
+            elapsed = static_cast<double>(now - last) / frequency;
+        }
+        last = now;
+        if (firstFrame) {
+            firstFrame = false;
+            return kFallbackFrame;
+        }
+        return std::clamp(elapsed, 0.0, kMaxDelta);
+    }
+
+    void PollEvents(std::vector<engine::InputEvent>& out) override {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            if (TranslateEvent(ev, geometry, out))
+                continue;
+            if (ev.type == SDL_QUIT)
+                closeRequested = true;
+            else if (ev.type == SDL_WINDOWEVENT)
+                WindowEvent(ev.window);
+            else if (ev.type == SDL_APP_WILLENTERBACKGROUND)
+                Paused(true);
+            else if (ev.type == SDL_APP_DIDENTERFOREGROUND)
+                Paused(false);
+        }
+    }
+
+    void Draw(const engine::RenderList& list) override {
+        DrawList(list, 1.0f);
+        SDL_RenderPresent(renderer);
+        lastList = list;
+        sprites.EndFrame();
+        text.EndFrame();
+        CheckVsync();
+    }
+
+    int ScreenWidth() const override { return geometry.drawableWidth; }
+    int ScreenHeight() const override { return geometry.drawableHeight; }
+    bool CloseRequested() const override { return closeRequested; }
+    engine::AudioDevice& Audio() override { return audio; }
+
+    bool CaptureScreenshot(const std::string& path, int superSize) override {
+        int w = std::max(lastList.screenWidth, 1), h = std::max(lastList.screenHeight, 1);
+        superSize = std::clamp(superSize, 1, std::max(1, kMaxScreenshot / std::max(w, h)));
+        SDL_Surface* shot =
+            SDL_CreateRGBSurfaceWithFormat(0, w * superSize, h * superSize, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!shot)
+            return false;
+        bool ok = false;
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot->w, shot->h);
+        if (target && SDL_SetRenderTarget(renderer, target) == 0) {
+            DrawList(lastList, static_cast<float>(superSize));
+            ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) ==
+                 0;
+            SDL_SetRenderTarget(renderer, nullptr);
+        } else {
+            // No render targets: draw the frame again into the window and read it back, then scale.
+            DrawList(lastList, 1.0f);
+            SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            ok = frame &&
+                 SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
+                                      frame->pitch) == 0 &&
+                 SDL_BlitScaled(frame, nullptr, shot, nullptr) == 0;
+            SDL_FreeSurface(frame);
+        }
+        if (target)
+            SDL_DestroyTexture(target);
+        if (ok) {
+            // What the window shows is opaque.
+            auto* px = static_cast<Uint8*>(shot->pixels);
+            for (int y = 0; y < shot->h; ++y)
+                for (int x = 0; x < shot->w; ++x)
+                    px[y * shot->pitch + x * 4 + 3] = 255;
+            ok = IMG_SavePNG(shot, path.c_str()) == 0;
+            if (!ok)
+                engine::Log::Error("Screenshot " + path + " could not be written: " + IMG_GetError());
+        } else {
+            engine::Log::Error(std::string("Screenshot could not read the screen: ") + SDL_GetError());
+        }
+        SDL_FreeSurface(shot);
+        return ok;
+    }
+
+private:
+    void UpdateGeometry() {
+        SDL_GetWindowSize(window, &geometry.windowWidth, &geometry.windowHeight);
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+            w = geometry.windowWidth;
+            h = geometry.windowHeight;
+        }
+        geometry.drawableWidth = std::max(w, 1);
+        geometry.drawableHeight = std::max(h, 1);
+    }
+
+    void WindowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED:
+                UpdateGeometry();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                if (auto* e = engine::Engine::Current())
+                    e->SetApplicationFocus(w.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                Paused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                Paused(false);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Paused(bool paused) {
+        if (paused == minimised)
+            return;
+        minimised = paused;
+        if (auto* e = engine::Engine::Current())
+            e->SetApplicationPaused(paused);
+    }
+
+    /// Some drivers (Xvfb, remote desktops) accept vsync but do not wait: notice and pace frames ourselves.
+    void CheckVsync() {
+        if (!vsync || !vsyncWorks)
+            return;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double interval =
+            static_cast<double>(now - lastPresent) / static_cast<double>(SDL_GetPerformanceFrequency());
+        lastPresent = now;
+        fastPresents = interval < 0.006 ? fastPresents + 1 : 0;
+        if (fastPresents > 10) {
+            vsyncWorks = false;
+            engine::Log::Info("The display does not wait for vsync; frames are paced to 60 per second");
+        }
+    }
+
+    void DrawList(const engine::RenderList& list, float scale) {
+        SDL_Color bg = ToSdl(list.background);
+        SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer);
+        viewWidth = static_cast<float>(list.screenWidth) * scale;
+        viewHeight = static_cast<float>(list.screenHeight) * scale;
+        for (const engine::DrawItem& item : list.items) {
+            if (item.color.a <= 0)
+                continue;
+            if (item.kind == engine::DrawItem::Kind::Text)
+                DrawText(list, item, scale);
+            else
+                DrawSprite(list, item, scale);
+        }
+    }
+
+    void DrawSprite(const engine::RenderList& list, const engine::DrawItem& item, float scale) {
+        Placement at{list, item.world, scale};
+        float hw = item.size.x * 0.5f, hh = item.size.y * 0.5f;
+        SDL_Texture* tex = item.texture.empty() ? nullptr : sprites.Picture(item.texture);
+        if (!tex) {
+            if (item.shape == engine::SpriteShape::Texture)
+                return;
+            float wPx = at.Distance(at.At(-hw, 0), at.At(hw, 0));
+            float hPx = at.Distance(at.At(0, -hh), at.At(0, hh));
+            if (wPx < 0.5f || hPx < 0.5f)
+                return;
+            tex = sprites.Shape(item.shape, wPx, hPx, item.cornerRadius, item.ringWidth);
+        }
+        float x0 = -hw, x1 = hw, y0 = -hh, y1 = hh;
+        float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
+        float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
+        if (fill <= 0)
+            return;
+        if (item.fillMethod == engine::FillMethod::Horizontal) {
+            x1 = x0 + (x1 - x0) * fill;
+            u1 = fill;
+        } else {
+            y1 = y0 + (y1 - y0) * fill;
+            vTop = 1 - fill;
+        }
+        if (item.flipX) {
+            u0 = 1 - u0;
+            u1 = 1 - u1;
+        }
+        if (item.flipY) {
+            vTop = 1 - vTop;
+            vBottom = 1 - vBottom;
+        }
+        Quad(tex, at, x0, y0, x1, y1, u0, vBottom, u1, vTop, ToSdl(item.color));
+    }
+
+    void DrawText(const engine::RenderList& list, const engine::DrawItem& item, float scale) {
+        const engine::TextLabel& label = *item.label;
+        Placement at{list, item.world, scale};
+        float unitPx = at.Distance(at.At(0, 0), at.At(0, 1));
+        const TextImage* image = text.Render(label, item.color, label.fontSize * unitPx);
+        if (!image)
+            return;
+        float ppu = image->pixelsPerUnit;
+        float pad = static_cast<float>(image->pad) / ppu;
+        float tw = static_cast<float>(image->width) / ppu - 2 * pad;
+        float th = static_cast<float>(image->height) / ppu - 2 * pad;
+        float box = label.maxWidth > 0 ? label.maxWidth * 0.5f : 0.0f;
+        float left = label.align == engine::TextAlign::Left     ? -box
+                     : label.align == engine::TextAlign::Center ? -tw * 0.5f
+                                                                : box - tw;
+        float top = label.verticalAlign == engine::TextVerticalAlign::Top      ? 0.0f
+                    : label.verticalAlign == engine::TextVerticalAlign::Middle ? th * 0.5f
+                                                                               : th;
+        SDL_Color c{255, 255, 255, ToSdl(item.color).a};
+        Quad(image->texture, at, left - pad, top - th - pad, left + tw + pad, top + pad, 0, 1, 1, 0, c);
+    }
+
+    /// A textured quad from local (x0, y0) to (x1, y1), y up; texture coordinates given at those corners.
+    void Quad(SDL_Texture* tex, const Placement& at, float x0, float y0, float x1, float y1, float u0,
+              float v0, float u1, float v1, SDL_Color color) {
+        SDL_FPoint p[4] = {at.At(x0, y0), at.At(x1, y0), at.At(x1, y1), at.At(x0, y1)};
+        float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+        for (const SDL_FPoint& q : p) {
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        if (maxX < 0 || maxY < 0 || minX > viewWidth || minY > viewHeight)
+            return;
+        SDL_Vertex v[4] = {{p[0], color, {u0, v0}},
+                           {p[1], color, {u1, v0}},
+                           {p[2], color, {u1, v1}},
+                           {p[3], color, {u0, v1}}};
+        static const int indices[6] = {0, 1, 2, 2, 3, 0};
+        SDL_RenderGeometry(renderer, tex, v, 4, indices, 6);
+    }
+
+    /// Shuts SDL down after every other member (textures, fonts, sound) is gone.
+    struct Context {
+        SDL_Window* window;
+        SDL_Renderer* renderer;
+        ~Context() {
+            SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+            TTF_Quit();
+            IMG_Quit();
+            SDL_Quit();
+        }
+    } context;
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    bool vsync;
+    bool vsyncWorks = true;
+    int fastPresents = 0;
+    Uint64 lastPresent = 0;
+    Uint64 last = 0;
+    bool firstFrame = true;
+    bool closeRequested = false;
+    bool minimised = false;
+    InputGeometry geometry;
+    float viewWidth = 0, viewHeight = 0;
+    SpriteTextures sprites;
+    TextRenderer text;
+    SdlAudio audio;
+    engine::RenderList lastList;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    int w = std::max(options.width, kMinWindow), h = std::max(options.height, kMinWindow);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, kMinWindow, kMinWindow);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (TTF_Init() != 0)
+        engine::Log::Warning(std::string("SDL2_ttf could not start (") + TTF_GetError() +
+                             "); text is not drawn");
+    IMG_Init(IMG_INIT_PNG);
+    engine::Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on the " +
+                      (info.name ? info.name : "unknown") + " renderer" + (vsync ? " with vsync" : ""));
+    return std::make_unique<SdlBackend>(window, renderer, vsync);
 }
 
 }  // namespace backend

@@ -1,0 +1,167 @@
+// Font faces through fontconfig.
+#include "backend/sdl/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include "engine/Log.h"
+
+namespace backend {
+
+namespace {
+
+// Tried in order for every code point; the first whose characters cover it wins.
+// DejaVu Sans comes before Noto Sans Arabic because it has the Arabic
+// presentation forms that the localisation code produces.
+const char* const kPreferred[] = {
+    "Noto Sans",        "DejaVu Sans",      "Noto Sans Arabic", "Noto Sans Thai",    "Noto Sans Devanagari",
+    "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans Symbols", "Noto Sans Symbols2",
+};
+
+std::string PatternString(FcPattern* p, const char* key) {
+    FcChar8* v = nullptr;
+    return FcPatternGetString(p, key, 0, &v) == FcResultMatch && v ? reinterpret_cast<const char*>(v) : "";
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    ready = FcInit() == FcTrue;
+    if (!ready)
+        engine::Log::Warning("fontconfig could not start; text is not drawn");
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : open)
+        if (font)
+            TTF_CloseFont(font);
+    for (auto& f : faces)
+        if (f->charset)
+            FcCharSetDestroy(f->charset);
+}
+
+const FontFace* FontLibrary::Intern(FontFace face) {
+    for (auto& f : faces) {
+        if (f->file == face.file && f->index == face.index) {
+            if (face.charset)
+                FcCharSetDestroy(face.charset);
+            return f.get();
+        }
+    }
+    faces.push_back(std::make_unique<FontFace>(std::move(face)));
+    return faces.back().get();
+}
+
+const FontFace* FontLibrary::Family(const std::string& family, bool bold) {
+    auto key = std::make_pair(family, bold);
+    auto it = families.find(key);
+    if (it != families.end())
+        return it->second;
+    const FontFace* result = nullptr;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult res;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &res);
+    if (match) {
+        // fontconfig always answers with something; only take the family we asked for.
+        std::string got = PatternString(match, FC_FAMILY);
+        FcCharSet* cs = nullptr;
+        int index = 0, weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        if (got == family && FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch) {
+            result = Intern(
+                {PatternString(match, FC_FILE), index, got, FcCharSetCopy(cs), weight >= FC_WEIGHT_BOLD});
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    families[key] = result;
+    return result;
+}
+
+const FontFace* FontLibrary::Fallback(char32_t cp) {
+    auto it = fallbackByChar.find(cp);
+    if (it != fallbackByChar.end())
+        return it->second;
+    const FontFace* result = nullptr;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* want = FcCharSetCreate();
+    FcCharSetAddChar(want, cp);
+    FcPatternAddCharSet(pattern, FC_CHARSET, want);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult res;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &res);
+    if (match) {
+        FcCharSet* cs = nullptr;
+        int index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, cp))
+            result = Intern({PatternString(match, FC_FILE), index, PatternString(match, FC_FAMILY),
+                             FcCharSetCopy(cs), false});
+        FcPatternDestroy(match);
+    }
+    FcCharSetDestroy(want);
+    FcPatternDestroy(pattern);
+    fallbackByChar[cp] = result;
+    return result;
+}
+
+const FontFace* FontLibrary::FaceFor(char32_t cp, bool bold, const std::string& familyHint) {
+    if (!ready)
+        return nullptr;
+    auto covers = [cp](const FontFace* f) { return f && f->charset && FcCharSetHasChar(f->charset, cp); };
+    if (!familyHint.empty())
+        if (const FontFace* f = Family(familyHint, bold); covers(f))
+            return f;
+    for (const char* family : kPreferred)
+        if (const FontFace* f = Family(family, bold); covers(f))
+            return f;
+    if (const FontFace* f = Fallback(cp))
+        return f;
+    // Nothing has the glyph: draw it with the main face (a box) rather than lose the text.
+    for (const char* family : kPreferred)
+        if (const FontFace* f = Family(family, false))
+            return f;
+    if (!reportedMissing) {
+        reportedMissing = true;
+        engine::Log::Warning("No usable font found through fontconfig; text is not drawn");
+    }
+    return nullptr;
+}
+
+TTF_Font* FontLibrary::Open(const FontFace* face, int pointSize, int style, int outline) {
+    if (!face)
+        return nullptr;
+    auto key = std::make_tuple(face, pointSize, style, outline);
+    auto it = open.find(key);
+    if (it != open.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(face->file.c_str(), pointSize, face->index);
+    if (!font) {
+        engine::Log::Warning("Font " + face->file + " could not be opened: " + TTF_GetError());
+    } else {
+        TTF_SetFontStyle(font, style);
+        TTF_SetFontOutline(font, outline);
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
+    open[key] = font;
+    return font;
+}
+
+float FontLibrary::LineHeightPerPoint() {
+    if (lineHeightPerPoint > 0)
+        return lineHeightPerPoint;
+    lineHeightPerPoint = 1.2f;
+    if (TTF_Font* f = Open(FaceFor(U'A', false, ""), 100, TTF_STYLE_NORMAL, 0))
+        lineHeightPerPoint = static_cast<float>(TTF_FontHeight(f)) / 100.0f;
+    return lineHeightPerPoint;
+}
+
+}  // namespace backend

@@ -1,0 +1,112 @@
+// SDL2_mixer sound device.
+#include "backend/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace backend {
+
+namespace {
+constexpr int kChannels = 24;
+}
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine::Log::Warning(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
+        return;
+    }
+    open = true;
+    Mix_AllocateChannels(kChannels);
+    channelVoice.assign(kChannels, 0);
+    channelVolume.assign(kChannels, 1.0f);
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open)
+        return;
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks)
+        if (chunk)
+            Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
+    auto it = chunks.find(clip);
+    if (it != chunks.end())
+        return it->second;
+    Mix_Chunk* chunk = nullptr;
+    std::string file = engine::Resources::ResolveSound(clip);
+    if (!file.empty()) {
+        chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk)
+            engine::Log::Warning("Sound " + file + " could not be read: " + Mix_GetError());
+    }
+    chunks[clip] = chunk;
+    return chunk;
+}
+
+int SdlAudio::Play(const std::string& clip, float volume, bool loop) {
+    if (!open)
+        return 0;
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk)
+        return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels)
+        return 0;
+    int voice = nextVoice++;
+    channelVoice[channel] = voice;
+    ApplyVolume(channel, volume);
+    return voice;
+}
+
+int SdlAudio::ChannelOf(int voice) const {
+    if (voice <= 0)
+        return -1;
+    auto it = std::find(channelVoice.begin(), channelVoice.end(), voice);
+    return it == channelVoice.end() ? -1 : static_cast<int>(it - channelVoice.begin());
+}
+
+void SdlAudio::ApplyVolume(int channel, float volume) {
+    channelVolume[channel] = std::clamp(volume, 0.0f, 1.0f);
+    float v = channelVolume[channel] * std::clamp(master, 0.0f, 1.0f);
+    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+void SdlAudio::Stop(int voice) {
+    int channel = ChannelOf(voice);
+    if (channel < 0)
+        return;
+    Mix_HaltChannel(channel);
+    channelVoice[channel] = 0;
+}
+
+bool SdlAudio::IsPlaying(int voice) const {
+    int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudio::SetVoiceVolume(int voice, float volume) {
+    int channel = ChannelOf(voice);
+    if (channel >= 0)
+        ApplyVolume(channel, volume);
+}
+
+void SdlAudio::SetMasterVolume(float volume) {
+    master = volume;
+    if (!open)
+        return;
+    for (int c = 0; c < kChannels; ++c)
+        if (channelVoice[c])
+            ApplyVolume(c, channelVolume[c]);
+}
+
+}  // namespace backend

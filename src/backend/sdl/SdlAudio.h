@@ -1,0 +1,44 @@
+// Sound through SDL2_mixer: clips are loaded once and played on mixer
+// channels; a voice id stays valid only while its channel still plays it.
+// With no sound device the same class stays silent after one log line.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+
+struct Mix_Chunk;
+
+namespace backend {
+
+class SdlAudio : public engine::AudioDevice {
+public:
+    /// Opens the sound device; on failure the device is silent.
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    int Play(const std::string& clip, float volume, bool loop) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
+    void SetVoiceVolume(int voice, float volume) override;
+    void SetMasterVolume(float volume) override;
+    bool Silent() const { return !open; }
+
+private:
+    Mix_Chunk* Chunk(const std::string& clip);
+    int ChannelOf(int voice) const;
+    void ApplyVolume(int channel, float volume);
+
+    bool open = false;
+    float master = 1;
+    std::map<std::string, Mix_Chunk*> chunks;  // null for clips that failed to load
+    std::vector<int> channelVoice;             // voice id playing on each channel
+    std::vector<float> channelVolume;
+    int nextVoice = 1;
+};
+
+}  // namespace backend

@@ -1,0 +1,161 @@
+// Picture and shape textures.
+#include "backend/sdl/SpriteTextures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "backend/sdl/TextRenderer.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace backend {
+
+namespace {
+
+constexpr long kKeepFrames = 600;
+
+/// Transparent pixels take the colour of a visible neighbour, so that scaled
+/// pictures do not grow dark edges where they fade out.
+void BleedEdges(SDL_Surface* s) {
+    auto* px = static_cast<Uint8*>(s->pixels);
+    std::vector<Uint8> copy(px, px + std::size_t(s->pitch) * s->h);
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = px + y * s->pitch + x * 4;
+            if (p[3] != 0)
+                continue;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h)
+                        continue;
+                    const Uint8* n = copy.data() + ny * s->pitch + nx * 4;
+                    if (n[3] != 0) {
+                        p[0] = n[0];
+                        p[1] = n[1];
+                        p[2] = n[2];
+                        dy = dx = 2;
+                    }
+                }
+            }
+        }
+    }
+}
+
+float Distance(engine::SpriteShape shape, float x, float y, float w, float h, float corner, float ring) {
+    using engine::SpriteShape;
+    float hx = w * 0.5f, hy = h * 0.5f;
+    float px = x - hx, py = y - hy;
+    switch (shape) {
+        case SpriteShape::Circle:
+        case SpriteShape::Ring: {
+            // An ellipse through the rectangle's sides; exact for circles.
+            float r = std::min(hx, hy);
+            float len = std::hypot(px / hx, py / hy);
+            float d = (len - 1.0f) * r;
+            if (shape == SpriteShape::Ring)
+                d = std::fabs(d + ring * r * 0.5f) - ring * r * 0.5f;
+            return d;
+        }
+        case SpriteShape::RoundedRectangle: {
+            float r = std::clamp(corner, 0.0f, 0.5f) * std::min(w, h);
+            float qx = std::fabs(px) - (hx - r), qy = std::fabs(py) - (hy - r);
+            return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+        }
+        default:
+            return std::max(std::fabs(px) - hx, std::fabs(py) - hy);
+    }
+}
+
+}  // namespace
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [path, t] : pictures)
+        if (t)
+            SDL_DestroyTexture(t);
+    for (auto& [key, e] : shapes)
+        if (e.texture)
+            SDL_DestroyTexture(e.texture);
+}
+
+SDL_Texture* SpriteTextures::Picture(const std::string& path) {
+    auto it = pictures.find(path);
+    if (it != pictures.end())
+        return it->second;
+    SDL_Texture* tex = nullptr;
+    std::string file = engine::Resources::ResolveTexture(path);
+    if (!file.empty()) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (rgba) {
+            BleedEdges(rgba);
+            tex = SDL_CreateTextureFromSurface(renderer, rgba);
+            if (tex)
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+        if (!tex)
+            engine::Log::Warning("Picture " + file + " could not be read: " + IMG_GetError() +
+                                 "; the sprite is left empty");
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(loaded);
+    }
+    pictures[path] = tex;
+    return tex;
+}
+
+SDL_Texture* SpriteTextures::Shape(engine::SpriteShape shape, float width, float height, float cornerRadius,
+                                   float ringWidth) {
+    // Rectangles need no pixels of their own: any size is a scaled 4 x 4 square.
+    bool plain = shape == engine::SpriteShape::Rectangle || shape == engine::SpriteShape::Texture;
+    int w = plain ? 4 : std::min(SizeStep(width), 2048);
+    int h = plain ? 4 : std::min(SizeStep(height), 2048);
+    int corner = shape == engine::SpriteShape::RoundedRectangle
+                     ? static_cast<int>(std::lround(cornerRadius * 100))
+                     : 0;
+    int ring = shape == engine::SpriteShape::Ring ? static_cast<int>(std::lround(ringWidth * 100)) : 0;
+    auto key = std::make_tuple(plain ? 0 : static_cast<int>(shape), w, h, corner, ring);
+    auto it = shapes.find(key);
+    if (it != shapes.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    std::vector<Uint8> px(std::size_t(w) * h * 4, 255);
+    if (!plain) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float d =
+                    Distance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                             static_cast<float>(w), static_cast<float>(h), corner / 100.0f, ring / 100.0f);
+                float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+                px[(std::size_t(y) * w + x) * 4 + 3] = static_cast<Uint8>(std::lround(coverage * 255));
+            }
+        }
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (tex) {
+        SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    shapes[key] = {tex, frame};
+    return tex;
+}
+
+void SpriteTextures::EndFrame() {
+    ++frame;
+    if (frame % 60 != 0)
+        return;
+    for (auto it = shapes.begin(); it != shapes.end();) {
+        if (frame - it->second.lastUsed > kKeepFrames && std::get<0>(it->first) != 0) {
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = shapes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace backend

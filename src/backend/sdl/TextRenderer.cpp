@@ -1,0 +1,413 @@
+// Text layout and rendering with SDL2_ttf.
+#include "backend/sdl/TextRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <vector>
+
+#include "backend/sdl/RichText.h"
+
+namespace backend {
+
+namespace {
+
+constexpr long kKeepFrames = 300;
+constexpr int kMaxTexture = 4096;
+
+struct Piece {
+    std::u32string text;
+    const FontFace* face = nullptr;
+    int style = TTF_STYLE_NORMAL;
+    engine::Color color;
+    float scale = 1;
+    TTF_Font* font = nullptr;
+    int width = 0;
+};
+
+struct Atom {
+    enum class Kind { Word, Space, Break };
+    Kind kind = Kind::Word;
+    std::vector<Piece> pieces;
+    int width = 0;
+};
+
+/// Scripts written without spaces between words may break between any two characters.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+/// Marks that attach to the character before them and must stay in its run.
+bool IsCombining(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) ||
+           (c >= 0x0951 && c <= 0x0957) || (c >= 0x0962 && c <= 0x0963) || c == 0x0E31 ||
+           (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) || (c >= 0x064B && c <= 0x065F) ||
+           c == 0x200D || c == 0x200C;
+}
+
+int Measure(TTF_Font* font, const std::u32string& text) {
+    int w = 0, h = 0;
+    if (font && !text.empty())
+        TTF_SizeUTF8(font, EncodeUtf8(text).c_str(), &w, &h);
+    return w;
+}
+
+void MeasureAtom(Atom& a) {
+    a.width = 0;
+    for (Piece& p : a.pieces) {
+        p.width = Measure(p.font, p.text);
+        a.width += p.width;
+    }
+}
+
+/// Cuts a word wider than the line into parts that fit, never before a combining mark.
+std::vector<Atom> SplitAtom(const Atom& atom, int maxWidth) {
+    std::vector<Atom> parts(1);
+    for (const Piece& p : atom.pieces) {
+        for (std::size_t i = 0; i < p.text.size(); ++i) {
+            Atom& cur = parts.back();
+            if (cur.pieces.empty() || cur.pieces.back().face != p.face ||
+                cur.pieces.back().style != p.style || !(cur.pieces.back().color == p.color) ||
+                cur.pieces.back().scale != p.scale) {
+                Piece np = p;
+                np.text.clear();
+                cur.pieces.push_back(np);
+            }
+            cur.pieces.back().text.push_back(p.text[i]);
+            MeasureAtom(cur);
+            bool canBreak = i + 1 >= p.text.size() || !IsCombining(p.text[i + 1]);
+            if (cur.width > maxWidth && canBreak &&
+                (cur.pieces.size() > 1 || cur.pieces[0].text.size() > 1)) {
+                // Move the character that overflowed to a new part.
+                Piece last = cur.pieces.back();
+                last.text = last.text.substr(last.text.size() - 1);
+                cur.pieces.back().text.pop_back();
+                if (cur.pieces.back().text.empty())
+                    cur.pieces.pop_back();
+                MeasureAtom(cur);
+                Atom next;
+                next.pieces.push_back(last);
+                MeasureAtom(next);
+                parts.push_back(next);
+            }
+        }
+    }
+    return parts;
+}
+
+struct Line {
+    std::vector<const Atom*> atoms;
+    int width = 0;
+    float scale = 1;
+};
+
+void TrimSpaces(Line& line) {
+    while (!line.atoms.empty() && line.atoms.back()->kind == Atom::Kind::Space)
+        line.atoms.pop_back();
+    while (!line.atoms.empty() && line.atoms.front()->kind == Atom::Kind::Space)
+        line.atoms.erase(line.atoms.begin());
+    line.width = 0;
+    line.scale = 0;
+    for (const Atom* a : line.atoms) {
+        line.width += a->width;
+        for (const Piece& p : a->pieces)
+            line.scale = std::max(line.scale, p.scale);
+    }
+    if (line.scale <= 0)
+        line.scale = 1;
+}
+
+/// Greedy line filling; right-to-left paragraphs fill from their visual end.
+std::vector<Line> BreakLines(std::vector<Atom>& atoms, std::deque<Atom>& storage, int maxWidth, bool rtl) {
+    std::vector<Line> lines;
+    std::vector<const Atom*> paragraph;
+    auto flushParagraph = [&] {
+        if (rtl)
+            std::reverse(paragraph.begin(), paragraph.end());
+        Line cur;
+        int curWidth = 0;
+        auto finish = [&] {
+            if (rtl)
+                std::reverse(cur.atoms.begin(), cur.atoms.end());
+            TrimSpaces(cur);
+            lines.push_back(cur);
+            cur = Line{};
+            curWidth = 0;
+        };
+        for (const Atom* a : paragraph) {
+            if (a->kind == Atom::Kind::Space) {
+                if (!cur.atoms.empty()) {
+                    cur.atoms.push_back(a);
+                    curWidth += a->width;
+                }
+                continue;
+            }
+            std::vector<const Atom*> parts{a};
+            if (a->width > maxWidth) {
+                parts.clear();
+                for (Atom& part : SplitAtom(*a, maxWidth)) {
+                    storage.push_back(std::move(part));
+                    parts.push_back(&storage.back());
+                }
+                if (rtl)
+                    std::reverse(parts.begin(), parts.end());
+            }
+            for (const Atom* p : parts) {
+                if (!cur.atoms.empty() && curWidth + p->width > maxWidth)
+                    finish();
+                cur.atoms.push_back(p);
+                curWidth += p->width;
+            }
+        }
+        finish();
+        paragraph.clear();
+    };
+    for (Atom& a : atoms) {
+        if (a.kind == Atom::Kind::Break)
+            flushParagraph();
+        else
+            paragraph.push_back(&a);
+    }
+    flushParagraph();
+    return lines;
+}
+
+/// Premultiplied float canvas the glyph images are blended into.
+struct Buffer {
+    int w, h;
+    std::vector<float> px;
+    Buffer(int w, int h) : w(w), h(h), px(std::size_t(w) * h * 4, 0.0f) {}
+    void Blend(SDL_Surface* s, int x0, int y0, engine::Color c) {
+        if (!s)
+            return;
+        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? s
+                                : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb)
+            return;
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+            int ty = y0 + y;
+            if (ty < 0 || ty >= h)
+                continue;
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) {
+                int tx = x0 + x;
+                if (tx < 0 || tx >= w)
+                    continue;
+                float a = static_cast<float>(row[x] >> 24) / 255.0f * c.a;
+                if (a <= 0)
+                    continue;
+                float* d = &px[(std::size_t(ty) * w + tx) * 4];
+                d[0] = c.r * a + d[0] * (1 - a);
+                d[1] = c.g * a + d[1] * (1 - a);
+                d[2] = c.b * a + d[2] * (1 - a);
+                d[3] = a + d[3] * (1 - a);
+            }
+        }
+        SDL_UnlockSurface(argb);
+        if (argb != s)
+            SDL_FreeSurface(argb);
+    }
+};
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+int SizeStep(float value) {
+    value = std::clamp(value, 4.0f, 1024.0f);
+    float k = std::ceil(std::log2(value) * 8.0f - 1e-4f);
+    return static_cast<int>(std::ceil(std::exp2(k / 8.0f) - 1e-3f));
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, e] : cache)
+        if (e.image.texture)
+            SDL_DestroyTexture(e.image.texture);
+}
+
+void TextRenderer::EndFrame() {
+    ++frame;
+    if (frame % 60 != 0)
+        return;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsed > kKeepFrames) {
+            if (it->second.image.texture)
+                SDL_DestroyTexture(it->second.image.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const TextImage* TextRenderer::Render(const engine::TextLabel& label, engine::Color color, float linePixels) {
+    if (label.text.empty() || label.fontSize <= 0 || !(linePixels >= 1))
+        return nullptr;
+    int step = SizeStep(linePixels);
+    std::string key = label.text;
+    key += '\x1f' + label.font + '\x1f' + std::to_string(step) + '\x1f' +
+           std::to_string(std::lround(label.maxWidth / label.fontSize * 1000)) + '\x1f' +
+           std::to_string(std::lround(label.lineSpacing * 100)) + '\x1f';
+    key += static_cast<char>('0' + label.rightToLeft + 2 * label.richText + 4 * label.bold);
+    key += static_cast<char>('0' + static_cast<int>(label.align));
+    for (float v : {color.r, color.g, color.b, label.outlineColor.r, label.outlineColor.g,
+                    label.outlineColor.b, label.outlineColor.a})
+        key += static_cast<char>(Byte(v));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        Entry e;
+        Build(label, color, step, e.image);
+        it = cache.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.image.texture ? &it->second.image : nullptr;
+}
+
+SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color color, int linePixels,
+                                 TextImage& out) {
+    ++renders;
+    float perPoint = fonts.LineHeightPerPoint();
+    bool outlined = label.outlineColor.a > 0;
+    int outline = outlined ? std::max(1, static_cast<int>(std::lround(linePixels * 0.06f))) : 0;
+
+    // Spans to atoms (words, spaces, line breaks), each made of runs in one font and style.
+    std::vector<Atom> atoms;
+    for (const TextSpan& span : ParseRichText(label.text, label.richText, label.bold, label.fontSize)) {
+        engine::Color c = span.color ? *span.color : color;
+        c.a = span.color ? span.color->a : 1.0f;
+        int point = std::max(1, static_cast<int>(std::lround(linePixels * span.sizeScale / perPoint)));
+        for (char32_t cp : span.text) {
+            if (cp == U'\r')
+                continue;
+            bool space = cp == U' ' || cp == U'\t' || cp == 0x3000;
+            if (cp == U'\n') {
+                atoms.push_back({Atom::Kind::Break, {}, 0});
+                continue;
+            }
+            if (cp == U'\t')
+                cp = U' ';
+            bool newAtom =
+                atoms.empty() || atoms.back().kind != Atom::Kind::Word || space ||
+                (BreaksAnywhere(cp) && !IsCombining(cp)) ||
+                (!atoms.back().pieces.empty() && BreaksAnywhere(atoms.back().pieces.back().text.back()));
+            if (newAtom)
+                atoms.push_back({space ? Atom::Kind::Space : Atom::Kind::Word, {}, 0});
+            Atom& a = atoms.back();
+            const FontFace* face = IsCombining(cp) && !a.pieces.empty()
+                                       ? a.pieces.back().face
+                                       : fonts.FaceFor(cp, span.bold, label.font);
+            int style = (span.bold && face && !face->bold ? TTF_STYLE_BOLD : 0) |
+                        (span.italic ? TTF_STYLE_ITALIC : 0);
+            if (a.pieces.empty() || a.pieces.back().face != face || a.pieces.back().style != style ||
+                !(a.pieces.back().color == c) || a.pieces.back().scale != span.sizeScale) {
+                Piece p;
+                p.face = face;
+                p.style = style;
+                p.color = c;
+                p.scale = span.sizeScale;
+                p.font = fonts.Open(face, point, style, 0);
+                a.pieces.push_back(p);
+            }
+            a.pieces.back().text.push_back(cp);
+        }
+    }
+    for (Atom& a : atoms)
+        MeasureAtom(a);
+
+    float pixelsPerUnit = static_cast<float>(linePixels) / label.fontSize;
+    int maxWidth = label.maxWidth > 0 ? std::max(1, static_cast<int>(label.maxWidth * pixelsPerUnit))
+                                      : std::numeric_limits<int>::max();
+    std::deque<Atom> storage;
+    std::vector<Line> lines = BreakLines(atoms, storage, maxWidth, label.rightToLeft);
+
+    int blockWidth = 0;
+    float blockHeight = 0;
+    std::vector<float> tops;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        blockWidth = std::max(blockWidth, lines[i].width);
+        tops.push_back(blockHeight);
+        float h = static_cast<float>(linePixels) * lines[i].scale;
+        blockHeight += i + 1 < lines.size() ? h * label.lineSpacing : h;
+    }
+    int pad = outline + 2;
+    int w = blockWidth + 2 * pad, h = static_cast<int>(std::ceil(blockHeight)) + 2 * pad;
+    if (blockWidth <= 0 || w > kMaxTexture || h > kMaxTexture)
+        return nullptr;
+
+    Buffer buffer(w, h);
+    const FontFace* mainFace = fonts.FaceFor(U'A', false, label.font);
+    SDL_Color white{255, 255, 255, 255};
+    for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            float lineHeight = static_cast<float>(linePixels) * line.scale;
+            int linePoint = std::max(1, static_cast<int>(std::lround(lineHeight / perPoint)));
+            TTF_Font* metrics = fonts.Open(mainFace, linePoint, 0, 0);
+            int ascent = metrics ? TTF_FontAscent(metrics) : linePoint;
+            int descent = metrics ? TTF_FontDescent(metrics) : 0;
+            float baseline = static_cast<float>(pad) + tops[i] +
+                             (lineHeight - static_cast<float>(ascent - descent)) * 0.5f +
+                             static_cast<float>(ascent);
+            int x = pad;
+            if (label.align == engine::TextAlign::Center)
+                x += (blockWidth - line.width) / 2;
+            else if (label.align == engine::TextAlign::Right)
+                x += blockWidth - line.width;
+            for (const Atom* a : line.atoms) {
+                for (const Piece& p : a->pieces) {
+                    if (!p.font || p.text.empty())
+                        continue;
+                    std::string utf8 = EncodeUtf8(p.text);
+                    int y = static_cast<int>(std::lround(baseline)) - TTF_FontAscent(p.font);
+                    if (pass == 0) {
+                        int point =
+                            std::max(1, static_cast<int>(std::lround(linePixels * p.scale / perPoint)));
+                        TTF_Font* of = fonts.Open(p.face, point, p.style, outline);
+                        SDL_Surface* s = of ? TTF_RenderUTF8_Blended(of, utf8.c_str(), white) : nullptr;
+                        buffer.Blend(s, x - outline, y - outline, label.outlineColor);
+                        SDL_FreeSurface(s);
+                    } else {
+                        SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, utf8.c_str(), white);
+                        buffer.Blend(s, x, y, p.color);
+                        SDL_FreeSurface(s);
+                    }
+                    x += p.width;
+                }
+            }
+        }
+    }
+
+    // Straight alpha for the texture; clear pixels keep the text colour so filtering adds no dark fringe.
+    std::vector<Uint8> pixels(std::size_t(w) * h * 4);
+    for (std::size_t i = 0; i < std::size_t(w) * h; ++i) {
+        const float* s = &buffer.px[i * 4];
+        float a = s[3];
+        engine::Color c = a > 0 ? engine::Color{s[0] / a, s[1] / a, s[2] / a, a}
+                                : engine::Color{color.r, color.g, color.b, 0};
+        pixels[i * 4 + 0] = Byte(c.r);
+        pixels[i * 4 + 1] = Byte(c.g);
+        pixels[i * 4 + 2] = Byte(c.b);
+        pixels[i * 4 + 3] = Byte(a);
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex)
+        return nullptr;
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    out.texture = tex;
+    out.width = w;
+    out.height = h;
+    out.pixelsPerUnit = pixelsPerUnit;
+    out.pad = pad;
+    return tex;
+}
+
+}  // namespace backend

@@ -1,0 +1,57 @@
+// Text labels as textures: spans split into runs per font, words wrapped to
+// the label's width (from the right for right-to-left text, whose code points
+// already arrive in display order), each line aligned, the outline drawn under
+// the glyphs. Textures are cached by content and pixel size; sizes are rounded
+// up to steps so a label that scales smoothly is not re-rendered every frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+
+#include "backend/sdl/FontLibrary.h"
+#include "engine/Rendering.h"
+
+namespace backend {
+
+struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // pixels
+    float pixelsPerUnit = 1;    // texture pixels per local unit of the label
+    int pad = 0;                // clear border around the text, in pixels
+};
+
+class TextRenderer {
+public:
+    explicit TextRenderer(SDL_Renderer* renderer) : renderer(renderer) {}
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    /// The label drawn with lines `linePixels` high on screen, in `color` (its alpha is applied when
+    /// drawing).
+    const TextImage* Render(const engine::TextLabel& label, engine::Color color, float linePixels);
+    /// Frees textures that were not used for a while.
+    void EndFrame();
+    int CachedCount() const { return static_cast<int>(cache.size()); }
+    int RenderCount() const { return renders; }
+
+private:
+    struct Entry {
+        TextImage image;
+        long lastUsed = 0;
+    };
+    SDL_Texture* Build(const engine::TextLabel& label, engine::Color color, int linePixels, TextImage& out);
+
+    SDL_Renderer* renderer;
+    FontLibrary fonts;
+    std::map<std::string, Entry> cache;
+    long frame = 0;
+    int renders = 0;
+};
+
+/// Pixel size rounded up to the next step of about 9 percent (at least `value`).
+int SizeStep(float value);
+
+}  // namespace backend

@@ -1,0 +1,253 @@
+// The real window: a small scene is drawn, captured to PNG and checked pixel
+// by pixel; pushed SDL events reach the engine's input as a player's would.
+#include "backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Rendering.h"
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class SdlWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        backend = backend::CreateSdlBackend({kWidth, kHeight, "test"}, error);
+        ASSERT_NE(backend, nullptr) << error;
+        engine = std::make_unique<Engine>(*backend);
+        engine->RegisterScene("Window", 0, [](Scene& s) { BuildScene(s); });
+        ASSERT_TRUE(engine->LoadNow("Window"));
+        shotPath =
+            (std::filesystem::temp_directory_path() / ("sdl-shot-" + std::to_string(::getpid()) + ".png"))
+                .string();
+    }
+    void TearDown() override {
+        engine.reset();
+        backend.reset();
+        std::filesystem::remove(shotPath);
+    }
+
+    // World is 10 units high (540 x 960 pixels): 96 pixels per unit, centre at (270, 480).
+    static void BuildScene(Scene& s) {
+        auto cam = s.CreateObject("Main Camera");
+        cam->GetTransform().SetLocalPosition({0, 0, -10});
+        auto* camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        camera->backgroundColor = Color::Hex(0x204080);
+
+        auto red = s.CreateObject("Red");
+        red->GetTransform().SetLocalPosition({1, 2, 0});
+        auto* sr = red->AddComponent<SpriteRenderer>();
+        sr->shape = SpriteShape::Rectangle;
+        sr->size = {1, 1};
+        sr->color = Color::Hex(0xff2020);
+
+        auto disc = s.CreateObject("Disc");
+        disc->GetTransform().SetLocalPosition({-1.5f, -2, 0});
+        auto* dr = disc->AddComponent<SpriteRenderer>();
+        dr->shape = SpriteShape::Circle;
+        dr->size = {2, 2};
+        dr->color = Color::Hex(0x30e030);
+
+        auto bar = s.CreateObject("Bar");
+        bar->GetTransform().SetLocalPosition({0, -4, 0});
+        auto* im = bar->AddComponent<Image>();
+        im->size = {4, 0.5f};
+        im->fillAmount = 0.5f;
+        im->color = Color::Hex(0xffff00);
+
+        auto label = s.CreateObject("Label");
+        label->GetTransform().SetLocalPosition({0, 4, 0});
+        auto* tl = label->AddComponent<TextLabel>();
+        tl->text = "Zdravo Привет";
+        tl->fontSize = 0.8f;
+        tl->color = Color::White();
+    }
+
+    SDL_Surface* Capture(int superSize) {
+        engine->Run(3);
+        EXPECT_TRUE(backend->CaptureScreenshot(shotPath, superSize));
+        return IMG_Load(shotPath.c_str());
+    }
+
+    static Rgb At(SDL_Surface* s, int x, int y) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        Rgb c{p[0], p[1], p[2]};
+        SDL_FreeSurface(rgba);
+        return c;
+    }
+    static void ExpectColor(SDL_Surface* s, int x, int y, Rgb want, const char* what) {
+        Rgb got = At(s, x, y);
+        EXPECT_NEAR(got.r, want.r, 12) << what;
+        EXPECT_NEAR(got.g, want.g, 12) << what;
+        EXPECT_NEAR(got.b, want.b, 12) << what;
+    }
+
+    std::unique_ptr<engine::Backend> backend;
+    std::unique_ptr<Engine> engine;
+    std::string shotPath;
+};
+
+const Rgb kBackground{0x20, 0x40, 0x80};
+
+}  // namespace
+
+TEST_F(SdlWindow, ScreenshotShowsTheSceneWhereItIs) {
+    EXPECT_EQ(backend->ScreenWidth(), kWidth);
+    EXPECT_EQ(backend->ScreenHeight(), kHeight);
+    SDL_Surface* shot = Capture(1);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, kWidth);
+    EXPECT_EQ(shot->h, kHeight);
+
+    // The red square spans world x 0.5..1.5, y 1.5..2.5: pixels 318..414, 240..336.
+    ExpectColor(shot, 366, 288, {0xff, 0x20, 0x20}, "square centre");
+    ExpectColor(shot, 320, 242, {0xff, 0x20, 0x20}, "square inside its corner");
+    ExpectColor(shot, 312, 288, kBackground, "left of the square");
+    ExpectColor(shot, 366, 344, kBackground, "below the square");
+
+    // The disc: centre (126, 672), radius 96; its bounding box corner stays background.
+    ExpectColor(shot, 126, 672, {0x30, 0xe0, 0x30}, "disc centre");
+    ExpectColor(shot, 126 + 90, 672, {0x30, 0xe0, 0x30}, "disc near its edge");
+    ExpectColor(shot, 126 + 85, 672 - 85, kBackground, "outside the disc in its box corner");
+
+    // The half-filled bar runs from world x -2 to 0 at y -4 (pixels 78..270, row 864).
+    ExpectColor(shot, 100, 864, {0xff, 0xff, 0x00}, "filled half of the bar");
+    ExpectColor(shot, 300, 864, kBackground, "empty half of the bar");
+
+    // The label around (270, 96): some pixels are text-white, the far left stays clear.
+    int white = 0;
+    for (int x = 100; x < 440; ++x)
+        for (int y = 70; y < 122; ++y) {
+            Rgb c = At(shot, x, y);
+            if (c.r > 200 && c.g > 200 && c.b > 200)
+                ++white;
+        }
+    EXPECT_GT(white, 200) << "the label's glyphs are drawn";
+    ExpectColor(shot, 10, 96, kBackground, "left of the label");
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(SdlWindow, SuperSizedScreenshotIsLargerAndAlike) {
+    SDL_Surface* shot = Capture(2);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 2 * kWidth);
+    EXPECT_EQ(shot->h, 2 * kHeight);
+    ExpectColor(shot, 2 * 366, 2 * 288, {0xff, 0x20, 0x20}, "square centre");
+    ExpectColor(shot, 2 * 312, 2 * 288, kBackground, "left of the square");
+    SDL_FreeSurface(shot);
+}
+
+namespace {
+
+void Push(SDL_Event e) {
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event FingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+}  // namespace
+
+TEST_F(SdlWindow, PushedEventsReachTheEngine) {
+    engine->Frame();
+    InputState& input = engine->GetInput();
+
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+    engine->Frame();
+    EXPECT_TRUE(input.PointerDown());
+    EXPECT_FLOAT_EQ(input.PointerPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(input.PointerPosition().y, kHeight - 200.0f);
+    ASSERT_EQ(input.Touches().size(), 1u) << "the mouse is also a touch";
+
+    Push(MouseButton(SDL_MOUSEBUTTONUP, 100, 200));
+    engine->Frame();
+    EXPECT_TRUE(input.PointerUp());
+
+    // Two fingers, and SDL's mouse copy of the first one, which must not add a touch.
+    engine->Frame();
+    Push(FingerEvent(SDL_FINGERDOWN, 11, 0.25f, 0.5f));
+    Push(FingerEvent(SDL_FINGERDOWN, 12, 0.75f, 0.25f));
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 135, 480, SDL_TOUCH_MOUSEID));
+    engine->Frame();
+    ASSERT_EQ(input.Touches().size(), 2u);
+    for (const Touch& t : input.Touches())
+        EXPECT_EQ(t.phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(input.Touches()[1].position.x, 0.75f * kWidth);
+    EXPECT_FLOAT_EQ(input.Touches()[1].position.y, 0.75f * kHeight);
+
+    Push(FingerEvent(SDL_FINGERUP, 11, 0.25f, 0.5f));
+    Push(FingerEvent(SDL_FINGERUP, 12, 0.75f, 0.25f));
+    engine->Frame();
+    for (const Touch& t : input.Touches())
+        EXPECT_EQ(t.phase, TouchPhase::Ended);
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.state = SDL_PRESSED;
+    Push(key);
+    engine->Frame();
+    EXPECT_TRUE(input.KeyDown(KeyCode::Escape));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    engine->Frame();
+    EXPECT_TRUE(backend->CloseRequested());
+}
+
+TEST_F(SdlWindow, TinyAndWideWindowsStillDraw) {
+    for (auto [w, h] : {std::pair{120, 120}, std::pair{2000, 150}, std::pair{540, 960}}) {
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        if (!window)
+            window = SDL_GetKeyboardFocus();
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, w, h);
+        SDL_PumpEvents();
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        Push(e);
+        engine->Run(2);
+        EXPECT_GT(backend->ScreenWidth(), 0);
+        EXPECT_GT(backend->ScreenHeight(), 0);
+        EXPECT_TRUE(backend->CaptureScreenshot(shotPath, 1));
+    }
+}
