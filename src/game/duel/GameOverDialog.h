@@ -2,21 +2,14 @@
 // game or Main menu, each after asking for an ad.
 #pragma once
 
-#include "engine/Component.h"
+#include "game/duel/DijalogDuela.h"
 
 namespace duel {
 
-class ZahtevReklame;
-
-class GameOverDialog : public engine::Component {
+class GameOverDialog : public DijalogDuela {
 public:
-    engine::GameObject* pauseButton = nullptr;
-    ZahtevReklame* zahtevReklame = nullptr;
-
-    void OnEnable() override;
     void NewGameButtonClicked();
     void MainMenuButtonClicked();
-    void ShowAds();
 };
 
 }  // namespace duel

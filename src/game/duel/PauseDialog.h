@@ -3,23 +3,15 @@
 // stops nothing: the dialog only covers the answer buttons.
 #pragma once
 
-#include "engine/Component.h"
+#include "game/duel/DijalogDuela.h"
 
 namespace duel {
 
-class ZahtevReklame;
-
-class PauseDialog : public engine::Component {
+class PauseDialog : public DijalogDuela {
 public:
-    engine::GameObject* pauseButton = nullptr;
-    /// The scene's ad request; without one the request goes straight out.
-    ZahtevReklame* zahtevReklame = nullptr;
-
-    void OnEnable() override;
     void ContinueButtonClicked();
     void RestartButtonClicked();
     void MainMenuButtonClicked();
-    void ShowAds();
 };
 
 }  // namespace duel

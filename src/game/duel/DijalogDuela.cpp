@@ -1,0 +1,23 @@
+#include "game/duel/DijalogDuela.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/duel/ZahtevReklame.h"
+
+namespace duel {
+
+void DijalogDuela::OnEnable() {
+    if (pauseButton)
+        pauseButton->SetActive(false);
+}
+
+void DijalogDuela::ShowAds() {
+    ZahtevReklame::Zatrazi(zahtevReklame);
+}
+
+void DijalogDuela::ReklamaPaScena(const char* scena) {
+    ShowAds();
+    engine::SceneManager::LoadScene(scena);
+}
+
+}  // namespace duel

@@ -1,0 +1,26 @@
+// What the duel's two dialogs share: while shown they hide the scene's pause
+// button, and each leaving button asks for an ad before it changes the scene
+// (the scene change does not wait for the ad).
+#pragma once
+
+#include "engine/Component.h"
+
+namespace duel {
+
+class ZahtevReklame;
+
+class DijalogDuela : public engine::Component {
+public:
+    engine::GameObject* pauseButton = nullptr;
+    /// The scene's ad request; without one the request goes straight out.
+    ZahtevReklame* zahtevReklame = nullptr;
+
+    void OnEnable() override;
+    /// Asks "Komunikacija", when it exists, for an ad at "gameOver".
+    void ShowAds();
+
+protected:
+    void ReklamaPaScena(const char* scena);
+};
+
+}  // namespace duel
