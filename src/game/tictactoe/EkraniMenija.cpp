@@ -180,6 +180,7 @@ GameObject* NapraviTeme(Scene& s) {
         std::string base = std::string(kTemeRoot) + name;
         auto d = NapraviDugme(s, e, name, {x, y, 0}, {5.4f, 5.0f}, Color::White(), "", 0.5f, kRedEkrana + 2);
         d.lice->color = Color::Hex(0xf8bbd0);
+        d.lice->cornerRadius = 0.12f;
         auto* slika = Sprite(s, d.objekat, name + "Slika", {0, 0, 0}, {4.6f, 4.6f}, Color::White(),
                              SpriteShape::Texture, kRedEkrana + 3);
         slika->texture = base + "/pozadina";
@@ -192,9 +193,6 @@ GameObject* NapraviTeme(Scene& s) {
         auto* linija = Sprite(s, d.objekat, name + "Linija", {0, 0, 0}, {4.2f, 0.3f}, Color::White(),
                               SpriteShape::Texture, kRedEkrana + 5);
         linija->texture = base + "/linija";
-        Natpis(s, d.objekat, name + "Broj", {-2.2f, 2.0f, 0}, std::to_string(i + 1), 0.6f, kTamno,
-               kRedEkrana + 5)
-            ->bold = true;
     }
     return e;
 }

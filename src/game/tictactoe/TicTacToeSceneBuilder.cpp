@@ -95,10 +95,12 @@ void NapraviPoruku(Scene& s, GameObject* parent, PrikazTable& p) {
     auto* lice = Sprite(s, poruka, "PorukaLice", {0, 0, 0}, {11.5f, 3.5f}, Color::White(),
                         SpriteShape::RoundedRectangle, kRedPoruke + 1);
     lice->cornerRadius = 0.3f;
-    p.TeksturaPoruka = Sprite(s, poruka, "TeksturaPoruka", {-4.1f, 0, 0}, {2.6f, 2.6f}, Color::White(),
+    p.TeksturaPoruka = Sprite(s, poruka, "TeksturaPoruka", {-4.3f, 0, 0}, {2.6f, 2.6f}, Color::White(),
                               SpriteShape::Texture, kRedPoruke + 2);
-    p.PorukaText = Natpis(s, poruka, "PorukaText", {0.1f, 0, 0}, "", 1.25f, kTamno, kRedPoruke + 3);
-    p.PorukaText->maxWidth = 10.8f;
+    // The text box starts right of the icon: the leading spaces of a win
+    // message keep their room only where the text renderer draws them.
+    p.PorukaText = Natpis(s, poruka, "PorukaText", {1.3f, 0, 0}, "", 1.25f, kTamno, kRedPoruke + 3);
+    p.PorukaText->maxWidth = 8.4f;
     p.PorukaText->bold = true;
     poruka->SetActive(false);
     p.Poruka = poruka;
