@@ -81,18 +81,21 @@ protected:
         tl->color = Color::White();
     }
 
+    /// Runs a few frames and reads the screenshot back as RGBA.
     SDL_Surface* Capture(int superSize) {
         engine->Run(3);
         EXPECT_TRUE(backend->CaptureScreenshot(shotPath, superSize));
-        return IMG_Load(shotPath.c_str());
+        SDL_Surface* loaded = IMG_Load(shotPath.c_str());
+        if (!loaded)
+            return nullptr;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        return rgba;
     }
 
     static Rgb At(SDL_Surface* s, int x, int y) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        Rgb c{p[0], p[1], p[2]};
-        SDL_FreeSurface(rgba);
-        return c;
+        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        return {p[0], p[1], p[2]};
     }
     static void ExpectColor(SDL_Surface* s, int x, int y, Rgb want, const char* what) {
         Rgb got = At(s, x, y);

@@ -2,8 +2,8 @@
 // is started for the test program (it reports its display number through a
 // pipe once it is ready), or SDL's offscreen driver when Xvfb is missing.
 // Sound always goes to SDL's dummy driver.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
