@@ -68,6 +68,8 @@ Routine TutorialMath::Pogodio() {
 void TutorialMath::PrikaziPogodak() {
     if (Pitanje)
         Pitanje->SetActive(false);
+    if (nastaviZnak)
+        nastaviZnak->SetActive(true);
     if (Kockica)
         Kockica->color = engine::Color(0, 1, 0, 1);
     if (BrojPoena)

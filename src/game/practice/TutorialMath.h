@@ -41,6 +41,8 @@ public:
 
     /// The scene's own messages, kept when the game table cannot give them.
     std::array<std::string, kMessages> scenePoruke;
+    /// Shown once the question is answered: tapping anywhere goes on.
+    engine::GameObject* nastaviZnak = nullptr;
     engine::AudioSource* tacnoSound = nullptr;
     engine::AudioSource* klikSound = nullptr;
 

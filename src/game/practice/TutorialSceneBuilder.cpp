@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
+#include "game/duel/PustiNaPrikaz.h"
 #include "game/practice/TutorialMath.h"
 
 namespace practice {
@@ -146,6 +147,29 @@ void BuildQuestion(Scene& s, TutorialMath* tutorial) {
     }
 }
 
+// A gently beating arrow where the question was: tap anywhere to go on.
+void BuildContinueHint(Scene& s, TutorialMath* tutorial) {
+    auto* hint = Place(s, nullptr, "NastaviZnak", {0, -3.6f});
+    Sprite(Place(s, hint, "Krug", {0, 0}), {2.6f, 2.6f}, Color(1, 1, 1, 0.75f), 2,
+           engine::SpriteShape::Circle);
+    auto* arrow = Sprite(Place(s, hint, "Strelica", {0, 0}), {2.2f, 2.2f}, Color::White(), 3,
+                         engine::SpriteShape::Texture);
+    arrow->texture = "pictures/play";
+    engine::AnimationClip beat;
+    beat.name = "Kuca";
+    beat.length = 0.8f;
+    beat.wrapMode = engine::WrapMode::PingPong;
+    beat.Curve(engine::AnimProperty::ScaleX, {{0, 0.92f}, {0.8f, 1.08f}});
+    beat.Curve(engine::AnimProperty::ScaleY, {{0, 0.92f}, {0.8f, 1.08f}});
+    auto* animation = hint->AddComponent<engine::Animation>();
+    animation->AddClip(beat);
+    auto* play = hint->AddComponent<duel::PustiNaPrikaz>();
+    play->animacija = animation;
+    play->klip = "Kuca";
+    hint->SetActive(false);
+    tutorial->nastaviZnak = hint;
+}
+
 void BuildSkip(Scene& s, TutorialMath* tutorial) {
     auto* skip = Place(s, nullptr, kDugmeSkip, {2.7f, -8.2f});
     Sprite(skip, {4.2f, 1.5f}, Color::Hex(0xfb8c00), 2);
@@ -170,6 +194,7 @@ void BuildTutorialScene(Scene& s) {
     BuildScore(s, tutorial);
     BuildBubble(s, tutorial);
     BuildQuestion(s, tutorial);
+    BuildContinueHint(s, tutorial);
     BuildSkip(s, tutorial);
 }
 

@@ -78,6 +78,7 @@ TEST_F(TutorialTest, RightAnswerScoresFlashesAndShowsTheNextMessage) {
     d().Advance(0.6f);
     AnswerRight();
     EXPECT_FALSE(d().IsShown("Pitanje"));
+    EXPECT_TRUE(d().IsShown("NastaviZnak"));
     EXPECT_EQ(d().Label("BrojPoena"), "1");
     EXPECT_EQ(*d().ColorOf("Kockica"), engine::Color(0, 1, 0, 1));
     EXPECT_EQ(Bubble(), EnglishMessage(1));
