@@ -16,7 +16,9 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
+#include "game/duel/Imena.h"
 #include "game/duel/PustiNaPrikaz.h"
+#include "game/duel/ScenaPomocnici.h"
 #include "game/practice/TutorialMath.h"
 
 namespace practice {
@@ -31,41 +33,24 @@ namespace {
 constexpr float kCameraSize = 9.6f;
 const Color kInk = Color::Hex(0x263238);
 
+using namespace duel::scena;
+
+// The tutorial draws on one layer; orders set what stands in front.
+constexpr int kSloj = kPanel;
+
 GameObject* Place(Scene& s, GameObject* parent, const std::string& name, Vector2 at, float z = 0) {
-    GameObject* object = s.CreateObject(name, parent);
-    object->GetTransform().SetLocalPosition({at.x, at.y, z});
-    return object;
+    return Objekat(s, name, parent, {at.x, at.y, z});
 }
 
 engine::SpriteRenderer* Sprite(GameObject* object, Vector2 size, Color color, int order,
                                engine::SpriteShape shape = engine::SpriteShape::RoundedRectangle) {
-    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->shape = shape;
-    sprite->size = size;
-    sprite->color = color;
+    auto* sprite = Oblik(object, shape, size, color, kSloj, order);
     sprite->cornerRadius = 0.3f;
-    sprite->sorting.sortingOrder = order;
     return sprite;
 }
 
 engine::TextLabel* Text(GameObject* object, const std::string& text, float size, Color color, int order) {
-    auto* label = object->AddComponent<engine::TextLabel>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->bold = true;
-    label->sorting.sortingOrder = order;
-    return label;
-}
-
-void Collider(GameObject* object, Vector2 size) {
-    object->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 0.2f};
-}
-
-engine::AudioSource* Sound(GameObject* object, const char* clip) {
-    auto* source = object->AddComponent<engine::AudioSource>();
-    source->clip = clip;
-    return source;
+    return Tekst(object, text, size, color, kSloj, order);
 }
 
 void BuildBackground(Scene& s) {
@@ -84,8 +69,8 @@ void BuildBackground(Scene& s) {
     auto* background = Place(s, nullptr, kPozadinaUspravna, {0, 0}, 1);
     auto* sprite = Sprite(background, size, Color::White(), 0, engine::SpriteShape::Texture);
     sprite->texture = "pictures/background_meadow";
-    sprite->sorting.sortingLayer = -10;
-    Collider(background, size);
+    sprite->sorting.sortingLayer = kPozadina;
+    Sudar(background, size);
 }
 
 void BuildScore(Scene& s, TutorialMath* tutorial) {
@@ -105,7 +90,7 @@ void BuildBubble(Scene& s, TutorialMath* tutorial) {
     auto* bubble = Place(s, nullptr, "Oblacic", {0.3f, 3.3f});
     tutorial->Oblacic = bubble;
     Sprite(bubble, {9.6f, 4.6f}, Color::White(), 2);
-    Collider(bubble, {9.6f, 4.6f});
+    Sudar(bubble, {9.6f, 4.6f});
     Sprite(Place(s, bubble, "OblacicSenka", {0, -0.14f}), {9.6f, 4.6f}, Color(0, 0, 0, 0.18f), 1);
     // The tail points down to the guide.
     auto* tail = Place(s, bubble, "Rep", {-3.2f, -2.25f});
@@ -117,12 +102,7 @@ void BuildBubble(Scene& s, TutorialMath* tutorial) {
     text->lineSpacing = 1.1f;
     tutorial->TekstPoruke = text;
 
-    engine::AnimationClip pop;
-    pop.name = kOblacicClip;
-    pop.length = 0.3f;
-    pop.Curve(engine::AnimProperty::ScaleX, {{0, 0.85f}, {0.15f, 1.06f}, {0.3f, 1}});
-    pop.Curve(engine::AnimProperty::ScaleY, {{0, 0.85f}, {0.15f, 1.06f}, {0.3f, 1}});
-    bubble->AddComponent<engine::Animation>()->AddClip(pop);
+    bubble->AddComponent<engine::Animation>()->AddClip(Iskakanje(kOblacicClip, 0.85f, 0.3f));
 }
 
 void BuildQuestion(Scene& s, TutorialMath* tutorial) {
@@ -130,7 +110,7 @@ void BuildQuestion(Scene& s, TutorialMath* tutorial) {
     tutorial->Pitanje = question;
     auto* card = Place(s, question, "Jednacina", {0, 0.9f});
     Sprite(card, {8.6f, 2.2f}, Color::Hex(0xfffde7), 2);
-    Collider(card, {8.6f, 2.2f});
+    Sudar(card, {8.6f, 2.2f});
     Text(Place(s, card, "JednacinaTekst", {0, 0.05f}), "3 + 4 = ?", 1.3f, kInk, 4);
 
     // The middle answer is the right one; the tutorial knows it by name.
@@ -141,7 +121,7 @@ void BuildQuestion(Scene& s, TutorialMath* tutorial) {
                              {-3.0f + 3.0f * static_cast<float>(i), -1.6f});
         Sprite(answer, {2.5f, 2.2f}, Color::Hex(colors[static_cast<std::size_t>(i)]), 2);
         Sprite(Place(s, answer, "Senka", {0, -0.12f}), {2.5f, 2.2f}, Color(0, 0, 0, 0.2f), 1);
-        Collider(answer, {2.5f, 2.2f});
+        Sudar(answer, {2.5f, 2.2f});
         Text(Place(s, answer, "Tekst", {0, 0.05f}), values[static_cast<std::size_t>(i)], 1.3f, Color::White(),
              4);
     }
@@ -174,7 +154,7 @@ void BuildSkip(Scene& s, TutorialMath* tutorial) {
     auto* skip = Place(s, nullptr, kDugmeSkip, {2.7f, -8.2f});
     Sprite(skip, {4.2f, 1.5f}, Color::Hex(0xfb8c00), 2);
     Sprite(Place(s, skip, "Senka", {0, -0.12f}), {4.2f, 1.5f}, Color(0, 0, 0, 0.22f), 1);
-    Collider(skip, {4.2f, 1.5f});
+    Sudar(skip, {4.2f, 1.5f});
     auto* label = Text(Place(s, skip, "skipTekst", {0, 0.04f}), "Skip", 0.8f, Color::White(), 4);
     label->maxWidth = 3.9f;
     tutorial->skipTekst = label;
@@ -186,8 +166,8 @@ void BuildTutorialScene(Scene& s) {
     BuildBackground(s);
     auto* controller = s.CreateObject("TutorialMath");
     auto* tutorial = controller->AddComponent<TutorialMath>();
-    tutorial->tacnoSound = Sound(controller, "sounds/correct");
-    tutorial->klikSound = Sound(controller, "sounds/click");
+    tutorial->tacnoSound = Zvuk(s, controller, "TacnoZvuk", duel::Imena::kZvukTacno);
+    tutorial->klikSound = Zvuk(s, controller, "KlikZvuk", duel::Imena::kZvukKlik);
     tutorial->scenePoruke = {"Tap the right answer!", "Well done! You got a point.",
                              "The first to tap the right answer wins the point.",
                              "A wrong answer costs a point.", "Ten points win the duel. Have fun!"};
