@@ -1,11 +1,12 @@
-// Until the ad orchestration component exists, this keeper does its part of the
-// settings' life: the shared settings record is loaded once per run and saved
-// whenever the application goes to the background.
+// The services every scene relies on. Until the ad orchestration component
+// exists, a keeper does its part of the settings' life: the shared settings record is loaded once per run and
+// saved whenever the application goes to the background.
 #include "app/Services.h"
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "game/duel/GameSettings.h"
+#include "game/menu/SoundManager.h"
 
 namespace app {
 namespace {
@@ -13,13 +14,16 @@ class SettingsKeeper : public engine::Component {
 public:
     void Awake() override { duel::GameSettings::Shared().LoadSettings(); }
     void OnApplicationPause(bool paused) override {
-        if (paused) duel::GameSettings::Shared().SaveSettings();
+        if (paused)
+            duel::GameSettings::Shared().SaveSettings();
     }
 };
 }  // namespace
 
 void StartServices(engine::Engine& engine) {
     engine.LongLived().CreateObject("SettingsKeeper")->AddComponent<SettingsKeeper>();
+    // The sound manager applies the stored sound switch whichever scene starts first.
+    menu::CreateSoundManager(engine.LongLived());
 }
 
 }  // namespace app
