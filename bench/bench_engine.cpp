@@ -15,16 +15,19 @@ struct Spinner : Component {
     float angle = 0;
     void Update() override {
         angle += 0.5f;
-        if (angle > 360) angle -= 360;
+        if (angle > 360)
+            angle -= 360;
     }
 };
 
 struct Waiter : Component {
     void Start() override {
-        for (int i = 0; i < 2; ++i) StartCoroutine(Loop(0.05f * (i + 1)), "Loop");
+        for (int i = 0; i < 2; ++i)
+            StartCoroutine(Loop(0.05f * (i + 1)), "Loop");
     }
     Routine Loop(float every) {
-        while (true) co_await WaitForSeconds(every);
+        while (true)
+            co_await WaitForSeconds(every);
     }
 };
 
@@ -49,7 +52,8 @@ void BuildColliders(Scene& s) {
     Random::InitState(3);
     for (int i = 0; i < 500; ++i) {
         auto o = s.CreateObject("C" + std::to_string(i));
-        o->GetTransform().SetLocalPosition({Random::Range(-8.0f, 8.0f), Random::Range(-12.0f, 12.0f), Random::Range(-1.0f, 1.0f)});
+        o->GetTransform().SetLocalPosition(
+            {Random::Range(-8.0f, 8.0f), Random::Range(-12.0f, 12.0f), Random::Range(-1.0f, 1.0f)});
         o->GetTransform().SetLocalEulerAngles({0, 0, Random::Range(0.0f, 90.0f)});
         if (i % 2)
             o->AddComponent<BoxCollider>()->size = {1, 1, 0.2f};
@@ -65,8 +69,10 @@ static void BM_HeadlessFrame1000Objects200Routines(benchmark::State& state) {
     engine.RegisterScene("Busy", 0, BuildBusy);
     engine.LoadNow("Busy");
     engine.Frame();
-    if (engine.RunningRoutines() != 200) state.SkipWithError("expected 200 routines");
-    for (auto _ : state) engine.Frame();
+    if (engine.RunningRoutines() != 200)
+        state.SkipWithError("expected 200 routines");
+    for (auto _ : state)
+        engine.Frame();
 }
 BENCHMARK(BM_HeadlessFrame1000Objects200Routines)->Unit(benchmark::kMicrosecond);
 
