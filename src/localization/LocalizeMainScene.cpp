@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Rendering.h"
 #include "localization/GameTextLoader.h"
+#include "localization/TextFixing.h"
 #include "localization/TextTable.h"
 
 namespace localization {
@@ -16,6 +17,9 @@ void LocalizeMainScene::LocalizeAll() {
         return;
     aset = table->Source();
     const std::string& font = ReturnAppropriateFont();
+    // The menu's labels draw left to right, so Arabic entries are joined and put
+    // into visual order here; unshaped they would show as loose letters backwards.
+    bool arabic = name == kArabic;
     int firstMissing = -1;
     for (const LocalizationPair& pair : localizationTexts) {
         if (!pair.textToLocalize)
@@ -28,7 +32,8 @@ void LocalizeMainScene::LocalizeAll() {
         // A label drawn on the canvas and one drawn in the world may sit on the same object.
         for (const auto& component : pair.textToLocalize->Components()) {
             if (auto* label = dynamic_cast<engine::TextLabel*>(component.get())) {
-                label->text = table->Entry(pair.indexInXML);
+                label->text =
+                    arabic ? ShapeArabic(table->Entry(pair.indexInXML)) : table->Entry(pair.indexInXML);
                 label->font = font;
             }
         }

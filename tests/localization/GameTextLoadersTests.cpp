@@ -169,6 +169,16 @@ TEST_F(LocalizationFixture, LocalizeMainSceneSetsTextAndFontOnEveryLabelOfTheObj
     EXPECT_EQ(copy->text, "あそぶ");
 }
 
+TEST_F(LocalizationFixture, LocalizeMainSceneJoinsArabicForLeftToRightLabels) {
+    Load("Main", "Arapski");
+    auto table = localization::TextTable::LoadGame("Arapski");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(Text(0), localization::ShapeArabic(table->Entry(25)));
+    EXPECT_NE(Text(0), table->Entry(25));
+    Load("Main", "Engleski");
+    EXPECT_EQ(Text(0), localization::TextTable::LoadGame("Engleski")->Entry(25));
+}
+
 struct MainFontCase {
     const char* jezik;
     std::string localization::LocalizeMainScene::*font;
