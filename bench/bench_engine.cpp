@@ -61,31 +61,37 @@ void BuildColliders(Scene& s) {
             o->AddComponent<SphereCollider>()->radius = 0.5f;
     }
 }
+// A headless engine with one scene loaded and its first frame run.
+struct World {
+    backend::HeadlessBackend backend;
+    Engine engine{backend};
+    explicit World(SceneBuilder builder) {
+        engine.RegisterScene("Bench", 0, std::move(builder));
+        engine.LoadNow("Bench");
+        engine.Frame();
+        Random::InitState(9);
+    }
+};
+
+Vector3 RandomPointOnBoard(float z) {
+    return {Random::Range(-8.0f, 8.0f), Random::Range(-12.0f, 12.0f), z};
+}
 }  // namespace
 
 static void BM_HeadlessFrame1000Objects200Routines(benchmark::State& state) {
-    backend::HeadlessBackend backend;
-    Engine engine(backend);
-    engine.RegisterScene("Busy", 0, BuildBusy);
-    engine.LoadNow("Busy");
-    engine.Frame();
-    if (engine.RunningRoutines() != 200)
+    World world(BuildBusy);
+    if (world.engine.RunningRoutines() != 200)
         state.SkipWithError("expected 200 routines");
     for (auto _ : state)
-        engine.Frame();
+        world.engine.Frame();
 }
 BENCHMARK(BM_HeadlessFrame1000Objects200Routines)->Unit(benchmark::kMicrosecond);
 
 static void BM_Raycast500Colliders(benchmark::State& state) {
-    backend::HeadlessBackend backend;
-    Engine engine(backend);
-    engine.RegisterScene("Colliders", 0, BuildColliders);
-    engine.LoadNow("Colliders");
-    engine.Frame();
-    Random::InitState(9);
+    World world(BuildColliders);
     int hits = 0;
     for (auto _ : state) {
-        Ray ray{{Random::Range(-8.0f, 8.0f), Random::Range(-12.0f, 12.0f), -5.29f}, {0, 0, 1}};
+        Ray ray{RandomPointOnBoard(-5.29f), {0, 0, 1}};
         RaycastHit hit;
         hits += Physics::Raycast(ray, hit, 30);
         benchmark::DoNotOptimize(hit);
@@ -95,14 +101,9 @@ static void BM_Raycast500Colliders(benchmark::State& state) {
 BENCHMARK(BM_Raycast500Colliders)->Unit(benchmark::kMicrosecond);
 
 static void BM_OverlapSphere500Colliders(benchmark::State& state) {
-    backend::HeadlessBackend backend;
-    Engine engine(backend);
-    engine.RegisterScene("Colliders", 0, BuildColliders);
-    engine.LoadNow("Colliders");
-    engine.Frame();
-    Random::InitState(9);
+    World world(BuildColliders);
     for (auto _ : state) {
-        Vector3 c{Random::Range(-8.0f, 8.0f), Random::Range(-12.0f, 12.0f), 0};
+        Vector3 c = RandomPointOnBoard(0);
         benchmark::DoNotOptimize(Physics::CheckSphere(c, 0.8f));
         benchmark::DoNotOptimize(Physics::OverlapSphere(c, 0.8f));
     }
