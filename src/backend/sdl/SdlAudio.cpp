@@ -4,8 +4,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -16,8 +20,42 @@ namespace {
 constexpr int kChannels = 24;
 }
 
+namespace {
+
+/// Sound libraries under SDL (ALSA above all) print pages of errors to stderr when
+/// there is no sound card; the one log line below says it better.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved = dup(2);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (saved >= 0 && devnull >= 0)
+            dup2(devnull, 2);
+        if (devnull >= 0)
+            close(devnull);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved >= 0) {
+            dup2(saved, 2);
+            close(saved);
+        }
+    }
+
+private:
+    int saved = -1;
+};
+
+}  // namespace
+
 SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    bool ok;
+    {
+        QuietStderr quiet;
+        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    if (!ok) {
         engine::Log::Warning(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
         return;
     }

@@ -44,10 +44,71 @@ struct Placement {
     float Distance(SDL_FPoint a, SDL_FPoint b) const { return std::hypot(a.x - b.x, a.y - b.y); }
 };
 
+/// What a drawn label looked like: the label itself may change after it was drawn.
+struct LabelSnapshot {
+    std::string text, font;
+    float fontSize, maxWidth, lineSpacing;
+    engine::TextAlign align;
+    engine::TextVerticalAlign verticalAlign;
+    bool rightToLeft, richText, bold;
+    engine::Color outlineColor;
+    bool operator==(const LabelSnapshot&) const = default;
+};
+
+LabelSnapshot Snapshot(const engine::TextLabel& l) {
+    return {l.text,          l.font,        l.fontSize, l.maxWidth, l.lineSpacing, l.align,
+            l.verticalAlign, l.rightToLeft, l.richText, l.bold,     l.outlineColor};
+}
+
+void SnapshotLabels(const engine::RenderList& list, std::vector<LabelSnapshot>& out) {
+    out.clear();
+    for (const engine::DrawItem& d : list.items)
+        if (d.label)
+            out.push_back(Snapshot(*d.label));
+}
+
+bool SameMatrix(const engine::Matrix& a, const engine::Matrix& b) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.m[i][j] != b.m[i][j])
+                return false;
+    return a.t == b.t;
+}
+
+bool SameItem(const engine::DrawItem& a, const engine::DrawItem& b) {
+    return a.kind == b.kind && SameMatrix(a.world, b.world) && a.color == b.color && a.texture == b.texture &&
+           a.shape == b.shape && a.size == b.size && a.cornerRadius == b.cornerRadius &&
+           a.ringWidth == b.ringWidth && a.fillAmount == b.fillAmount && a.fillMethod == b.fillMethod &&
+           a.flipX == b.flipX && a.flipY == b.flipY && a.label == b.label;
+}
+
+/// True when `now` draws exactly what `before` drew (labels compared with their snapshots).
+bool SameFrame(const engine::RenderList& now, const engine::RenderList& before,
+               const std::vector<LabelSnapshot>& labels) {
+    if (now.items.size() != before.items.size() || !(now.background == before.background) ||
+        !SameMatrix(now.view, before.view) || now.worldPerPixel != before.worldPerPixel ||
+        now.screenWidth != before.screenWidth || now.screenHeight != before.screenHeight)
+        return false;
+    std::size_t label = 0;
+    for (std::size_t i = 0; i < now.items.size(); ++i) {
+        if (!SameItem(now.items[i], before.items[i]))
+            return false;
+        if (now.items[i].label &&
+            (label >= labels.size() || !(Snapshot(*now.items[i].label) == labels[label++])))
+            return false;
+    }
+    return true;
+}
+
 class SdlBackend : public engine::Backend {
 public:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
-        : context{window, renderer}, window(window), renderer(renderer), vsync(vsync), sprites(renderer),
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync, bool redrawEveryFrame)
+        : context{window, renderer},
+          window(window),
+          renderer(renderer),
+          vsync(vsync),
+          redrawEveryFrame(redrawEveryFrame),
+          sprites(renderer),
           text(renderer) {
         UpdateGeometry();
         last = SDL_GetPerformanceCounter();
@@ -58,7 +119,7 @@ public:
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
         // Without working vsync (or while minimised) sleep instead of spinning a core.
-        double target = minimised ? 0.1 : (vsync && vsyncWorks ? 0.0 : kFallbackFrame);
+        double target = minimised ? 0.1 : (vsync && vsyncWorks && !skippedFrame ? 0.0 : kFallbackFrame);
         if (elapsed < target) {
             SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
             now = SDL_GetPerformanceCounter();
@@ -89,12 +150,19 @@ public:
     }
 
     void Draw(const engine::RenderList& list) override {
-        DrawList(list, 1.0f);
-        SDL_RenderPresent(renderer);
-        lastList = list;
+        // A frame that would show the same pixels again is not drawn: a still
+        // scene then costs almost nothing (the frame pacing sleeps instead).
+        skippedFrame = !mustRedraw && !redrawEveryFrame && SameFrame(list, lastList, lastLabels);
+        if (!skippedFrame) {
+            DrawList(list, 1.0f);
+            SDL_RenderPresent(renderer);
+            lastList = list;
+            SnapshotLabels(lastList, lastLabels);
+            mustRedraw = false;
+            CheckVsync();
+        }
         sprites.EndFrame();
         text.EndFrame();
-        CheckVsync();
     }
 
     int ScreenWidth() const override { return geometry.drawableWidth; }
@@ -162,6 +230,10 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED:
                 UpdateGeometry();
+                mustRedraw = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                mustRedraw = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -313,6 +385,7 @@ private:
     SDL_Window* window;
     SDL_Renderer* renderer;
     bool vsync;
+    bool redrawEveryFrame;
     bool vsyncWorks = true;
     int fastPresents = 0;
     Uint64 lastPresent = 0;
@@ -320,6 +393,9 @@ private:
     bool firstFrame = true;
     bool closeRequested = false;
     bool minimised = false;
+    bool skippedFrame = false;
+    bool mustRedraw = true;
+    std::vector<LabelSnapshot> lastLabels;
     InputGeometry geometry;
     float viewWidth = 0, viewHeight = 0;
     SpriteTextures sprites;
@@ -366,7 +442,7 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     IMG_Init(IMG_INIT_PNG);
     engine::Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on the " +
                       (info.name ? info.name : "unknown") + " renderer" + (vsync ? " with vsync" : ""));
-    return std::make_unique<SdlBackend>(window, renderer, vsync);
+    return std::make_unique<SdlBackend>(window, renderer, vsync, options.redrawEveryFrame);
 }
 
 }  // namespace backend

@@ -12,6 +12,8 @@ struct SdlOptions {
     int width = 540;
     int height = 960;
     std::string title = "Face-Off Math";
+    /// Draws every frame even when nothing changed (benchmarks of the drawing itself).
+    bool redrawEveryFrame = false;
 };
 
 /// Opens the window; null with `error` set when there is no display.
