@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "localization/LocalizationManager.h"
+#include "localization/TextFixing.h"
 
 namespace localization {
 
@@ -30,9 +31,14 @@ void LocalizationObjectController::LocalizeText() {
                              (manager ? "label" : "localization manager") + "; it keeps its text");
         return;
     }
-    _textMeshProUGUI->text = manager->ReturnLocalizedText(indexInXml);
+    bool arabic = language == LaguageEnums::ar;
+    // Labels draw glyphs as they come, left to right: Arabic is joined and put
+    // into visual order first, and the right-to-left flag then fills wrapped
+    // lines from the sentence's start.
+    std::string text = manager->ReturnLocalizedText(indexInXml);
+    _textMeshProUGUI->text = arabic ? ShapeArabic(text) : std::move(text);
     _textMeshProUGUI->font = manager->ReturnAppropriateFont();
-    _textMeshProUGUI->rightToLeft = language == LaguageEnums::ar;
+    _textMeshProUGUI->rightToLeft = arabic;
     lastTextLocalizationLanguage = language;
 }
 

@@ -1,6 +1,7 @@
 // Puts one service text on the label of its own object: entry `indexInXml`
-// of the manager's table, in the device language's font, right to left for
-// Arabic. It refreshes on LocalizeUITexts only when the language changed.
+// of the manager's table, in the device language's font; Arabic is shaped
+// into visual order and marked right to left. It refreshes on LocalizeUITexts
+// only when the language changed.
 //
 // Usage (scene builder): object->AddComponent<LocalizationObjectController>()->indexInXml = 7;
 #pragma once

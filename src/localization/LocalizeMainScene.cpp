@@ -35,6 +35,8 @@ void LocalizeMainScene::LocalizeAll() {
                 label->text =
                     arabic ? ShapeArabic(table->Entry(pair.indexInXML)) : table->Entry(pair.indexInXML);
                 label->font = font;
+                // Shaped text is in visual order; the flag keeps a wrapped sentence's start on top.
+                label->rightToLeft = arabic;
             }
         }
     }

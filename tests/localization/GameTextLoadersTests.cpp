@@ -175,8 +175,12 @@ TEST_F(LocalizationFixture, LocalizeMainSceneJoinsArabicForLeftToRightLabels) {
     ASSERT_TRUE(table);
     EXPECT_EQ(Text(0), localization::ShapeArabic(table->Entry(25)));
     EXPECT_NE(Text(0), table->Entry(25));
-    Load("Main", "Engleski");
+    EXPECT_TRUE(built.labels[0]->rightToLeft) << "a wrapped sentence starts on the top line";
+    // A language change in the same scene clears the flag again.
+    driver->Prefs().SetString("jezik", "Engleski");
+    built.main->LocalizeAll();
     EXPECT_EQ(Text(0), localization::TextTable::LoadGame("Engleski")->Entry(25));
+    EXPECT_FALSE(built.labels[0]->rightToLeft);
 }
 
 struct MainFontCase {

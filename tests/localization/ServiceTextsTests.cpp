@@ -8,6 +8,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationObjectController.h"
 #include "localization/MiscellaneousHelper.h"
+#include "localization/TextFixing.h"
 
 using namespace localization;
 
@@ -52,9 +53,12 @@ TEST_F(ServiceTexts, LabelsShowTheDeviceLanguage) {
 
 TEST_F(ServiceTexts, ArabicIsRightToLeftInTheArabicFont) {
     SetUpLocale("ar_SA");
-    EXPECT_EQ(driver.Label("Text8"), "الإعدادات");
+    // Joined and in visual order, for a label that draws left to right.
+    EXPECT_EQ(driver.Label("Text8"), ShapeArabic("الإعدادات"));
+    EXPECT_NE(driver.Label("Text8"), "الإعدادات");
     EXPECT_EQ(Label("Text8")->font, kFontArabic);
     EXPECT_TRUE(Label("Text8")->rightToLeft);
+    EXPECT_EQ(LocalizationManager::ServiceText(8), "الإعدادات") << "the table text itself stays logical";
 }
 
 TEST_F(ServiceTexts, LanguageWithoutTableFallsBackToEnglish) {
@@ -96,12 +100,13 @@ TEST_F(ServiceTexts, TestKeysStepThroughTheLanguagesAndWrap) {
     SetUpLocale("en_US");
     driver.PressKey(engine::KeyCode::Z);  // 1 -> 2, ar
     EXPECT_EQ(LocalizationManager::deviceLanguageLocalization(), LaguageEnums::ar);
-    EXPECT_EQ(driver.Label("Text8"), "الإعدادات");
+    EXPECT_EQ(driver.Label("Text8"), ShapeArabic("الإعدادات"));
     EXPECT_TRUE(driver.Logs().Contains("Test localization invoked for ---> ar"));
     driver.PressKey(engine::KeyCode::X);
     driver.PressKey(engine::KeyCode::X);  // 2 -> 1 -> wraps to 18, nl
     EXPECT_EQ(LocalizationManager::deviceLanguageLocalization(), LaguageEnums::nl);
     EXPECT_EQ(driver.Label("Text8"), "Instellingen");
+    EXPECT_FALSE(Label("Text8")->rightToLeft);
     driver.PressKey(engine::KeyCode::Z);  // 18 -> wraps to 1, en
     EXPECT_EQ(LocalizationManager::deviceLanguageLocalization(), LaguageEnums::en);
 }
