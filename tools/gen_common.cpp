@@ -161,8 +161,9 @@ void Particles() {
 }
 
 /// A portrait background: a soft vertical gradient with large faint bubbles.
+/// Half the window's size: it has no sharp detail, and it loads four times faster.
 void Background(const std::string& name, unsigned top, unsigned bottom, unsigned bubble) {
-    const int w = 540, h = 960;
+    const int w = 270, h = 480;
     Canvas c(w, h);
     c.FillRect(0, 0, w, h, Paint::Linear({0, 0}, {0, float(h)}, Rgba::Hex(top), Rgba::Hex(bottom)));
     struct B {
@@ -172,7 +173,7 @@ void Background(const std::string& name, unsigned top, unsigned bottom, unsigned
                          {430, 640, 100, 0.07f}, {80, 860, 140, 0.08f},  {300, 380, 40, 0.10f},
                          {500, 900, 70, 0.09f},  {260, 760, 30, 0.12f}};
     for (const B& b : bubbles)
-        c.FillCircle(b.x, b.y, b.r, Rgba::Hex(bubble, b.a), 3);
+        c.FillCircle(b.x / 2, b.y / 2, b.r / 2, Rgba::Hex(bubble, b.a), 2);
     Save(c, name);
 }
 

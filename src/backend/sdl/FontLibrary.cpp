@@ -25,8 +25,12 @@ std::string PatternString(FcPattern* p, const char* key) {
 
 }  // namespace
 
+bool FontLibrary::Prepare() {
+    return FcInit() == FcTrue;
+}
+
 FontLibrary::FontLibrary() {
-    ready = FcInit() == FcTrue;
+    ready = Prepare();
     if (!ready)
         engine::Log::Warning("fontconfig could not start; text is not drawn");
 }

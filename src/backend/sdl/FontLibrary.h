@@ -27,6 +27,8 @@ struct FontFace {
 
 class FontLibrary {
 public:
+    /// Loads fontconfig's configuration and caches; safe to call early on another thread.
+    static bool Prepare();
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;

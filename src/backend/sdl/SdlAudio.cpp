@@ -49,7 +49,14 @@ private:
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+void SdlAudio::Open() {
+    if (tried)
+        return;
+    tried = true;
+    // Without a sound card ALSA can only fail, and its device watcher then holds up
+    // the exit by a tenth of a second; a sound server may still be there.
+    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && access("/dev/snd", F_OK) != 0)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     bool ok;
     {
         QuietStderr quiet;
@@ -57,6 +64,7 @@ SdlAudio::SdlAudio() {
     }
     if (!ok) {
         engine::Log::Warning(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open = true;
@@ -64,6 +72,8 @@ SdlAudio::SdlAudio() {
     channelVoice.assign(kChannels, 0);
     channelVolume.assign(kChannels, 1.0f);
 }
+
+SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
     if (!open)
@@ -92,6 +102,7 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
 }
 
 int SdlAudio::Play(const std::string& clip, float volume, bool loop) {
+    Open();
     if (!open)
         return 0;
     Mix_Chunk* chunk = Chunk(clip);

@@ -1,6 +1,7 @@
 // Sound through SDL2_mixer: clips are loaded once and played on mixer
 // channels; a voice id stays valid only while its channel still plays it.
-// With no sound device the same class stays silent after one log line.
+// With no sound device the same class stays silent after one log line. The
+// device opens after the first frame is shown, so start-up does not wait for it.
 #pragma once
 
 #include <map>
@@ -15,7 +16,6 @@ namespace backend {
 
 class SdlAudio : public engine::AudioDevice {
 public:
-    /// Opens the sound device; on failure the device is silent.
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -26,6 +26,8 @@ public:
     bool IsPlaying(int voice) const override;
     void SetVoiceVolume(int voice, float volume) override;
     void SetMasterVolume(float volume) override;
+    /// Opens the sound device (once; the first sound does it too); on failure the device stays silent.
+    void Open();
     bool Silent() const { return !open; }
 
 private:
@@ -33,6 +35,7 @@ private:
     int ChannelOf(int voice) const;
     void ApplyVolume(int channel, float volume);
 
+    bool tried = false;
     bool open = false;
     float master = 1;
     std::map<std::string, Mix_Chunk*> chunks;  // null for clips that failed to load

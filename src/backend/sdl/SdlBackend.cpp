@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
+#include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SpriteTextures.h"
@@ -160,6 +162,7 @@ public:
             SnapshotLabels(lastList, lastLabels);
             mustRedraw = false;
             CheckVsync();
+            audio.Open();
         }
         sprites.EndFrame();
         text.EndFrame();
@@ -413,6 +416,15 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
         error = SDL_GetError();
         return nullptr;
     }
+    // fontconfig reads its caches while the window and the GL driver start.
+    std::thread fontWarmUp([] { FontLibrary::Prepare(); });
+    struct Join {
+        std::thread& t;
+        ~Join() {
+            if (t.joinable())
+                t.join();
+        }
+    } join{fontWarmUp};
     int w = std::max(options.width, kMinWindow), h = std::max(options.height, kMinWindow);
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -442,6 +454,7 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     IMG_Init(IMG_INIT_PNG);
     engine::Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on the " +
                       (info.name ? info.name : "unknown") + " renderer" + (vsync ? " with vsync" : ""));
+    fontWarmUp.join();
     return std::make_unique<SdlBackend>(window, renderer, vsync, options.redrawEveryFrame);
 }
 

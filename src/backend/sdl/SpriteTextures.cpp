@@ -21,6 +21,12 @@ constexpr long kKeepFrames = 600;
 /// pictures do not grow dark edges where they fade out.
 void BleedEdges(SDL_Surface* s) {
     auto* px = static_cast<Uint8*>(s->pixels);
+    bool anyClear = false;
+    for (int y = 0; y < s->h && !anyClear; ++y)
+        for (int x = 0; x < s->w && !anyClear; ++x)
+            anyClear = px[y * s->pitch + x * 4 + 3] == 0;
+    if (!anyClear)
+        return;
     std::vector<Uint8> copy(px, px + std::size_t(s->pitch) * s->h);
     for (int y = 0; y < s->h; ++y) {
         for (int x = 0; x < s->w; ++x) {
@@ -89,7 +95,9 @@ SDL_Texture* SpriteTextures::Picture(const std::string& path) {
     std::string file = engine::Resources::ResolveTexture(path);
     if (!file.empty()) {
         SDL_Surface* loaded = IMG_Load(file.c_str());
-        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_Surface* rgba = !loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                                ? loaded
+                                : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         if (rgba) {
             BleedEdges(rgba);
             tex = SDL_CreateTextureFromSurface(renderer, rgba);
@@ -99,7 +107,8 @@ SDL_Texture* SpriteTextures::Picture(const std::string& path) {
         if (!tex)
             engine::Log::Warning("Picture " + file + " could not be read: " + IMG_GetError() +
                                  "; the sprite is left empty");
-        SDL_FreeSurface(rgba);
+        if (rgba != loaded)
+            SDL_FreeSurface(rgba);
         SDL_FreeSurface(loaded);
     }
     pictures[path] = tex;

@@ -104,10 +104,12 @@ struct Line {
     float scale = 1;
 };
 
-void TrimSpaces(Line& line) {
+/// Drops the spaces a wrap leaves at the ends of a line; `keepLeading` keeps the
+/// ones a paragraph was written to start with (room left in front of a text).
+void TrimSpaces(Line& line, bool keepLeading) {
     while (!line.atoms.empty() && line.atoms.back()->kind == Atom::Kind::Space)
         line.atoms.pop_back();
-    while (!line.atoms.empty() && line.atoms.front()->kind == Atom::Kind::Space)
+    while (!keepLeading && !line.atoms.empty() && line.atoms.front()->kind == Atom::Kind::Space)
         line.atoms.erase(line.atoms.begin());
     line.width = 0;
     line.scale = 0;
@@ -129,17 +131,19 @@ std::vector<Line> BreakLines(std::vector<Atom>& atoms, std::deque<Atom>& storage
             std::reverse(paragraph.begin(), paragraph.end());
         Line cur;
         int curWidth = 0;
+        bool firstLine = !rtl;
         auto finish = [&] {
             if (rtl)
                 std::reverse(cur.atoms.begin(), cur.atoms.end());
-            TrimSpaces(cur);
+            TrimSpaces(cur, firstLine);
+            firstLine = false;
             lines.push_back(cur);
             cur = Line{};
             curWidth = 0;
         };
         for (const Atom* a : paragraph) {
             if (a->kind == Atom::Kind::Space) {
-                if (!cur.atoms.empty()) {
+                if (!cur.atoms.empty() || firstLine) {
                     cur.atoms.push_back(a);
                     curWidth += a->width;
                 }
