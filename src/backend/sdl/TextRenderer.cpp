@@ -48,10 +48,29 @@ bool IsCombining(char32_t c) {
            c == 0x200D || c == 0x200C;
 }
 
+/// Tells HarfBuzz the script of scripts that need shaping (Devanagari conjuncts, Thai marks);
+/// Arabic arrives already shaped, so it is left alone.
+void SetScript(TTF_Font* font, const std::u32string& text) {
+    const char* script = "Zzzz";
+    for (char32_t c : text) {
+        if (c >= 0x0900 && c <= 0x097F) {
+            script = "Deva";
+            break;
+        }
+        if (c >= 0x0E00 && c <= 0x0E7F) {
+            script = "Thai";
+            break;
+        }
+    }
+    TTF_SetFontScriptName(font, script);
+}
+
 int Measure(TTF_Font* font, const std::u32string& text) {
     int w = 0, h = 0;
-    if (font && !text.empty())
+    if (font && !text.empty()) {
+        SetScript(font, text);
         TTF_SizeUTF8(font, EncodeUtf8(text).c_str(), &w, &h);
+    }
     return w;
 }
 
@@ -375,10 +394,13 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
                         int point =
                             std::max(1, static_cast<int>(std::lround(linePixels * p.scale / perPoint)));
                         TTF_Font* of = fonts.Open(p.face, point, p.style, outline);
+                        if (of)
+                            SetScript(of, p.text);
                         SDL_Surface* s = of ? TTF_RenderUTF8_Blended(of, utf8.c_str(), white) : nullptr;
                         buffer.Blend(s, x - outline, y - outline, label.outlineColor);
                         SDL_FreeSurface(s);
                     } else {
+                        SetScript(p.font, p.text);
                         SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, utf8.c_str(), white);
                         buffer.Blend(s, x, y, p.color);
                         SDL_FreeSurface(s);

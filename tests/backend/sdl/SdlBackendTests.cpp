@@ -41,7 +41,8 @@ protected:
     void TearDown() override {
         engine.reset();
         backend.reset();
-        std::filesystem::remove(shotPath);
+        if (!std::getenv("KEEP_SHOT"))
+            std::filesystem::remove(shotPath);
     }
 
     // World is 10 units high (540 x 960 pixels): 96 pixels per unit, centre at (270, 480).
@@ -79,6 +80,17 @@ protected:
         tl->text = "Zdravo Привет";
         tl->fontSize = 0.8f;
         tl->color = Color::White();
+
+        // Every script in one wrapped label, with rich text and an outline, at the bottom right.
+        auto mixed = s.CreateObject("Mixed");
+        mixed->GetTransform().SetLocalPosition({1.5f, -1.5f, 0});
+        auto* ml = mixed->AddComponent<TextLabel>();
+        ml->text = "Γειά <b>Ж</b> ﺳﻼﻡ สวัสดี こんにちは 안녕 你好 नमस्ते <color=#ff0000>red</color>";
+        ml->fontSize = 0.4f;
+        ml->maxWidth = 2.4f;
+        ml->color = Color::White();
+        ml->richText = true;
+        ml->outlineColor = Color::Black();
     }
 
     /// Runs a few frames and reads the screenshot back as RGBA.
@@ -146,6 +158,20 @@ TEST_F(SdlWindow, ScreenshotShowsTheSceneWhereItIs) {
         }
     EXPECT_GT(white, 200) << "the label's glyphs are drawn";
     ExpectColor(shot, 10, 96, kBackground, "left of the label");
+
+    // The mixed label wraps inside 2.4 units (230 pixels) around (414, 624) and has red text.
+    int lit = 0, red = 0;
+    for (int x = 280; x < 540; ++x)
+        for (int y = 480; y < 780; ++y) {
+            Rgb c = At(shot, x, y);
+            if (x < 295 || x > 533) {
+                EXPECT_NEAR(c.b, kBackground.b, 12) << "wrapped text stays inside its width at x " << x;
+            }
+            lit += c.r > 200 && c.g > 200 && c.b > 200;
+            red += c.r > 200 && c.g < 60 && c.b < 60;
+        }
+    EXPECT_GT(lit, 800) << "the scripts are drawn";
+    EXPECT_GT(red, 20) << "the colour tag is drawn";
     SDL_FreeSurface(shot);
 }
 
