@@ -1,6 +1,7 @@
 #include "localization/TextFixing.h"
 
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/ushape.h>
 #include <unicode/utf16.h>
@@ -25,12 +26,21 @@ std::string ToUtf8(const std::u16string& text) {
     return out;
 }
 
-std::u16string ShapeLine(const std::u16string& line, ShapeOptions options) {
+// A vowel or other mark written above or below an Arabic letter.
+bool IsArabicMark(char16_t c) {
+    bool arabicBlock =
+        (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF);
+    return arabicBlock && u_charType(c) == U_NON_SPACING_MARK;
+}
+
+std::u16string ShapeLine(std::u16string line, ShapeOptions options) {
+    // The marks go before shaping: the shaper's own removal keeps a shadda as a
+    // visible medial form, which a child would read as a stray stroke.
+    if (!options.showTashkeel)
+        std::erase_if(line, IsArabicMark);
     if (line.empty())
         return line;
     uint32_t flags = U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_GROW_SHRINK;
-    if (!options.showTashkeel)
-        flags |= U_SHAPE_TASHKEEL_RESIZE;
     if (options.hinduDigits)
         flags |= U_SHAPE_DIGITS_EN2AN | U_SHAPE_DIGIT_TYPE_AN;
     const auto length = static_cast<int32_t>(line.size());

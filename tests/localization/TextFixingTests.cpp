@@ -95,6 +95,14 @@ TEST(ShapeArabic, JoinsDropsMarksUsesArabicDigitsAndOrdersVisually) {
     EXPECT_EQ(got, (std::u16string{0x0662, 0x0665, 0x0020, 0xFEE2, 0xFEB4, 0xFE91}));
 }
 
+TEST(ShapeArabic, DropsEveryMarkIncludingShadda) {
+    // hah with damma, lam with shadda and fatha: only the two joined letters remain.
+    EXPECT_EQ(Units(ShapeArabic("\u062D\u064F\u0644\u0651\u064E")), (std::u16string{0xFEDE, 0xFEA3}));
+    // Tanween (fathatan) on the last letter of "shukran" goes too.
+    EXPECT_EQ(Units(ShapeArabic("\u0634\u0643\u0631\u064B\u0627")),
+              (std::u16string{0xFE8D, 0xFEAE, 0xFEDC, 0xFEB7}));
+}
+
 TEST(ShapeArabic, MakesTheLamAlefLigature) {
     // "salam": seen initial, lam-alef final ligature, meem isolated; reversed for display.
     EXPECT_EQ(Units(ShapeArabic("سلام")), (std::u16string{0xFEE1, 0xFEFC, 0xFEB3}));

@@ -51,21 +51,25 @@ void BuildSamples(engine::Scene& s) {
         captionLabel->fontSize = 0.55f;
         captionLabel->color = engine::Color(0.45f, 0.35f, 0.25f, 1);
         for (int line = 0; line < 2; ++line) {
-            int entry = line == 0 ? 1 : 21;
+            // Arabic shows its digits (entry 21) and a long line with vowel marks (entry 6).
+            int entry = sample.shape ? (line == 0 ? 21 : 6) : (line == 0 ? 1 : 21);
             std::string text = table ? table->Entry(entry) : "";
+            // The first Arabic line is broken by the game's own space wrap, the
+            // second by the label, which fills right-to-left lines from the start.
             if (sample.shape)
-                text = ShapeArabic(SpaceWrap(text));
+                text = ShapeArabic(line == 0 ? SpaceWrap(text) : text);
             auto* object = s.CreateObject(std::string(sample.caption) + std::to_string(line));
-            object->GetTransform().SetLocalPosition({0, y - 0.7f - line * 1.0f, 0});
+            object->GetTransform().SetLocalPosition({0, y - 0.7f - line * (sample.shape ? 2.7f : 1.0f), 0});
             auto* label = object->AddComponent<engine::TextLabel>();
             label->text = text;
             label->font = sample.font;
             label->fontSize = 0.7f;
             label->verticalAlign = engine::TextVerticalAlign::Top;
-            label->maxWidth = sample.shape ? 0 : 9.8f;
+            label->maxWidth = sample.shape && line == 0 ? 0 : 9.8f;
+            label->rightToLeft = sample.shape;
             label->color = engine::Color(0.15f, 0.2f, 0.45f, 1);
         }
-        y -= 4.6f;
+        y -= sample.shape ? 5.6f : 4.2f;
     }
 }
 
