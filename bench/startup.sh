@@ -17,13 +17,10 @@ game=("$build/faceoff" --data-dir "$data" --frames 1)
 [ -n "$scene" ] && game+=(--scene "$scene")
 
 echo "== start-up: process start to first presented frame ($runs runs each)"
-hyperfine --warmup 3 --runs "$runs" -N --export-json "$data/startup.json" \
+hyperfine --warmup 3 --runs "$runs" -N --export-csv "$data/startup.csv" \
   -n minimal_sdl "$build/minimal_sdl" -n faceoff "${game[*]}"
-python3 - "$data/startup.json" <<'PY'
-import json, sys
-r = {x["command"]: x["mean"] for x in json.load(open(sys.argv[1]))["results"]}
-print(f"faceoff / minimal_sdl = {r['faceoff'] / r['minimal_sdl']:.2f} (limit 1.3)")
-PY
+awk -F, '$1 == "minimal_sdl" {m = $2} $1 == "faceoff" {g = $2}
+  END {printf "faceoff / minimal_sdl = %.2f (limit 1.3)\n", g / m}' "$data/startup.csv"
 
 echo "== peak memory (maximum resident set, KiB, largest of 5 runs)"
 peak() {

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libicu-dev libcurl4-openssl-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth hyperfine
+  xvfb xauth hyperfine time
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
 )
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "backend/sdl/FontLibrary.h"
@@ -414,6 +415,14 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    // With no display SDL quietly picks a window nobody sees; only take that when asked for.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+        SDL_Quit();
         return nullptr;
     }
     // fontconfig reads its caches while the window and the GL driver start.
