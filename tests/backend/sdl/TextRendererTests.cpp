@@ -1,0 +1,52 @@
+// Spaces in a label's text: the ones a paragraph starts with are drawn (they
+// leave room in front of a text, as a result message does for its icon);
+// the ones a wrap leaves at the edge of a line are not.
+#include "backend/sdl/TextRenderer.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+using namespace backend;
+
+namespace {
+
+class Texts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        texts = std::make_unique<TextRenderer>(renderer);
+    }
+    void TearDown() override {
+        texts.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        TTF_Quit();
+    }
+    int Width(const std::string& text, float maxWidth = 0) {
+        engine::TextLabel label;
+        label.text = text;
+        label.fontSize = 1;
+        label.maxWidth = maxWidth;
+        label.align = engine::TextAlign::Left;
+        const TextImage* image = texts->Render(label, engine::Color::Black(), 40);
+        return image ? image->width : 0;
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextRenderer> texts;
+};
+
+}  // namespace
+
+TEST_F(Texts, LeadingSpacesOfAParagraphAreKeptAndWrapSpacesDropped) {
+    int word = Width("wins!");
+    ASSERT_GT(word, 0);
+    EXPECT_GT(Width("          wins!"), word + 40) << "ten leading spaces";
+    EXPECT_EQ(Width("wins!   "), word) << "trailing spaces";
+    // Wrapped into lines one word wide: the space at the wrap starts no line.
+    EXPECT_EQ(Width("wins! wins!", 3.0f), word);
+}
