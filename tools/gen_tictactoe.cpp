@@ -20,6 +20,7 @@ struct Tema {
     float debljinaZnaka;              // stroke width of the marks, in pixels of 256
     bool zvezde;                      // sprinkle small stars over the board
     bool kreda;                       // chalk look: soft edges on the marks
+    float jezgroLinije = 40;          // height of the win line's solid core, in pixels of 64
 };
 
 const Tema kTeme[8] = {
@@ -40,7 +41,7 @@ const Tema kTeme[8] = {
      Rgba::Hex(0xe65100), Rgba::Hex(0x8bc34a), 48, false, false},
     // 6 neon night, with its thick glowing line
     {Rgba::Hex(0x4a148c), Rgba::Hex(0x1a0033), Rgba::Hex(0xea80fc), Rgba::Hex(0x76ff03), Rgba::Hex(0xff4081),
-     Rgba::Hex(0x18ffff, 0.85f), Rgba::Hex(0x18ffff), 36, true, false},
+     Rgba::Hex(0x18ffff, 0.85f), Rgba::Hex(0x18ffff), 36, true, false, 16},
     // 7 sunny
     {Rgba::Hex(0xfff9c4), Rgba::Hex(0xffcc80), Rgba::Hex(0xffa726), Rgba::Hex(0xe53935), Rgba::Hex(0x8e24aa),
      Rgba::Hex(0x43a047), Rgba::Hex(0xff6f00), 50, false, false},
@@ -95,9 +96,11 @@ void Oks(const Tema& t, int n) {
 void Linija(const Tema& t, int n) {
     const int w = 512, h = 64;
     Canvas c(w, h);
+    // A thick theme line is mostly glow around a narrower core.
+    float core = t.jezgroLinije, top = (h - core) * 0.5f;
     c.FillRoundedRect(0, 0, w, h, h * 0.5f, t.linija.WithAlpha(t.linija.a * 0.35f), 8);
-    c.FillRoundedRect(4, 12, w - 8, h - 24, (h - 24) * 0.5f, t.linija);
-    c.FillRoundedRect(16, 18, w - 32, 8, 4, Rgba::Hex(0xffffff, 0.45f));
+    c.FillRoundedRect(4, top, w - 8, core, core * 0.5f, t.linija);
+    c.FillRoundedRect(16, top + core * 0.15f, w - 32, core * 0.2f, core * 0.1f, Rgba::Hex(0xffffff, 0.45f));
     Save(c, n, "linija");
 }
 

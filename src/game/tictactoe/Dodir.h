@@ -11,7 +11,6 @@ public:
     /// Call once per frame; returns the tapped object's name on the frame of
     /// the release, or the empty text.
     std::string Pusten();
-    const std::string& Pritisnut() const { return rez; }
 
 private:
     std::string rez;

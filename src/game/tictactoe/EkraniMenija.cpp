@@ -19,12 +19,9 @@ using namespace gradnja;
 
 namespace {
 
-const Color kTamno = Color::Hex(0x37474f);
-const Color kSivo = Color::Hex(0x78909c);
-
 GameObject* Ekran(Scene& s, const std::string& name, Color boja) {
     GameObject* e = Objekat(s, nullptr, name, {0, 0, -2});
-    Sprite(s, e, name + "Pozadina", {0, 0, 1}, {40, 26}, boja, SpriteShape::Rectangle, kRedEkrana);
+    Sprite(s, e, name + "Pozadina", {0, 0, 1}, {100, 26}, boja, SpriteShape::Rectangle, kRedEkrana);
     return e;
 }
 

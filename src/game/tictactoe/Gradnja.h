@@ -15,6 +15,10 @@ namespace tictactoe::gradnja {
 /// World layout of the portrait screen: y runs from -12.7 to 12.7.
 constexpr float kVisinaSveta = 12.7f;
 
+/// Text colours: dark for what is read, grey for captions.
+inline const engine::Color kTamno = engine::Color::Hex(0x37474f);
+inline const engine::Color kSivo = engine::Color::Hex(0x78909c);
+
 // Sorting orders, back to front.
 constexpr int kRedPozadine = 0, kRedTable = 1, kRedPolja = 2, kRedLinija = 3, kRedOznake = 4, kRedDugmeta = 5,
               kRedTeksta = 6, kRedPoruke = 10, kRedEkrana = 20;

@@ -34,6 +34,21 @@ void PosaljiAkoMoze(engine::GameObject* target, const std::string& message, cons
         }
 }
 
+void PredajTablu(const PrikazTable& prikaz, engine::GameObject* ja, engine::GameObject* drugi,
+                 engine::GameObject* mojGornji, engine::GameObject* drugiGornji) {
+    prikaz.Zvuk(kClickSound);
+    prikaz.SakrijPoruku();
+    if (mojGornji)
+        mojGornji->SetActive(false);
+    if (drugiGornji)
+        drugiGornji->SetActive(true);
+    if (drugi)
+        drugi->SetActive(true);
+    PosaljiAkoMoze(drugi, "Resetuj", kEasy);
+    PosaljiAkoMoze(drugi, "UcitajStatistiku");
+    ja->SetActive(false);
+}
+
 void Manager::Awake() {
     OnMessage("Resetuj", [this](const engine::MessageArg& a) { Resetuj(ArgInt(a, kEasy)); });
     OnMessage("UcitajStatistiku", [this](const engine::MessageArg&) { UcitajStatistiku(); });
@@ -64,26 +79,16 @@ void Manager::NaDodir(const std::string& name) {
     for (int level = kEasy; level <= kExpert; ++level) {
         if (name != kImenaTezina[level - 1])
             continue;
+        prikaz.Zvuk(kClickSound);
         if (Tezina != level) {
-            prikaz.Zvuk(kClickSound);
             Resetuj(level);
             brojPobedaNaTezini = 0;
         }
         return;
     }
     if (name == kDvaIgraca) {
-        prikaz.Zvuk(kClickSound);
         mozeDaIgra = true;
-        prikaz.SakrijPoruku();
-        if (Multiplayer)
-            Multiplayer->SetActive(true);
-        if (GornjiSingle)
-            GornjiSingle->SetActive(false);
-        if (GornjiMulti)
-            GornjiMulti->SetActive(true);
-        PosaljiAkoMoze(Multiplayer, "Resetuj", 1);
-        PosaljiAkoMoze(Multiplayer, "UcitajStatistiku");
-        GetGameObject()->SetActive(false);
+        PredajTablu(prikaz, GetGameObject(), Multiplayer, GornjiSingle, GornjiMulti);
     }
 }
 

@@ -62,4 +62,10 @@ private:
 void PosaljiAkoMoze(engine::GameObject* target, const std::string& message,
                     const engine::MessageArg& arg = {});
 
+/// Hands the board from controller object `ja` to `drugi`: hides the result
+/// panel, swaps the top bars, restarts `drugi` at Easy with its own totals
+/// and deactivates `ja` (which stops its timed end of game).
+void PredajTablu(const PrikazTable& prikaz, engine::GameObject* ja, engine::GameObject* drugi,
+                 engine::GameObject* mojGornji, engine::GameObject* drugiGornji);
+
 }  // namespace tictactoe

@@ -39,18 +39,8 @@ void Manager2P::NaDodir(const std::string& name) {
         return;
     }
     if (name == kJedanIgrac) {
-        prikaz.Zvuk(kClickSound);
         krajIgre = false;
-        prikaz.SakrijPoruku();
-        if (GornjiMulti)
-            GornjiMulti->SetActive(false);
-        if (Singleplayer)
-            Singleplayer->SetActive(true);
-        if (SingleGornji)
-            SingleGornji->SetActive(true);
-        PosaljiAkoMoze(Singleplayer, "Resetuj", 1);
-        PosaljiAkoMoze(Singleplayer, "UcitajStatistiku");
-        GetGameObject()->SetActive(false);
+        PredajTablu(prikaz, GetGameObject(), Singleplayer, GornjiMulti, SingleGornji);
     }
 }
 

@@ -40,7 +40,6 @@ public:
     void Resetuj(int level);
     void UcitajStatistiku();
     void SacuvajStatistiku();
-    bool KrajIgre() const { return krajIgre; }
 
 private:
     void NaDodir(const std::string& name);

@@ -81,24 +81,22 @@ void Tabla::Popuni(int linija) {
             Stavi(cell);
 }
 
-bool Tabla::PlayAttack(int tezina, const Kocka& kocka) {
+bool Tabla::ZatvoriLiniju(int side, int tezina, const Kocka& kocka) {
     if (Draw(kocka) <= kOdustajeNapad[Level(tezina)])
         return false;
-    int linija = PretiLinija(kOks);
+    int linija = PretiLinija(side);
     if (linija < 0)
         return false;
     Popuni(linija);
     return true;
 }
 
+bool Tabla::PlayAttack(int tezina, const Kocka& kocka) {
+    return ZatvoriLiniju(kOks, tezina, kocka);
+}
+
 bool Tabla::PlayDefence(int tezina, const Kocka& kocka) {
-    if (Draw(kocka) <= kOdustajeNapad[Level(tezina)])
-        return false;
-    int linija = PretiLinija(kIks);
-    if (linija < 0)
-        return false;
-    Popuni(linija);
-    return true;
+    return ZatvoriLiniju(kIks, tezina, kocka);
 }
 
 bool Tabla::PlayCenter(int tezina, const Kocka& kocka) {

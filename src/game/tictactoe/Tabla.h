@@ -60,6 +60,9 @@ public:
 private:
     /// First line, in attack order, with two marks of `side` and one empty cell.
     int PretiLinija(int side) const;
+    /// Attack (`side` O) and defence (`side` X): after the skip draw, an O
+    /// into the first line where `side` has two marks and one cell is free.
+    bool ZatvoriLiniju(int side, int tezina, const Kocka& kocka);
     void Popuni(int linija);
     void Stavi(int cell);
     bool EdgeMove();

@@ -30,7 +30,6 @@ using namespace gradnja;
 
 namespace {
 
-const Color kTamno = Color::Hex(0x37474f);
 constexpr float kTablaY = -1.2f;
 constexpr float kKorak = 4.1f;  // distance between cell centres
 constexpr float kGornjiY = 11.2f;
@@ -95,12 +94,12 @@ void NapraviPoruku(Scene& s, GameObject* parent, PrikazTable& p) {
     auto* lice = Sprite(s, poruka, "PorukaLice", {0, 0, 0}, {11.5f, 3.5f}, Color::White(),
                         SpriteShape::RoundedRectangle, kRedPoruke + 1);
     lice->cornerRadius = 0.3f;
-    p.TeksturaPoruka = Sprite(s, poruka, "TeksturaPoruka", {-4.3f, 0, 0}, {2.6f, 2.6f}, Color::White(),
+    p.TeksturaPoruka = Sprite(s, poruka, "TeksturaPoruka", {-4.45f, 0, 0}, {2.2f, 2.2f}, Color::White(),
                               SpriteShape::Texture, kRedPoruke + 2);
-    // The text box starts right of the icon: the leading spaces of a win
-    // message keep their room only where the text renderer draws them.
-    p.PorukaText = Natpis(s, poruka, "PorukaText", {1.3f, 0, 0}, "", 1.25f, kTamno, kRedPoruke + 3);
-    p.PorukaText->maxWidth = 8.4f;
+    // The text spans the panel: a draw is centred on it, and a win message,
+    // left-aligned, leaves room for the icon with its ten leading spaces.
+    p.PorukaText = Natpis(s, poruka, "PorukaText", {0, 0, 0}, "", 1.25f, kTamno, kRedPoruke + 3);
+    p.PorukaText->maxWidth = 10.6f;
     p.PorukaText->bold = true;
     poruka->SetActive(false);
     p.Poruka = poruka;
@@ -124,7 +123,7 @@ void NapraviUkupno(Scene& s, GameObject* parent, PrikazTable& p, StartScript& me
             textX = x;
         }
         meni.Tekstovi[4 + i] = Natpis(s, parent, n + "Naslov", {textX, kUkupnoY + 0.45f, 0},
-                                      t.Tekst(1, naslovi[i]), 0.5f, Color::Hex(0x78909c), kRedTeksta);
+                                      t.Tekst(1, naslovi[i]), 0.5f, kSivo, kRedTeksta);
         p.Rezultati[i] =
             Natpis(s, parent, n + "Broj", {textX, kUkupnoY - 0.35f, 0}, "0", 0.9f, kTamno, kRedTeksta);
         p.Rezultati[i]->bold = true;
@@ -154,7 +153,7 @@ void BuildTicTacToeScene(Scene& s) {
 
     // The start panel: top bars, totals, board, result panel, languages.
     GameObject* pocetak = Objekat(s, nullptr, "SvePocetak", {0, 0, 0});
-    Sprite(s, pocetak, "PozadinaEkrana", {0, 0, 1}, {40, 26}, Color::Hex(0xfff3d9), SpriteShape::Rectangle,
+    Sprite(s, pocetak, "PozadinaEkrana", {0, 0, 1}, {100, 26}, Color::Hex(0xfff3d9), SpriteShape::Rectangle,
            kRedPozadine);
 
     GameObject* gornjiSingle = Objekat(s, pocetak, "GornjiSingle", {0, 0, 0});
