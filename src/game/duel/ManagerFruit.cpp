@@ -58,6 +58,7 @@ void ManagerFruit::Start() {
     rez2.assign(kBrojDodira, "");
     for (std::size_t i = 0; i < dugmiciRez.size(); ++i)
         pritisakRez[i] = dugmiciRez[i] ? dugmiciRez[i]->GetComponent<engine::Animation>() : nullptr;
+    pritisakPauza = pauseButton ? pauseButton->GetComponent<engine::Animation>() : nullptr;
     StartCoroutine(Odbrojavanje(), "Odbrojavanje");
 }
 
@@ -86,10 +87,16 @@ void ManagerFruit::Escape() {
     }
 }
 
+// Touches are taken in the order the engine lists them, but what each one hit is
+// kept under its finger id: the list closes up when a finger lifts, and a list
+// position would hand one finger's press to another finger's release.
 void ManagerFruit::Dodiri() {
     const auto& touches = engine::Input::Touches();
-    for (std::size_t i = 0; i < touches.size() && i < static_cast<std::size_t>(kBrojDodira); ++i) {
-        const engine::Touch& t = touches[i];
+    for (std::size_t n = 0; n < touches.size() && n < static_cast<std::size_t>(kBrojDodira); ++n) {
+        const engine::Touch& t = touches[n];
+        if (t.fingerId < 0 || t.fingerId >= kBrojDodira)
+            continue;
+        const auto i = static_cast<std::size_t>(t.fingerId);
         if (t.phase == engine::TouchPhase::Began) {
             rez[i] = common::RaycastFunct(t.position);
             Pritisnuto(rez[i]);
@@ -130,6 +137,14 @@ void ManagerFruit::Tasteri() {
 }
 
 void ManagerFruit::Pritisnuto(const std::string& ime) {
+    // The pause button is no "Dugme", yet a finger on it is heard and seen at
+    // once, also while it cannot open the dialog (count-down, win).
+    if (ime == Imena::kPauseButtonSprite) {
+        Pusti(DugmeSound);
+        if (pritisakPauza)
+            pritisakPauza->Play(Imena::kPritisak);
+        return;
+    }
     if (!Sadrzi(ime, Imena::kDugme))
         return;
     AnimateButton2(ime, 1);

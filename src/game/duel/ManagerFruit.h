@@ -75,6 +75,7 @@ public:
     GameSettings* gameSettings = &GameSettings::Shared();
 
     // Duel state.
+    /// Per finger id: the object hit when the touch began, and when it ended.
     std::vector<std::string> rez, rez2;
     bool pogodioNeko = false;
     int brojPoenaDole = 0;
@@ -129,6 +130,7 @@ private:
     static void Oboji(engine::SpriteRenderer* kockica, engine::Color boja);
 
     std::array<engine::Animation*, 6> pritisakRez{};
+    engine::Animation* pritisakPauza = nullptr;
 };
 
 }  // namespace duel

@@ -213,6 +213,21 @@ TEST_F(DuelTest, WrongBeforeCorrectInOneFrameIsPenalisedAfterItIsIgnored) {
     EXPECT_EQ(d.Label("ScoreGore"), "1");
 }
 
+TEST_F(DuelTest, ReleaseBelongsToItsOwnFingerWhenAnotherLiftsFirst) {
+    StartDuel();
+    // One player rests a finger on an answer; the other presses pause.
+    ASSERT_TRUE(d.FingerDownOn(1, Wrong(true)));
+    d.Step();
+    ASSERT_TRUE(d.FingerDownOn(2, "PauseButtonSprite"));
+    d.Step();
+    // The resting finger lifts first, so the pause finger moves up the touch list.
+    d.FingerUp(1, {0, 0});
+    d.Step();
+    ASSERT_TRUE(d.FingerUpOn(2, "PauseButtonSprite"));
+    d.Step();
+    EXPECT_TRUE(d.IsShown("PauseDialog"));
+}
+
 TEST_F(DuelTest, AnswerCountsWhenTheFingerSlidesOff) {
     StartDuel();
     ASSERT_TRUE(d.FingerDownOn(7, Correct(true)));
@@ -262,6 +277,8 @@ TEST_F(DuelTest, PauseButtonOpensTheDialogOnlyWhilePlaying) {
     ASSERT_TRUE(d.LoadScene("GamePlayScene"));
     ASSERT_TRUE(d.Tap("PauseButtonSprite"));
     EXPECT_FALSE(d.IsShown("PauseDialog"));
+    EXPECT_EQ(Count("sounds/click"), 1) << "heard even when it cannot pause";
+    EXPECT_EQ(d.Find("PauseButtonSprite")->GetComponent<engine::Animation>()->LastPlayed(), "Pritisak");
     d.Advance(4.8f);
     ASSERT_TRUE(d.Tap("PauseButtonSprite"));
     EXPECT_TRUE(d.IsShown("PauseDialog"));
