@@ -63,10 +63,10 @@ void Pozadina(engine::Scene& s, const Polovina& p) {
 
 engine::TextLabel* Kockica(engine::Scene& s, const Polovina& p, engine::SpriteRenderer*& kockica) {
     GameObject* o = Objekat(s, std::string("Kockica") + p.strana, p.koren, {-3.95f, kRedRezultata, 0});
-    Senka(s, o, SpriteShape::RoundedRectangle, {1.95f, 1.95f}, Nijansa(p.boja, 0.7f), kPanel);
-    kockica = Oblik(o, SpriteShape::RoundedRectangle, {1.95f, 1.95f}, Color::White(), kPanel);
+    Senka(s, o, SpriteShape::RoundedRectangle, {1.95f, 1.95f}, Nijansa(p.boja, 0.7f), kKockicaSloj);
+    kockica = Oblik(o, SpriteShape::RoundedRectangle, {1.95f, 1.95f}, Color::White(), kKockicaSloj);
     kockica->cornerRadius = 0.25f;
-    return TekstDete(s, o, std::string("Score") + p.strana, "0", 1.25f, Nijansa(p.boja, 0.8f), kTekst);
+    return TekstDete(s, o, std::string("Score") + p.strana, "0", 1.25f, Nijansa(p.boja, 0.8f), kKockicaSloj);
 }
 
 engine::TextLabel* Panel(engine::Scene& s, const Polovina& p, engine::Animation*& animacija) {
@@ -172,6 +172,7 @@ GameObject* DugmePauza(engine::Scene& s) {
               Color::Hex(kTamna), kTekst)
             ->cornerRadius = 0.5f;
     Sudar(o, {1.8f, 1.8f});
+    o->AddComponent<engine::Animation>()->AddClip(Iskakanje(Imena::kPritisak, 0.86f, 0.16f));
     return o;
 }
 

@@ -19,6 +19,7 @@ enum Sloj {
     kUkras = 1,
     kPanel = 2,
     kTekst = 3,
+    kKockicaSloj = 4,  // above the panels, which slide past the score squares
     kOdbrojavanjeSloj = 5,
     kPobedaSloj = 8,
     kDijalog = 20
