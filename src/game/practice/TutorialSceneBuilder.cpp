@@ -151,12 +151,14 @@ void BuildContinueHint(Scene& s, TutorialMath* tutorial) {
 }
 
 void BuildSkip(Scene& s, TutorialMath* tutorial) {
-    auto* skip = Place(s, nullptr, kDugmeSkip, {2.7f, -8.2f});
-    Sprite(skip, {4.2f, 1.5f}, Color::Hex(0xfb8c00), 2);
-    Sprite(Place(s, skip, "Senka", {0, -0.12f}), {4.2f, 1.5f}, Color(0, 0, 0, 0.22f), 1);
-    Sudar(skip, {4.2f, 1.5f});
-    auto* label = Text(Place(s, skip, "skipTekst", {0, 0.04f}), "Skip", 0.8f, Color::White(), 4);
-    label->maxWidth = 3.9f;
+    // Wide enough for the longest one-word label of the tables ("Überspringen").
+    Vector2 size{4.7f, 1.5f};
+    auto* skip = Place(s, nullptr, kDugmeSkip, {2.6f, -8.2f});
+    Sprite(skip, size, Color::Hex(0xfb8c00), 2);
+    Sprite(Place(s, skip, "Senka", {0, -0.12f}), size, Color(0, 0, 0, 0.22f), 1);
+    Sudar(skip, size);
+    auto* label = Text(Place(s, skip, "skipTekst", {0, 0.04f}), "Skip", 0.74f, Color::White(), 4);
+    label->maxWidth = size.x - 0.3f;
     tutorial->skipTekst = label;
 }
 
