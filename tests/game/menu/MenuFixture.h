@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/SceneList.h"
 #include "backend/headless/HeadlessDriver.h"
@@ -30,13 +32,17 @@ class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(1080, 1920); }
 
-    void Start(int width, int height) {
+    /// `resourceRoots`: extra asset folders searched before the built-in ones.
+    void Start(int width, int height, std::vector<std::string> resourceRoots = {}) {
         driver.reset();
         duel::GameSettings::Shared().ResetSettings();
         duel::Constants::sceneToLoadAfterTutorial = "MainScene";
         common::Settings::Set({{"store", {{"privacyPolicyUrl", "https://example.org/privacy"}}}});
         driver = std::make_unique<backend::HeadlessDriver>(
-            backend::DriverOptions{.width = width, .height = height, .registerScenes = RegisterWithStandIns});
+            backend::DriverOptions{.width = width,
+                                   .height = height,
+                                   .registerScenes = RegisterWithStandIns,
+                                   .resourceRoots = std::move(resourceRoots)});
         duel::GameSettings::Shared().LoadSettings();
     }
 

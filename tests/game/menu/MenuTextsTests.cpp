@@ -1,0 +1,118 @@
+// The menu's words in the stored language, on both dialogs, and the scene's
+// own English captions when the language's table is missing, empty or broken.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Rendering.h"
+#include "game/duel/PrefKeys.h"
+#include "game/menu/MainSceneNames.h"
+#include "game/menu/MenuFixture.h"
+#include "localization/LocalizationKeys.h"
+#include "localization/TextTable.h"
+
+namespace n = menu::names;
+
+namespace menutest {
+namespace {
+
+struct Caption {
+    const char* object;
+    int entry;
+    const char* sceneText;
+};
+
+// Entry dialog first, then the options dialog (shown after Play).
+const Caption kEntryCaptions[] = {{n::kDugmePlay, 25, "Play"},
+                                  {n::kDugmeTutorijal, 26, "Tutorial"},
+                                  {n::kDugmeViseIgara, 33, "More games"},
+                                  {n::kZvukUkljucen, 46, "Sound on"},
+                                  {n::kDugmePrivatnost, 27, "Privacy policy"}};
+const Caption kOptionsCaptions[] = {{n::kDugmeNazad, 36, "Back"},
+                                    {n::kDugmePlayOpcije, 25, "Play"},
+                                    {n::kTezinaNeizabrana[1], 23, "Medium"},
+                                    {n::kTezinaIzabrana[0], 22, "Easy"},
+                                    {n::kDugmeOperacija[0], 39, "Addition"},
+                                    {n::kDugmeOperacija[3], 42, "Division"}};
+
+class MenuTextsTest : public MenuTest {
+protected:
+    void TearDown() override {
+        driver.reset();
+        if (!root.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(root, ec);
+        }
+    }
+
+    /// Starts over with extra game tables, name to file content.
+    void StartWithTables(const std::vector<std::pair<std::string, std::string>>& tables) {
+        root = std::filesystem::temp_directory_path() /
+               ("faceoff-menu-texts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root / "Lokalizacija");
+        for (auto& [name, text] : tables)
+            std::ofstream(root / "Lokalizacija" / name, std::ios::binary) << text;
+        Start(1080, 1920, {root.string()});
+    }
+
+    engine::TextLabel* CaptionOf(const char* object) {
+        engine::GameObject* found = d().Find(object);
+        if (!found)
+            return nullptr;
+        engine::GameObject* caption = found->FindDescendant("Tekst");
+        return (caption ? caption : found)->GetComponent<engine::TextLabel>();
+    }
+
+    /// Checks every caption of both dialogs with `expected`, opening the options on the way.
+    template <typename Expected>
+    void ExpectCaptions(Expected expected) {
+        for (const Caption& c : kEntryCaptions) {
+            auto* label = CaptionOf(c.object);
+            ASSERT_NE(label, nullptr) << c.object;
+            expected(c, *label);
+        }
+        ASSERT_TRUE(d().Tap(n::kDugmePlay));
+        ASSERT_TRUE(d().IsShown(n::kOptionsDialog));
+        for (const Caption& c : kOptionsCaptions) {
+            auto* label = CaptionOf(c.object);
+            ASSERT_NE(label, nullptr) << c.object;
+            expected(c, *label);
+        }
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(MenuTextsTest, BothDialogsSpeakTheStoredLanguage) {
+    d().Prefs().SetString(duel::PrefKeys::kJezik, "Ruski");
+    auto table = localization::TextTable::LoadGame("Ruski");
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ExpectCaptions([&](const Caption& c, const engine::TextLabel& label) {
+        EXPECT_EQ(label.text, table->Entry(c.entry)) << c.object;
+        EXPECT_NE(label.text, c.sceneText) << c.object;
+        EXPECT_EQ(label.font, localization::kFontWideLatin) << c.object;
+    });
+}
+
+TEST_F(MenuTextsTest, AMissingEmptyOrBrokenTableKeepsTheScenesOwnCaptions) {
+    for (const char* jezik : {"Nepostojeci", "Prazan", "Pokvaren", "../settings.json"}) {
+        SCOPED_TRACE(jezik);
+        StartWithTables({{"Prazan", ""}, {"Pokvaren", "<root><a>Igraj</a><b>"}});
+        d().Prefs().SetString(duel::PrefKeys::kJezik, jezik);
+        ASSERT_TRUE(d().LoadScene(n::kScene));
+        ExpectCaptions([](const Caption& c, const engine::TextLabel& label) {
+            EXPECT_EQ(label.text, c.sceneText) << c.object;
+        });
+        // The menu still plays.
+        ASSERT_TRUE(d().Tap(n::kDugmeOperacija[1]));
+        EXPECT_TRUE(d().IsShown(n::kKvacica[1]));
+        ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+        EXPECT_EQ(d().CurrentScene(), "Tutorial");
+    }
+}
+
+}  // namespace
+}  // namespace menutest
