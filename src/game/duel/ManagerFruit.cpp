@@ -323,6 +323,12 @@ engine::Routine ManagerFruit::PobedioGore() {
 engine::Routine ManagerFruit::Pobedio(int p) {
     Igrac igrac = IgracBr(p);
     poceo = false;
+    // A pause pressed during the last half second would otherwise hide the win
+    // and end up under the game-over dialog.
+    if (pauseDialog && pauseDialog->ActiveSelf()) {
+        pauseDialog->SetActive(false);
+        pauza = false;
+    }
     Pusti(WinerZvuk);
     // The banner waits hidden in the scene until its player wins.
     PrikaziObjekat(igrac.winer, true);

@@ -170,6 +170,23 @@ TEST_F(DuelTest, NinthToTenthPointWinsAndShowsTheGameOverDialog) {
     }
 }
 
+TEST_F(DuelTest, PauseDuringTheLastHalfSecondGivesWayToTheWin) {
+    StartDuel();
+    for (int i = 0; i < 9; ++i)
+        Score(true);
+    ASSERT_TRUE(d.Tap(Correct(true)));
+    ASSERT_TRUE(d.Tap("PauseButtonSprite"));
+    ASSERT_TRUE(d.IsShown("PauseDialog"));
+    d.Advance(0.6f);
+    EXPECT_FALSE(d.IsShown("PauseDialog"));
+    EXPECT_FALSE(M()->pauza);
+    EXPECT_TRUE(d.IsShown("WinerDole"));
+    d.Advance(4.0f);
+    EXPECT_TRUE(d.IsShown("GameOverDialog"));
+    EXPECT_FALSE(d.IsShown("PauseDialog"));
+    EXPECT_FALSE(d.IsShown("PauseButtonSprite"));
+}
+
 TEST_F(DuelTest, TwoFingersInOneFrameTheFirstListedWins) {
     struct Slucaj {
         bool firstBottom;
