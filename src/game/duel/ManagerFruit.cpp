@@ -63,6 +63,8 @@ void ManagerFruit::Start() {
 }
 
 void ManagerFruit::Update() {
+    // The dialog's own Continue button closes it too, so the flag follows the dialog.
+    pauza = pauseDialog && pauseDialog->ActiveSelf();
     Escape();
     Dodiri();
     Tasteri();

@@ -37,6 +37,8 @@ TEST_F(PauseDialogTest, ContinueBringsBackThePauseButtonAndEscapeStillPauses) {
     ASSERT_TRUE(d.Tap("DugmeContinue"));
     EXPECT_FALSE(d.IsShown("PauseDialog"));
     EXPECT_TRUE(d.IsShown("PauseButtonSprite"));
+    d.Step();
+    EXPECT_FALSE(M()->pauza);
     EXPECT_EQ(d.Label("ScoreDole"), "1") << "the duel goes on";
     EXPECT_GE(Count("sounds/click"), 1) << "dialog buttons click";
     d.PressKey(KeyCode::Escape);
