@@ -7,7 +7,9 @@
 #include "game/duel/Constants.h"
 #include "game/duel/PrefKeys.h"
 #include "game/menu/DialogHelpers.h"
+#include "game/menu/MainSceneNames.h"
 #include "game/menu/SoundManager.h"
+#include "game/practice/TutorialSceneBuilder.h"
 
 namespace menu {
 
@@ -68,9 +70,9 @@ void EntryDialog::MoreGamesButtonClicked() {
 }
 
 void EntryDialog::TutorialButtonClicked() {
-    duel::Constants::sceneToLoadAfterTutorial = "MainScene";
+    duel::Constants::sceneToLoadAfterTutorial = names::kScene;
     engine::PlayerPrefs::SetString(duel::PrefKeys::kTutorial, duel::PrefKeys::kTutorialMarker);
-    engine::SceneManager::LoadScene("Tutorial");
+    engine::SceneManager::LoadScene(practice::kTutorialScene);
 }
 
 void EntryDialog::PrivacyButtonClicked() {

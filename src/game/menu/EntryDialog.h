@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "game/duel/Imena.h"
 
 namespace menu {
 
@@ -38,7 +39,7 @@ public:
 };
 
 /// Object of the ad orchestration component that opens the store's developer page.
-inline constexpr char kKomunikacijaObject[] = "Komunikacija";
+inline constexpr const char* kKomunikacijaObject = duel::Imena::kKomunikacija;
 /// Settings path of the privacy-policy address.
 inline constexpr char kPrivacyPolicySetting[] = "store.privacyPolicyUrl";
 

@@ -4,8 +4,10 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "game/duel/Constants.h"
+#include "game/duel/Imena.h"
 #include "game/duel/PrefKeys.h"
 #include "game/menu/DialogHelpers.h"
+#include "game/practice/TutorialSceneBuilder.h"
 
 namespace menu {
 
@@ -81,12 +83,12 @@ void OptionsDialog::ToggleDivision() {
 void OptionsDialog::PlayButtonClicked() {
     Save();
     if (engine::PlayerPrefs::HasKey(duel::PrefKeys::kTutorial)) {
-        engine::SceneManager::LoadScene("GamePlayScene");
+        engine::SceneManager::LoadScene(duel::Imena::kGamePlayScene);
         return;
     }
-    duel::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
+    duel::Constants::sceneToLoadAfterTutorial = duel::Imena::kGamePlayScene;
     engine::PlayerPrefs::SetString(duel::PrefKeys::kTutorial, duel::PrefKeys::kTutorialMarker);
-    engine::SceneManager::LoadScene("Tutorial");
+    engine::SceneManager::LoadScene(practice::kTutorialScene);
 }
 
 void OptionsDialog::BackButtonClicked() {

@@ -5,6 +5,8 @@
 
 namespace practice {
 
+inline constexpr char kTutorialScene[] = "Tutorial";
+
 void BuildTutorialScene(engine::Scene& scene);
 
 }  // namespace practice
