@@ -73,10 +73,10 @@ void BuildBackground(Scene& s) {
     Sudar(background, size);
 }
 
+// No caption over the square: the game tables have no word for it, and the
+// bubble's "one point for you" explains the number in the player's language.
 void BuildScore(Scene& s, TutorialMath* tutorial) {
-    auto* title = Place(s, nullptr, "NaslovPoeni", {0, 8.45f});
-    Text(title, "Your score", 0.6f, Color::White(), 5)->outlineColor = Color::Hex(0x33691e);
-    auto* square = Place(s, nullptr, "Kockica", {0, 6.9f});
+    auto* square = Place(s, nullptr, "Kockica", {0, 7.3f});
     tutorial->Kockica = Sprite(square, {2.3f, 2.3f}, Color::White(), 2);
     Sprite(Place(s, square, "KockicaSenka", {0, -0.12f}), {2.3f, 2.3f}, Color(0, 0, 0, 0.2f), 1);
     tutorial->BrojPoena = Text(Place(s, square, "BrojPoena", {0, 0.05f}), "0", 1.5f, kInk, 4);
