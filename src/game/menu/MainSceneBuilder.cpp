@@ -111,7 +111,7 @@ void BuildTitle(Scene& s, GameObject* parent) {
 GameObject* SoundToggle(Scene& s, GameObject* parent, const char* name, const char* icon, const char* caption,
                         Color face, std::function<void()> onClick) {
     Vector2 size{520, 150};
-    auto* toggle = Shape(s, parent, name, {0, -590}, size, face, kFace);
+    auto* toggle = Shape(s, parent, name, {0, -565}, size, face, kFace);
     Shape(s, toggle, "Senka", {0, -10}, size, Color(0, 0, 0, 0.22f), kShadow);
     Shape(s, toggle, "Krug", {-185, 0}, {124, 124}, Color::White(), kDecal, engine::SpriteShape::Circle);
     Picture(s, toggle, "Ikonica", icon, {-185, 0}, {104, 104});
@@ -139,9 +139,9 @@ EntryDialog* BuildEntryDialog(Scene& s, GameObject* canvas, Texts& texts) {
     dialog->soundOffObject = SoundToggle(s, object, names::kZvukIskljucen, "pictures/sound_off", "Sound off",
                                          Color::Hex(0x78909c), [dialog] { dialog->EnableSoundClicked(); });
     dialog->consentBtn =
-        MakeButton(s, object, names::kDugmeSaglasnost, "Privacy settings", {0, -750}, {600, 120},
-                   {Color::Hex(0x7e57c2), Color::White(), 60}, [dialog] { dialog->ConsentBttnClicked(); });
-    auto* privacy = MakeButton(s, object, names::kDugmePrivatnost, "Privacy policy", {0, -880}, {480, 100},
+        MakeButton(s, object, names::kDugmeSaglasnost, "Privacy settings", {0, -738}, {700, 130},
+                   {Color::Hex(0x7e57c2), Color::White(), 50}, [dialog] { dialog->ConsentBttnClicked(); });
+    auto* privacy = MakeButton(s, object, names::kDugmePrivatnost, "Privacy policy", {0, -890}, {480, 100},
                                {Color(1, 1, 1, 0.85f), Color::Hex(0x1a3c6e), 52},
                                [dialog] { dialog->PrivacyButtonClicked(); });
     Localize(texts, play, kEntryPlay);
