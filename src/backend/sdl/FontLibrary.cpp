@@ -25,12 +25,8 @@ std::string PatternString(FcPattern* p, const char* key) {
 
 }  // namespace
 
-bool FontLibrary::Prepare() {
-    return FcInit() == FcTrue;
-}
-
 FontLibrary::FontLibrary() {
-    ready = Prepare();
+    ready = FcInit() == FcTrue;
     if (!ready)
         engine::Log::Warning("fontconfig could not start; text is not drawn");
 }
@@ -166,6 +162,11 @@ float FontLibrary::LineHeightPerPoint() {
     if (TTF_Font* f = Open(FaceFor(U'A', false, ""), 100, TTF_STYLE_NORMAL, 0))
         lineHeightPerPoint = static_cast<float>(TTF_FontHeight(f)) / 100.0f;
     return lineHeightPerPoint;
+}
+
+void FontLibrary::WarmUp() {
+    LineHeightPerPoint();
+    FaceFor(U'A', true, "");
 }
 
 }  // namespace backend

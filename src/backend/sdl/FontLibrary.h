@@ -27,8 +27,6 @@ struct FontFace {
 
 class FontLibrary {
 public:
-    /// Loads fontconfig's configuration and caches; safe to call early on another thread.
-    static bool Prepare();
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -40,6 +38,8 @@ public:
     TTF_Font* Open(const FontFace* face, int pointSize, int style, int outline);
     /// Line height in pixels of the main face at one point (for sizing text).
     float LineHeightPerPoint();
+    /// Looks up and opens the faces almost every text needs, ahead of the first label.
+    void WarmUp();
 
 private:
     const FontFace* Family(const std::string& family, bool bold);

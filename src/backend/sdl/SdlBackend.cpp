@@ -105,14 +105,15 @@ bool SameFrame(const engine::RenderList& now, const engine::RenderList& before,
 
 class SdlBackend : public engine::Backend {
 public:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync, bool redrawEveryFrame)
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync, bool redrawEveryFrame,
+               std::unique_ptr<FontLibrary> fonts)
         : context{window, renderer},
           window(window),
           renderer(renderer),
           vsync(vsync),
           redrawEveryFrame(redrawEveryFrame),
           sprites(renderer),
-          text(renderer) {
+          text(renderer, std::move(fonts)) {
         UpdateGeometry();
         last = SDL_GetPerformanceCounter();
     }
@@ -374,7 +375,8 @@ private:
         SDL_RenderGeometry(renderer, tex, v, 4, indices, 6);
     }
 
-    /// Shuts SDL down after every other member (textures, fonts, sound) is gone.
+    /// Shuts SDL down after every other member (textures, fonts, sound) is gone. Only
+    /// the subsystems this backend started: whoever else holds SDL keeps it.
     struct Context {
         SDL_Window* window;
         SDL_Renderer* renderer;
@@ -383,7 +385,7 @@ private:
             SDL_DestroyWindow(window);
             TTF_Quit();
             IMG_Quit();
-            SDL_Quit();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
     } context;
     SDL_Window* window;
@@ -413,7 +415,7 @@ private:
 std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
@@ -422,11 +424,18 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
         error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    // fontconfig reads its caches while the window and the GL driver start.
-    std::thread fontWarmUp([] { FontLibrary::Prepare(); });
+    // Fonts are found and opened while the window and the GL driver start.
+    std::unique_ptr<FontLibrary> fonts;
+    bool ttfReady = false;
+    std::thread fontWarmUp([&] {
+        ttfReady = TTF_Init() == 0;
+        fonts = std::make_unique<FontLibrary>();
+        if (ttfReady)
+            fonts->WarmUp();
+    });
     struct Join {
         std::thread& t;
         ~Join() {
@@ -440,7 +449,7 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = SDL_GetError();
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, kMinWindow, kMinWindow);
@@ -451,20 +460,20 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     if (!renderer) {
         error = SDL_GetError();
         SDL_DestroyWindow(window);
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    if (TTF_Init() != 0)
+    fontWarmUp.join();
+    if (!ttfReady)
         engine::Log::Warning(std::string("SDL2_ttf could not start (") + TTF_GetError() +
                              "); text is not drawn");
     IMG_Init(IMG_INIT_PNG);
     engine::Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on the " +
                       (info.name ? info.name : "unknown") + " renderer" + (vsync ? " with vsync" : ""));
-    fontWarmUp.join();
-    return std::make_unique<SdlBackend>(window, renderer, vsync, options.redrawEveryFrame);
+    return std::make_unique<SdlBackend>(window, renderer, vsync, options.redrawEveryFrame, std::move(fonts));
 }
 
 }  // namespace backend

@@ -297,7 +297,7 @@ const TextImage* TextRenderer::Render(const engine::TextLabel& label, engine::Co
 SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color color, int linePixels,
                                  TextImage& out) {
     ++renders;
-    float perPoint = fonts.LineHeightPerPoint();
+    float perPoint = fonts->LineHeightPerPoint();
     bool outlined = label.outlineColor.a > 0;
     int outline = outlined ? std::max(1, static_cast<int>(std::lround(linePixels * 0.06f))) : 0;
 
@@ -326,7 +326,7 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
             Atom& a = atoms.back();
             const FontFace* face = IsCombining(cp) && !a.pieces.empty()
                                        ? a.pieces.back().face
-                                       : fonts.FaceFor(cp, span.bold, label.font);
+                                       : fonts->FaceFor(cp, span.bold, label.font);
             int style = (span.bold && face && !face->bold ? TTF_STYLE_BOLD : 0) |
                         (span.italic ? TTF_STYLE_ITALIC : 0);
             if (a.pieces.empty() || a.pieces.back().face != face || a.pieces.back().style != style ||
@@ -336,7 +336,7 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
                 p.style = style;
                 p.color = c;
                 p.scale = span.sizeScale;
-                p.font = fonts.Open(face, point, style, 0);
+                p.font = fonts->Open(face, point, style, 0);
                 a.pieces.push_back(p);
             }
             a.pieces.back().text.push_back(cp);
@@ -366,14 +366,14 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
         return nullptr;
 
     Buffer buffer(w, h);
-    const FontFace* mainFace = fonts.FaceFor(U'A', false, label.font);
+    const FontFace* mainFace = fonts->FaceFor(U'A', false, label.font);
     SDL_Color white{255, 255, 255, 255};
     for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Line& line = lines[i];
             float lineHeight = static_cast<float>(linePixels) * line.scale;
             int linePoint = std::max(1, static_cast<int>(std::lround(lineHeight / perPoint)));
-            TTF_Font* metrics = fonts.Open(mainFace, linePoint, 0, 0);
+            TTF_Font* metrics = fonts->Open(mainFace, linePoint, 0, 0);
             int ascent = metrics ? TTF_FontAscent(metrics) : linePoint;
             int descent = metrics ? TTF_FontDescent(metrics) : 0;
             float baseline = static_cast<float>(pad) + tops[i] +
@@ -393,7 +393,7 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
                     if (pass == 0) {
                         int point =
                             std::max(1, static_cast<int>(std::lround(linePixels * p.scale / perPoint)));
-                        TTF_Font* of = fonts.Open(p.face, point, p.style, outline);
+                        TTF_Font* of = fonts->Open(p.face, point, p.style, outline);
                         if (of)
                             SetScript(of, p.text);
                         SDL_Surface* s = of ? TTF_RenderUTF8_Blended(of, utf8.c_str(), white) : nullptr;

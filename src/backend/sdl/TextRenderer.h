@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "backend/sdl/FontLibrary.h"
@@ -24,7 +25,9 @@ struct TextImage {
 
 class TextRenderer {
 public:
-    explicit TextRenderer(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit TextRenderer(SDL_Renderer* renderer,
+                          std::unique_ptr<FontLibrary> fonts = std::make_unique<FontLibrary>())
+        : renderer(renderer), fonts(std::move(fonts)) {}
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -45,7 +48,7 @@ private:
     SDL_Texture* Build(const engine::TextLabel& label, engine::Color color, int linePixels, TextImage& out);
 
     SDL_Renderer* renderer;
-    FontLibrary fonts;
+    std::unique_ptr<FontLibrary> fonts;
     std::map<std::string, Entry> cache;
     long frame = 0;
     int renders = 0;

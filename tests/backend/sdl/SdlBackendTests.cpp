@@ -264,9 +264,11 @@ TEST_F(SdlWindow, PushedEventsReachTheEngine) {
 
 TEST_F(SdlWindow, TinyAndWideWindowsStillDraw) {
     for (auto [w, h] : {std::pair{120, 120}, std::pair{2000, 150}, std::pair{540, 960}}) {
-        SDL_Window* window = SDL_GetWindowFromID(1);
-        if (!window)
-            window = SDL_GetKeyboardFocus();
+        // The backend's window is the newest one SDL knows.
+        SDL_Window* window = nullptr;
+        for (Uint32 id = 1; id < 1000; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id))
+                window = w;
         ASSERT_NE(window, nullptr);
         SDL_SetWindowSize(window, w, h);
         SDL_PumpEvents();

@@ -2,6 +2,7 @@
 // is started for the test program (it reports its display number through a
 // pipe once it is ready), or SDL's offscreen driver when Xvfb is missing.
 // Sound always goes to SDL's dummy driver.
+#include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,7 +20,7 @@ public:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const char* display = std::getenv("DISPLAY");
         if (display && *display)
-            return;
+            return UseX11();
         int fds[2];
         if (pipe(fds) != 0)
             return Offscreen();
@@ -48,8 +49,10 @@ public:
         }
         server = child;
         setenv("DISPLAY", (":" + number).c_str(), 1);
+        UseX11();
     }
     void TearDown() override {
+        SDL_Quit();
         if (server > 0) {
             kill(server, SIGTERM);
             waitpid(server, nullptr, 0);
@@ -58,6 +61,14 @@ public:
 
 private:
     static void Offscreen() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    // Pinned so that a missing X connection fails the test instead of drawing unseen.
+    // The environment's own hold on SDL's video keeps one X connection open for the
+    // whole program: an X server resets when its last client leaves, and a window
+    // opened during the reset would fail.
+    static void UseX11() {
+        setenv("SDL_VIDEODRIVER", "x11", 0);
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
     pid_t server = 0;
 };
 
