@@ -8,7 +8,8 @@ scene=${2:-}
 runs=${RUNS:-20}
 
 if [ -z "${BENCH_IN_XVFB:-}" ]; then
-  exec env BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  # -noreset: the server must not restart between two runs, when its last client leaves.
+  exec env BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
 data=$(mktemp -d)
