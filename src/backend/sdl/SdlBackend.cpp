@@ -176,7 +176,12 @@ public:
     engine::AudioDevice& Audio() override { return audio; }
 
     bool CaptureScreenshot(const std::string& path, int superSize) override {
-        int w = std::max(lastList.screenWidth, 1), h = std::max(lastList.screenHeight, 1);
+        if (lastList.screenWidth <= 0 || lastList.screenHeight <= 0) {
+            // Nothing drawn yet: the window shows its background.
+            lastList.screenWidth = geometry.drawableWidth;
+            lastList.screenHeight = geometry.drawableHeight;
+        }
+        int w = lastList.screenWidth, h = lastList.screenHeight;
         superSize = std::clamp(superSize, 1, std::max(1, kMaxScreenshot / std::max(w, h)));
         SDL_Surface* shot =
             SDL_CreateRGBSurfaceWithFormat(0, w * superSize, h * superSize, 32, SDL_PIXELFORMAT_RGBA32);
