@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/FrameSnapshot.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SpriteTextures.h"
@@ -46,62 +47,6 @@ struct Placement {
     }
     float Distance(SDL_FPoint a, SDL_FPoint b) const { return std::hypot(a.x - b.x, a.y - b.y); }
 };
-
-/// What a drawn label looked like: the label itself may change after it was drawn.
-struct LabelSnapshot {
-    std::string text, font;
-    float fontSize, maxWidth, lineSpacing;
-    engine::TextAlign align;
-    engine::TextVerticalAlign verticalAlign;
-    bool rightToLeft, richText, bold;
-    engine::Color outlineColor;
-    bool operator==(const LabelSnapshot&) const = default;
-};
-
-LabelSnapshot Snapshot(const engine::TextLabel& l) {
-    return {l.text,          l.font,        l.fontSize, l.maxWidth, l.lineSpacing, l.align,
-            l.verticalAlign, l.rightToLeft, l.richText, l.bold,     l.outlineColor};
-}
-
-void SnapshotLabels(const engine::RenderList& list, std::vector<LabelSnapshot>& out) {
-    out.clear();
-    for (const engine::DrawItem& d : list.items)
-        if (d.label)
-            out.push_back(Snapshot(*d.label));
-}
-
-bool SameMatrix(const engine::Matrix& a, const engine::Matrix& b) {
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (a.m[i][j] != b.m[i][j])
-                return false;
-    return a.t == b.t;
-}
-
-bool SameItem(const engine::DrawItem& a, const engine::DrawItem& b) {
-    return a.kind == b.kind && SameMatrix(a.world, b.world) && a.color == b.color && a.texture == b.texture &&
-           a.shape == b.shape && a.size == b.size && a.cornerRadius == b.cornerRadius &&
-           a.ringWidth == b.ringWidth && a.fillAmount == b.fillAmount && a.fillMethod == b.fillMethod &&
-           a.flipX == b.flipX && a.flipY == b.flipY && a.label == b.label;
-}
-
-/// True when `now` draws exactly what `before` drew (labels compared with their snapshots).
-bool SameFrame(const engine::RenderList& now, const engine::RenderList& before,
-               const std::vector<LabelSnapshot>& labels) {
-    if (now.items.size() != before.items.size() || !(now.background == before.background) ||
-        !SameMatrix(now.view, before.view) || now.worldPerPixel != before.worldPerPixel ||
-        now.screenWidth != before.screenWidth || now.screenHeight != before.screenHeight)
-        return false;
-    std::size_t label = 0;
-    for (std::size_t i = 0; i < now.items.size(); ++i) {
-        if (!SameItem(now.items[i], before.items[i]))
-            return false;
-        if (now.items[i].label &&
-            (label >= labels.size() || !(Snapshot(*now.items[i].label) == labels[label++])))
-            return false;
-    }
-    return true;
-}
 
 class SdlBackend : public engine::Backend {
 public:
@@ -156,12 +101,11 @@ public:
     void Draw(const engine::RenderList& list) override {
         // A frame that would show the same pixels again is not drawn: a still
         // scene then costs almost nothing (the frame pacing sleeps instead).
-        skippedFrame = !mustRedraw && !redrawEveryFrame && SameFrame(list, lastList, lastLabels);
+        skippedFrame = !mustRedraw && !redrawEveryFrame && shown.Same(list);
         if (!skippedFrame) {
             DrawList(list, 1.0f);
             SDL_RenderPresent(renderer);
-            lastList = list;
-            SnapshotLabels(lastList, lastLabels);
+            shown.Remember(list);
             mustRedraw = false;
             CheckVsync();
             audio.Open();
@@ -176,6 +120,7 @@ public:
     engine::AudioDevice& Audio() override { return audio; }
 
     bool CaptureScreenshot(const std::string& path, int superSize) override {
+        engine::RenderList& lastList = shown.List();
         if (lastList.screenWidth <= 0 || lastList.screenHeight <= 0) {
             // Nothing drawn yet: the window shows its background.
             lastList.screenWidth = geometry.drawableWidth;
@@ -406,13 +351,12 @@ private:
     bool minimised = false;
     bool skippedFrame = false;
     bool mustRedraw = true;
-    std::vector<LabelSnapshot> lastLabels;
     InputGeometry geometry;
     float viewWidth = 0, viewHeight = 0;
     SpriteTextures sprites;
     TextRenderer text;
     SdlAudio audio;
-    engine::RenderList lastList;
+    FrameSnapshot shown;
 };
 
 }  // namespace
