@@ -92,6 +92,8 @@ DuelDijalozi NapraviDijaloge(engine::Scene& s, GameObject* pauseButton, ZahtevRe
           [kraj] { kraj->NewGameButtonClicked(); });
     Dugme(s, k, "DugmeMenuKraj", -2.9f, kPlava, "Main menu", "pictures/home",
           [kraj] { kraj->MainMenuButtonClicked(); });
+    TekstDete(s, k, "KrajTasteri", "Enter: new game   Esc: main menu", 0.42f, Color::Hex(kTamna),
+              kDijalog + 3, {0, -4.3f, -0.05f});
     d.kraj->SetActive(false);
     return d;
 }

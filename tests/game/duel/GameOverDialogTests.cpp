@@ -44,3 +44,20 @@ TEST_F(GameOverDialogTest, NewGameAndMainMenuWithAndWithoutKomunikacija) {
         d.Step();
     }
 }
+
+TEST_F(GameOverDialogTest, EnterStartsANewGameFromTheKeyboard) {
+    duel_test::KomunikacijaDouble* kom = AddKomunikacija();
+    StartDuel();
+    d.PressKey(engine::KeyCode::Return);  // no effect while the duel runs
+    EXPECT_TRUE(kom->zahtevi.empty());
+    for (int i = 0; i < 10; ++i)
+        Score(false);
+    d.Advance(4.0f);
+    ASSERT_TRUE(d.IsShown("GameOverDialog"));
+    EXPECT_EQ(d.Label("KrajTasteri"), "Enter: new game   Esc: main menu");
+    d.PressKey(engine::KeyCode::Return);
+    EXPECT_EQ(d.CurrentScene(), "GamePlayScene");
+    EXPECT_EQ(kom->zahtevi, std::vector<std::string>{"gameOver"});
+    EXPECT_TRUE(d.IsShown("OdbrojavanjeCelo"));
+    EXPECT_EQ(d.Label("ScoreDole"), "0");
+}
