@@ -114,6 +114,11 @@ const FontFace* FontLibrary::Fallback(char32_t cp) {
 }
 
 const FontFace* FontLibrary::FaceFor(char32_t cp, bool bold, const std::string& familyHint) {
+    std::lock_guard lock(mutex);
+    return LockedFaceFor(cp, bold, familyHint);
+}
+
+const FontFace* FontLibrary::LockedFaceFor(char32_t cp, bool bold, const std::string& familyHint) {
     if (!ready)
         return nullptr;
     auto covers = [cp](const FontFace* f) { return f && f->charset && FcCharSetHasChar(f->charset, cp); };
@@ -136,10 +141,16 @@ const FontFace* FontLibrary::FaceFor(char32_t cp, bool bold, const std::string& 
     return nullptr;
 }
 
-TTF_Font* FontLibrary::Open(const FontFace* face, int pointSize, int style, int outline) {
+TTF_Font* FontLibrary::Open(const FontFace* face, int pointSize, int style, int outline, int slot) {
+    // FreeType's faces must not be created from two threads at once either.
+    std::lock_guard lock(mutex);
+    return LockedOpen(face, pointSize, style, outline, slot);
+}
+
+TTF_Font* FontLibrary::LockedOpen(const FontFace* face, int pointSize, int style, int outline, int slot) {
     if (!face)
         return nullptr;
-    auto key = std::make_tuple(face, pointSize, style, outline);
+    auto key = std::make_tuple(face, pointSize, style, outline, slot);
     auto it = open.find(key);
     if (it != open.end())
         return it->second;
@@ -156,10 +167,11 @@ TTF_Font* FontLibrary::Open(const FontFace* face, int pointSize, int style, int 
 }
 
 float FontLibrary::LineHeightPerPoint() {
+    std::lock_guard lock(mutex);
     if (lineHeightPerPoint > 0)
         return lineHeightPerPoint;
     lineHeightPerPoint = 1.2f;
-    if (TTF_Font* f = Open(FaceFor(U'A', false, ""), 100, TTF_STYLE_NORMAL, 0))
+    if (TTF_Font* f = LockedOpen(LockedFaceFor(U'A', false, ""), 100, TTF_STYLE_NORMAL, 0, 0))
         lineHeightPerPoint = static_cast<float>(TTF_FontHeight(f)) / 100.0f;
     return lineHeightPerPoint;
 }

@@ -8,9 +8,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/FrameSnapshot.h"
@@ -30,6 +33,7 @@ constexpr double kMaxDelta = 0.1;
 constexpr double kFallbackFrame = 1.0 / 60.0;
 constexpr int kMinWindow = 120;
 constexpr int kMaxScreenshot = 8192;
+constexpr unsigned kMaxWorkers = 6;
 
 SDL_Color ToSdl(engine::Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -46,7 +50,34 @@ struct Placement {
         return {p.x * scale, p.y * scale};
     }
     float Distance(SDL_FPoint a, SDL_FPoint b) const { return std::hypot(a.x - b.x, a.y - b.y); }
+    /// On-screen pixel size of the item's rectangle.
+    SDL_FPoint Size(const engine::DrawItem& item) const {
+        float hw = item.size.x * 0.5f, hh = item.size.y * 0.5f;
+        return {Distance(At(-hw, 0), At(hw, 0)), Distance(At(0, -hh), At(0, hh))};
+    }
+    /// On-screen height of one line of the item's label.
+    float LinePixels(const engine::DrawItem& item) const {
+        return item.label->fontSize * Distance(At(0, 0), At(0, 1));
+    }
 };
+
+/// Runs `jobs` on up to `workers` threads, each passing its own slot; `meanwhile` runs on the calling
+/// thread, which then helps with the jobs left under slot `workers`.
+void RunJobs(const std::vector<std::function<void(int)>>& jobs, unsigned workers,
+             const std::function<void()>& meanwhile) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&](int slot) {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i](slot);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < workers; ++i)
+        threads.emplace_back(work, static_cast<int>(i));
+    meanwhile();
+    work(static_cast<int>(workers));
+    for (std::thread& t : threads)
+        t.join();
+}
 
 class SdlBackend : public engine::Backend {
 public:
@@ -103,6 +134,7 @@ public:
         // scene then costs almost nothing (the frame pacing sleeps instead).
         skippedFrame = !mustRedraw && !redrawEveryFrame && shown.Same(list);
         if (!skippedFrame) {
+            Prepare(list, 1.0f);
             DrawList(list, 1.0f);
             SDL_RenderPresent(renderer);
             shown.Remember(list);
@@ -136,6 +168,7 @@ public:
         SDL_Texture* target =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot->w, shot->h);
         if (target && SDL_SetRenderTarget(renderer, target) == 0) {
+            Prepare(lastList, static_cast<float>(superSize));
             DrawList(lastList, static_cast<float>(superSize));
             ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) ==
                  0;
@@ -230,6 +263,65 @@ private:
         }
     }
 
+    /// Makes the frame's new textures at once, their pixels on worker threads, so that a scene's
+    /// first frame (and the game's first one above all) is not held up by one label after another.
+    void Prepare(const engine::RenderList& list, float scale) {
+        for (const engine::DrawItem& item : list.items) {
+            if (item.color.a <= 0)
+                continue;
+            Placement at{list, item.world, scale};
+            if (item.kind == engine::DrawItem::Kind::Text) {
+                text.Queue(*item.label, item.color, at.LinePixels(item));
+            } else if (!item.texture.empty()) {
+                sprites.QueuePicture(item.texture);
+            } else if (item.shape != engine::SpriteShape::Texture) {
+                SDL_FPoint px = at.Size(item);
+                if (px.x >= 0.5f && px.y >= 0.5f)
+                    sprites.QueueShape(item.shape, px.x, px.y, item.cornerRadius, item.ringWidth);
+            }
+        }
+        // Labels first: they take longest.
+        std::vector<std::function<void(int)>> jobs;
+        text.AddJobs(jobs);
+        sprites.AddJobs(jobs);
+        unsigned workers =
+            std::min({static_cast<unsigned>(jobs.size()), std::thread::hardware_concurrency(), kMaxWorkers});
+        if (workers >= 2) {
+            // The first frame's shaders compile in the GL driver meanwhile.
+            RunJobs(jobs, workers - 1, [this] {
+                if (!shadersWarm)
+                    WarmUpShaders();
+            });
+        } else {
+            for (auto& job : jobs)
+                job(0);
+        }
+        sprites.Upload();
+        text.Upload();
+    }
+
+    /// Draws what every frame draws (textured, blended, tinted quads from power-of-two and other
+    /// textures) once, invisibly, so that the driver builds its shaders for them.
+    void WarmUpShaders() {
+        shadersWarm = true;
+        static const Uint8 clear[4 * 4 * 4] = {};
+        for (int size : {4, 3}) {
+            SDL_Texture* tex =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+            if (!tex)
+                continue;
+            SDL_UpdateTexture(tex, nullptr, clear, size * 4);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_Color c{255, 255, 255, 0};
+            SDL_Vertex v[4] = {
+                {{0, 0}, c, {0, 0}}, {{2, 0}, c, {1, 0}}, {{2, 2}, c, {1, 1}}, {{0, 2}, c, {0, 1}}};
+            static const int indices[6] = {0, 1, 2, 2, 3, 0};
+            SDL_RenderGeometry(renderer, tex, v, 4, indices, 6);
+            SDL_RenderFlush(renderer);
+            SDL_DestroyTexture(tex);
+        }
+    }
+
     void DrawList(const engine::RenderList& list, float scale) {
         SDL_Color bg = ToSdl(list.background);
         SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
@@ -253,11 +345,10 @@ private:
         if (!tex) {
             if (item.shape == engine::SpriteShape::Texture)
                 return;
-            float wPx = at.Distance(at.At(-hw, 0), at.At(hw, 0));
-            float hPx = at.Distance(at.At(0, -hh), at.At(0, hh));
-            if (wPx < 0.5f || hPx < 0.5f)
+            SDL_FPoint px = at.Size(item);
+            if (px.x < 0.5f || px.y < 0.5f)
                 return;
-            tex = sprites.Shape(item.shape, wPx, hPx, item.cornerRadius, item.ringWidth);
+            tex = sprites.Shape(item.shape, px.x, px.y, item.cornerRadius, item.ringWidth);
         }
         float x0 = -hw, x1 = hw, y0 = -hh, y1 = hh;
         float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
@@ -285,8 +376,7 @@ private:
     void DrawText(const engine::RenderList& list, const engine::DrawItem& item, float scale) {
         const engine::TextLabel& label = *item.label;
         Placement at{list, item.world, scale};
-        float unitPx = at.Distance(at.At(0, 0), at.At(0, 1));
-        const TextImage* image = text.Render(label, item.color, label.fontSize * unitPx);
+        const TextImage* image = text.Render(label, item.color, at.LinePixels(item));
         if (!image)
             return;
         float ppu = image->pixelsPerUnit;
@@ -350,6 +440,7 @@ private:
     bool closeRequested = false;
     bool minimised = false;
     bool skippedFrame = false;
+    bool shadersWarm = false;
     bool mustRedraw = true;
     InputGeometry geometry;
     float viewWidth = 0, viewHeight = 0;

@@ -87,36 +87,45 @@ SpriteTextures::~SpriteTextures() {
             SDL_DestroyTexture(e.texture);
 }
 
-SDL_Texture* SpriteTextures::Picture(const std::string& path) {
-    auto it = pictures.find(path);
-    if (it != pictures.end())
-        return it->second;
-    SDL_Texture* tex = nullptr;
-    std::string file = engine::Resources::ResolveTexture(path);
-    if (!file.empty()) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        SDL_Surface* rgba = !loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                                ? loaded
-                                : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        if (rgba) {
-            BleedEdges(rgba);
-            tex = SDL_CreateTextureFromSurface(renderer, rgba);
-            if (tex)
-                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        }
-        if (!tex)
-            engine::Log::Warning("Picture " + file + " could not be read: " + IMG_GetError() +
-                                 "; the sprite is left empty");
-        if (rgba != loaded)
-            SDL_FreeSurface(rgba);
+SDL_Surface* SpriteTextures::Decode(const std::string& file, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* rgba = !loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded)
         SDL_FreeSurface(loaded);
-    }
+    if (rgba)
+        BleedEdges(rgba);
+    else
+        error = IMG_GetError();  // SDL's error text belongs to the thread that decoded
+    return rgba;
+}
+
+SDL_Texture* SpriteTextures::AddPicture(const std::string& path, const std::string& file, SDL_Surface* rgba,
+                                        const std::string& error) {
+    SDL_Texture* tex = rgba ? SDL_CreateTextureFromSurface(renderer, rgba) : nullptr;
+    if (tex)
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    else if (!file.empty())
+        engine::Log::Warning("Picture " + file + " could not be read: " + (rgba ? SDL_GetError() : error) +
+                             "; the sprite is left empty");
+    SDL_FreeSurface(rgba);
     pictures[path] = tex;
     return tex;
 }
 
-SDL_Texture* SpriteTextures::Shape(engine::SpriteShape shape, float width, float height, float cornerRadius,
-                                   float ringWidth) {
+SDL_Texture* SpriteTextures::Picture(const std::string& path) {
+    auto it = pictures.find(path);
+    if (it != pictures.end())
+        return it->second;
+    std::string file = engine::Resources::ResolveTexture(path);
+    std::string error;
+    SDL_Surface* rgba = file.empty() ? nullptr : Decode(file, error);
+    return AddPicture(path, file, rgba, error);
+}
+
+SpriteTextures::ShapeKey SpriteTextures::KeyOf(engine::SpriteShape shape, float width, float height,
+                                               float cornerRadius, float ringWidth) {
     // Rectangles need no pixels of their own: any size is a scaled 4 x 4 square.
     bool plain = shape == engine::SpriteShape::Rectangle || shape == engine::SpriteShape::Texture;
     int w = plain ? 4 : std::min(SizeStep(width), 2048);
@@ -125,31 +134,83 @@ SDL_Texture* SpriteTextures::Shape(engine::SpriteShape shape, float width, float
                      ? static_cast<int>(std::lround(cornerRadius * 100))
                      : 0;
     int ring = shape == engine::SpriteShape::Ring ? static_cast<int>(std::lround(ringWidth * 100)) : 0;
-    auto key = std::make_tuple(plain ? 0 : static_cast<int>(shape), w, h, corner, ring);
+    return {plain ? 0 : static_cast<int>(shape), w, h, corner, ring};
+}
+
+std::vector<Uint8> SpriteTextures::ShapePixels(const ShapeKey& key) {
+    auto [kind, w, h, corner, ring] = key;
+    auto shape = static_cast<engine::SpriteShape>(kind);
+    std::vector<Uint8> px(std::size_t(w) * h * 4, 255);
+    if (kind == 0)
+        return px;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float d = Distance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                               static_cast<float>(w), static_cast<float>(h), corner / 100.0f, ring / 100.0f);
+            float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            px[(std::size_t(y) * w + x) * 4 + 3] = static_cast<Uint8>(std::lround(coverage * 255));
+        }
+    }
+    return px;
+}
+
+SDL_Texture* SpriteTextures::AddShape(const ShapeKey& key, const std::vector<Uint8>& pixels) {
+    int w = std::get<1>(key), h = std::get<2>(key);
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (tex) {
+        SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    shapes[key] = {tex, frame};
+    return tex;
+}
+
+SDL_Texture* SpriteTextures::Shape(engine::SpriteShape shape, float width, float height, float cornerRadius,
+                                   float ringWidth) {
+    ShapeKey key = KeyOf(shape, width, height, cornerRadius, ringWidth);
     auto it = shapes.find(key);
     if (it != shapes.end()) {
         it->second.lastUsed = frame;
         return it->second.texture;
     }
-    std::vector<Uint8> px(std::size_t(w) * h * 4, 255);
-    if (!plain) {
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                float d =
-                    Distance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                             static_cast<float>(w), static_cast<float>(h), corner / 100.0f, ring / 100.0f);
-                float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-                px[(std::size_t(y) * w + x) * 4 + 3] = static_cast<Uint8>(std::lround(coverage * 255));
-            }
-        }
-    }
-    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (tex) {
-        SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    }
-    shapes[key] = {tex, frame};
-    return tex;
+    return AddShape(key, ShapePixels(key));
+}
+
+void SpriteTextures::QueuePicture(const std::string& path) {
+    if (pictures.count(path))
+        return;
+    for (const PendingPicture& p : pendingPictures)
+        if (p.path == path)
+            return;
+    pendingPictures.push_back({path, engine::Resources::ResolveTexture(path)});
+}
+
+void SpriteTextures::QueueShape(engine::SpriteShape shape, float width, float height, float cornerRadius,
+                                float ringWidth) {
+    ShapeKey key = KeyOf(shape, width, height, cornerRadius, ringWidth);
+    if (shapes.count(key))
+        return;
+    for (const PendingShape& p : pendingShapes)
+        if (p.key == key)
+            return;
+    pendingShapes.push_back({key, {}});
+}
+
+void SpriteTextures::AddJobs(std::vector<std::function<void(int slot)>>& jobs) {
+    for (PendingPicture& p : pendingPictures)
+        if (!p.file.empty())
+            jobs.push_back([&p](int) { p.surface = Decode(p.file, p.error); });
+    for (PendingShape& p : pendingShapes)
+        jobs.push_back([&p](int) { p.pixels = ShapePixels(p.key); });
+}
+
+void SpriteTextures::Upload() {
+    for (PendingPicture& p : pendingPictures)
+        AddPicture(p.path, p.file, p.surface, p.error);
+    for (PendingShape& p : pendingShapes)
+        AddShape(p.key, p.pixels);
+    pendingPictures.clear();
+    pendingShapes.clear();
 }
 
 void SpriteTextures::EndFrame() {

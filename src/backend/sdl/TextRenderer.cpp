@@ -271,10 +271,15 @@ void TextRenderer::EndFrame() {
     }
 }
 
-const TextImage* TextRenderer::Render(const engine::TextLabel& label, engine::Color color, float linePixels) {
-    if (label.text.empty() || label.fontSize <= 0 || !(linePixels >= 1))
-        return nullptr;
-    int step = SizeStep(linePixels);
+namespace {
+
+bool Drawable(const engine::TextLabel& label, float linePixels) {
+    return !label.text.empty() && label.fontSize > 0 && linePixels >= 1;
+}
+
+}  // namespace
+
+std::string TextRenderer::KeyOf(const engine::TextLabel& label, engine::Color color, int step) {
     std::string key = label.text;
     key += '\x1f' + label.font + '\x1f' + std::to_string(step) + '\x1f' +
            std::to_string(std::lround(label.maxWidth / label.fontSize * 1000)) + '\x1f' +
@@ -284,19 +289,62 @@ const TextImage* TextRenderer::Render(const engine::TextLabel& label, engine::Co
     for (float v : {color.r, color.g, color.b, label.outlineColor.r, label.outlineColor.g,
                     label.outlineColor.b, label.outlineColor.a})
         key += static_cast<char>(Byte(v));
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        Entry e;
-        Build(label, color, step, e.image);
-        it = cache.emplace(key, e).first;
-    }
-    it->second.lastUsed = frame;
-    return it->second.image.texture ? &it->second.image : nullptr;
+    return key;
 }
 
-SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color color, int linePixels,
-                                 TextImage& out) {
+const TextImage* TextRenderer::Render(const engine::TextLabel& label, engine::Color color, float linePixels) {
+    if (!Drawable(label, linePixels))
+        return nullptr;
+    int step = SizeStep(linePixels);
+    std::string key = KeyOf(label, color, step);
+    auto it = cache.find(key);
+    Entry& e = it != cache.end() ? it->second : Add(key, Layout(label, color, step, 0));
+    e.lastUsed = frame;
+    return e.image.texture ? &e.image : nullptr;
+}
+
+void TextRenderer::Queue(const engine::TextLabel& label, engine::Color color, float linePixels) {
+    if (!Drawable(label, linePixels))
+        return;
+    int step = SizeStep(linePixels);
+    std::string key = KeyOf(label, color, step);
+    if (cache.count(key))
+        return;
+    for (const Pending& p : pending)
+        if (p.key == key)
+            return;
+    pending.push_back({key, &label, color, step, {}});
+}
+
+void TextRenderer::AddJobs(std::vector<std::function<void(int slot)>>& jobs) {
+    for (Pending& p : pending)
+        jobs.push_back([this, &p](int slot) { p.pixels = Layout(*p.label, p.color, p.step, slot); });
+}
+
+void TextRenderer::Upload() {
+    for (const Pending& p : pending)
+        Add(p.key, p.pixels);
+    pending.clear();
+}
+
+TextRenderer::Entry& TextRenderer::Add(const std::string& key, const Pixels& pixels) {
     ++renders;
+    Entry& e = cache[key];
+    e.lastUsed = frame;
+    if (pixels.rgba.empty())
+        return e;
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         pixels.width, pixels.height);
+    if (!tex)
+        return e;
+    SDL_UpdateTexture(tex, nullptr, pixels.rgba.data(), pixels.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    e.image = {tex, pixels.width, pixels.height, pixels.pixelsPerUnit, pixels.pad};
+    return e;
+}
+
+TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine::Color color, int linePixels,
+                                          int slot) {
     float perPoint = fonts->LineHeightPerPoint();
     bool outlined = label.outlineColor.a > 0;
     int outline = outlined ? std::max(1, static_cast<int>(std::lround(linePixels * 0.06f))) : 0;
@@ -336,7 +384,7 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
                 p.style = style;
                 p.color = c;
                 p.scale = span.sizeScale;
-                p.font = fonts->Open(face, point, style, 0);
+                p.font = fonts->Open(face, point, style, 0, slot);
                 a.pieces.push_back(p);
             }
             a.pieces.back().text.push_back(cp);
@@ -363,7 +411,7 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
     int pad = outline + 2;
     int w = blockWidth + 2 * pad, h = static_cast<int>(std::ceil(blockHeight)) + 2 * pad;
     if (blockWidth <= 0 || w > kMaxTexture || h > kMaxTexture)
-        return nullptr;
+        return {};
 
     Buffer buffer(w, h);
     const FontFace* mainFace = fonts->FaceFor(U'A', false, label.font);
@@ -373,7 +421,7 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
             const Line& line = lines[i];
             float lineHeight = static_cast<float>(linePixels) * line.scale;
             int linePoint = std::max(1, static_cast<int>(std::lround(lineHeight / perPoint)));
-            TTF_Font* metrics = fonts->Open(mainFace, linePoint, 0, 0);
+            TTF_Font* metrics = fonts->Open(mainFace, linePoint, 0, 0, slot);
             int ascent = metrics ? TTF_FontAscent(metrics) : linePoint;
             int descent = metrics ? TTF_FontDescent(metrics) : 0;
             float baseline = static_cast<float>(pad) + tops[i] +
@@ -393,7 +441,7 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
                     if (pass == 0) {
                         int point =
                             std::max(1, static_cast<int>(std::lround(linePixels * p.scale / perPoint)));
-                        TTF_Font* of = fonts->Open(p.face, point, p.style, outline);
+                        TTF_Font* of = fonts->Open(p.face, point, p.style, outline, slot);
                         if (of)
                             SetScript(of, p.text);
                         SDL_Surface* s = of ? TTF_RenderUTF8_Blended(of, utf8.c_str(), white) : nullptr;
@@ -412,7 +460,8 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
     }
 
     // Straight alpha for the texture; clear pixels keep the text colour so filtering adds no dark fringe.
-    std::vector<Uint8> pixels(std::size_t(w) * h * 4);
+    Pixels out{std::vector<Uint8>(std::size_t(w) * h * 4), w, h, pixelsPerUnit, pad};
+    std::vector<Uint8>& pixels = out.rgba;
     for (std::size_t i = 0; i < std::size_t(w) * h; ++i) {
         const float* s = &buffer.px[i * 4];
         float a = s[3];
@@ -423,17 +472,7 @@ SDL_Texture* TextRenderer::Build(const engine::TextLabel& label, engine::Color c
         pixels[i * 4 + 2] = Byte(c.b);
         pixels[i * 4 + 3] = Byte(a);
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!tex)
-        return nullptr;
-    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    out.texture = tex;
-    out.width = w;
-    out.height = h;
-    out.pixelsPerUnit = pixelsPerUnit;
-    out.pad = pad;
-    return tex;
+    return out;
 }
 
 }  // namespace backend

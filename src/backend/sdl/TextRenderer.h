@@ -3,13 +3,18 @@
 // already arrive in display order), each line aligned, the outline drawn under
 // the glyphs. Textures are cached by content and pixel size; sizes are rounded
 // up to steps so a label that scales smoothly is not re-rendered every frame.
+// A frame's new labels can be queued first and laid out on worker threads,
+// each with its own font slot; the upload stays on the drawing thread.
 #pragma once
 
 #include <SDL.h>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/sdl/FontLibrary.h"
 #include "engine/Rendering.h"
@@ -37,6 +42,13 @@ public:
     const TextImage* Render(const engine::TextLabel& label, engine::Color color, float linePixels);
     /// Frees textures that were not used for a while.
     void EndFrame();
+    /// Asks for a label that Render will be called for this frame, with the same arguments.
+    void Queue(const engine::TextLabel& label, engine::Color color, float linePixels);
+    /// The layout work of everything queued; a job runs on one thread, which passes its own
+    /// `slot` (numbered from 0; slot 0 is also the drawing thread's).
+    void AddJobs(std::vector<std::function<void(int slot)>>& jobs);
+    /// Turns the finished jobs into textures (on the drawing thread).
+    void Upload();
     int CachedCount() const { return static_cast<int>(cache.size()); }
     int RenderCount() const { return renders; }
 
@@ -45,11 +57,29 @@ private:
         TextImage image;
         long lastUsed = 0;
     };
-    SDL_Texture* Build(const engine::TextLabel& label, engine::Color color, int linePixels, TextImage& out);
+    /// A laid-out label before it becomes a texture: straight-alpha RGBA, empty when there is nothing to
+    /// draw.
+    struct Pixels {
+        std::vector<Uint8> rgba;
+        int width = 0, height = 0;
+        float pixelsPerUnit = 1;
+        int pad = 0;
+    };
+    struct Pending {
+        std::string key;
+        const engine::TextLabel* label;
+        engine::Color color;
+        int step;
+        Pixels pixels;
+    };
+    static std::string KeyOf(const engine::TextLabel& label, engine::Color color, int step);
+    Pixels Layout(const engine::TextLabel& label, engine::Color color, int linePixels, int slot);
+    Entry& Add(const std::string& key, const Pixels& pixels);
 
     SDL_Renderer* renderer;
     std::unique_ptr<FontLibrary> fonts;
     std::map<std::string, Entry> cache;
+    std::deque<Pending> pending;
     long frame = 0;
     int renders = 0;
 };
