@@ -421,6 +421,9 @@ void Engine::Step(double dt) {
     Time::BeginFrame(dt);
     MainThreadDispatcher::Drain();
     input.BeginFrame(events);
+    // Canvases are laid out twice: here for the screen the taps were made on
+    // (the window may have been resized), and before drawing for a camera that
+    // moved in Update or a scene that was just loaded.
     for (Canvas* c : canvases)
         c->Layout();
     ProcessButtons();
