@@ -1,12 +1,9 @@
 // A small RGBA canvas for the asset generators: anti-aliased circles, rings,
 // rounded rectangles, stars, strokes and polygons filled with solid colours or
-// soft gradients, saved as PNG through SDL2_image. Every shape is a signed
+// soft gradients, saved as PNG files. Every shape is a signed
 // distance in pixels turned into coverage, so edges stay smooth at any size.
 // Coordinates are pixels with the origin at the top left, y down.
 #pragma once
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "backend/sdl/PngFile.h"
 
 namespace assets {
 
@@ -293,27 +292,21 @@ public:
     bool SavePng(const std::string& path) const {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!s) {
-            std::fprintf(stderr, "AssetCanvas: cannot make a surface for %s: %s\n", path.c_str(),
-                         SDL_GetError());
-            return false;
-        }
-        auto* out = static_cast<std::uint8_t*>(s->pixels);
+        std::vector<std::uint8_t> out(std::size_t(w) * h * 4);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 Rgba c = Get(x, y);
-                std::uint8_t* o = out + y * s->pitch + x * 4;
+                std::uint8_t* o = out.data() + (std::size_t(y) * w + x) * 4;
                 o[0] = ToByte(c.r);
                 o[1] = ToByte(c.g);
                 o[2] = ToByte(c.b);
                 o[3] = ToByte(c.a);
             }
         }
-        bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+        std::string error;
+        bool ok = backend::WritePng(path, out.data(), w, h, w * 4, error);
         if (!ok)
-            std::fprintf(stderr, "AssetCanvas: cannot write %s: %s\n", path.c_str(), IMG_GetError());
-        SDL_FreeSurface(s);
+            std::fprintf(stderr, "AssetCanvas: cannot write %s: %s\n", path.c_str(), error.c_str());
         return ok;
     }
 

@@ -1,4 +1,6 @@
-// SDL2_mixer sound device.
+// SDL2_mixer sound device. The mixer library is loaded only when the device
+// opens: it pulls in a dozen codec libraries that the first frame need not wait
+// for, and a machine without it still plays the game, silent.
 #include "backend/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -16,11 +18,63 @@
 
 namespace backend {
 
-namespace {
-constexpr int kChannels = 24;
-}
+/// The SDL2_mixer functions the device uses, found in the library at run time.
+struct MixerApi {
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+};
 
 namespace {
+
+constexpr int kChannels = 24;
+
+template <typename F>
+bool Find(void* library, const char* name, F& fn, std::string& missing) {
+    fn = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    if (!fn)
+        missing = name;
+    return fn != nullptr;
+}
+
+/// Loads SDL2_mixer once per process; null (and `error`) when it is missing or too old. The
+/// library stays loaded until the process ends: its codec libraries do not all survive unloading.
+const MixerApi* Mixer(std::string& error) {
+    static MixerApi api;
+    static bool tried = false, loaded = false;
+    static std::string failure;
+    if (!tried) {
+        tried = true;
+        void* library = nullptr;
+        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
+            if ((library = SDL_LoadObject(name)))
+                break;
+        std::string missing;
+        if (!library) {
+            failure = std::string("SDL2_mixer is not installed: ") + SDL_GetError();
+        } else if (Find(library, "Mix_OpenAudio", api.OpenAudio, missing) &&
+                   Find(library, "Mix_CloseAudio", api.CloseAudio, missing) &&
+                   Find(library, "Mix_AllocateChannels", api.AllocateChannels, missing) &&
+                   Find(library, "Mix_LoadWAV_RW", api.LoadWAV_RW, missing) &&
+                   Find(library, "Mix_FreeChunk", api.FreeChunk, missing) &&
+                   Find(library, "Mix_PlayChannelTimed", api.PlayChannelTimed, missing) &&
+                   Find(library, "Mix_HaltChannel", api.HaltChannel, missing) &&
+                   Find(library, "Mix_Playing", api.Playing, missing) && Find(library, "Mix_Volume", api.Volume, missing)) {
+            loaded = true;
+        } else {
+            failure = "SDL2_mixer has no " + missing;
+        }
+    }
+    if (!loaded)
+        error = failure;
+    return loaded ? &api : nullptr;
+}
 
 /// Sound libraries under SDL (ALSA above all) print pages of errors to stderr when
 /// there is no sound card; the one log line below says it better.
@@ -57,18 +111,26 @@ void SdlAudio::Open() {
     // the exit by a tenth of a second; a sound server may still be there.
     if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && access("/dev/snd", F_OK) != 0)
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+    // The device first: with none there is no need for the mixer library at all.
+    std::string error;
     bool ok;
     {
         QuietStderr quiet;
-        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!ok)
+            error = std::string("No sound device (") + SDL_GetError() + ")";
+        else if (!(mix = Mixer(error)))
+            ok = false;
+        else if (!(ok = mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0))
+            error = std::string("No sound device (") + SDL_GetError() + ")";
     }
     if (!ok) {
-        engine::Log::Warning(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
+        engine::Log::Warning(error + "; the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open = true;
-    Mix_AllocateChannels(kChannels);
+    mix->AllocateChannels(kChannels);
     channelVoice.assign(kChannels, 0);
     channelVolume.assign(kChannels, 1.0f);
 }
@@ -78,11 +140,11 @@ SdlAudio::SdlAudio() = default;
 SdlAudio::~SdlAudio() {
     if (!open)
         return;
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     for (auto& [path, chunk] : chunks)
         if (chunk)
-            Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+            mix->FreeChunk(chunk);
+    mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -93,9 +155,9 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
     Mix_Chunk* chunk = nullptr;
     std::string file = engine::Resources::ResolveSound(clip);
     if (!file.empty()) {
-        chunk = Mix_LoadWAV(file.c_str());
+        chunk = mix->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
         if (!chunk)
-            engine::Log::Warning("Sound " + file + " could not be read: " + Mix_GetError());
+            engine::Log::Warning("Sound " + file + " could not be read: " + SDL_GetError());
     }
     chunks[clip] = chunk;
     return chunk;
@@ -108,7 +170,7 @@ int SdlAudio::Play(const std::string& clip, float volume, bool loop) {
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk)
         return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kChannels)
         return 0;
     int voice = nextVoice++;
@@ -127,20 +189,20 @@ int SdlAudio::ChannelOf(int voice) const {
 void SdlAudio::ApplyVolume(int channel, float volume) {
     channelVolume[channel] = std::clamp(volume, 0.0f, 1.0f);
     float v = channelVolume[channel] * std::clamp(master, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    mix->Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::Stop(int voice) {
     int channel = ChannelOf(voice);
     if (channel < 0)
         return;
-    Mix_HaltChannel(channel);
+    mix->HaltChannel(channel);
     channelVoice[channel] = 0;
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
     int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && mix->Playing(channel) != 0;
 }
 
 void SdlAudio::SetVoiceVolume(int voice, float volume) {

@@ -14,6 +14,8 @@ struct Mix_Chunk;
 
 namespace backend {
 
+struct MixerApi;
+
 class SdlAudio : public engine::AudioDevice {
 public:
     SdlAudio();
@@ -35,6 +37,7 @@ private:
     int ChannelOf(int voice) const;
     void ApplyVolume(int channel, float volume);
 
+    const MixerApi* mix = nullptr;  // SDL2_mixer, once the device is open
     bool tried = false;
     bool open = false;
     float master = 1;

@@ -4,7 +4,6 @@
 #include "backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/FrameSnapshot.h"
+#include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SpriteTextures.h"
@@ -191,9 +191,10 @@ public:
             for (int y = 0; y < shot->h; ++y)
                 for (int x = 0; x < shot->w; ++x)
                     px[y * shot->pitch + x * 4 + 3] = 255;
-            ok = IMG_SavePNG(shot, path.c_str()) == 0;
+            std::string error;
+            ok = WritePng(path, static_cast<const Uint8*>(shot->pixels), shot->w, shot->h, shot->pitch, error);
             if (!ok)
-                engine::Log::Error("Screenshot " + path + " could not be written: " + IMG_GetError());
+                engine::Log::Error("Screenshot " + path + " could not be written: " + error);
         } else {
             engine::Log::Error(std::string("Screenshot could not read the screen: ") + SDL_GetError());
         }
@@ -424,7 +425,6 @@ private:
             SDL_DestroyRenderer(renderer);
             SDL_DestroyWindow(window);
             TTF_Quit();
-            IMG_Quit();
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
     } context;
@@ -510,7 +510,6 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     if (!ttfReady)
         engine::Log::Warning(std::string("SDL2_ttf could not start (") + TTF_GetError() +
                              "); text is not drawn");
-    IMG_Init(IMG_INIT_PNG);
     engine::Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on the " +
                       (info.name ? info.name : "unknown") + " renderer" + (vsync ? " with vsync" : ""));
     return std::make_unique<SdlBackend>(window, renderer, vsync, options.redrawEveryFrame, std::move(fonts));

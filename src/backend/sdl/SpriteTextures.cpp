@@ -1,12 +1,11 @@
 // Picture and shape textures.
 #include "backend/sdl/SpriteTextures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "backend/sdl/PngFile.h"
 #include "backend/sdl/TextRenderer.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -88,16 +87,19 @@ SpriteTextures::~SpriteTextures() {
 }
 
 SDL_Surface* SpriteTextures::Decode(const std::string& file, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    SDL_Surface* rgba = !loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                            ? loaded
-                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba != loaded)
-        SDL_FreeSurface(loaded);
-    if (rgba)
-        BleedEdges(rgba);
-    else
-        error = IMG_GetError();  // SDL's error text belongs to the thread that decoded
+    PngReader png;
+    if (!png.Open(file, error))
+        return nullptr;
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) {
+        error = SDL_GetError();  // SDL's error text belongs to the thread that decoded
+        return nullptr;
+    }
+    if (!png.Read(static_cast<Uint8*>(rgba->pixels), rgba->pitch, error)) {
+        SDL_FreeSurface(rgba);
+        return nullptr;
+    }
+    BleedEdges(rgba);
     return rgba;
 }
 

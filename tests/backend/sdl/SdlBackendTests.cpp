@@ -3,12 +3,13 @@
 #include "backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "backend/sdl/PngFile.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -97,11 +98,15 @@ protected:
     SDL_Surface* Capture(int superSize) {
         engine->Run(3);
         EXPECT_TRUE(backend->CaptureScreenshot(shotPath, superSize));
-        SDL_Surface* loaded = IMG_Load(shotPath.c_str());
-        if (!loaded)
+        backend::PngReader png;
+        std::string error;
+        if (!png.Open(shotPath, error))
             return nullptr;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+        if (rgba && !png.Read(static_cast<Uint8*>(rgba->pixels), rgba->pitch, error)) {
+            SDL_FreeSurface(rgba);
+            return nullptr;
+        }
         return rgba;
     }
 
