@@ -199,10 +199,12 @@ std::vector<Line> BreakLines(std::vector<Atom>& atoms, std::deque<Atom>& storage
 }
 
 /// Premultiplied float canvas the glyph images are blended into.
+/// A label's pixels while its glyphs are drawn: premultiplied RGBA, 8 bits a channel, the same
+/// bytes that later become the texture (4 bytes a pixel, where float channels took 16 and a copy).
 struct Buffer {
     int w, h;
-    std::vector<float> px;
-    Buffer(int w, int h) : w(w), h(h), px(std::size_t(w) * h * 4, 0.0f) {}
+    std::vector<Uint8> px;
+    Buffer(int w, int h) : w(w), h(h), px(std::size_t(w) * h * 4, 0) {}
     void Blend(SDL_Surface* s, int x0, int y0, engine::Color c) {
         if (!s)
             return;
@@ -211,6 +213,8 @@ struct Buffer {
                                 : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         if (!argb)
             return;
+        auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        const int cr = channel(c.r), cg = channel(c.g), cb = channel(c.b), ca = channel(c.a);
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y) {
             int ty = y0 + y;
@@ -222,14 +226,15 @@ struct Buffer {
                 int tx = x0 + x;
                 if (tx < 0 || tx >= w)
                     continue;
-                float a = static_cast<float>(row[x] >> 24) / 255.0f * c.a;
+                int a = (static_cast<int>(row[x] >> 24) * ca + 127) / 255;
                 if (a <= 0)
                     continue;
-                float* d = &px[(std::size_t(ty) * w + tx) * 4];
-                d[0] = c.r * a + d[0] * (1 - a);
-                d[1] = c.g * a + d[1] * (1 - a);
-                d[2] = c.b * a + d[2] * (1 - a);
-                d[3] = a + d[3] * (1 - a);
+                Uint8* d = &px[(std::size_t(ty) * w + tx) * 4];
+                int keep = 255 - a;
+                d[0] = static_cast<Uint8>((cr * a + d[0] * keep + 127) / 255);
+                d[1] = static_cast<Uint8>((cg * a + d[1] * keep + 127) / 255);
+                d[2] = static_cast<Uint8>((cb * a + d[2] * keep + 127) / 255);
+                d[3] = static_cast<Uint8>(a + (d[3] * keep + 127) / 255);
             }
         }
         SDL_UnlockSurface(argb);
@@ -460,18 +465,14 @@ TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine
     }
 
     // Straight alpha for the texture; clear pixels keep the text colour so filtering adds no dark fringe.
-    Pixels out{std::vector<Uint8>(std::size_t(w) * h * 4), w, h, pixelsPerUnit, pad};
-    std::vector<Uint8>& pixels = out.rgba;
-    for (std::size_t i = 0; i < std::size_t(w) * h; ++i) {
-        const float* s = &buffer.px[i * 4];
-        float a = s[3];
-        engine::Color c = a > 0 ? engine::Color{s[0] / a, s[1] / a, s[2] / a, a}
-                                : engine::Color{color.r, color.g, color.b, 0};
-        pixels[i * 4 + 0] = Byte(c.r);
-        pixels[i * 4 + 1] = Byte(c.g);
-        pixels[i * 4 + 2] = Byte(c.b);
-        pixels[i * 4 + 3] = Byte(a);
+    const Uint8 clear[3] = {Byte(color.r), Byte(color.g), Byte(color.b)};
+    std::vector<Uint8>& pixels = buffer.px;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        int a = pixels[i + 3];
+        for (int k = 0; k < 3; ++k)
+            pixels[i + k] = a > 0 ? static_cast<Uint8>(std::min(255, (pixels[i + k] * 255 + a / 2) / a)) : clear[k];
     }
+    Pixels out{std::move(pixels), w, h, pixelsPerUnit, pad};
     return out;
 }
 
