@@ -5,7 +5,8 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 scene=${2:-}
-runs=${RUNS:-20}
+runs=${RUNS:-10}
+rounds=${ROUNDS:-5}
 
 if [ -z "${BENCH_IN_XVFB:-}" ]; then
   # -noreset: the server must not restart between two runs, when its last client leaves.
@@ -17,11 +18,23 @@ trap 'rm -rf "$data"' EXIT
 game=("$build/faceoff" --data-dir "$data" --frames 1)
 [ -n "$scene" ] && game+=(--scene "$scene")
 
-echo "== start-up: process start to first presented frame ($runs runs each)"
-hyperfine --warmup 3 --runs "$runs" -N --export-csv "$data/startup.csv" \
-  -n minimal_sdl "$build/minimal_sdl" -n faceoff "${game[*]}"
-awk -F, '$1 == "minimal_sdl" {m = $2} $1 == "faceoff" {g = $2}
-  END {printf "faceoff / minimal_sdl = %.2f (limit 1.3)\n", g / m}' "$data/startup.csv"
+# The machine's speed drifts over a minute (other tenants, clocks), so the two
+# programs are timed in alternating rounds and compared by their medians.
+echo "== start-up: process start to first presented frame ($rounds rounds of $runs runs each)"
+for round in $(seq "$rounds"); do
+  hyperfine --warmup 3 --runs "$runs" -N --style none --export-csv "$data/round$round.csv" \
+    -n minimal_sdl "$build/minimal_sdl" -n faceoff "${game[*]}" >/dev/null
+  awk -F, -v r="$round" '$1 == "minimal_sdl" {m = $4} $1 == "faceoff" {g = $4}
+    END {printf "round %d: minimal_sdl %.1f ms, faceoff %.1f ms (medians), ratio %.2f\n", r, m * 1000, g * 1000, g / m}' \
+    "$data/round$round.csv"
+done | tee "$data/rounds.txt"
+awk '{m[NR] = $4; g[NR] = $7; r[NR] = $NF}
+  function median(a, n,   i, j, t) {
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  END {printf "faceoff / minimal_sdl = %.2f (median of %d rounds; limit 1.3); medians %.1f ms / %.1f ms\n",
+    median(r, NR), NR, median(g, NR), median(m, NR)}' "$data/rounds.txt"
 
 echo "== peak memory (maximum resident set, KiB, largest of 5 runs)"
 peak() {
