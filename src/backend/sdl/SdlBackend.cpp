@@ -95,6 +95,10 @@ public:
     }
 
     double NextFrameDelta() override {
+        // The sound device opens once the first frame is on screen, before the second one, so
+        // neither the first frame nor a run that shows only one waits for the sound system.
+        if (framePresented)
+            audio.Open();
         double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
@@ -140,7 +144,7 @@ public:
             shown.Remember(list);
             mustRedraw = false;
             CheckVsync();
-            audio.Open();
+            framePresented = true;
         }
         sprites.EndFrame();
         text.EndFrame();
@@ -437,6 +441,7 @@ private:
     Uint64 lastPresent = 0;
     Uint64 last = 0;
     bool firstFrame = true;
+    bool framePresented = false;
     bool closeRequested = false;
     bool minimised = false;
     bool skippedFrame = false;
