@@ -6,7 +6,7 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 scene=${2:-}
 runs=${RUNS:-10}
-rounds=${ROUNDS:-5}
+rounds=${ROUNDS:-9}
 
 if [ -z "${BENCH_IN_XVFB:-}" ]; then
   # -noreset: the server must not restart between two runs, when its last client leaves.
