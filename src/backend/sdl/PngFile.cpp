@@ -25,7 +25,8 @@ PngReader::~PngReader() {
 bool PngReader::Open(const std::string& file, std::string& error) {
     png_image& image = state->image;
     if (!png_image_begin_read_from_file(&image, file.c_str())) {
-        error = image.message[0] ? image.message : "not a PNG file";
+        error = std::string("not a readable PNG file") +
+                (image.message[0] ? std::string(" (") + image.message + ")" : "");
         png_image_free(&image);
         return false;
     }
@@ -40,9 +41,13 @@ bool PngReader::Open(const std::string& file, std::string& error) {
     return true;
 }
 
-int PngReader::Width() const { return state->open ? static_cast<int>(state->image.width) : 0; }
+int PngReader::Width() const {
+    return state->open ? static_cast<int>(state->image.width) : 0;
+}
 
-int PngReader::Height() const { return state->open ? static_cast<int>(state->image.height) : 0; }
+int PngReader::Height() const {
+    return state->open ? static_cast<int>(state->image.height) : 0;
+}
 
 bool PngReader::Read(std::uint8_t* pixels, int stride, std::string& error) {
     if (!state->open) {
@@ -52,7 +57,8 @@ bool PngReader::Read(std::uint8_t* pixels, int stride, std::string& error) {
     state->open = false;
     png_image& image = state->image;
     if (!png_image_finish_read(&image, nullptr, pixels, stride, nullptr)) {
-        error = image.message[0] ? image.message : "damaged PNG file";
+        error = std::string("damaged PNG data") +
+                (image.message[0] ? std::string(" (") + image.message + ")" : "");
         png_image_free(&image);
         return false;
     }

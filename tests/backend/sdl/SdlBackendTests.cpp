@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 
@@ -102,7 +104,8 @@ protected:
         std::string error;
         if (!png.Open(shotPath, error))
             return nullptr;
-        SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* rgba =
+            SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32);
         if (rgba && !png.Read(static_cast<Uint8*>(rgba->pixels), rgba->pitch, error)) {
             SDL_FreeSurface(rgba);
             return nullptr;
@@ -301,4 +304,54 @@ TEST_F(SdlWindow, TinyAndWideWindowsStillDraw) {
         EXPECT_GT(backend->ScreenHeight(), 0);
         EXPECT_TRUE(backend->CaptureScreenshot(shotPath, 1));
     }
+}
+
+TEST_F(SdlWindow, PictureFilesAreDrawnAndBadOnesLeaveTheirSpriteEmpty) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("sdl-pictures-" + std::to_string(::getpid()));
+    fs::create_directories(root / "pictures");
+    std::vector<Uint8> magenta(8 * 8 * 4);
+    for (std::size_t i = 0; i < magenta.size(); i += 4) {
+        magenta[i] = 0xff;
+        magenta[i + 1] = 0x00;
+        magenta[i + 2] = 0xff;
+        magenta[i + 3] = 0xff;
+    }
+    std::string error;
+    ASSERT_TRUE(backend::WritePng((root / "pictures/ok.png").string(), magenta.data(), 8, 8, 32, error));
+    std::ofstream(root / "pictures/broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\n not really";
+
+    engine::LogCapture logs;
+    engine.reset();
+    EngineConfig config;
+    config.resourceRoots = {root.string()};
+    engine = std::make_unique<Engine>(*backend, config);
+    engine->RegisterScene("Pictures", 0, [](Scene& s) {
+        auto cam = s.CreateObject("Main Camera");
+        cam->GetTransform().SetLocalPosition({0, 0, -10});
+        auto* camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        camera->backgroundColor = Color::Hex(0x204080);
+        // World x -2, 0 and 2 at y 0: pixels 78, 270 and 462 on row 480.
+        float x = -2;
+        for (const char* picture : {"pictures/ok", "pictures/broken", "pictures/missing"}) {
+            auto o = s.CreateObject(picture);
+            o->GetTransform().SetLocalPosition({x, 0, 0});
+            auto* sr = o->AddComponent<SpriteRenderer>();
+            sr->texture = picture;
+            sr->size = {1.5f, 1.5f};
+            x += 2;
+        }
+    });
+    ASSERT_TRUE(engine->LoadNow("Pictures"));
+    SDL_Surface* shot = Capture(1);
+    ASSERT_NE(shot, nullptr);
+    ExpectColor(shot, 78, 480, {0xff, 0x00, 0xff}, "the picture read from its file");
+    ExpectColor(shot, 270, 480, kBackground, "the damaged picture's sprite");
+    ExpectColor(shot, 462, 480, kBackground, "the missing picture's sprite");
+    SDL_FreeSurface(shot);
+    engine->Run(5);
+    EXPECT_EQ(logs.Count("broken.png could not be read"), 1);
+    EXPECT_EQ(logs.Count("pictures/missing"), 1);
+    fs::remove_all(root);
 }
