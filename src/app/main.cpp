@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
 
     auto names = engine.SceneNames();
     if (names.empty() && !cl->scene.empty()) {
-        std::fprintf(stderr, "faceoff: no scene named '%s'; this build has no scenes yet\n", cl->scene.c_str());
+        std::fprintf(stderr, "faceoff: no scene named '%s'; this build has no scenes yet\n",
+                     cl->scene.c_str());
         return 2;
     }
     if (names.empty()) {

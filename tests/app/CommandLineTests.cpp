@@ -9,9 +9,9 @@
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
-    auto cl = app::ParseCommandLine({"--scene", "TicTacToe", "--data-dir", "/tmp/d", "--settings", "s.json", "--seed",
-                                     "42", "--window", "800x600", "--headless", "--frames", "30", "--screenshot",
-                                     "x.png", "--record", "r.jsonl", "--replay", "p.jsonl"},
+    auto cl = app::ParseCommandLine({"--scene", "TicTacToe", "--data-dir", "/tmp/d", "--settings", "s.json",
+                                     "--seed", "42", "--window", "800x600", "--headless", "--frames", "30",
+                                     "--screenshot", "x.png", "--record", "r.jsonl", "--replay", "p.jsonl"},
                                     error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->scene, "TicTacToe");
@@ -29,8 +29,9 @@ TEST(CommandLine, ParsesEveryOption) {
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "abc"}, {"--frames", "1.5"},
-        {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x"}, {"--scene"},
+        {"--bogus"},           {"--seed"},           {"--seed", "-1"},
+        {"--seed", "abc"},     {"--frames", "1.5"},  {"--window", "800"},
+        {"--window", "10x10"}, {"--window", "800x"}, {"--scene"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -65,7 +65,8 @@ const MixerApi* Mixer(std::string& error) {
                    Find(library, "Mix_FreeChunk", api.FreeChunk, missing) &&
                    Find(library, "Mix_PlayChannelTimed", api.PlayChannelTimed, missing) &&
                    Find(library, "Mix_HaltChannel", api.HaltChannel, missing) &&
-                   Find(library, "Mix_Playing", api.Playing, missing) && Find(library, "Mix_Volume", api.Volume, missing)) {
+                   Find(library, "Mix_Playing", api.Playing, missing) &&
+                   Find(library, "Mix_Volume", api.Volume, missing)) {
             loaded = true;
         } else {
             failure = "SDL2_mixer has no " + missing;

@@ -196,7 +196,8 @@ public:
                 for (int x = 0; x < shot->w; ++x)
                     px[y * shot->pitch + x * 4 + 3] = 255;
             std::string error;
-            ok = WritePng(path, static_cast<const Uint8*>(shot->pixels), shot->w, shot->h, shot->pitch, error);
+            ok =
+                WritePng(path, static_cast<const Uint8*>(shot->pixels), shot->w, shot->h, shot->pitch, error);
             if (!ok)
                 engine::Log::Error("Screenshot " + path + " could not be written: " + error);
         } else {

@@ -90,7 +90,8 @@ SDL_Surface* SpriteTextures::Decode(const std::string& file, std::string& error)
     PngReader png;
     if (!png.Open(file, error))
         return nullptr;
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* rgba =
+        SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!rgba) {
         error = SDL_GetError();  // SDL's error text belongs to the thread that decoded
         return nullptr;

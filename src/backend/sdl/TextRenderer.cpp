@@ -213,7 +213,9 @@ struct Buffer {
                                 : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         if (!argb)
             return;
-        auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        auto channel = [](float v) {
+            return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        };
         const int cr = channel(c.r), cg = channel(c.g), cb = channel(c.b), ca = channel(c.a);
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y) {
@@ -470,7 +472,8 @@ TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         int a = pixels[i + 3];
         for (int k = 0; k < 3; ++k)
-            pixels[i + k] = a > 0 ? static_cast<Uint8>(std::min(255, (pixels[i + k] * 255 + a / 2) / a)) : clear[k];
+            pixels[i + k] =
+                a > 0 ? static_cast<Uint8>(std::min(255, (pixels[i + k] * 255 + a / 2) / a)) : clear[k];
     }
     Pixels out{std::move(pixels), w, h, pixelsPerUnit, pad};
     return out;
