@@ -1,5 +1,5 @@
 // Generates the pictures and sounds every scene may use: icons (star, heart,
-// pause, play, sound on and off, home, back, check, cross), soft particles,
+// pause, play, sound on and off, home, back, check, cross), the window's icon, soft particles,
 // friendly backgrounds and the five short game sounds. Run by the build with
 // the output folder as its argument; docs/assets.md lists what it writes.
 #include <cstdio>
@@ -135,6 +135,24 @@ void Icons() {
     }
 }
 
+/// The window's icon: the duel's two halves, red on top and blue below, with a plus and a times sign.
+void AppIcon() {
+    const int s = 128;
+    const Rgba red = Rgba::Hex(0xef5350), blue = Rgba::Hex(0x42a5f5);
+    Canvas c(s, s);
+    auto body = [](float x, float y) { return sdf::RoundedRect(x, y, 6, 4, 116, 116, 26); };
+    c.FillShape([&](float x, float y) { return body(x, y - 4); }, kShadow, 4);
+    c.FillShape(body, Paint::Linear({0, 62}, {0, 120}, blue.Lighter(0.15f), blue.Lighter(-0.12f)));
+    c.FillShape([&](float x, float y) { return std::max(body(x, y), y - 62.0f); },
+                Paint::Linear({0, 4}, {0, 62}, red.Lighter(0.15f), red.Lighter(-0.12f)));
+    c.FillRect(6, 58, 116, 8, Rgba::Hex(0x1d2b53));
+    c.FillRoundedRect(58, 13, 12, 38, 5, kWhite);
+    c.FillRoundedRect(45, 26, 38, 12, 5, kWhite);
+    c.StrokeLine({51, 79}, {77, 105}, 12, kWhite);
+    c.StrokeLine({77, 79}, {51, 105}, 12, kWhite);
+    Save(c, "app_icon");
+}
+
 void Particles() {
     {
         Canvas c(64, 64);
@@ -248,6 +266,7 @@ int main(int argc, char** argv) {
     Icons();
     Particles();
     Buttons();
+    AppIcon();
     Background("background_sky", 0x8fd8ff, 0xd9f3ff, 0xffffff);
     Background("background_meadow", 0xc8f3c0, 0xfff7d6, 0xffffff);
     Background("background_sunset", 0xffc9a8, 0xffeedd, 0xffffff);

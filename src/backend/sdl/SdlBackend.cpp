@@ -24,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RenderList.h"
+#include "engine/Resources.h"
 
 namespace backend {
 
@@ -473,14 +474,19 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    // Fonts are found and opened while the window and the GL driver start.
+    // Fonts are found and opened, and the icon is read, while the window and the GL driver start.
     std::unique_ptr<FontLibrary> fonts;
     bool ttfReady = false;
+    std::string iconFile = options.icon.empty() ? "" : engine::Resources::ResolveTexture(options.icon);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon{nullptr, SDL_FreeSurface};
+    std::string iconError;
     std::thread fontWarmUp([&] {
         ttfReady = TTF_Init() == 0;
         fonts = std::make_unique<FontLibrary>();
         if (ttfReady)
             fonts->WarmUp();
+        if (!iconFile.empty())
+            icon.reset(SpriteTextures::Decode(iconFile, iconError));
     });
     struct Join {
         std::thread& t;
@@ -513,6 +519,10 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     SDL_GetRendererInfo(renderer, &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     fontWarmUp.join();
+    if (icon)
+        SDL_SetWindowIcon(window, icon.get());
+    else if (!iconFile.empty())
+        engine::Log::Warning("Window icon " + iconFile + " could not be read: " + iconError);
     if (!ttfReady)
         engine::Log::Warning(std::string("SDL2_ttf could not start (") + TTF_GetError() +
                              "); text is not drawn");

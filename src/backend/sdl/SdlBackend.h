@@ -12,6 +12,8 @@ struct SdlOptions {
     int width = 540;
     int height = 960;
     std::string title = "Face-Off Math";
+    /// Picture shown as the window's icon (in the task bar and the window switcher).
+    std::string icon = "pictures/app_icon";
     /// Draws every frame even when nothing changed (benchmarks of the drawing itself).
     bool redrawEveryFrame = false;
 };

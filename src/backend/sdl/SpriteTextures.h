@@ -42,6 +42,9 @@ public:
     /// Turns the finished jobs into textures (on the drawing thread).
     void Upload();
 
+    /// Reads a PNG picture file as RGBA pixels ready for a texture, or null with `error`; safe on any thread.
+    static SDL_Surface* Decode(const std::string& file, std::string& error);
+
 private:
     using ShapeKey = std::tuple<int, int, int, int, int>;
     struct ShapeEntry {
@@ -59,7 +62,6 @@ private:
     static ShapeKey KeyOf(engine::SpriteShape shape, float width, float height, float cornerRadius,
                           float ringWidth);
     static std::vector<Uint8> ShapePixels(const ShapeKey& key);
-    static SDL_Surface* Decode(const std::string& file, std::string& error);
     SDL_Texture* AddPicture(const std::string& path, const std::string& file, SDL_Surface* rgba,
                             const std::string& error);
     SDL_Texture* AddShape(const ShapeKey& key, const std::vector<Uint8>& pixels);

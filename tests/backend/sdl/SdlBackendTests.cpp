@@ -355,3 +355,14 @@ TEST_F(SdlWindow, PictureFilesAreDrawnAndBadOnesLeaveTheirSpriteEmpty) {
     EXPECT_EQ(logs.Count("pictures/missing"), 1);
     fs::remove_all(root);
 }
+
+TEST(SdlWindowIcon, AMissingIconIsLoggedAndTheWindowStillOpens) {
+    engine::LogCapture logs;
+    backend::SdlOptions options;
+    options.icon = "pictures/no_such_icon";
+    std::string error;
+    auto window = backend::CreateSdlBackend(options, error);
+    ASSERT_NE(window, nullptr) << error;
+    EXPECT_GT(window->ScreenWidth(), 0);
+    EXPECT_EQ(logs.Count("pictures/no_such_icon"), 1);
+}
