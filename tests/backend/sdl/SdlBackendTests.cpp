@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "SdlEvents.h"
 #include "backend/sdl/PngFile.h"
+#include "backend/sdl/SpriteTextures.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -100,16 +102,9 @@ protected:
     SDL_Surface* Capture(int superSize) {
         engine->Run(3);
         EXPECT_TRUE(backend->CaptureScreenshot(shotPath, superSize));
-        backend::PngReader png;
         std::string error;
-        if (!png.Open(shotPath, error))
-            return nullptr;
-        SDL_Surface* rgba =
-            SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32);
-        if (rgba && !png.Read(static_cast<Uint8*>(rgba->pixels), rgba->pitch, error)) {
-            SDL_FreeSurface(rgba);
-            return nullptr;
-        }
+        SDL_Surface* rgba = backend::SpriteTextures::Decode(shotPath, error);
+        EXPECT_NE(rgba, nullptr) << error;
         return rgba;
     }
 
@@ -214,49 +209,28 @@ void Push(SDL_Event e) {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
-SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    e.button.which = which;
-    return e;
-}
-
-SDL_Event FingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-}
-
 }  // namespace
 
 TEST_F(SdlWindow, PushedEventsReachTheEngine) {
     engine->Frame();
     InputState& input = engine->GetInput();
 
-    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+    Push(sdltest::Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
     engine->Frame();
     EXPECT_TRUE(input.PointerDown());
     EXPECT_FLOAT_EQ(input.PointerPosition().x, 100.0f);
     EXPECT_FLOAT_EQ(input.PointerPosition().y, kHeight - 200.0f);
     ASSERT_EQ(input.Touches().size(), 1u) << "the mouse is also a touch";
 
-    Push(MouseButton(SDL_MOUSEBUTTONUP, 100, 200));
+    Push(sdltest::Mouse(SDL_MOUSEBUTTONUP, 100, 200));
     engine->Frame();
     EXPECT_TRUE(input.PointerUp());
 
     // Two fingers, and SDL's mouse copy of the first one, which must not add a touch.
     engine->Frame();
-    Push(FingerEvent(SDL_FINGERDOWN, 11, 0.25f, 0.5f));
-    Push(FingerEvent(SDL_FINGERDOWN, 12, 0.75f, 0.25f));
-    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 135, 480, SDL_TOUCH_MOUSEID));
+    Push(sdltest::Finger(SDL_FINGERDOWN, 1, 11, 0.25f, 0.5f));
+    Push(sdltest::Finger(SDL_FINGERDOWN, 1, 12, 0.75f, 0.25f));
+    Push(sdltest::Mouse(SDL_MOUSEBUTTONDOWN, 135, 480, SDL_TOUCH_MOUSEID));
     engine->Frame();
     ASSERT_EQ(input.Touches().size(), 2u);
     for (const Touch& t : input.Touches())
@@ -264,8 +238,8 @@ TEST_F(SdlWindow, PushedEventsReachTheEngine) {
     EXPECT_FLOAT_EQ(input.Touches()[1].position.x, 0.75f * kWidth);
     EXPECT_FLOAT_EQ(input.Touches()[1].position.y, 0.75f * kHeight);
 
-    Push(FingerEvent(SDL_FINGERUP, 11, 0.25f, 0.5f));
-    Push(FingerEvent(SDL_FINGERUP, 12, 0.75f, 0.25f));
+    Push(sdltest::Finger(SDL_FINGERUP, 1, 11, 0.25f, 0.5f));
+    Push(sdltest::Finger(SDL_FINGERUP, 1, 12, 0.75f, 0.25f));
     engine->Frame();
     for (const Touch& t : input.Touches())
         EXPECT_EQ(t.phase, TouchPhase::Ended);

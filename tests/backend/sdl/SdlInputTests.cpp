@@ -4,40 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "SdlEvents.h"
+
 using namespace backend;
 using engine::InputEventType;
 using engine::KeyCode;
+using sdltest::Finger;
+using sdltest::Mouse;
 
 namespace {
 
 // A high-DPI window: 100 x 200 window units, 200 x 400 drawable pixels.
 const InputGeometry kHighDpi{100, 200, 200, 400};
-
-SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.which = which;
-    } else {
-        e.button.x = x;
-        e.button.y = y;
-        e.button.which = which;
-        e.button.button = SDL_BUTTON_LEFT;
-    }
-    return e;
-}
-
-SDL_Event Finger(Uint32 type, SDL_TouchID touch, SDL_FingerID finger, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = touch;
-    e.tfinger.fingerId = finger;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-}
 
 }  // namespace
 
