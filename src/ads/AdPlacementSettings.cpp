@@ -1,0 +1,136 @@
+// Reading and writing a placement's JSON. Every member is checked for its kind
+// before it is used: remote values come from outside the game.
+#include "ads/AdPlacementSettings.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+
+#include "common/BoundedJson.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace ads {
+namespace {
+constexpr std::size_t kMaxPlacementJson = 16 * 1024;
+
+void Refused(const std::string& id, const std::string& member, const char* wanted) {
+    engine::Log::Warning("AdPlacementSettings " + id + ": member \"" + member + "\" is not " + wanted +
+                         "; kept");
+}
+
+void ReadString(const nlohmann::json& doc, const char* name, std::string& field, const std::string& id) {
+    auto it = doc.find(name);
+    if (it == doc.end())
+        return;
+    if (it->is_string())
+        field = it->get<std::string>();
+    else
+        Refused(id, name, "a string");
+}
+
+void ReadBool(const nlohmann::json& doc, const char* name, bool& field, const std::string& id) {
+    auto it = doc.find(name);
+    if (it == doc.end())
+        return;
+    if (it->is_boolean())
+        field = it->get<bool>();
+    else
+        Refused(id, name, "true or false");
+}
+
+void ReadType(const nlohmann::json& doc, const char* name, AdType& field, const std::string& id) {
+    auto it = doc.find(name);
+    if (it == doc.end())
+        return;
+    // An unknown integer is kept as it is: the ad code ignores types it does not know.
+    if (it->is_number_integer() && it->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+        it->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max())
+        field = static_cast<AdType>(it->get<std::int64_t>());
+    else if (it->is_number_unsigned() && it->get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max())
+        field = static_cast<AdType>(it->get<std::uint64_t>());
+    else
+        Refused(id, name, "an ad type number");
+}
+
+void ReadSeconds(const nlohmann::json& doc, const char* name, float& field, const std::string& id) {
+    auto it = doc.find(name);
+    if (it == doc.end())
+        return;
+    double v = it->is_number() ? it->get<double>() : std::nan("");
+    if (std::isfinite(v) && v >= 0 && v <= 1e7)
+        field = static_cast<float>(v);
+    else
+        Refused(id, name, "a number of seconds");
+}
+}  // namespace
+
+nlohmann::ordered_json AdPlacementSettings::ToJson() const {
+    return nlohmann::ordered_json{
+        {"remoteConfigId", remoteConfigId},
+        {"uniqueId", uniqueId},
+        {"adUnitID", adUnitID},
+        {"adUnitYandexID", adUnitYandexID},
+        {"adUnitID_IOS", adUnitID_IOS},
+        {"adUnitYandexID_IOS", adUnitYandexID_IOS},
+        {"isEnabled", isEnabled},
+        {"adType", static_cast<std::int32_t>(adType)},
+        {"adTypeYandex", static_cast<std::int32_t>(adTypeYandex)},
+        {"timeBetweenAds", timeBetweenAds},
+        {"adUnitIDNative", adUnitIDNative},
+        {"adUnitIDNative_IOS", adUnitIDNative_IOS},
+        {"nativeIsFirst", nativeIsFirst},
+    };
+}
+
+std::string AdPlacementSettings::GetJson() const {
+    return ToJson().dump();
+}
+
+bool AdPlacementSettings::LoadFromJson(const std::string& json) {
+    std::string why;
+    auto doc = common::ParseBoundedJson(json, why, {kMaxPlacementJson, 4});
+    if (!doc || !doc->is_object()) {
+        engine::Log::Error("AdPlacementSettings " + remoteConfigId + ": placement JSON refused (" +
+                           (doc ? std::string("not an object") : why) + "); values kept");
+        return false;
+    }
+    LoadFromObject(*doc);
+    return true;
+}
+
+void AdPlacementSettings::LoadFromObject(const nlohmann::json& doc) {
+    if (!doc.is_object())
+        return;
+    const std::string id = remoteConfigId;
+    ReadString(doc, "remoteConfigId", remoteConfigId, id);
+    ReadString(doc, "uniqueId", uniqueId, id);
+    ReadString(doc, "adUnitID", adUnitID, id);
+    ReadString(doc, "adUnitYandexID", adUnitYandexID, id);
+    ReadString(doc, "adUnitID_IOS", adUnitID_IOS, id);
+    ReadString(doc, "adUnitYandexID_IOS", adUnitYandexID_IOS, id);
+    ReadBool(doc, "isEnabled", isEnabled, id);
+    ReadType(doc, "adType", adType, id);
+    ReadType(doc, "adTypeYandex", adTypeYandex, id);
+    ReadSeconds(doc, "timeBetweenAds", timeBetweenAds, id);
+    ReadString(doc, "adUnitIDNative", adUnitIDNative, id);
+    ReadString(doc, "adUnitIDNative_IOS", adUnitIDNative_IOS, id);
+    ReadBool(doc, "nativeIsFirst", nativeIsFirst, id);
+}
+
+AdPlacementSettings& AdPlacementSettings::Asset(const std::string& resourcePath) {
+    static std::map<std::string, std::unique_ptr<AdPlacementSettings>> assets;
+    auto& slot = assets[resourcePath];
+    if (!slot) {
+        slot = std::make_unique<AdPlacementSettings>();
+        auto text = engine::Resources::LoadText(resourcePath);
+        if (!text)
+            engine::Log::Error("AdPlacementSettings: asset " + resourcePath + " is missing");
+        else
+            slot->LoadFromJson(*text);
+    }
+    return *slot;
+}
+
+}  // namespace ads
