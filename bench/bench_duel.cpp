@@ -4,8 +4,8 @@
 
 #include "backend/headless/HeadlessDriver.h"
 #include "game/duel/GamePlaySceneBuilder.h"
-#include "game/duel/GameSettings.h"
 #include "game/duel/ManagerFruit.h"
+#include "game/shared/GameSettingsOwner.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ duel::ManagerFruit* Controller(backend::HeadlessDriver& d) {
 }
 
 void BM_DuelFrameDuringPlay(benchmark::State& state) {
-    duel::GameSettings::Shared().ResetSettings();
     backend::HeadlessDriver d({.registerScenes = Register});
     d.LoadScene("GamePlayScene");
     d.Advance(4.8f);
@@ -31,9 +30,8 @@ BENCHMARK(BM_DuelFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 
 // The players take turns answering correctly, with a wrong tap now and then.
 void BM_WholeDuelScriptedPlayer(benchmark::State& state) {
-    duel::GameSettings::Shared().ResetSettings();
-    duel::GameSettings::Shared().multiplication = true;
     backend::HeadlessDriver d({.registerScenes = Register});
+    shared::SharedGameSettings(d.Engine()).multiplication = true;
     long frames = 0;
     for (auto _ : state) {
         d.LoadScene("GamePlayScene");

@@ -5,17 +5,17 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "game/duel/GameSettings.h"
 #include "game/menu/SoundManager.h"
+#include "game/shared/GameSettingsOwner.h"
 
 namespace app {
 namespace {
 class SettingsKeeper : public engine::Component {
 public:
-    void Awake() override { duel::GameSettings::Shared().LoadSettings(); }
+    void Awake() override { shared::SharedGameSettings().LoadSettings(); }
     void OnApplicationPause(bool paused) override {
         if (paused)
-            duel::GameSettings::Shared().SaveSettings();
+            shared::SharedGameSettings().SaveSettings();
     }
 };
 }  // namespace

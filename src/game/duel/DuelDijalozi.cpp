@@ -6,10 +6,10 @@
 
 #include <functional>
 
+#include "common/PlayClipWhenShown.h"
 #include "engine/Canvas.h"
 #include "game/duel/GameOverDialog.h"
 #include "game/duel/PauseDialog.h"
-#include "game/duel/PustiNaPrikaz.h"
 #include "game/duel/ScenaPomocnici.h"
 
 namespace duel {
@@ -37,9 +37,9 @@ GameObject* Kartica(engine::Scene& s, GameObject* dijalog, const std::string& im
         0.12f;
     auto* pop = kartica->AddComponent<engine::Animation>();
     pop->AddClip(Iskakanje("Pojava", 0.6f, 0.28f));
-    auto* naPrikaz = kartica->AddComponent<PustiNaPrikaz>();
-    naPrikaz->animacija = pop;
-    naPrikaz->klip = "Pojava";
+    auto* naPrikaz = kartica->AddComponent<common::PlayClipWhenShown>();
+    naPrikaz->animation = pop;
+    naPrikaz->clip = "Pojava";
     TekstDete(s, kartica, ime + "Naslov", naslov, 1.1f, Color::Hex(bojaNaslova), kDijalog + 3,
               {0, velicina.y * 0.5f - 1.35f, 0});
     return kartica;

@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "game/duel/Imena.h"
+#include "game/shared/SceneNames.h"
 
 namespace duel {
 
@@ -11,11 +12,11 @@ void GameOverDialog::Update() {
 }
 
 void GameOverDialog::NewGameButtonClicked() {
-    ReklamaPaScena(Imena::kGamePlayScene);
+    ReklamaPaScena(shared::Scenes::kGamePlayScene);
 }
 
 void GameOverDialog::MainMenuButtonClicked() {
-    ReklamaPaScena(Imena::kMainScene);
+    ReklamaPaScena(shared::Scenes::kMainScene);
 }
 
 }  // namespace duel

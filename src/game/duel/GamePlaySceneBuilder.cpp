@@ -14,6 +14,8 @@
 #include "game/duel/PortretKamera.h"
 #include "game/duel/ScenaPomocnici.h"
 #include "game/duel/ZahtevReklame.h"
+#include "game/shared/GameSettingsOwner.h"
+#include "game/shared/Sounds.h"
 
 namespace duel {
 
@@ -189,6 +191,7 @@ void BuildGamePlayScene(engine::Scene& s) {
     auto* m = kontrola->AddComponent<ManagerFruit>();
     auto* zahtev = kontrola->AddComponent<ZahtevReklame>();
     m->zahtevReklame = zahtev;
+    m->gameSettings = &shared::SharedGameSettings();
     m->Telefon = true;
     m->nesto = kZnakDeljenja;
 
@@ -237,11 +240,11 @@ void BuildGamePlayScene(engine::Scene& s) {
     m->finishDialog = dijalozi.kraj;
 
     GameObject* zvukovi = Objekat(s, "Zvukovi", nullptr);
-    m->WinerZvuk = Zvuk(s, zvukovi, "WinerZvuk", Imena::kZvukPobeda);
-    m->PogodioZvuk = Zvuk(s, zvukovi, "PogodioZvuk", Imena::kZvukTacno);
-    m->PromashioZvuk = Zvuk(s, zvukovi, "PromashioZvuk", Imena::kZvukPogresno);
-    m->DugmeSound = Zvuk(s, zvukovi, "DugmeSound", Imena::kZvukKlik);
-    m->odbrojavanjeSound = Zvuk(s, zvukovi, "odbrojavanjeSound", Imena::kZvukOdbrojavanje);
+    m->WinerZvuk = Zvuk(s, zvukovi, "WinerZvuk", shared::Sounds::kWin);
+    m->PogodioZvuk = Zvuk(s, zvukovi, "PogodioZvuk", shared::Sounds::kCorrect);
+    m->PromashioZvuk = Zvuk(s, zvukovi, "PromashioZvuk", shared::Sounds::kWrong);
+    m->DugmeSound = Zvuk(s, zvukovi, "DugmeSound", shared::Sounds::kClick);
+    m->odbrojavanjeSound = Zvuk(s, zvukovi, "odbrojavanjeSound", shared::Sounds::kCountdown);
 }
 
 }  // namespace duel

@@ -1,12 +1,8 @@
-// Names the duel's code and its scene must agree on: scenes, objects the
-// controller matches, clips, sounds and the message to the ad orchestration.
+// Names the duel's code and its scene must agree on: objects the
+// controller matches, clips and the message to the ad orchestration.
 #pragma once
 
 namespace duel::Imena {
-
-inline constexpr char kMainScene[] = "MainScene";
-inline constexpr char kGamePlayScene[] = "GamePlayScene";
-inline constexpr int kGamePlaySceneIndex = 3;
 
 // Name tests of the controller (by fragment, except the pause button).
 inline constexpr char kDugme[] = "Dugme";
@@ -29,12 +25,5 @@ inline constexpr char kDolaziGore[] = "DolaziGore";
 inline constexpr char kYouWin[] = "YouWin";
 /// The little squeeze of an answer button under a finger.
 inline constexpr char kPritisak[] = "Pritisak";
-
-// Sounds.
-inline constexpr char kZvukKlik[] = "sounds/click";
-inline constexpr char kZvukTacno[] = "sounds/correct";
-inline constexpr char kZvukPogresno[] = "sounds/wrong";
-inline constexpr char kZvukPobeda[] = "sounds/win";
-inline constexpr char kZvukOdbrojavanje[] = "sounds/countdown";
 
 }  // namespace duel::Imena

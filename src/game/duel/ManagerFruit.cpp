@@ -15,6 +15,7 @@
 #include "game/duel/Imena.h"
 #include "game/duel/Pitanje.h"
 #include "game/duel/ZahtevReklame.h"
+#include "game/shared/SceneNames.h"
 
 namespace duel {
 
@@ -42,6 +43,10 @@ void PrikaziObjekat(engine::Component* c, bool on) {
 }  // namespace
 
 void ManagerFruit::Start() {
+    if (!gameSettings) {
+        engine::Log::Error("ManagerFruit: no settings record; playing with the default settings");
+        gameSettings = &defaultSettings;
+    }
     lista.clear();
     if (gameSettings->addition)
         lista.push_back(kSabiranje);
@@ -85,7 +90,7 @@ void ManagerFruit::Escape() {
         PrikaziObjekat(pauseDialog, true);
         pauza = true;
     } else {
-        engine::SceneManager::LoadScene(Imena::kMainScene);
+        engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
 }
 
@@ -181,7 +186,7 @@ void ManagerFruit::Pusteno(const std::string& ime) {
     }
     if (Sadrzi(ime, Imena::kDugmeMenu)) {
         DrugeReklame();
-        engine::SceneManager::LoadScene(Imena::kMainScene);
+        engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
     if (ime == Imena::kPauseButtonSprite && poceo) {
         PrikaziObjekat(pauseDialog, true);

@@ -15,7 +15,7 @@
 #include "engine/InputEvent.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering.h"
-#include "game/duel/GameSettings.h"
+#include "game/shared/GameSettings.h"
 
 namespace duel {
 
@@ -72,7 +72,8 @@ public:
                                            engine::KeyCode::L, engine::KeyCode::K, engine::KeyCode::J};
     engine::GameObject* pauseButton = nullptr;
     ZahtevReklame* zahtevReklame = nullptr;
-    GameSettings* gameSettings = &GameSettings::Shared();
+    /// The run's settings record, handed over by the builder.
+    shared::GameSettings* gameSettings = nullptr;
 
     // Duel state.
     /// Per finger id: the object hit when the touch began, and when it ended.
@@ -104,6 +105,8 @@ public:
     engine::Routine VratiBoju(int p);
 
 private:
+    /// Played when no record was handed over, so a duel still starts.
+    shared::GameSettings defaultSettings;
     // One player's share of the scene: 1 is the bottom player, 2 the top one.
     struct Igrac {
         engine::SpriteRenderer* kockica;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "game/duel/Imena.h"
+#include "game/shared/SceneNames.h"
 
 namespace duel {
 
@@ -12,11 +13,11 @@ void PauseDialog::ContinueButtonClicked() {
 }
 
 void PauseDialog::RestartButtonClicked() {
-    ReklamaPaScena(Imena::kGamePlayScene);
+    ReklamaPaScena(shared::Scenes::kGamePlayScene);
 }
 
 void PauseDialog::MainMenuButtonClicked() {
-    ReklamaPaScena(Imena::kMainScene);
+    ReklamaPaScena(shared::Scenes::kMainScene);
 }
 
 }  // namespace duel

@@ -4,12 +4,12 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
-#include "game/duel/Constants.h"
-#include "game/duel/PrefKeys.h"
 #include "game/menu/DialogHelpers.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/SoundManager.h"
-#include "game/practice/TutorialSceneBuilder.h"
+#include "game/shared/Constants.h"
+#include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
 
 namespace menu {
 
@@ -46,12 +46,12 @@ void EntryDialog::RefreshSound() {
 }
 
 void EntryDialog::DisableSoundClicked() {
-    engine::PlayerPrefs::SetInt(duel::PrefKeys::kZvuk, 0);
+    engine::PlayerPrefs::SetInt(shared::PrefKeys::kZvuk, 0);
     RefreshSound();
 }
 
 void EntryDialog::EnableSoundClicked() {
-    engine::PlayerPrefs::SetInt(duel::PrefKeys::kZvuk, 1);
+    engine::PlayerPrefs::SetInt(shared::PrefKeys::kZvuk, 1);
     RefreshSound();
 }
 
@@ -70,9 +70,9 @@ void EntryDialog::MoreGamesButtonClicked() {
 }
 
 void EntryDialog::TutorialButtonClicked() {
-    duel::Constants::sceneToLoadAfterTutorial = names::kScene;
-    engine::PlayerPrefs::SetString(duel::PrefKeys::kTutorial, duel::PrefKeys::kTutorialMarker);
-    engine::SceneManager::LoadScene(practice::kTutorialScene);
+    shared::Constants::sceneToLoadAfterTutorial = names::kScene;
+    engine::PlayerPrefs::SetString(shared::PrefKeys::kTutorial, shared::PrefKeys::kTutorialMarker);
+    engine::SceneManager::LoadScene(shared::Scenes::kTutorial);
 }
 
 void EntryDialog::PrivacyButtonClicked() {

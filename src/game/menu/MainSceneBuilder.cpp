@@ -11,7 +11,6 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "game/duel/GameSettings.h"
 #include "game/menu/ClickableImage.h"
 #include "game/menu/EntryDialog.h"
 #include "game/menu/FixNarrowScreensCanvas.h"
@@ -19,6 +18,7 @@
 #include "game/menu/MenuWidgets.h"
 #include "game/menu/OptionsDialog.h"
 #include "game/menu/SoundManager.h"
+#include "game/shared/GameSettingsOwner.h"
 #include "localization/LocalizeMainScene.h"
 
 namespace menu {
@@ -223,7 +223,7 @@ void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& 
 OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
     auto* object = s.CreateObject(names::kOptionsDialog, canvas);
     auto* dialog = object->AddComponent<OptionsDialog>();
-    dialog->gameSettings = &duel::GameSettings::Shared();
+    dialog->gameSettings = &shared::SharedGameSettings();
 
     auto* panel = Shape(s, object, "Panel", {0, 0}, {880, 1560}, Color(1, 1, 1, 0.96f), kPanel);
     auto* shadow = Shape(s, object, "PanelSenka", {0, -16}, {880, 1560}, Color(0, 0, 0, 0.2f), kPanel - 1);

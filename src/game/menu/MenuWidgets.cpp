@@ -1,7 +1,7 @@
 #include "game/menu/MenuWidgets.h"
 
+#include "common/ButtonPressLook.h"
 #include "engine/Canvas.h"
-#include "game/menu/ButtonPressLook.h"
 #include "game/menu/RegularButtonInstance.h"
 
 namespace menu::ui {
@@ -58,7 +58,7 @@ void MakeClickable(GameObject* object, Vector2 size, std::function<void()> onCli
     if (onClick)
         button->AddListener(std::move(onClick));
     object->AddComponent<RegularButtonInstance>();
-    object->AddComponent<ButtonPressLook>()->button = button;
+    object->AddComponent<common::ButtonPressLook>()->button = button;
 }
 
 GameObject* MakeButton(engine::Scene& scene, GameObject* parent, const std::string& name,

@@ -3,11 +3,11 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
-#include "game/duel/Constants.h"
 #include "game/duel/Imena.h"
-#include "game/duel/PrefKeys.h"
 #include "game/menu/DialogHelpers.h"
-#include "game/practice/TutorialSceneBuilder.h"
+#include "game/shared/Constants.h"
+#include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
 
 namespace menu {
 
@@ -53,7 +53,7 @@ void OptionsDialog::SetDialog() {
 void OptionsDialog::SetDifficulty(int diff) {
     if (!gameSettings)
         return;
-    gameSettings->difficulty = static_cast<duel::Difficulty>(diff);
+    gameSettings->difficulty = static_cast<shared::Difficulty>(diff);
     SetDialog();
 }
 
@@ -82,13 +82,13 @@ void OptionsDialog::ToggleDivision() {
 
 void OptionsDialog::PlayButtonClicked() {
     Save();
-    if (engine::PlayerPrefs::HasKey(duel::PrefKeys::kTutorial)) {
-        engine::SceneManager::LoadScene(duel::Imena::kGamePlayScene);
+    if (engine::PlayerPrefs::HasKey(shared::PrefKeys::kTutorial)) {
+        engine::SceneManager::LoadScene(shared::Scenes::kGamePlayScene);
         return;
     }
-    duel::Constants::sceneToLoadAfterTutorial = duel::Imena::kGamePlayScene;
-    engine::PlayerPrefs::SetString(duel::PrefKeys::kTutorial, duel::PrefKeys::kTutorialMarker);
-    engine::SceneManager::LoadScene(practice::kTutorialScene);
+    shared::Constants::sceneToLoadAfterTutorial = shared::Scenes::kGamePlayScene;
+    engine::PlayerPrefs::SetString(shared::PrefKeys::kTutorial, shared::PrefKeys::kTutorialMarker);
+    engine::SceneManager::LoadScene(shared::Scenes::kTutorial);
 }
 
 void OptionsDialog::BackButtonClicked() {

@@ -8,13 +8,13 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "game/duel/GameSettings.h"
+#include "game/shared/GameSettings.h"
 
 namespace menu {
 
 class OptionsDialog : public engine::Component {
 public:
-    duel::GameSettings* gameSettings = nullptr;
+    shared::GameSettings* gameSettings = nullptr;
     /// Per difficulty value: the selected and the unselected look of its button.
     std::vector<engine::GameObject*> diffEnabledList;
     std::vector<engine::GameObject*> diffDisabledList;

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
-#include "game/duel/PrefKeys.h"
+#include "game/shared/PrefKeys.h"
 
 namespace menu {
 
@@ -30,9 +30,9 @@ void SoundManager::PlayRegularClickSound() {
 
 bool SoundManager::ApplyStoredSound() {
     using engine::PlayerPrefs;
-    if (!PlayerPrefs::HasKey(duel::PrefKeys::kZvuk))
-        PlayerPrefs::SetInt(duel::PrefKeys::kZvuk, 1);
-    bool on = PlayerPrefs::GetInt(duel::PrefKeys::kZvuk, 0) == 1;
+    if (!PlayerPrefs::HasKey(shared::PrefKeys::kZvuk))
+        PlayerPrefs::SetInt(shared::PrefKeys::kZvuk, 1);
+    bool on = PlayerPrefs::GetInt(shared::PrefKeys::kZvuk, 0) == 1;
     engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
     return on;
 }

@@ -10,8 +10,8 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
-#include "game/duel/Constants.h"
-#include "game/duel/PrefKeys.h"
+#include "game/shared/Constants.h"
+#include "game/shared/PrefKeys.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
@@ -27,7 +27,7 @@ void TutorialMath::Start() {
 
 Routine TutorialMath::Lokalizacija() {
     std::string jezik =
-        engine::PlayerPrefs::GetString(duel::PrefKeys::kJezik, localization::kDefaultLanguage);
+        engine::PlayerPrefs::GetString(shared::PrefKeys::kJezik, localization::kDefaultLanguage);
     std::optional<localization::TextTable> table = localization::TextTable::LoadGame(jezik);
     if (table) {
         aset = table->Source();
@@ -130,7 +130,7 @@ void TutorialMath::PokreniIspis(int p) {
 }
 
 void TutorialMath::LeaveTutorial() {
-    engine::SceneManager::LoadScene(duel::Constants::sceneToLoadAfterTutorial);
+    engine::SceneManager::LoadScene(shared::Constants::sceneToLoadAfterTutorial);
 }
 
 }  // namespace practice

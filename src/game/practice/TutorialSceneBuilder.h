@@ -5,8 +5,6 @@
 
 namespace practice {
 
-inline constexpr char kTutorialScene[] = "Tutorial";
-
 void BuildTutorialScene(engine::Scene& scene);
 
 }  // namespace practice

@@ -1,5 +1,5 @@
-// A headless duel: the duel scene and a stand-in main menu, the shared settings
-// reset for each test, and helpers that find the buttons a player would tap.
+// A headless duel: the duel scene and a stand-in main menu, a fresh settings
+// record for each test, and helpers that find the buttons a player would tap.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/Scene.h"
 #include "game/duel/GamePlaySceneBuilder.h"
-#include "game/duel/GameSettings.h"
 #include "game/duel/ManagerFruit.h"
+#include "game/shared/GameSettingsOwner.h"
 
 namespace duel_test {
 
@@ -34,8 +34,8 @@ class DuelTest : public ::testing::Test {
 protected:
     backend::HeadlessDriver d{{.seed = 12345, .registerScenes = RegisterDuelScenes}};
 
-    void SetUp() override { duel::GameSettings::Shared().ResetSettings(); }
-    void TearDown() override { duel::GameSettings::Shared().ResetSettings(); }
+    /// This test's own settings record (each driver runs a fresh engine).
+    shared::GameSettings& Settings() { return shared::SharedGameSettings(d.Engine()); }
 
     duel::ManagerFruit* M() {
         auto* o = d.Find("ManagerFruit");

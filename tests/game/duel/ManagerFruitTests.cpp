@@ -41,7 +41,7 @@ TEST_F(DuelTest, CountDownTakesFourPointSevenSeconds) {
 }
 
 TEST_F(DuelTest, ButtonsShowTheCorrectAnswerInTheDrawnSlots) {
-    duel::GameSettings::Shared().subtraction = true;
+    Settings().subtraction = true;
     StartDuel();
     for (int round = 0; round < 6; ++round) {
         std::string eq = d.Label("JednacinaDole");
@@ -366,9 +366,9 @@ TEST_F(DuelTest, StoredSettingsChooseOperationsAndLevel) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.stored);
-        duel::GameSettings::Shared().ResetSettings();
+        Settings().ResetSettings();
         d.Prefs().SetString("gameSettingsSave", c.stored);
-        duel::GameSettings::Shared().LoadSettings();
+        Settings().LoadSettings();
         ASSERT_TRUE(d.LoadScene("GamePlayScene"));
         d.Advance(4.8f);
         ASSERT_TRUE(M()->poceo);

@@ -67,7 +67,7 @@ TEST_F(PauseDialogTest, RestartAndMainMenuWithAndWithoutKomunikacija) {
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(testing::Message()
                      << c.button << (c.komunikacija ? " with" : " without") << " Komunikacija");
-        auto& settings = duel::GameSettings::Shared();
+        auto& settings = Settings();
         settings.subtraction = true;
         std::string json = settings.GetJson();
         duel_test::KomunikacijaDouble* kom = c.komunikacija ? AddKomunikacija() : nullptr;

@@ -4,11 +4,11 @@
 
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
-#include "game/duel/PrefKeys.h"
 #include "game/menu/EntryDialog.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/menu/SoundManager.h"
+#include "game/shared/PrefKeys.h"
 
 using namespace menu;
 namespace n = menu::names;
@@ -26,7 +26,7 @@ int LongLivedSoundManagers(engine::Engine& e) {
 
 TEST_F(MenuTest, FirstStartStoresSoundOnAndShowsIt) {
     ASSERT_TRUE(d().LoadScene(n::kScene));
-    EXPECT_EQ(d().Prefs().GetInt(duel::PrefKeys::kZvuk, -1), 1);
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kZvuk, -1), 1);
     EXPECT_TRUE(d().IsShown(n::kZvukUkljucen));
     EXPECT_FALSE(d().IsShown(n::kZvukIskljucen));
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
@@ -37,13 +37,13 @@ TEST_F(MenuTest, FirstStartStoresSoundOnAndShowsIt) {
 TEST_F(MenuTest, SoundSwitchStoresAndMutes) {
     ASSERT_TRUE(d().LoadScene(n::kScene));
     ASSERT_TRUE(d().Tap(n::kZvukUkljucen));
-    EXPECT_EQ(d().Prefs().GetInt(duel::PrefKeys::kZvuk, -1), 0);
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kZvuk, -1), 0);
     EXPECT_TRUE(d().IsShown(n::kZvukIskljucen));
     EXPECT_FALSE(d().IsShown(n::kZvukUkljucen));
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.0f);
 
     ASSERT_TRUE(d().Tap(n::kZvukIskljucen));
-    EXPECT_EQ(d().Prefs().GetInt(duel::PrefKeys::kZvuk, -1), 1);
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kZvuk, -1), 1);
     EXPECT_TRUE(d().IsShown(n::kZvukUkljucen));
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
     EXPECT_EQ(d().SoundsPlayed().size(), 2u);
@@ -56,10 +56,10 @@ TEST_F(MenuTest, StoredSoundOtherThanOneMeansOff) {
         std::function<void(engine::PreferenceStore&)> store;
     };
     const Case cases[] = {
-        {"0", [](auto& p) { p.SetInt(duel::PrefKeys::kZvuk, 0); }},
-        {"2", [](auto& p) { p.SetInt(duel::PrefKeys::kZvuk, 2); }},
-        {"the text 1", [](auto& p) { p.SetString(duel::PrefKeys::kZvuk, "1"); }},
-        {"a float 1", [](auto& p) { p.SetFloat(duel::PrefKeys::kZvuk, 1.0f); }},
+        {"0", [](auto& p) { p.SetInt(shared::PrefKeys::kZvuk, 0); }},
+        {"2", [](auto& p) { p.SetInt(shared::PrefKeys::kZvuk, 2); }},
+        {"the text 1", [](auto& p) { p.SetString(shared::PrefKeys::kZvuk, "1"); }},
+        {"a float 1", [](auto& p) { p.SetFloat(shared::PrefKeys::kZvuk, 1.0f); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,17 +86,17 @@ TEST_F(MenuTest, PressOnOneButtonAndReleaseOnAnotherDoesNothing) {
     d().Step();
     EXPECT_TRUE(d().IsShown(n::kEntryDialog));
     EXPECT_EQ(d().CurrentScene(), n::kScene);
-    EXPECT_FALSE(d().Prefs().HasKey(duel::PrefKeys::kTutorial));
+    EXPECT_FALSE(d().Prefs().HasKey(shared::PrefKeys::kTutorial));
     EXPECT_TRUE(d().SoundsPlayed().empty());
 }
 
 TEST_F(MenuTest, TutorialButtonReturnsToTheMenuAfterwards) {
-    duel::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
+    shared::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
     ASSERT_TRUE(d().LoadScene(n::kScene));
     ASSERT_TRUE(d().Tap(n::kDugmeTutorijal));
     EXPECT_EQ(d().CurrentScene(), "Tutorial");
-    EXPECT_EQ(duel::Constants::sceneToLoadAfterTutorial, "MainScene");
-    EXPECT_EQ(d().Prefs().GetString(duel::PrefKeys::kTutorial), "a");
+    EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "MainScene");
+    EXPECT_EQ(d().Prefs().GetString(shared::PrefKeys::kTutorial), "a");
 }
 
 TEST_F(MenuTest, PrivacyOpensTheAddressOfTheSettings) {

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "engine/Rendering.h"
-#include "game/duel/PrefKeys.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
+#include "game/shared/PrefKeys.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextTable.h"
 
@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(MenuTextsTest, BothDialogsSpeakTheStoredLanguage) {
-    d().Prefs().SetString(duel::PrefKeys::kJezik, "Ruski");
+    d().Prefs().SetString(shared::PrefKeys::kJezik, "Ruski");
     auto table = localization::TextTable::LoadGame("Ruski");
     ASSERT_TRUE(table);
     ASSERT_TRUE(d().LoadScene(n::kScene));
@@ -101,7 +101,7 @@ TEST_F(MenuTextsTest, AMissingEmptyOrBrokenTableKeepsTheScenesOwnCaptions) {
     for (const char* jezik : {"Nepostojeci", "Prazan", "Pokvaren", "../settings.json"}) {
         SCOPED_TRACE(jezik);
         StartWithTables({{"Prazan", ""}, {"Pokvaren", "<root><a>Igraj</a><b>"}});
-        d().Prefs().SetString(duel::PrefKeys::kJezik, jezik);
+        d().Prefs().SetString(shared::PrefKeys::kJezik, jezik);
         ASSERT_TRUE(d().LoadScene(n::kScene));
         ExpectCaptions([](const Caption& c, const engine::TextLabel& label) {
             EXPECT_EQ(label.text, c.sceneText) << c.object;

@@ -5,9 +5,9 @@
 
 #include "engine/Log.h"
 #include "game/duel/ManagerFruit.h"
-#include "game/duel/PrefKeys.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
+#include "game/shared/PrefKeys.h"
 
 namespace n = menu::names;
 
@@ -19,7 +19,7 @@ struct Ops {
     bool operator==(const Ops&) const = default;
 };
 
-Ops Flags(const duel::GameSettings& s) {
+Ops Flags(const shared::GameSettings& s) {
     return {s.addition, s.subtraction, s.multiplication, s.division};
 }
 
@@ -46,7 +46,7 @@ protected:
         }
         return selected;
     }
-    std::string Stored() { return d().Prefs().GetString(duel::PrefKeys::kGameSettingsSave); }
+    std::string Stored() { return d().Prefs().GetString(shared::PrefKeys::kGameSettingsSave); }
 };
 
 TEST_F(OptionsTest, FirstStartShowsEasyAndAdditionOnly) {
@@ -57,7 +57,7 @@ TEST_F(OptionsTest, FirstStartShowsEasyAndAdditionOnly) {
 
 TEST_F(OptionsTest, ShowsTheStoredRecord) {
     d().Prefs().SetString(
-        duel::PrefKeys::kGameSettingsSave,
+        shared::PrefKeys::kGameSettingsSave,
         R"({"difficulty":3,"addition":false,"subtraction":true,"multiplication":false,"division":true})");
     settings().LoadSettings();
     OpenOptions();
@@ -124,7 +124,7 @@ TEST_F(OptionsTest, DifficultyShowsAtOnceAndEscapeSavesIt) {
     OpenOptions();
     ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[2]));
     EXPECT_EQ(ShownDifficulty(), 2);
-    EXPECT_FALSE(d().Prefs().HasKey(duel::PrefKeys::kGameSettingsSave));
+    EXPECT_FALSE(d().Prefs().HasKey(shared::PrefKeys::kGameSettingsSave));
 
     d().PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(d().IsShown(n::kEntryDialog));
@@ -159,25 +159,25 @@ TEST_F(OptionsTest, FirstPlayGoesThroughTheTutorialAndTheSecondStraightToTheDuel
     OpenOptions();
     ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
     EXPECT_EQ(d().CurrentScene(), "Tutorial");
-    EXPECT_EQ(d().Prefs().GetString(duel::PrefKeys::kTutorial), "a");
-    EXPECT_EQ(duel::Constants::sceneToLoadAfterTutorial, "GamePlayScene");
-    EXPECT_TRUE(d().Prefs().HasKey(duel::PrefKeys::kGameSettingsSave));
+    EXPECT_EQ(d().Prefs().GetString(shared::PrefKeys::kTutorial), "a");
+    EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "GamePlayScene");
+    EXPECT_TRUE(d().Prefs().HasKey(shared::PrefKeys::kGameSettingsSave));
 
-    duel::Constants::sceneToLoadAfterTutorial = "MainScene";
+    shared::Constants::sceneToLoadAfterTutorial = "MainScene";
     OpenOptions();
     ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
     EXPECT_EQ(d().CurrentScene(), "GamePlayScene");
-    EXPECT_EQ(duel::Constants::sceneToLoadAfterTutorial, "MainScene");
+    EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "MainScene");
 }
 
 TEST_F(OptionsTest, TheDuelSeesTheNewChoicesWithoutReloading) {
-    d().Prefs().SetString(duel::PrefKeys::kTutorial, "a");
+    d().Prefs().SetString(shared::PrefKeys::kTutorial, "a");
     OpenOptions();
     ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[3]));
     ASSERT_TRUE(d().Tap(n::kDugmeOperacija[3]));
     ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
     ASSERT_EQ(d().CurrentScene(), "GamePlayScene");
-    EXPECT_EQ(settings().difficulty, duel::Difficulty::Expert);
+    EXPECT_EQ(settings().difficulty, shared::Difficulty::Expert);
     EXPECT_EQ(Flags(settings()), (Ops{true, false, false, true}));
 
     // The duel has started from the very record the dialog edited.

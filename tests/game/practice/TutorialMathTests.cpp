@@ -10,10 +10,10 @@
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/Animation.h"
 #include "engine/Engine.h"
-#include "game/duel/Constants.h"
-#include "game/duel/GameSettings.h"
-#include "game/duel/PrefKeys.h"
 #include "game/practice/TutorialMath.h"
+#include "game/shared/Constants.h"
+#include "game/shared/GameSettings.h"
+#include "game/shared/PrefKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
 
@@ -25,8 +25,7 @@ class TutorialTest : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.reset();
-        duel::GameSettings::Shared().ResetSettings();
-        duel::Constants::sceneToLoadAfterTutorial = "MainScene";
+        shared::Constants::sceneToLoadAfterTutorial = "MainScene";
         ads::VideoReklame::ReklamePrikazane = false;
         driver = std::make_unique<backend::HeadlessDriver>(
             backend::DriverOptions{.registerScenes = app::RegisterScenes});
@@ -39,7 +38,7 @@ protected:
 
     void Open(const std::string& jezik = "") {
         if (!jezik.empty())
-            d().Prefs().SetString(duel::PrefKeys::kJezik, jezik);
+            d().Prefs().SetString(shared::PrefKeys::kJezik, jezik);
         ASSERT_TRUE(d().LoadScene("Tutorial"));
         tutorial = d().Find("TutorialMath")->GetComponent<TutorialMath>();
         ASSERT_NE(tutorial, nullptr);
@@ -96,7 +95,7 @@ TEST_F(TutorialTest, AnAnswerBeforeTheFirstMessageIsAcceptedAndKeepsItsMessage) 
 }
 
 TEST_F(TutorialTest, FourBackgroundTapsAfterTheAnswerLeave) {
-    duel::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
+    shared::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
     Open();
     d().Advance(0.6f);
     AnswerRight();

@@ -1,8 +1,8 @@
-#include "game/menu/ButtonPressLook.h"
+#include "common/ButtonPressLook.h"
 
 #include "engine/GameObject.h"
 
-namespace menu {
+namespace common {
 
 void ButtonPressLook::Start() {
     if (!button)
@@ -25,4 +25,4 @@ void ButtonPressLook::OnDisable() {
     GetTransform().SetLocalScale(restScale);
 }
 
-}  // namespace menu
+}  // namespace common

@@ -4,13 +4,14 @@
 
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/PreferenceStore.h"
-#include "game/duel/Constants.h"
-#include "game/duel/GameSettings.h"
-#include "game/duel/PrefKeys.h"
+#include "game/shared/Constants.h"
+#include "game/shared/GameSettings.h"
+#include "game/shared/GameSettingsOwner.h"
+#include "game/shared/PrefKeys.h"
 
-using duel::Difficulty;
-using duel::GameSettings;
-namespace keys = duel::PrefKeys;
+using shared::Difficulty;
+using shared::GameSettings;
+namespace keys = shared::PrefKeys;
 
 namespace {
 
@@ -150,8 +151,8 @@ TEST_F(GameSettingsTest, ResetRestoresConstructionValuesWithoutStoring) {
 }
 
 TEST_F(GameSettingsTest, SharedIsOneRecordAndLevelIsDifficultyPlusOne) {
-    GameSettings& a = GameSettings::Shared();
-    EXPECT_EQ(&a, &GameSettings::Shared());
+    GameSettings& a = shared::SharedGameSettings(driver.Engine());
+    EXPECT_EQ(&a, &shared::SharedGameSettings(driver.Engine()));
     GameSettings s;
     for (int d = 0; d < 4; ++d) {
         s.difficulty = static_cast<Difficulty>(d);
@@ -164,5 +165,5 @@ TEST_F(GameSettingsTest, KeysDifferingOnlyInCaseAreIndependent) {
     prefs.SetInt(keys::kPaljenjeLegacy, 2);
     EXPECT_EQ(prefs.GetInt("Paljenje"), 5);
     EXPECT_EQ(prefs.GetInt("paljenje"), 2);
-    EXPECT_EQ(duel::Constants::sceneToLoadAfterTutorial, "MainScene");
+    EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "MainScene");
 }

@@ -1,13 +1,13 @@
 // The math game's settings record: difficulty and the four operation flags.
-// One instance is shared by the whole run (GameSettings::Shared()), so the
-// menus' edits are seen by the next duel without reloading. It is stored as
-// compact JSON under "gameSettingsSave".
+// One instance is shared by the whole run (SharedGameSettings() in
+// GameSettingsOwner.h), so the menus' edits are seen by the next duel without
+// reloading. It is stored as compact JSON under "gameSettingsSave".
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace duel {
+namespace shared {
 
 enum class Difficulty : std::int32_t { Easy = 0, Medium = 1, Hard = 2, Expert = 3 };
 
@@ -33,9 +33,6 @@ public:
 
     /// The duel level of the difficulty (1 to 4 for the known values).
     int Level() const { return static_cast<int>(difficulty) + 1; }
-
-    /// The one record of the run.
-    static GameSettings& Shared();
 };
 
-}  // namespace duel
+}  // namespace shared

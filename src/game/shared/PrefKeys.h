@@ -3,7 +3,7 @@
 // and "paljenje" are two independent counters of two different menus.
 #pragma once
 
-namespace duel::PrefKeys {
+namespace shared::PrefKeys {
 
 /// The settings record as JSON text.
 inline constexpr char kGameSettingsSave[] = "gameSettingsSave";
@@ -36,4 +36,4 @@ inline constexpr char kLokalizacija[] = "Lokalizacija";
 inline constexpr char kShowInterstitialFirstNot[] = "showInterstitialFirstNot";
 inline constexpr char kShowAdsOnStartNot[] = "showAdsOnStartNot";
 
-}  // namespace duel::PrefKeys
+}  // namespace shared::PrefKeys

@@ -1,16 +1,16 @@
 // Stored form of the settings record. The text is written by hand so that the
 // field order and the absence of whitespace never depend on the JSON library;
 // reading goes through nlohmann::json and trusts nothing it finds.
-#include "game/duel/GameSettings.h"
+#include "game/shared/GameSettings.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "game/duel/PrefKeys.h"
+#include "game/shared/PrefKeys.h"
 
-namespace duel {
+namespace shared {
 
 namespace {
 
@@ -83,9 +83,4 @@ void GameSettings::ResetSettings() {
     *this = GameSettings{};
 }
 
-GameSettings& GameSettings::Shared() {
-    static GameSettings shared;
-    return shared;
-}
-
-}  // namespace duel
+}  // namespace shared

@@ -3,11 +3,11 @@
 
 #include <string>
 
-namespace duel {
+namespace shared {
 
 struct Constants {
     /// The scene a tutorial opens when it ends; the menus set it before opening one.
     static inline std::string sceneToLoadAfterTutorial = "MainScene";
 };
 
-}  // namespace duel
+}  // namespace shared

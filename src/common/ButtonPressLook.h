@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
-namespace menu {
+namespace common {
 
 class ButtonPressLook : public engine::Component {
 public:
@@ -22,4 +22,4 @@ private:
     bool pressed = false;
 };
 
-}  // namespace menu
+}  // namespace common

@@ -1,0 +1,82 @@
+// The headless fixture scene tests share: the build's scenes (with a stand-in
+// for each scene of the build list this build does not have yet, so a scene
+// that opens another can be tested alone), a fresh engine, preference store
+// and settings record for every test, and the reading helpers a player's eye
+// needs. Tests tap objects by name, advance exact time and read labels, shown
+// objects, colours, the current scene and what is stored, all through `d()`.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SceneList.h"
+#include "backend/headless/HeadlessDriver.h"
+#include "common/Settings.h"
+#include "engine/Scene.h"
+#include "game/shared/Constants.h"
+#include "game/shared/GameSettingsOwner.h"
+#include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
+
+namespace support {
+
+/// Name of the one object a stand-in scene holds: "StandIn" and the scene's name.
+inline std::string StandInName(const std::string& scene) {
+    return "StandIn" + scene;
+}
+
+/// The build's scenes, and a stand-in with one named object for every scene it lacks.
+inline void RegisterBuildWithStandIns(engine::Engine& e) {
+    app::RegisterScenes(e);
+    auto names = e.SceneNames();
+    for (const auto& entry : shared::Scenes::kBuildList) {
+        if (std::find(names.begin(), names.end(), entry.name) != names.end())
+            continue;
+        std::string name = entry.name;
+        e.RegisterScene(name, entry.buildIndex,
+                        [name](engine::Scene& s) { s.CreateObject(StandInName(name)); });
+    }
+}
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start(1080, 1920); }
+    void TearDown() override { driver.reset(); }
+
+    /// A fresh game on a screen of `width` x `height` pixels. `resourceRoots`: extra asset
+    /// folders searched before the built-in ones.
+    void Start(int width, int height, std::vector<std::string> resourceRoots = {}) {
+        driver.reset();
+        shared::Constants::sceneToLoadAfterTutorial = shared::Scenes::kMainScene;
+        common::Settings::Set({{"store", {{"privacyPolicyUrl", "https://example.org/privacy"}}}});
+        driver = std::make_unique<backend::HeadlessDriver>(
+            backend::DriverOptions{.seed = seed,
+                                   .width = width,
+                                   .height = height,
+                                   .registerScenes = RegisterBuildWithStandIns,
+                                   .resourceRoots = std::move(resourceRoots)});
+        // What the long-lived services do when the first scene starts.
+        settings().LoadSettings();
+    }
+
+    /// Loads `scene`, in `language` (a table name such as "Ruski") when one is given.
+    bool Open(const std::string& scene, const std::string& language = "") {
+        if (!language.empty())
+            d().Prefs().SetString(shared::PrefKeys::kJezik, language);
+        return d().LoadScene(scene);
+    }
+
+    backend::HeadlessDriver& d() { return *driver; }
+    /// This test's own settings record, the one the scenes are handed.
+    shared::GameSettings& settings() { return shared::SharedGameSettings(driver->Engine()); }
+
+    /// Seed of the engine's random source; a test may change it before calling Start.
+    std::uint64_t seed = 1;
+    std::unique_ptr<backend::HeadlessDriver> driver;
+};
+
+}  // namespace support
