@@ -1,10 +1,14 @@
 #include "engine/Time.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
+// Ad network callbacks stamp their ads with the real-time clock on their own
+// threads, so that one value is atomic; the rest is read on the main thread only.
+std::atomic<double> realtime{0};
 struct Clock {
     double time = 0;
-    double realtime = 0;
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;
@@ -25,7 +29,7 @@ double Time::TimeAsDouble() {
     return clock.time;
 }
 double Time::RealtimeSinceStartup() {
-    return clock.realtime;
+    return realtime.load(std::memory_order_relaxed);
 }
 float Time::TimeScale() {
     return clock.scale;
@@ -43,12 +47,13 @@ void Time::BeginFrame(double unscaledDelta) {
     clock.frame++;
     clock.unscaledDelta = static_cast<float>(unscaledDelta);
     clock.delta = static_cast<float>(unscaledDelta * clock.scale);
-    clock.realtime += unscaledDelta;
+    realtime.store(realtime.load(std::memory_order_relaxed) + unscaledDelta, std::memory_order_relaxed);
     clock.time += unscaledDelta * clock.scale;
 }
 
 void Time::Reset() {
     clock = Clock{};
+    realtime.store(0, std::memory_order_relaxed);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ public:
     /// Scaled seconds since the engine started.
     static float TimeSinceStart();
     static double TimeAsDouble();
+    /// Real seconds since the engine started; readable from any thread.
     static double RealtimeSinceStartup();
     static float TimeScale();
     static void SetTimeScale(float scale);
