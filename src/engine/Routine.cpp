@@ -50,6 +50,9 @@ RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine& child) {
 void RoutinePromise::ChildAwaiter::await_resume() {
     if (!childHandle)
         return;
+    // The parent goes on by itself now: it must not look for its finished child again.
+    if (auto parent = childHandle.promise().parent)
+        parent.promise().child = {};
     childHandle.promise().parent = {};
     std::exception_ptr error = childHandle.promise().error;
     if (auto p = owner; p) {

@@ -49,6 +49,16 @@ Routine Outer(Recorder* r) {
     r->Mark("outer-end");
 }
 
+// Awaits two routines in turn, with waits of its own before, between and after.
+Routine Sequence(Recorder* r) {
+    co_await NextFrame{};
+    co_await Inner(r);
+    co_await WaitForSeconds(0.1f);
+    co_await Inner(r);
+    co_await NextFrame{};
+    r->Mark("sequence-end");
+}
+
 Routine Forever(Recorder* r) {
     while (true) {
         co_await NextFrame{};
@@ -114,6 +124,17 @@ TEST_F(Fixture, WaitUntilAndNestedRoutines) {
         names.push_back(e.substr(0, e.find('@')));
     EXPECT_EQ(names,
               (std::vector<std::string>{"outer-start", "inner-start", "inner-end", "outer-end", "until"}));
+}
+
+TEST_F(Fixture, ARoutineWaitsOnAfterTheRoutineItAwaitedEnds) {
+    long f0 = Time::FrameCount();
+    rec->StartCoroutine(Sequence(rec), "Sequence");
+    driver.Advance(0.5f);
+    auto at = [&](long offset) { return std::to_string(f0 + offset); };
+    // Each inner routine takes one frame; 0.1 s is six frames.
+    EXPECT_EQ(rec->events,
+              (std::vector<std::string>{"inner-start@" + at(1), "inner-end@" + at(2), "inner-start@" + at(8),
+                                        "inner-end@" + at(9), "sequence-end@" + at(10)}));
 }
 
 TEST_F(Fixture, RoutinesStopWhenTheObjectIsDisabledOrStopped) {
