@@ -1,0 +1,115 @@
+// The practice board: the camera shows y from -12.7 to 12.7 and the board's
+// width follows the window. Seven round stickers of the picture grid, each
+// with a sphere collider of radius 1 that the deal scales to the piece's
+// size; three blockers that are never drawn; and the quiet progress dots at
+// the bottom edge, where the player sits. The background has no collider, so
+// a tap beside the pieces finds nothing and the overlap tests see only
+// pieces and blockers.
+#include "game/practice/PracticeSceneBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "common/AnchorToSafeArea.h"
+#include "common/SceneKit.h"
+#include "game/practice/PracticeSkripta.h"
+#include "game/practice/TackeNapretka.h"
+
+namespace practice {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::SpriteShape;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kBackgroundLayer = 0;
+constexpr int kPieceLayer = 1;
+constexpr int kHintLayer = 3;
+
+// Blockers: few and small, so that every deal has room for all seven pieces
+// on the narrowest phone while the free places still move from deal to deal.
+constexpr int kBlockers = 3;
+constexpr float kBlockerRadius = 1.2f;
+
+constexpr float kDot = 0.42f;
+constexpr float kDotStep = 0.85f;
+
+engine::Camera* BuildBackground(Scene& s) {
+    auto* camera = kit::MainCamera(s, PracticeSkripta::kVisina, Color::Hex(0x7ec8e3));
+    Vector2 size = kit::CoverSize(PracticeSkripta::kVisina);
+    kit::AddPicture(kit::Object(s, nullptr, "Pozadina", {0, 0, 1}), "pictures/background_sky", size,
+                    {kBackgroundLayer, 0});
+    return camera;
+}
+
+void BuildBlockers(Scene& s, PracticeSkripta* skripta) {
+    GameObject* parent = kit::Object(s, nullptr, "NevidljiviDole");
+    for (int i = 0; i < kBlockers; ++i) {
+        auto* blocker = kit::Object(s, parent, "Nevidljivi" + std::to_string(i), PracticeSkripta::VanTable());
+        blocker->AddComponent<engine::SphereCollider>()->radius = kBlockerRadius;
+    }
+    skripta->NevidljiviDole = parent;
+}
+
+// A piece of radius 1 before the deal scales it: a pale disc that marks its
+// round place on the board, and the sticker drawn from one of the materials.
+GameObject* BuildPiece(Scene& s, const std::string& name, const std::shared_ptr<engine::Material>& material,
+                       int order) {
+    GameObject* piece = kit::Object(s, nullptr, name, PracticeSkripta::VanTable());
+    piece->AddComponent<engine::SphereCollider>()->radius = 1.0f;
+    kit::Shape(s, piece, "Podloga", {}, SpriteShape::Circle, {2.0f, 2.0f}, Color(1, 1, 1, 0.38f),
+               {kPieceLayer, 2 * order});
+    auto* sticker = kit::AddShape(piece, SpriteShape::Texture, {1.9f, 1.9f}, Color::White(),
+                                  {kPieceLayer, 2 * order + 1});
+    sticker->sharedMaterial = material;
+    return piece;
+}
+
+void BuildPieces(Scene& s, PracticeSkripta* skripta) {
+    skripta->Materiali = {kit::NewMaterial("Meta"), kit::NewMaterial("Varijanta1"),
+                          kit::NewMaterial("Varijanta2")};
+    // The target shows twice, variant 1 once and variant 2 four times, so the
+    // target is the one picture on the board that comes exactly twice.
+    constexpr std::array<int, 5> decoySlots = {2, 1, 2, 2, 2};
+    for (std::size_t i = 0; i < skripta->LazniDole.size(); ++i)
+        skripta->LazniDole[i] = BuildPiece(s, "LazniDole" + std::to_string(i),
+                                           skripta->Materiali[decoySlots[i]], static_cast<int>(i));
+    skripta->PraviDole = BuildPiece(s, kPraviDole, skripta->Materiali[0], 5);
+    // The second real piece scores under the second name.
+    skripta->PraviGore = BuildPiece(s, kPraviDole2, skripta->Materiali[0], 6);
+}
+
+void BuildProgress(Scene& s, PracticeSkripta* skripta) {
+    GameObject* row = kit::Object(s, nullptr, "Napredak");
+    auto* anchor = row->AddComponent<kit::AnchorToSafeArea>();
+    anchor->anchor = {0.5f, 0.0f};
+    anchor->offset = {0, 0.75f};
+    anchor->fitSize = {kDotStep * (PracticeSkripta::kPoenaZaKraj + 1), 1.0f};
+    auto* dots = row->AddComponent<TackeNapretka>();
+    dots->skripta = skripta;
+    for (int i = 0; i < PracticeSkripta::kPoenaZaKraj; ++i) {
+        float x = (static_cast<float>(i) - (PracticeSkripta::kPoenaZaKraj - 1) / 2.0f) * kDotStep;
+        GameObject* dot = kit::Object(s, row, "Tacka" + std::to_string(i), {x, 0});
+        kit::Shape(s, dot, "Obod", {}, SpriteShape::Circle, {kDot + 0.1f, kDot + 0.1f},
+                   Color(0.1f, 0.2f, 0.35f, 0.35f), {kHintLayer, 0});
+        dots->tacke.push_back(
+            kit::AddShape(dot, SpriteShape::Circle, {kDot, kDot}, dots->prazna, {kHintLayer, 1}));
+        dots->animacije.push_back(kit::AddAnimation(dot, kit::PopClip(kTackaClip, 0.5f, 0.3f)));
+    }
+}
+
+}  // namespace
+
+void BuildPracticeScene(Scene& s) {
+    engine::Camera* camera = BuildBackground(s);
+    auto* skripta = s.CreateObject("PracticeSkripta")->AddComponent<PracticeSkripta>();
+    skripta->kamera = camera;
+    BuildBlockers(s, skripta);
+    BuildPieces(s, skripta);
+    BuildProgress(s, skripta);
+}
+
+}  // namespace practice

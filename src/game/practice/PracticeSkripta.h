@@ -1,0 +1,80 @@
+// Practice: one player spots the target picture among seven pieces scattered
+// over the board. Every deal draws a target from the 5 x 5 block of the picture
+// grid and two variants that share its column or its row, hides blockers that
+// are never drawn, and places the pieces one by one where their test sphere
+// touches nothing already there. Ten correct taps end the practice and open
+// the menu; wrong taps cost nothing and nothing is played or shown as a score.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Rendering.h"
+
+namespace practice {
+
+/// Names of the practice scene that the script matches.
+inline constexpr char kPraviDole[] = "PraviDole";
+inline constexpr char kPraviDole2[] = "PraviDole2";
+
+class PracticeSkripta : public engine::Component {
+public:
+    /// The block of the picture grid the practice draws from.
+    static constexpr int kRedova = 5;
+    static constexpr int kKolona = 5;
+    /// Correct taps that end the practice.
+    static constexpr int kPoenaZaKraj = 10;
+    /// The placement scan: a 10 x 10 grid, radius from 2 to 5.5, drawn 0.3 smaller.
+    static constexpr int kCelija = 10;
+    static constexpr float kMinPoluprecnik = 2.0f;
+    static constexpr float kMaxPoluprecnik = 5.5f;
+    static constexpr float kUmanjenje = 0.3f;
+    static constexpr float kVisina = 12.7f;
+    /// New sizes tried for a piece that found no free cell before it is parked.
+    static constexpr int kNajviseNovihVelicina = 24;
+    /// Where pieces wait off the board, out of every overlap test of a new layout.
+    static engine::Vector3 VanTable() { return {1000, 1000, 0}; }
+
+    bool zavrshio = false;
+    int brojPoenaDole = 0;
+    std::array<std::shared_ptr<engine::Material>, 3> Materiali;
+    engine::GameObject* NevidljiviDole = nullptr;
+    std::string rez;
+    std::array<engine::GameObject*, 5> LazniDole{};
+    engine::GameObject* PraviGore = nullptr;
+    engine::GameObject* PraviDole = nullptr;
+    float desnaTacka = 0;
+    float levaTacka = 0;
+    float sirina = 0;
+    std::array<std::string, 5> texture;
+    std::vector<int> lista;
+
+    /// The camera the board is seen through (its right edge sets the board width).
+    engine::Camera* kamera = nullptr;
+
+    void Start() override;
+    void Update() override;
+
+    engine::Routine PostaviVocke();
+    void NapuniListu();
+    void PostaviTeksture2();
+    void PostaviNaMaterijal(int red, int kolona, int materijal);
+    void PoredjajNevidljive();
+    /// `pokusaj` counts the new sizes already tried for this piece in this deal.
+    engine::Routine NamestiDeo(engine::GameObject* pom, int gore, int pokusaj = 0);
+    std::string RaycastFunct(engine::Vector2 tach) const;
+
+    /// Places `pom` at the first free cell for radius `r`; false when none is free.
+    bool Skeniraj(engine::GameObject* pom, float r);
+
+private:
+    void OnTap(const std::string& name);
+};
+
+}  // namespace practice

@@ -1,0 +1,34 @@
+// The practice's quiet progress hint: ten small dots along the bottom edge, one
+// filling with a little pop for every correct tap. The practice itself keeps
+// the count; this only shows it.
+#pragma once
+
+#include <vector>
+
+#include "engine/Animation.h"
+#include "engine/Component.h"
+#include "engine/Rendering.h"
+#include "game/practice/PracticeSkripta.h"
+
+namespace practice {
+
+inline constexpr char kTackaClip[] = "Tacka";
+
+class TackeNapretka : public engine::Component {
+public:
+    const PracticeSkripta* skripta = nullptr;
+    /// Dot i fills when the count passes i.
+    std::vector<engine::SpriteRenderer*> tacke;
+    std::vector<engine::Animation*> animacije;
+    engine::Color prazna = engine::Color(1, 1, 1, 0.45f);
+    engine::Color puna = engine::Color::Hex(0xffc928);
+
+    void Start() override { Prikazi(); }
+    void Update() override;
+
+private:
+    void Prikazi();
+    int prikazano = 0;
+};
+
+}  // namespace practice

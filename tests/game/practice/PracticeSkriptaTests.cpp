@@ -1,0 +1,224 @@
+// Practice as a player meets it: taps that slide off, the tenth correct tap,
+// the back key, deals started while one is still placing; and the deal itself
+// over many seeds: the variants' row and column, no piece placed where its
+// test sphere touches what is already there, and a board too crowded to hold
+// a piece, which parks it instead of trying forever.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "game/practice/PracticeSkripta.h"
+#include "support/SceneFixture.h"
+
+using practice::PracticeSkripta;
+
+namespace {
+
+struct Shape {
+    int width, height;
+};
+
+class PracticeTest : public support::SceneTest {
+protected:
+    void OpenPractice(Shape shape = {1080, 1920}) {
+        Start(shape.width, shape.height);
+        ASSERT_TRUE(Open(shared::Scenes::kPractice));
+        skripta = d().Find("PracticeSkripta")->GetComponent<PracticeSkripta>();
+        ASSERT_NE(skripta, nullptr);
+        FinishDeal();
+    }
+    /// Seven placements of one frame and a 0.01 s wait each fit in half a second.
+    void FinishDeal() { d().Advance(0.5f); }
+
+    /// The pieces in the order a deal places them.
+    std::vector<engine::GameObject*> PlacingOrder() {
+        auto& l = skripta->LazniDole;
+        return {l[2], l[1], skripta->PraviGore, skripta->PraviDole, l[0], l[3], l[4]};
+    }
+    static bool OnBoard(engine::GameObject* piece) { return piece->GetTransform().Position().x < 500; }
+
+    /// Every placed piece's test sphere (drawn radius + 0.3) touches only
+    /// itself and pieces placed after it: never an earlier piece or a blocker.
+    void ExpectNoOverlaps() {
+        auto order = PlacingOrder();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            engine::GameObject* piece = order[i];
+            if (!OnBoard(piece))
+                continue;
+            float drawn = piece->GetTransform().LocalScale().x;
+            EXPECT_GE(drawn, PracticeSkripta::kMinPoluprecnik - PracticeSkripta::kUmanjenje - 1e-4f);
+            EXPECT_LE(drawn, PracticeSkripta::kMaxPoluprecnik - PracticeSkripta::kUmanjenje + 1e-4f);
+            EXPECT_EQ(piece->GetTransform().LocalScale().y, drawn);
+            float testRadius = drawn + PracticeSkripta::kUmanjenje - 1e-3f;
+            for (engine::Collider* c :
+                 engine::Physics::OverlapSphere(piece->GetTransform().Position(), testRadius)) {
+                engine::GameObject* other = c->GetGameObject();
+                auto later = std::find(order.begin() + static_cast<long>(i), order.end(), other);
+                EXPECT_NE(later, order.end()) << piece->Name() << " touches " << other->Name();
+            }
+        }
+    }
+
+    PracticeSkripta* skripta = nullptr;
+};
+
+TEST_F(PracticeTest, OnlyAPressAndReleaseOnTheSameRealPieceScores) {
+    OpenPractice();
+    ASSERT_TRUE(d().Drag(practice::kPraviDole, practice::kPraviDole2));
+    ASSERT_TRUE(d().Drag(practice::kPraviDole, "LazniDole0"));
+    ASSERT_TRUE(d().Drag("LazniDole1", practice::kPraviDole));
+    for (const char* decoy : {"LazniDole0", "LazniDole2", "LazniDole4"})
+        ASSERT_TRUE(d().Tap(decoy));
+    EXPECT_EQ(skripta->brojPoenaDole, 0);
+
+    engine::Vector3 before = skripta->PraviDole->GetTransform().Position();
+    ASSERT_TRUE(d().Tap(practice::kPraviDole));
+    EXPECT_EQ(skripta->brojPoenaDole, 1);
+    FinishDeal();
+    EXPECT_NE(skripta->PraviDole->GetTransform().Position(), before) << "a correct tap deals a new board";
+    ASSERT_TRUE(d().Tap(practice::kPraviDole2));
+    EXPECT_EQ(skripta->brojPoenaDole, 2);
+}
+
+TEST_F(PracticeTest, TheTenthCorrectTapEndsThePracticeAndTheScoreNeverFalls) {
+    OpenPractice();
+    for (int i = 1; i <= 10; ++i) {
+        ASSERT_TRUE(d().Tap("LazniDole3"));
+        EXPECT_EQ(skripta->brojPoenaDole, i - 1);
+        ASSERT_TRUE(d().Tap(i % 2 ? practice::kPraviDole : practice::kPraviDole2));
+        if (i < 10) {
+            EXPECT_EQ(skripta->brojPoenaDole, i);
+            EXPECT_FALSE(skripta->zavrshio);
+            EXPECT_EQ(d().CurrentScene(), shared::Scenes::kPractice);
+            FinishDeal();
+        }
+    }
+    EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMainScene);
+}
+
+TEST_F(PracticeTest, TheBackKeyOpensTheMenu) {
+    OpenPractice();
+    d().PressKey(engine::KeyCode::Escape);
+    EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMainScene);
+}
+
+TEST_F(PracticeTest, VariantsShareTheColumnOrTheRowAndEveryTargetAndStepComes) {
+    OpenPractice();
+    std::set<int> targets, rowSteps, columnSteps;
+    for (int draw = 0; draw < 2000; ++draw) {
+        skripta->NapuniListu();
+        skripta->PostaviTeksture2();
+        ASSERT_EQ(skripta->lista.size(), 24u);
+        int r0, c0, r1, c1, r2, c2;
+        ASSERT_EQ(std::sscanf(skripta->texture[0].c_str(), "pictures/grid/%d/%d", &r0, &c0), 2)
+            << skripta->texture[0];
+        ASSERT_EQ(std::sscanf(skripta->texture[1].c_str(), "pictures/grid/%d/%d", &r1, &c1), 2)
+            << skripta->texture[1];
+        ASSERT_EQ(std::sscanf(skripta->texture[2].c_str(), "pictures/grid/%d/%d", &r2, &c2), 2)
+            << skripta->texture[2];
+        for (int v : {r0, c0, r1, c1, r2, c2}) {
+            ASSERT_GE(v, 0);
+            ASSERT_LE(v, 4);
+        }
+        EXPECT_EQ(c1, c0);
+        EXPECT_NE(r1, r0);
+        EXPECT_EQ(r2, r0);
+        EXPECT_NE(c2, c0);
+        targets.insert(r0 * 5 + c0);
+        rowSteps.insert((r1 - r0 + 5) % 5);
+        columnSteps.insert((c2 - c0 + 5) % 5);
+        for (std::size_t slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(skripta->Materiali[slot]->mainTexture, skripta->texture[slot]);
+    }
+    EXPECT_EQ(targets.size(), 25u);
+    EXPECT_EQ(rowSteps, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(columnSteps, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(PracticeTest, AMissingPictureLeavesItsMaterialEmpty) {
+    OpenPractice();
+    d().Logs().Clear();
+    skripta->PostaviNaMaterijal(2, 3, 1);
+    EXPECT_EQ(skripta->Materiali[1]->mainTexture, "pictures/grid/2/3");
+    // Beyond the grid there is no picture.
+    skripta->PostaviNaMaterijal(20, 21, 1);
+    EXPECT_EQ(skripta->texture[1], "");
+    EXPECT_EQ(skripta->Materiali[1]->mainTexture, "");
+    EXPECT_EQ(d().Logs().Count("20/21"), 1);
+}
+
+TEST_F(PracticeTest, NoPieceTouchesAnEarlierPieceOrABlockerOnAnyScreen) {
+    for (Shape shape : {Shape{1080, 1920}, Shape{540, 1260}, Shape{768, 1024}, Shape{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        OpenPractice(shape);
+        int realParked = 0;
+        for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+            engine::Random::InitState(seed);
+            skripta->StartCoroutine(skripta->PostaviVocke());
+            FinishDeal();
+            ExpectNoOverlaps();
+            realParked += !OnBoard(skripta->PraviDole) + !OnBoard(skripta->PraviGore);
+            if (HasFailure())
+                return;
+        }
+        EXPECT_EQ(realParked, 0) << "a real piece found no room";
+    }
+}
+
+TEST_F(PracticeTest, PiecesStayOnTheBoardGridAndTurn) {
+    OpenPractice();
+    for (engine::GameObject* piece : PlacingOrder()) {
+        engine::Vector3 p = piece->GetTransform().Position();
+        ASSERT_TRUE(OnBoard(piece)) << piece->Name();
+        EXPECT_EQ(p.z, 0);
+        float column = (p.x - skripta->levaTacka) / (skripta->sirina / 10);
+        EXPECT_NEAR(column, std::round(column), 1e-3f);
+        float row = (p.y + 12.7f) / 2.54f;
+        EXPECT_NEAR(row, std::round(row), 1e-3f);
+        EXPECT_GE(std::round(row), 1);
+    }
+    EXPECT_NEAR(skripta->levaTacka, -skripta->desnaTacka, 1e-5f);
+    EXPECT_NEAR(skripta->desnaTacka, 12.7f * 1080 / 1920, 1e-3f);
+}
+
+TEST_F(PracticeTest, ACrowdedBoardParksThePiecesWithOneLineEachAndNeverHangs) {
+    OpenPractice();
+    // Blockers over the whole grid: no size finds a free cell.
+    for (int k = 0; k < 10; ++k) {
+        for (int j = 0; j < 10; ++j) {
+            auto* blocker = skripta->NevidljiviDole->CreateChild("Gusto");
+            blocker->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+            blocker->GetTransform().SetPosition(
+                {skripta->levaTacka + static_cast<float>(k) * skripta->sirina / 10, -10.16f + 2.54f * j, 0});
+        }
+    }
+    d().Logs().Clear();
+    engine::GameObject* piece = skripta->LazniDole[0];
+    piece->GetTransform().SetPosition(PracticeSkripta::VanTable());
+    skripta->StartCoroutine(skripta->NamestiDeo(piece, 0));
+    d().Advance(0.1f);
+    EXPECT_FALSE(OnBoard(piece));
+    EXPECT_EQ(d().Logs().Count("no room for 'LazniDole0'"), 1);
+}
+
+TEST_F(PracticeTest, ATapWhileADealPlacesStartsASecondDealBesideIt) {
+    OpenPractice();
+    ASSERT_TRUE(d().Tap(practice::kPraviDole));
+    // As soon as the new deal has placed the real piece, tap it again.
+    ASSERT_TRUE(d().StepUntil([&] { return OnBoard(skripta->PraviDole); }, 1.0f));
+    ASSERT_FALSE(OnBoard(skripta->LazniDole[4])) << "the first deal should still be placing";
+    ASSERT_TRUE(d().Tap(practice::kPraviDole));
+    EXPECT_EQ(skripta->brojPoenaDole, 2);
+    d().Advance(1.0f);
+    for (engine::GameObject* piece : PlacingOrder())
+        EXPECT_TRUE(OnBoard(piece)) << piece->Name();
+}
+
+}  // namespace
