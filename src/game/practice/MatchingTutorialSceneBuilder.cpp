@@ -1,0 +1,252 @@
+// The matching tutorial's layout in world units (camera size 12.7, the board
+// scenes' height): the score and the skip button along the top of the safe
+// area, the guide's speech bubble below them, a board of nine stickers of the
+// picture grid in which one picture comes twice, and the empty slot at the
+// bottom centre where the pair lands. Both copies of the pair carry a piece
+// named "Element1", so a tap on either one takes the pair. The bubble has no
+// collider: a tap on it is a tap on the background, which moves the
+// messages on.
+#include "game/practice/MatchingTutorialSceneBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/AnchorToSafeArea.h"
+#include "common/SceneKit.h"
+#include "engine/ParticleSystem.h"
+#include "game/practice/TutorialMatching.h"
+#include "game/practice/TutorialMath.h"
+#include "game/practice/ZnakNastavka.h"
+#include "game/shared/PictureGrid.h"
+#include "game/shared/Sounds.h"
+
+namespace practice {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::SpriteShape;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kCameraSize = 12.7f;
+constexpr float kMargin = 0.4f;
+const Color kInk = Color::Hex(0x263238);
+
+constexpr int kBackgroundLayer = 0;
+constexpr int kBoardLayer = 1;
+constexpr int kPairLayer = 2;
+constexpr int kTopLayer = 3;
+constexpr int kBurstLayer = 4;
+
+// The board: three by three cells; the pair stands in two opposite corners.
+constexpr float kCell = 3.3f;
+constexpr float kSticker = 2.9f;
+constexpr float kBoardSide = 3 * kCell + 0.6f;
+constexpr float kBoardY = -2.6f;
+
+struct Cell {
+    int red, kolona;  // picture of the grid
+    float turn;       // degrees
+};
+// Row-major from the top left; cells 0 and 8 hold the pair (green fish with checks).
+constexpr std::array<Cell, 9> kBoard = {{{1, 3, 25},
+                                         {1, 1, -12},
+                                         {3, 3, 8},
+                                         {0, 3, -20},
+                                         {4, 0, 14},
+                                         {2, 4, -6},
+                                         {1, 4, 18},
+                                         {0, 2, -15},
+                                         {1, 3, -38}}};
+constexpr int kGlavniCell = 0;
+constexpr int kDrugiCell = 8;
+
+Vector3 CellCenter(int cell, float scale) {
+    float x = (static_cast<float>(cell % 3) - 1) * kCell * scale;
+    float y = kBoardY + (1 - static_cast<float>(cell / 3)) * kCell * scale;
+    return {x, y, 0};
+}
+
+void BuildBackground(Scene& s) {
+    kit::MainCamera(s, kCameraSize, Color::Hex(0x9ccc65));
+    Vector2 size = kit::CoverSize(kCameraSize);
+    auto* background = kit::Object(s, nullptr, kPozadinaUspravna, {0, 0, 1});
+    kit::AddPicture(background, "pictures/background_meadow", size, {kBackgroundLayer, 0});
+    kit::AddCollider(background, size);
+}
+
+// A group kept at an anchor of the safe area, shrunk to fit narrow windows.
+void Anchor(GameObject* group, Vector2 anchor, Vector2 offset, Vector2 size) {
+    auto* a = group->AddComponent<kit::AnchorToSafeArea>();
+    a->anchor = anchor;
+    a->offset = offset;
+    a->fitSize = size;
+    a->margin = kMargin;
+}
+
+void BuildScore(Scene& s, TutorialMatching* tutorial) {
+    Vector2 size{2.4f, 2.4f};
+    GameObject* score = kit::Object(s, nullptr, "Rezultat");
+    Anchor(score, {0, 1}, {size.x / 2, -size.y / 2}, {size.x + 2.4f, size.y});
+    kit::Shadow(s, score, "RezultatSenka", {0, -0.14f}, size, Color(0, 0, 0, 0.2f), {kTopLayer, 0}, 0.3f);
+    kit::Shape(s, score, "Kockica", {}, SpriteShape::RoundedRectangle, size, Color::White(), {kTopLayer, 1},
+               0.3f);
+    tutorial->BrojPoena = kit::Label(s, score, "BrojPoena", "0", {0, 0.05f}, 1.6f, kInk, {kTopLayer, 2});
+
+    // The "+1" rises from beside the score and fades.
+    auto* plus = kit::Label(s, score, "Plus1", "+1", {2.3f, 0}, 1.3f, Color::Hex(0xff8f00), {kTopLayer, 3});
+    plus->outlineColor = Color::White();
+    engine::AnimationClip rise;
+    rise.name = kTutorijalPlus1Clip;
+    rise.length = 1.0f;
+    rise.Curve(engine::AnimProperty::PosY, {{0, -0.3f}, {1.0f, 1.0f}});
+    rise.Curve(engine::AnimProperty::ColorA, {{0, 1}, {0.6f, 1}, {1.0f, 0}});
+    rise.Curve(engine::AnimProperty::ScaleX, {{0, 0.6f}, {0.25f, 1.15f}, {0.5f, 1}});
+    rise.Curve(engine::AnimProperty::ScaleY, {{0, 0.6f}, {0.25f, 1.15f}, {0.5f, 1}});
+    kit::AddAnimation(plus->GetGameObject(), rise);
+    plus->GetGameObject()->SetActive(false);
+    tutorial->Plus1 = plus->GetGameObject();
+}
+
+void BuildSkip(Scene& s, TutorialMatching* tutorial) {
+    // Wide enough for the longest one-word label of the tables ("Überspringen").
+    Vector2 size{6.2f, 1.8f};
+    GameObject* skip = kit::Object(s, nullptr, kSkipDugme);
+    Anchor(skip, {1, 1}, {-size.x / 2, -0.3f - size.y / 2}, size);
+    kit::Shadow(s, skip, "Senka", {0, -0.13f}, size, Color(0, 0, 0, 0.22f), {kTopLayer, 0}, 0.3f);
+    kit::AddShape(skip, SpriteShape::RoundedRectangle, size, Color::Hex(0xfb8c00), {kTopLayer, 1}, 0.3f);
+    kit::AddCollider(skip, size);
+    kit::AddButton(skip, size);
+    // The arrow says "go on" even when no table gives the word.
+    kit::Picture(s, skip, "Strelica", "pictures/play", {size.x / 2 - 0.8f, 0, 0}, {1.2f, 1.2f},
+                 {kTopLayer, 2});
+    auto* label =
+        kit::Label(s, skip, "skipTekst", "", {-0.6f, 0.04f, 0}, 0.74f, Color::White(), {kTopLayer, 2});
+    label->maxWidth = size.x - 1.7f;
+    tutorial->skipTekst = label;
+}
+
+void BuildBubble(Scene& s, TutorialMatching* tutorial, float width) {
+    Vector2 size{std::min(width, 13.0f), 5.2f};
+    auto* bubble = kit::Object(s, nullptr, "Oblacic", {0, 6.7f});
+    tutorial->Oblacic = bubble;
+    kit::Shadow(s, bubble, "OblacicSenka", {0, -0.16f}, size, Color(0, 0, 0, 0.18f), {kTopLayer, 0}, 0.3f);
+    kit::AddShape(bubble, SpriteShape::RoundedRectangle, size, Color::White(), {kTopLayer, 1}, 0.3f);
+    // The tail points down at the board.
+    auto* tail = kit::Shape(s, bubble, "Rep", {-size.x / 4, -size.y / 2}, SpriteShape::Rectangle,
+                            {1.0f, 1.0f}, Color::White(), {kTopLayer, 1});
+    tail->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 45});
+
+    auto* text = kit::Label(s, bubble, "TekstPoruke", "", {}, 0.92f, kInk, {kTopLayer, 2});
+    text->maxWidth = size.x - 1.0f;
+    text->lineSpacing = 1.1f;
+    tutorial->Tekstovi = {text};
+    kit::AddAnimation(bubble, kit::PopClip(kOblacicClip, 0.85f, 0.3f));
+}
+
+engine::SpriteRenderer* Sticker(Scene& s, GameObject* parent, const std::string& name, const Cell& cell,
+                                int layer, int order) {
+    return kit::Picture(s, parent, name, shared::PictureGrid::Path(cell.red, cell.kolona), {},
+                        {kSticker, kSticker}, {layer, order});
+}
+
+void BuildBoard(Scene& s, TutorialMatching* tutorial, float scale) {
+    GameObject* board = kit::Object(s, nullptr, "SviElementi");
+    tutorial->SviElementi = board;
+    Vector3 center{0, kBoardY, 0};
+    kit::Shape(s, board, "Tabla", center, SpriteShape::RoundedRectangle,
+               {kBoardSide * scale, kBoardSide * scale}, Color(1, 1, 1, 0.55f), {kBoardLayer, 0}, 0.12f);
+    for (int i = 0; i < static_cast<int>(kBoard.size()); ++i) {
+        if (i == kGlavniCell || i == kDrugiCell)
+            continue;
+        const Cell& cell = kBoard[static_cast<std::size_t>(i)];
+        auto* sticker = Sticker(s, board, "Deo" + std::to_string(i), cell, kBoardLayer, 1);
+        engine::Transform& t = sticker->GetGameObject()->GetTransform();
+        t.SetLocalPosition(CellCenter(i, scale));
+        t.SetLocalEulerAngles({0, 0, cell.turn});
+        t.SetLocalScale({scale, scale, 1});
+    }
+}
+
+GameObject* BuildCopy(Scene& s, const std::string& name, int cellIndex, float scale, int order) {
+    const Cell& cell = kBoard[static_cast<std::size_t>(cellIndex)];
+    GameObject* copy = kit::Object(s, nullptr, name, CellCenter(cellIndex, scale));
+    copy->GetTransform().SetLocalEulerAngles({0, 0, cell.turn});
+    GameObject* piece = kit::Object(s, copy, kElement1);
+    piece->GetTransform().SetLocalScale({scale, scale, 1});
+    Sticker(s, piece, "Slika", cell, kPairLayer, order);
+    kit::AddCollider(piece, {kSticker * 0.9f, kSticker * 0.9f});
+    return copy;
+}
+
+void BuildPair(Scene& s, TutorialMatching* tutorial, float scale) {
+    tutorial->Glavni = BuildCopy(s, "Glavni", kGlavniCell, scale, 2);
+    // A gentle beat on the copy that waits to be found; it stops when tapped.
+    kit::AddAnimation(tutorial->Glavni, kit::PulseClip("Mamac", 1.0f, 1.07f, 0.6f))->Play("Mamac");
+    tutorial->Drugi = BuildCopy(s, "Drugi", kDrugiCell, scale, 1);
+
+    Vector3 slot{0, -10, 0};
+    // The empty slot the pair flies to; the pair ends turned like it.
+    auto* mask1 = kit::Shape(s, nullptr, "Maske1", slot, SpriteShape::Ring, {3.8f, 3.8f},
+                             Color(1, 1, 1, 0.8f), {kBoardLayer, 0});
+    mask1->ringWidth = 0.1f;
+    tutorial->Maske1 = mask1->GetGameObject();
+
+    // The glow the pair lands in.
+    GameObject* mask2 = kit::Object(s, nullptr, "Maske2", slot);
+    kit::AddPicture(mask2, "pictures/glow", {6.5f, 6.5f}, {kPairLayer, 0}, Color::Hex(0xffd54f));
+    auto* ring = kit::Shape(s, mask2, "Obod", {}, SpriteShape::Ring, {3.9f, 3.9f}, Color::Hex(0xffc107),
+                            {kPairLayer, 0});
+    ring->ringWidth = 0.12f;
+    kit::PlayWhenShown(mask2, kit::AddAnimation(mask2, kit::PopClip("Sija", 0.6f, 0.35f)), "Sija");
+    mask2->SetActive(false);
+    tutorial->Maske2 = mask2;
+
+    auto* emitter = kit::Object(s, nullptr, "Emiter", slot)->AddComponent<engine::ParticleSystem>();
+    emitter->minSpeed = 4;
+    emitter->maxSpeed = 9;
+    emitter->minSize = 0.35f;
+    emitter->maxSize = 0.7f;
+    emitter->spawnRadius = 0.8f;
+    emitter->sorting = {kBurstLayer, 0};
+    tutorial->Emiter = emitter;
+}
+
+// A beating arrow in the middle of the emptied board once a tap goes on.
+void BuildContinueSign(Scene& s, TutorialMatching* tutorial) {
+    GameObject* holder = kit::Object(s, nullptr, "Nastavak");
+    auto* sign = holder->AddComponent<ZnakNastavka>();
+    sign->tutorial = tutorial;
+    GameObject* znak = kit::Object(s, holder, "NastaviZnak", {0, kBoardY});
+    kit::Shape(s, znak, "Krug", {}, SpriteShape::Circle, {2.8f, 2.8f}, Color(1, 1, 1, 0.75f),
+               {kBoardLayer, 0});
+    kit::Picture(s, znak, "Strelica", "pictures/play", {}, {2.3f, 2.3f}, {kBoardLayer, 1});
+    kit::PlayWhenShown(znak, kit::AddAnimation(znak, kit::PulseClip("Kuca", 0.92f, 1.08f, 0.8f)), "Kuca");
+    znak->SetActive(false);
+    sign->znak = znak;
+}
+
+}  // namespace
+
+void BuildMatchingTutorialScene(Scene& s) {
+    BuildBackground(s);
+    auto* controller = s.CreateObject("TutorialMatching");
+    auto* tutorial = controller->AddComponent<TutorialMatching>();
+    tutorial->klikSound = kit::Sound(s, controller, "KlikZvuk", shared::Sounds::kClick);
+    tutorial->tacnoSound = kit::Sound(s, controller, "TacnoZvuk", shared::Sounds::kCorrect);
+
+    kit::Area safe = kit::SafeArea(kit::VisibleArea(kCameraSize), kMargin);
+    float scale = kit::FitScale({kBoardSide, kBoardSide}, safe);
+    BuildScore(s, tutorial);
+    BuildSkip(s, tutorial);
+    BuildBubble(s, tutorial, safe.Size().x);
+    BuildBoard(s, tutorial, scale);
+    BuildPair(s, tutorial, scale);
+    BuildContinueSign(s, tutorial);
+}
+
+}  // namespace practice

@@ -1,0 +1,22 @@
+// The matching tutorial's "tap to go on" sign: a gently beating arrow in the
+// middle of the empty board, shown while a background tap would bring the next
+// message (after the reward, until the tutorial leaves). It only reads the
+// tutorial's state.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "game/practice/TutorialMatching.h"
+
+namespace practice {
+
+class ZnakNastavka : public engine::Component {
+public:
+    const TutorialMatching* tutorial = nullptr;
+    /// Shown and hidden; the component itself sits on an object that stays active.
+    engine::GameObject* znak = nullptr;
+
+    void Update() override;
+};
+
+}  // namespace practice
