@@ -66,6 +66,28 @@ engine::SpriteRenderer* Shadow(Scene& scene, GameObject* of, const std::string& 
     return Shape(scene, of, name, offset, shape, size, color, sorting, cornerRadius);
 }
 
+ButtonParts TextButton(Scene& scene, GameObject* parent, const std::string& name, Vector3 position,
+                       Vector2 size, const std::string& caption, const ButtonLook& look,
+                       std::function<void()> onClick) {
+    ButtonParts parts;
+    parts.face = Shape(scene, parent, name, position, SpriteShape::RoundedRectangle, size, look.face,
+                       look.faceSorting, look.cornerRadius);
+    parts.object = parts.face->GetGameObject();
+    if (look.shadow.a > 0)
+        Shadow(scene, parts.object, look.shadowName.empty() ? name + "Senka" : look.shadowName,
+               look.shadowOffset, size, look.shadow, look.shadowSorting,
+               look.shadowCornerRadius < 0 ? look.cornerRadius : look.shadowCornerRadius);
+    parts.caption = Label(scene, parts.object, look.captionName.empty() ? name + "Text" : look.captionName,
+                          caption, look.captionOffset, look.fontSize, look.text, look.textSorting, look.bold);
+    if (look.captionMargin >= 0)
+        parts.caption->maxWidth = size.x - look.captionMargin;
+    if (look.collider)
+        AddCollider(parts.object, size);
+    if (look.button)
+        AddButton(parts.object, size, std::move(onClick), look.press);
+    return parts;
+}
+
 std::shared_ptr<engine::Material> NewMaterial(const std::string& name) {
     auto material = std::make_shared<engine::Material>();
     material->name = name;

@@ -68,13 +68,54 @@ std::shared_ptr<engine::Material> NewMaterial(const std::string& name);
 /// Multiplies the colour's red, green and blue by `factor` (below 1 darkens).
 Color Shade(unsigned rgb, float factor, float alpha = 1);
 
+/// How a button shows it is held: the engine's darker tint, and optionally a slight shrink.
+enum class PressLook { Tint, TintAndShrink };
+
+/// The look of a button with a caption: a face, an optional shadow and a centred label.
+struct ButtonLook {
+    Color face = Color::White();
+    SortKey faceSorting;
+    float cornerRadius = kDefaultCorner;
+    Color text = Color::White();
+    float fontSize = 0.5f;
+    SortKey textSorting;
+    bool bold = true;
+    /// The caption's name; empty names it after the button with "Text" added.
+    std::string captionName;
+    Vector3 captionOffset;
+    /// The caption wraps at the face's width less this (negative: no wrapping).
+    float captionMargin = -1;
+    /// A shadow is drawn when its colour is not fully clear.
+    Color shadow = Color::Clear();
+    SortKey shadowSorting;
+    /// The shadow's name; empty names it after the button with "Senka" added.
+    std::string shadowName;
+    Vector3 shadowOffset;
+    /// The shadow's corner; negative takes the face's.
+    float shadowCornerRadius = -1;
+    /// A box for the name-under-point ray, for scenes whose controllers pick by name.
+    bool collider = false;
+    /// An engine button: the press look, and the clicks of `onClick`.
+    bool button = true;
+    PressLook press = PressLook::TintAndShrink;
+};
+
+struct ButtonParts {
+    GameObject* object = nullptr;
+    engine::SpriteRenderer* face = nullptr;
+    engine::TextLabel* caption = nullptr;
+};
+
+/// A rounded face with its shadow, caption and input, as `look` asks.
+ButtonParts TextButton(Scene& scene, GameObject* parent, const std::string& name, Vector3 position,
+                       Vector2 size, const std::string& caption, const ButtonLook& look,
+                       std::function<void()> onClick = {});
+
 // Input.
 
 /// A box the name-under-point ray finds, matching a shape of `size`.
 engine::BoxCollider* AddCollider(GameObject* object, Vector2 size, float depth = 0.2f);
 
-/// How a button shows it is held: the engine's darker tint, and optionally a slight shrink.
-enum class PressLook { Tint, TintAndShrink };
 /// Makes `object` an engine button (a click is a press and a release on it) of `size`;
 /// `onClick` may be empty when a controller judges the taps itself.
 engine::Button* AddButton(GameObject* object, Vector2 size, std::function<void()> onClick = {},

@@ -9,10 +9,10 @@
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "game/duel/DuelDijalozi.h"
+#include "game/duel/DuelLayout.h"
 #include "game/duel/Imena.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/duel/PortretKamera.h"
-#include "game/duel/ScenaPomocnici.h"
 #include "game/duel/ZahtevReklame.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/Sounds.h"
@@ -26,7 +26,6 @@ using engine::GameObject;
 using engine::SpriteShape;
 using engine::Vector2;
 using engine::Vector3;
-using namespace scena;
 
 // Division sign shown between dividend and divisor.
 constexpr char kZnakDeljenja[] = "\xC3\xB7";
@@ -46,41 +45,47 @@ struct Polovina {
 };
 
 GameObject* NapraviPolovinu(engine::Scene& s, const char* ime, float okret) {
-    GameObject* o = Objekat(s, ime, nullptr);
+    GameObject* o = kit::Object(s, nullptr, ime);
     o->GetTransform().SetLocalEulerAngles({0, 0, okret});
     return o;
 }
 
 void Pozadina(engine::Scene& s, const Polovina& p) {
-    GameObject* pozadina = Objekat(s, std::string("Pozadina") + p.strana, p.koren, {0, -4.8f, 1});
-    Oblik(pozadina, SpriteShape::Rectangle, {60, 9.6f}, Color::Hex(p.boja), kPozadina);
+    GameObject* pozadina = kit::Object(s, p.koren, std::string("Pozadina") + p.strana, {0, -4.8f, 1});
+    kit::AddShape(pozadina, SpriteShape::Rectangle, {60, 9.6f}, Color::Hex(p.boja), {kPozadina, 0});
     // A few soft bubbles so the halves do not look flat.
     const Vector3 mehurici[] = {
         {-4.3f, -8.6f, 0.5f}, {4.6f, -7.9f, 0.5f}, {-4.9f, -3.6f, 0.5f}, {4.9f, -0.9f, 0.5f}};
     const float velicine[] = {2.6f, 1.7f, 1.1f, 1.4f};
     for (int i = 0; i < 4; ++i)
-        Oblik(Objekat(s, "Mehur", p.koren, mehurici[i]), SpriteShape::Circle, {velicine[i], velicine[i]},
-              Color(1, 1, 1, 0.13f), kUkras);
+        kit::AddShape(kit::Object(s, p.koren, "Mehur", mehurici[i]), SpriteShape::Circle,
+                      {velicine[i], velicine[i]}, Color(1, 1, 1, 0.13f), {kUkras, 0});
 }
 
 engine::TextLabel* Kockica(engine::Scene& s, const Polovina& p, engine::SpriteRenderer*& kockica) {
-    GameObject* o = Objekat(s, std::string("Kockica") + p.strana, p.koren, {-3.95f, kRedRezultata, 0});
-    Senka(s, o, SpriteShape::RoundedRectangle, {1.95f, 1.95f}, Nijansa(p.boja, 0.7f), kKockicaSloj);
-    kockica = Oblik(o, SpriteShape::RoundedRectangle, {1.95f, 1.95f}, Color::White(), kKockicaSloj);
+    GameObject* o = kit::Object(s, p.koren, std::string("Kockica") + p.strana, {-3.95f, kRedRezultata, 0});
+    kit::Shadow(s, o, o->Name() + "Senka", kSenkaPomak, {1.95f, 1.95f}, kit::Shade(p.boja, 0.7f),
+                {kKockicaSloj, -1}, kSenkaUgao, SpriteShape::RoundedRectangle);
+    kockica =
+        kit::AddShape(o, SpriteShape::RoundedRectangle, {1.95f, 1.95f}, Color::White(), {kKockicaSloj, 0});
     kockica->cornerRadius = 0.25f;
-    return TekstDete(s, o, std::string("Score") + p.strana, "0", 1.25f, Nijansa(p.boja, 0.8f), kKockicaSloj);
+    return kit::Label(s, o, std::string("Score") + p.strana, "0", {}, 1.25f, kit::Shade(p.boja, 0.8f),
+                      {kKockicaSloj, kRedTeksta});
 }
 
 engine::TextLabel* Panel(engine::Scene& s, const Polovina& p, engine::Animation*& animacija) {
-    GameObject* o = Objekat(s, std::string("Math") + p.strana, p.koren, {kPanelX, kRedRezultata, 0});
-    Senka(s, o, SpriteShape::RoundedRectangle, {7.55f, 1.95f}, Nijansa(p.boja, 0.7f), kPanel);
-    Oblik(o, SpriteShape::RoundedRectangle, {7.55f, 1.95f}, Color::Hex(kKrem), kPanel)->cornerRadius = 0.3f;
+    GameObject* o = kit::Object(s, p.koren, std::string("Math") + p.strana, {kPanelX, kRedRezultata, 0});
+    kit::Shadow(s, o, o->Name() + "Senka", kSenkaPomak, {7.55f, 1.95f}, kit::Shade(p.boja, 0.7f),
+                {kPanel, -1}, kSenkaUgao, SpriteShape::RoundedRectangle);
+    kit::AddShape(o, SpriteShape::RoundedRectangle, {7.55f, 1.95f}, Color::Hex(kKrem), {kPanel, 0})
+        ->cornerRadius = 0.3f;
     animacija = o->AddComponent<engine::Animation>();
     std::string dole = std::string(p.strana) == "Dole" ? Imena::kOdlaziDole : Imena::kOdlaziGore;
     std::string dolazi = std::string(p.strana) == "Dole" ? Imena::kDolaziDole : Imena::kDolaziGore;
-    animacija->AddClip(KlizanjeX(dole, kPanelX, kPanelX - kIzvanEkrana, 0.3f));
-    animacija->AddClip(KlizanjeX(dolazi, kPanelX + kIzvanEkrana, kPanelX, 0.3f));
-    return TekstDete(s, o, std::string("Jednacina") + p.strana, "?", 1.1f, Color::Hex(kTamna), kTekst);
+    animacija->AddClip(kit::SlideXClip(dole, kPanelX, kPanelX - kIzvanEkrana, 0.3f));
+    animacija->AddClip(kit::SlideXClip(dolazi, kPanelX + kIzvanEkrana, kPanelX, 0.3f));
+    return kit::Label(s, o, std::string("Jednacina") + p.strana, "?", {}, 1.1f, Color::Hex(kTamna),
+                      {kTekst, kRedTeksta});
 }
 
 // Three answer buttons of one player with the keys that press them shown below.
@@ -89,40 +94,43 @@ void Dugmici(engine::Scene& s, const Polovina& p, GameObject* grupa, ManagerFrui
     for (int i = 0; i < 3; ++i) {
         int slot = p.prviSlot + i;
         std::string ime = std::string(Imena::kDugmeRez) + std::to_string(slot);
-        GameObject* d = Objekat(s, ime, grupa, {(i - 1) * kRazmakDugmica, kRedDugmica, 0});
-        Senka(s, d, SpriteShape::RoundedRectangle, kVelicinaDugmeta, Nijansa(p.boja, 0.65f), kPanel);
-        Oblik(d, SpriteShape::RoundedRectangle, kVelicinaDugmeta, Color::White(), kPanel)->cornerRadius =
-            0.28f;
-        Sudar(d, kVelicinaDugmeta);
-        d->AddComponent<engine::Animation>()->AddClip(Iskakanje(Imena::kPritisak, 0.86f, 0.16f));
-        tekstovi[i] =
-            TekstDete(s, d, "Rez" + std::to_string(slot) + "Tekst", "", 1.3f, Color::Hex(kTamna), kTekst);
+        GameObject* d = kit::Object(s, grupa, ime, {(i - 1) * kRazmakDugmica, kRedDugmica, 0});
+        kit::Shadow(s, d, d->Name() + "Senka", kSenkaPomak, kVelicinaDugmeta, kit::Shade(p.boja, 0.65f),
+                    {kPanel, -1}, kSenkaUgao, SpriteShape::RoundedRectangle);
+        kit::AddShape(d, SpriteShape::RoundedRectangle, kVelicinaDugmeta, Color::White(), {kPanel, 0})
+            ->cornerRadius = 0.28f;
+        kit::AddCollider(d, kVelicinaDugmeta);
+        d->AddComponent<engine::Animation>()->AddClip(kit::PopClip(Imena::kPritisak, 0.86f, 0.16f));
+        tekstovi[i] = kit::Label(s, d, "Rez" + std::to_string(slot) + "Tekst", "", {}, 1.3f,
+                                 Color::Hex(kTamna), {kTekst, kRedTeksta});
         m->dugmiciRez[static_cast<std::size_t>(slot - 1)] = d;
 
-        GameObject* taster = Objekat(s, "Taster" + std::to_string(slot), grupa,
-                                     {(i - 1) * kRazmakDugmica, kRedDugmica - 2.0f, 0});
-        Oblik(taster, SpriteShape::RoundedRectangle, {0.9f, 0.8f}, Nijansa(p.boja, 0.72f), kPanel)
+        GameObject* taster = kit::Object(s, grupa, "Taster" + std::to_string(slot),
+                                         {(i - 1) * kRazmakDugmica, kRedDugmica - 2.0f, 0});
+        kit::AddShape(taster, SpriteShape::RoundedRectangle, {0.9f, 0.8f}, kit::Shade(p.boja, 0.72f),
+                      {kPanel, 0})
             ->cornerRadius = 0.3f;
-        TekstDete(s, taster, "Taster" + std::to_string(slot) + "Slovo",
-                  engine::KeyName(m->tasteri[static_cast<std::size_t>(slot - 1)]), 0.5f, Color::White(),
-                  kTekst);
+        kit::Label(s, taster, "Taster" + std::to_string(slot) + "Slovo",
+                   engine::KeyName(m->tasteri[static_cast<std::size_t>(slot - 1)]), {}, 0.5f, Color::White(),
+                   {kTekst, kRedTeksta});
     }
 }
 
 // One player's count-down number in a ring that pulses with each count.
 engine::TextLabel* BrojOdbrojavanja(engine::Scene& s, GameObject* grupa, const Polovina& p, float okret,
                                     engine::Animation*& animacija) {
-    GameObject* koren = Objekat(s, std::string("Odbrojavanje") + p.strana, grupa);
+    GameObject* koren = kit::Object(s, grupa, std::string("Odbrojavanje") + p.strana);
     koren->GetTransform().SetLocalEulerAngles({0, 0, okret});
-    GameObject* o = Objekat(s, std::string("BrojiAnimator") + p.strana, koren, {0, -5.2f, 0});
-    Oblik(o, SpriteShape::Circle, {3.6f, 3.6f}, Color::Hex(kZuta), kOdbrojavanjeSloj);
-    Oblik(Objekat(s, std::string("Prsten") + p.strana, o), SpriteShape::Ring, {4.1f, 4.1f}, Color::White(),
-          kOdbrojavanjeSloj, 1);
-    GameObject* spremi = Objekat(s, std::string("Spremi") + p.strana, koren, {0, -8.3f, 0});
-    Oblik(spremi, SpriteShape::RoundedRectangle, {4.6f, 1.1f}, Color::Hex(kTamna, 0.85f), kOdbrojavanjeSloj)
+    GameObject* o = kit::Object(s, koren, std::string("BrojiAnimator") + p.strana, {0, -5.2f, 0});
+    kit::AddShape(o, SpriteShape::Circle, {3.6f, 3.6f}, Color::Hex(kZuta), {kOdbrojavanjeSloj, 0});
+    kit::AddShape(kit::Object(s, o, std::string("Prsten") + p.strana), SpriteShape::Ring, {4.1f, 4.1f},
+                  Color::White(), {kOdbrojavanjeSloj, 1});
+    GameObject* spremi = kit::Object(s, koren, std::string("Spremi") + p.strana, {0, -8.3f, 0});
+    kit::AddShape(spremi, SpriteShape::RoundedRectangle, {4.6f, 1.1f}, Color::Hex(kTamna, 0.85f),
+                  {kOdbrojavanjeSloj, 0})
         ->cornerRadius = 0.5f;
-    TekstDete(s, spremi, std::string("SpremiTekst") + p.strana, "Get ready!", 0.7f, Color::White(),
-              kOdbrojavanjeSloj + 1);
+    kit::Label(s, spremi, std::string("SpremiTekst") + p.strana, "Get ready!", {}, 0.7f, Color::White(),
+               {kOdbrojavanjeSloj + 1, kRedTeksta});
     animacija = o->AddComponent<engine::Animation>();
     engine::AnimationClip c;
     c.name = Imena::kOdbrojavanje;
@@ -131,31 +139,32 @@ engine::TextLabel* BrojOdbrojavanja(engine::Scene& s, GameObject* grupa, const P
     std::vector<engine::Keyframe> k = {{0, 1.3f}, {0.3f, 1.0f}, {0.95f, 1.0f}};
     c.Curve(engine::AnimProperty::ScaleX, k).Curve(engine::AnimProperty::ScaleY, k);
     animacija->AddClip(c);
-    return TekstDete(s, o, std::string("TekstBroj") + p.strana, "3", 2.3f, Color::Hex(kTamna),
-                     kOdbrojavanjeSloj + 1);
+    return kit::Label(s, o, std::string("TekstBroj") + p.strana, "3", {}, 2.3f, Color::Hex(kTamna),
+                      {kOdbrojavanjeSloj + 1, kRedTeksta});
 }
 
 // The winner's banner, hidden until the win, and the burst of confetti behind it.
 engine::Animation* Pobeda(engine::Scene& s, const Polovina& p, engine::ParticleSystem*& cestice) {
-    GameObject* o = Objekat(s, std::string("Winer") + p.strana, p.koren, {0, -4.6f, -0.2f});
+    GameObject* o = kit::Object(s, p.koren, std::string("Winer") + p.strana, {0, -4.6f, -0.2f});
     o->GetTransform().SetLocalScale({0, 0, 1});
-    Senka(s, o, SpriteShape::RoundedRectangle, {9.4f, 3.2f}, Color(0, 0, 0, 0.25f), kPobedaSloj);
-    Oblik(o, SpriteShape::RoundedRectangle, {9.4f, 3.2f}, Color::Hex(kZuta), kPobedaSloj)->cornerRadius =
-        0.35f;
-    TekstDete(s, o, std::string("YouWinTekst") + p.strana, "YOU WIN!", 1.5f, Color::Hex(kTamna),
-              kPobedaSloj + 1);
+    kit::Shadow(s, o, o->Name() + "Senka", kSenkaPomak, {9.4f, 3.2f}, Color(0, 0, 0, 0.25f),
+                {kPobedaSloj, -1}, kSenkaUgao, SpriteShape::RoundedRectangle);
+    kit::AddShape(o, SpriteShape::RoundedRectangle, {9.4f, 3.2f}, Color::Hex(kZuta), {kPobedaSloj, 0})
+        ->cornerRadius = 0.35f;
+    kit::Label(s, o, std::string("YouWinTekst") + p.strana, "YOU WIN!", {}, 1.5f, Color::Hex(kTamna),
+               {kPobedaSloj + 1, kRedTeksta});
     for (float x : {-3.75f, 3.75f})
-        Oblik(Objekat(s, "Zvezda", o, {x, 0, 0}), SpriteShape::Texture, {1.5f, 1.5f}, Color::White(),
-              kPobedaSloj + 1)
+        kit::AddShape(kit::Object(s, o, "Zvezda", {x, 0, 0}), SpriteShape::Texture, {1.5f, 1.5f},
+                      Color::White(), {kPobedaSloj + 1, 0})
             ->texture = "pictures/star";
     auto* a = o->AddComponent<engine::Animation>();
-    engine::AnimationClip c = Iskakanje(Imena::kYouWin, 0.0f, 0.55f);
+    engine::AnimationClip c = kit::PopClip(Imena::kYouWin, 0.0f, 0.55f);
     c.wrapMode = engine::WrapMode::ClampForever;
     c.Curve(engine::AnimProperty::RotZ, {{0, -10}, {0.33f, 4}, {0.55f, 0}});
     a->AddClip(c);
     o->SetActive(false);
 
-    cestice = Objekat(s, std::string("Win") + p.strana, p.koren, {0, -4.6f, -0.3f})
+    cestice = kit::Object(s, p.koren, std::string("Win") + p.strana, {0, -4.6f, -0.3f})
                   ->AddComponent<engine::ParticleSystem>();
     cestice->minSpeed = 4;
     cestice->maxSpeed = 11;
@@ -166,28 +175,29 @@ engine::Animation* Pobeda(engine::Scene& s, const Polovina& p, engine::ParticleS
 }
 
 GameObject* DugmePauza(engine::Scene& s) {
-    GameObject* o = Objekat(s, Imena::kPauseButtonSprite, nullptr, {0, 0, -0.1f});
-    Oblik(o, SpriteShape::Circle, {1.55f, 1.55f}, Color::Hex(kZuta), kPanel);
-    Oblik(Objekat(s, "PauzaPrsten", o), SpriteShape::Ring, {1.75f, 1.75f}, Color::White(), kPanel, 1);
+    GameObject* o = kit::Object(s, nullptr, Imena::kPauseButtonSprite, {0, 0, -0.1f});
+    kit::AddShape(o, SpriteShape::Circle, {1.55f, 1.55f}, Color::Hex(kZuta), {kPanel, 0});
+    kit::AddShape(kit::Object(s, o, "PauzaPrsten"), SpriteShape::Ring, {1.75f, 1.75f}, Color::White(),
+                  {kPanel, 1});
     for (float x : {-0.2f, 0.2f})
-        Oblik(Objekat(s, "PauzaCrta", o, {x, 0, 0}), SpriteShape::RoundedRectangle, {0.22f, 0.7f},
-              Color::Hex(kTamna), kTekst)
+        kit::AddShape(kit::Object(s, o, "PauzaCrta", {x, 0, 0}), SpriteShape::RoundedRectangle, {0.22f, 0.7f},
+                      Color::Hex(kTamna), {kTekst, 0})
             ->cornerRadius = 0.5f;
-    Sudar(o, {1.8f, 1.8f});
-    o->AddComponent<engine::Animation>()->AddClip(Iskakanje(Imena::kPritisak, 0.86f, 0.16f));
+    kit::AddCollider(o, {1.8f, 1.8f});
+    o->AddComponent<engine::Animation>()->AddClip(kit::PopClip(Imena::kPritisak, 0.86f, 0.16f));
     return o;
 }
 
 }  // namespace
 
 void BuildGamePlayScene(engine::Scene& s) {
-    GameObject* kameraObj = Objekat(s, "Main Camera", nullptr, {0, 0, -10});
+    GameObject* kameraObj = kit::Object(s, nullptr, "Main Camera", {0, 0, -10});
     auto* kamera = kameraObj->AddComponent<engine::Camera>();
     kamera->orthographicSize = 9.6f;
     kamera->backgroundColor = Color::Hex(kTamna);
     kameraObj->AddComponent<PortretKamera>();
 
-    GameObject* kontrola = Objekat(s, "ManagerFruit", nullptr);
+    GameObject* kontrola = kit::Object(s, nullptr, "ManagerFruit");
     auto* m = kontrola->AddComponent<ManagerFruit>();
     auto* zahtev = kontrola->AddComponent<ZahtevReklame>();
     m->zahtevReklame = zahtev;
@@ -199,17 +209,17 @@ void BuildGamePlayScene(engine::Scene& s) {
     Polovina gore{NapraviPolovinu(s, "PolovinaGore", 180), kNarandzasta, 4, "Gore"};
     for (const Polovina* p : {&dole, &gore})
         Pozadina(s, *p);
-    Oblik(Objekat(s, "Sredina", nullptr, {0, 0, 0.5f}), SpriteShape::Rectangle, {60, 1.1f},
-          Color::Hex(kTamna), kUkras);
+    kit::AddShape(kit::Object(s, nullptr, "Sredina", {0, 0, 0.5f}), SpriteShape::Rectangle, {60, 1.1f},
+                  Color::Hex(kTamna), {kUkras, 0});
 
     m->ScoreDole = Kockica(s, dole, m->kockica1);
     m->ScoreGore = Kockica(s, gore, m->kockica2);
     m->jednacina = Panel(s, dole, m->MathDole);
     m->jednacina2 = Panel(s, gore, m->MathGore);
 
-    GameObject* dugmici = Objekat(s, "DugmiciSveMath", nullptr);
-    GameObject* dugmiciDole = Objekat(s, "DugmiciDole", dugmici);
-    GameObject* dugmiciGore = Objekat(s, "DugmiciGore", dugmici);
+    GameObject* dugmici = kit::Object(s, nullptr, "DugmiciSveMath");
+    GameObject* dugmiciDole = kit::Object(s, dugmici, "DugmiciDole");
+    GameObject* dugmiciGore = kit::Object(s, dugmici, "DugmiciGore");
     dugmiciGore->GetTransform().SetLocalEulerAngles({0, 0, 180});
     engine::TextLabel* tekstovi[6] = {};
     Dugmici(s, dole, dugmiciDole, m, tekstovi);
@@ -226,9 +236,9 @@ void BuildGamePlayScene(engine::Scene& s) {
     m->WinerDole = Pobeda(s, dole, m->WinDole);
     m->WinerGore = Pobeda(s, gore, m->WinGore);
 
-    GameObject* odbrojavanje = Objekat(s, "OdbrojavanjeCelo", nullptr, {0, 0, -0.5f});
-    Oblik(odbrojavanje, SpriteShape::Rectangle, {60, 40}, Color(0.05f, 0.07f, 0.15f, 0.45f),
-          kOdbrojavanjeSloj - 1);
+    GameObject* odbrojavanje = kit::Object(s, nullptr, "OdbrojavanjeCelo", {0, 0, -0.5f});
+    kit::AddShape(odbrojavanje, SpriteShape::Rectangle, {60, 40}, Color(0.05f, 0.07f, 0.15f, 0.45f),
+                  {kOdbrojavanjeSloj - 1, 0});
     m->TekstBrojDole = BrojOdbrojavanja(s, odbrojavanje, dole, 0, m->BrojiAnimator);
     m->TekstBrojGore = BrojOdbrojavanja(s, odbrojavanje, gore, 180, m->BrojiAnimator2);
     m->OdbrojavanjeCelo = odbrojavanje;
@@ -239,12 +249,12 @@ void BuildGamePlayScene(engine::Scene& s) {
     m->pauseDialog = dijalozi.pauza;
     m->finishDialog = dijalozi.kraj;
 
-    GameObject* zvukovi = Objekat(s, "Zvukovi", nullptr);
-    m->WinerZvuk = Zvuk(s, zvukovi, "WinerZvuk", shared::Sounds::kWin);
-    m->PogodioZvuk = Zvuk(s, zvukovi, "PogodioZvuk", shared::Sounds::kCorrect);
-    m->PromashioZvuk = Zvuk(s, zvukovi, "PromashioZvuk", shared::Sounds::kWrong);
-    m->DugmeSound = Zvuk(s, zvukovi, "DugmeSound", shared::Sounds::kClick);
-    m->odbrojavanjeSound = Zvuk(s, zvukovi, "odbrojavanjeSound", shared::Sounds::kCountdown);
+    GameObject* zvukovi = kit::Object(s, nullptr, "Zvukovi");
+    m->WinerZvuk = kit::Sound(s, zvukovi, "WinerZvuk", shared::Sounds::kWin);
+    m->PogodioZvuk = kit::Sound(s, zvukovi, "PogodioZvuk", shared::Sounds::kCorrect);
+    m->PromashioZvuk = kit::Sound(s, zvukovi, "PromashioZvuk", shared::Sounds::kWrong);
+    m->DugmeSound = kit::Sound(s, zvukovi, "DugmeSound", shared::Sounds::kClick);
+    m->odbrojavanjeSound = kit::Sound(s, zvukovi, "odbrojavanjeSound", shared::Sounds::kCountdown);
 }
 
 }  // namespace duel

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/SceneKit.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -15,8 +16,8 @@
 #include "game/menu/EntryDialog.h"
 #include "game/menu/FixNarrowScreensCanvas.h"
 #include "game/menu/MainSceneNames.h"
-#include "game/menu/MenuWidgets.h"
 #include "game/menu/OptionsDialog.h"
+#include "game/menu/RegularButtonInstance.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "localization/LocalizeMainScene.h"
@@ -27,7 +28,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Scene;
 using engine::Vector2;
-using namespace ui;
 
 namespace {
 
@@ -57,6 +57,46 @@ enum Entry {
 
 using Texts = std::vector<localization::LocalizationPair>;
 
+/// Drawing orders inside a dialog.
+enum Order { kPanel = 0, kShadow = 1, kFace = 2, kDecal = 3, kText = 4, kIcon = 5 };
+/// The menus' shapes are rounder than the engine's default.
+constexpr float kCorner = 0.3f;
+
+struct ButtonStyle {
+    Color face;
+    Color text = Color::White();
+    float fontSize = 80;
+};
+
+/// Gives a menu object its click: the press look, `onClick` and the menus' click sound.
+void Clickable(GameObject* object, Vector2 size, std::function<void()> onClick) {
+    kit::AddButton(object, size, std::move(onClick));
+    object->AddComponent<RegularButtonInstance>();
+}
+
+/// The menus' big rounded buttons: a soft shadow "Senka" and a centred caption "Tekst".
+GameObject* MenuButton(Scene& s, GameObject* parent, const std::string& name, const std::string& caption,
+                       Vector2 at, Vector2 size, const ButtonStyle& style, std::function<void()> onClick) {
+    kit::ButtonLook look;
+    look.face = style.face;
+    look.faceSorting = {0, kFace};
+    look.cornerRadius = kCorner;
+    look.text = style.text;
+    look.fontSize = style.fontSize;
+    look.textSorting = {0, kText};
+    look.captionName = "Tekst";
+    look.captionOffset = {0, 4};
+    look.captionMargin = 40;
+    look.shadow = Color(0, 0, 0, 0.22f);
+    look.shadowSorting = {0, kShadow};
+    look.shadowName = "Senka";
+    look.shadowOffset = {0, -12};
+    look.button = false;
+    GameObject* object = kit::TextButton(s, parent, name, {at.x, at.y}, size, caption, look).object;
+    Clickable(object, size, std::move(onClick));
+    return object;
+}
+
 /// Lists the caption of a button (or a label object) for the game texts.
 void Localize(Texts& texts, GameObject* object, int entry) {
     GameObject* caption = object->FindDescendant("Tekst");
@@ -64,59 +104,55 @@ void Localize(Texts& texts, GameObject* object, int entry) {
 }
 
 void BuildBackdrop(Scene& s) {
-    auto* camera = s.CreateObject("Main Camera");
-    camera->GetTransform().SetLocalPosition({0, 0, -10});
-    auto* cam = camera->AddComponent<engine::Camera>();
-    cam->orthographicSize = kCameraSize;
-    cam->backgroundColor = Color::Hex(0x6ec6f5);
-
+    kit::MainCamera(s, kCameraSize, Color::Hex(0x6ec6f5));
     // The sky covers the window whatever its shape, keeping its own proportions.
-    float height = 2 * kCameraSize;
-    float aspect = engine::Screen::Height() > 0 ? static_cast<float>(engine::Screen::Width()) /
-                                                      static_cast<float>(engine::Screen::Height())
-                                                : 0.5625f;
-    float cover = std::max(1.0f, height * aspect / (height * 0.5625f));
-    auto* sky = s.CreateObject("Pozadina");
-    sky->GetTransform().SetLocalPosition({0, 0, 5});
-    auto* sprite = AddSprite(sky, {height * 0.5625f * cover, height * cover}, Color::White(), 0,
-                             engine::SpriteShape::Texture, "pictures/background_sky");
-    sprite->sorting.sortingLayer = -10;
+    auto* sky = kit::Picture(s, nullptr, "Pozadina", "pictures/background_sky", {0, 0, 5},
+                             kit::CoverSize(kCameraSize), {-10, 0});
+    sky->cornerRadius = kCorner;
 }
 
 GameObject* BuildCanvas(Scene& s) {
-    auto* canvas = s.CreateObject(names::kCanvas);
-    auto* c = canvas->AddComponent<engine::Canvas>();
-    c->matchWidthOrHeight = 1;
+    auto* canvas = kit::ScreenCanvas(s, names::kCanvas, 1)->GetGameObject();
     canvas->AddComponent<FixNarrowScreensCanvas>();
     return canvas;
 }
 
 void BuildTitle(Scene& s, GameObject* parent) {
-    auto* face = Text(s, parent, "NaslovFaceOff", "Face-Off", {0, 700}, 180, Color::White());
+    auto* face =
+        kit::Label(s, parent, "NaslovFaceOff", "Face-Off", {0, 700}, 180, Color::White(), {0, kText});
     face->outlineColor = Color::Hex(0x1a3c6e);
-    auto* math = Text(s, parent, "NaslovMath", "MATH", {0, 530}, 170, Color::Hex(0xffd54f));
+    auto* math = kit::Label(s, parent, "NaslovMath", "MATH", {0, 530}, 170, Color::Hex(0xffd54f), {0, kText});
     math->outlineColor = Color::Hex(0x1a3c6e);
     const std::array<const char*, 4> signs = {"+", "\u2212", "\u00d7", "\u00f7"};
     const std::array<unsigned, 4> colors = {0xef5350, 0x66bb6a, 0xffa726, 0xab47bc};
     for (int i = 0; i < 4; ++i) {
         Vector2 at{-270.0f + 180.0f * static_cast<float>(i), 360};
-        auto* bubble = Shape(s, parent, std::string("Znak") + std::to_string(i), at, {140, 140},
-                             Color::Hex(colors[i]), kFace, engine::SpriteShape::Circle);
-        Shape(s, bubble, "Senka", {0, -10}, {140, 140}, Color(0, 0, 0, 0.18f), kShadow,
-              engine::SpriteShape::Circle);
-        Text(s, bubble, "Tekst", signs[i], {0, 6}, 110, Color::White());
+        auto* bubble =
+            kit::Shape(s, parent, std::string("Znak") + std::to_string(i), {at.x, at.y},
+                       engine::SpriteShape::Circle, {140, 140}, Color::Hex(colors[i]), {0, kFace}, kCorner)
+                ->GetGameObject();
+        kit::Shape(s, bubble, "Senka", {0, -10}, engine::SpriteShape::Circle, {140, 140},
+                   Color(0, 0, 0, 0.18f), {0, kShadow}, kCorner)
+            ->GetGameObject();
+        kit::Label(s, bubble, "Tekst", signs[i], {0, 6}, 110, Color::White(), {0, kText});
     }
 }
 
 GameObject* SoundToggle(Scene& s, GameObject* parent, const char* name, const char* icon, const char* caption,
                         Color face, std::function<void()> onClick) {
     Vector2 size{520, 150};
-    auto* toggle = Shape(s, parent, name, {0, -565}, size, face, kFace);
-    Shape(s, toggle, "Senka", {0, -10}, size, Color(0, 0, 0, 0.22f), kShadow);
-    Shape(s, toggle, "Krug", {-185, 0}, {124, 124}, Color::White(), kDecal, engine::SpriteShape::Circle);
-    Picture(s, toggle, "Ikonica", icon, {-185, 0}, {104, 104});
-    Text(s, toggle, "Tekst", caption, {60, 4}, 68, Color::White())->maxWidth = 330;
-    ui::MakeClickable(toggle, size, nullptr);
+    auto* toggle = kit::Shape(s, parent, name, {0, -565}, engine::SpriteShape::RoundedRectangle, size, face,
+                              {0, kFace}, kCorner)
+                       ->GetGameObject();
+    kit::Shape(s, toggle, "Senka", {0, -10}, engine::SpriteShape::RoundedRectangle, size,
+               Color(0, 0, 0, 0.22f), {0, kShadow}, kCorner)
+        ->GetGameObject();
+    kit::Shape(s, toggle, "Krug", {-185, 0}, engine::SpriteShape::Circle, {124, 124}, Color::White(),
+               {0, kDecal}, kCorner)
+        ->GetGameObject();
+    kit::Picture(s, toggle, "Ikonica", icon, {-185, 0}, {104, 104}, {0, kIcon})->GetGameObject();
+    kit::Label(s, toggle, "Tekst", caption, {60, 4}, 68, Color::White(), {0, kText})->maxWidth = 330;
+    Clickable(toggle, size, nullptr);
     toggle->AddComponent<ClickableImage>()->customEventOnImageClick.push_back(std::move(onClick));
     return toggle;
 }
@@ -126,12 +162,12 @@ EntryDialog* BuildEntryDialog(Scene& s, GameObject* canvas, Texts& texts) {
     auto* dialog = object->AddComponent<EntryDialog>();
     BuildTitle(s, object);
 
-    auto* play = MakeButton(s, object, names::kDugmePlay, "Play", {0, 110}, {760, 240},
+    auto* play = MenuButton(s, object, names::kDugmePlay, "Play", {0, 110}, {760, 240},
                             {kGreen, Color::White(), 130}, [dialog] { dialog->PlayButtonClicked(); });
     auto* tutorial =
-        MakeButton(s, object, names::kDugmeTutorijal, "Tutorial", {0, -140}, {760, 170},
+        MenuButton(s, object, names::kDugmeTutorijal, "Tutorial", {0, -140}, {760, 170},
                    {Color::Hex(0xfb8c00), Color::White(), 80}, [dialog] { dialog->TutorialButtonClicked(); });
-    auto* more = MakeButton(s, object, names::kDugmeViseIgara, "More games", {0, -350}, {760, 170},
+    auto* more = MenuButton(s, object, names::kDugmeViseIgara, "More games", {0, -350}, {760, 170},
                             {Color::Hex(0x1e88e5), Color::White(), 80},
                             [dialog] { dialog->MoreGamesButtonClicked(); });
     dialog->soundOnObject = SoundToggle(s, object, names::kZvukUkljucen, "pictures/sound_on", "Sound on",
@@ -139,9 +175,9 @@ EntryDialog* BuildEntryDialog(Scene& s, GameObject* canvas, Texts& texts) {
     dialog->soundOffObject = SoundToggle(s, object, names::kZvukIskljucen, "pictures/sound_off", "Sound off",
                                          Color::Hex(0x78909c), [dialog] { dialog->EnableSoundClicked(); });
     dialog->consentBtn =
-        MakeButton(s, object, names::kDugmeSaglasnost, "Privacy settings", {0, -738}, {700, 130},
+        MenuButton(s, object, names::kDugmeSaglasnost, "Privacy settings", {0, -738}, {700, 130},
                    {Color::Hex(0x7e57c2), Color::White(), 50}, [dialog] { dialog->ConsentBttnClicked(); });
-    auto* privacy = MakeButton(s, object, names::kDugmePrivatnost, "Privacy policy", {0, -890}, {480, 100},
+    auto* privacy = MenuButton(s, object, names::kDugmePrivatnost, "Privacy policy", {0, -890}, {480, 100},
                                {Color(1, 1, 1, 0.85f), Color::Hex(0x1a3c6e), 52},
                                [dialog] { dialog->PrivacyButtonClicked(); });
     Localize(texts, play, kEntryPlay);
@@ -165,8 +201,10 @@ const std::array<DifficultyLook, 4> kDifficulties = {{{"Easy", 0x43a047, kEntryE
                                                       {"Expert", 0xe53935, kEntryExpert}}};
 
 void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& texts) {
-    Localize(texts, Text(s, panel, "NaslovTezina", "Difficulty", {0, 540}, 70, kInk)->GetGameObject(),
-             kEntryDifficulty);
+    Localize(
+        texts,
+        kit::Label(s, panel, "NaslovTezina", "Difficulty", {0, 540}, 70, kInk, {0, kText})->GetGameObject(),
+        kEntryDifficulty);
     Vector2 size{390, 150};
     for (int i = 0; i < 4; ++i) {
         Vector2 at{i % 2 == 0 ? -205.0f : 205.0f, i < 2 ? 400.0f : 225.0f};
@@ -174,16 +212,25 @@ void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts
         auto& look = kDifficulties[static_cast<std::size_t>(i)];
 
         // Selected: the level's colour, a white rim and a star.
-        auto* on = Shape(s, panel, names::kTezinaIzabrana[i], at, size, Color::Hex(look.color), kFace);
-        Shape(s, on, "Okvir", {0, 0}, {size.x + 16, size.y + 16}, Color::Hex(0xffd54f), kShadow);
-        Picture(s, on, "Zvezda", "pictures/star", {-140, 0}, {84, 84});
-        Text(s, on, "Tekst", look.caption, {30, 4}, 70, Color::White())->maxWidth = 290;
-        ui::MakeClickable(on, size, pick);
+        auto* on = kit::Shape(s, panel, names::kTezinaIzabrana[i], {at.x, at.y},
+                              engine::SpriteShape::RoundedRectangle, size, Color::Hex(look.color), {0, kFace},
+                              kCorner)
+                       ->GetGameObject();
+        kit::Shape(s, on, "Okvir", {0, 0}, engine::SpriteShape::RoundedRectangle, {size.x + 16, size.y + 16},
+                   Color::Hex(0xffd54f), {0, kShadow}, kCorner)
+            ->GetGameObject();
+        kit::Picture(s, on, "Zvezda", "pictures/star", {-140, 0}, {84, 84}, {0, kIcon})->GetGameObject();
+        kit::Label(s, on, "Tekst", look.caption, {30, 4}, 70, Color::White(), {0, kText})->maxWidth = 290;
+        Clickable(on, size, pick);
 
         // Not selected: pale and quiet.
-        auto* off = Shape(s, panel, names::kTezinaNeizabrana[i], at, size, Color::Hex(0xe3e8ee), kFace);
-        Text(s, off, "Tekst", look.caption, {0, 4}, 64, Color::Hex(0x78909c), kText, false)->maxWidth = 350;
-        ui::MakeClickable(off, size, pick);
+        auto* off =
+            kit::Shape(s, panel, names::kTezinaNeizabrana[i], {at.x, at.y},
+                       engine::SpriteShape::RoundedRectangle, size, Color::Hex(0xe3e8ee), {0, kFace}, kCorner)
+                ->GetGameObject();
+        kit::Label(s, off, "Tekst", look.caption, {0, 4}, 64, Color::Hex(0x78909c), {0, kText}, false)
+            ->maxWidth = 350;
+        Clickable(off, size, pick);
 
         Localize(texts, on, look.entry);
         Localize(texts, off, look.entry);
@@ -193,8 +240,10 @@ void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts
 }
 
 void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& texts) {
-    Localize(texts, Text(s, panel, "NaslovOperacije", "Operations", {0, 70}, 70, kInk)->GetGameObject(),
-             kEntryOperations);
+    Localize(
+        texts,
+        kit::Label(s, panel, "NaslovOperacije", "Operations", {0, 70}, 70, kInk, {0, kText})->GetGameObject(),
+        kEntryOperations);
     const std::array<const char*, 4> signs = {"+", "\u2212", "\u00d7", "\u00f7"};
     const std::array<const char*, 4> captions = {"Addition", "Subtraction", "Multiplication", "Division"};
     const std::array<std::function<void()>, 4> toggles = {
@@ -203,19 +252,28 @@ void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& 
     Vector2 size{780, 125};
     for (std::size_t i = 0; i < 4; ++i) {
         Vector2 at{0, -60.0f - 145.0f * static_cast<float>(i)};
-        auto* row = Shape(s, panel, names::kDugmeOperacija[i], at, size, Color::Hex(0xeef2f6), kFace);
-        Shape(s, row, "KutijaOkvir", {-320, 0}, {92, 92}, Color::Hex(0x90a4ae), kDecal);
-        Shape(s, row, "Kutija", {-320, 0}, {76, 76}, Color::White(), kText);
-        Text(s, row, "Znak", signs[i], {-200, 6}, 80, Color::Hex(0x1a3c6e));
-        auto* label = Text(s, row, "Tekst", captions[i], {-140, 4}, 62, kInk);
+        auto* row =
+            kit::Shape(s, panel, names::kDugmeOperacija[i], {at.x, at.y},
+                       engine::SpriteShape::RoundedRectangle, size, Color::Hex(0xeef2f6), {0, kFace}, kCorner)
+                ->GetGameObject();
+        kit::Shape(s, row, "KutijaOkvir", {-320, 0}, engine::SpriteShape::RoundedRectangle, {92, 92},
+                   Color::Hex(0x90a4ae), {0, kDecal}, kCorner)
+            ->GetGameObject();
+        kit::Shape(s, row, "Kutija", {-320, 0}, engine::SpriteShape::RoundedRectangle, {76, 76},
+                   Color::White(), {0, kText}, kCorner)
+            ->GetGameObject();
+        kit::Label(s, row, "Znak", signs[i], {-200, 6}, 80, Color::Hex(0x1a3c6e), {0, kText});
+        auto* label = kit::Label(s, row, "Tekst", captions[i], {-140, 4}, 62, kInk, {0, kText});
         label->align = engine::TextAlign::Left;
         Localize(texts, label->GetGameObject(), kEntryAddition + static_cast<int>(i));
-        ui::MakeClickable(row, size, toggles[i]);
+        Clickable(row, size, toggles[i]);
 
         // Checked: the row turns green and the box gets a big tick.
-        auto* mark = s.CreateObject(names::kKvacica[i], row);
-        AddSprite(mark, {size.x, size.y}, Color::Hex(0x81c784, 0.55f), kDecal - 1);
-        Picture(s, mark, "Strelica", "pictures/check", {-314, 10}, {118, 118}, kIcon);
+        auto* mark = kit::Shape(s, row, names::kKvacica[i], {}, engine::SpriteShape::RoundedRectangle, size,
+                                Color::Hex(0x81c784, 0.55f), {0, kDecal - 1}, kCorner)
+                         ->GetGameObject();
+        kit::Picture(s, mark, "Strelica", "pictures/check", {-314, 10}, {118, 118}, {0, kIcon})
+            ->GetGameObject();
         dialog->checkMarkObjects[i] = mark;
     }
 }
@@ -225,21 +283,26 @@ OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
     auto* dialog = object->AddComponent<OptionsDialog>();
     dialog->gameSettings = &shared::SharedGameSettings();
 
-    auto* panel = Shape(s, object, "Panel", {0, 0}, {880, 1560}, Color(1, 1, 1, 0.96f), kPanel);
-    auto* shadow = Shape(s, object, "PanelSenka", {0, -16}, {880, 1560}, Color(0, 0, 0, 0.2f), kPanel - 1);
+    auto* panel = kit::Shape(s, object, "Panel", {0, 0}, engine::SpriteShape::RoundedRectangle, {880, 1560},
+                             Color(1, 1, 1, 0.96f), {0, kPanel}, kCorner)
+                      ->GetGameObject();
+    auto* shadow = kit::Shape(s, object, "PanelSenka", {0, -16}, engine::SpriteShape::RoundedRectangle,
+                              {880, 1560}, Color(0, 0, 0, 0.2f), {0, kPanel - 1}, kCorner)
+                       ->GetGameObject();
     // A card, not a pill: corners in proportion to the buttons'.
     panel->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.06f;
     shadow->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.06f;
-    auto* title = Text(s, panel, "Naslov", "Math Duel", {0, 680}, 110, Color::Hex(0x1a3c6e));
+    auto* title =
+        kit::Label(s, panel, "Naslov", "Math Duel", {0, 680}, 110, Color::Hex(0x1a3c6e), {0, kText});
     title->maxWidth = 820;
     Localize(texts, title->GetGameObject(), kEntryMathDuel);
     BuildDifficulties(s, panel, dialog, texts);
     BuildOperations(s, panel, dialog, texts);
 
     auto* back =
-        MakeButton(s, panel, names::kDugmeNazad, "Back", {-245, -660}, {330, 150},
+        MenuButton(s, panel, names::kDugmeNazad, "Back", {-245, -660}, {330, 150},
                    {Color::Hex(0x78909c), Color::White(), 70}, [dialog] { dialog->BackButtonClicked(); });
-    auto* play = MakeButton(s, panel, names::kDugmePlayOpcije, "Play", {175, -660}, {470, 170},
+    auto* play = MenuButton(s, panel, names::kDugmePlayOpcije, "Play", {175, -660}, {470, 170},
                             {kGreen, Color::White(), 100}, [dialog] { dialog->PlayButtonClicked(); });
     Localize(texts, back, kEntryBack);
     Localize(texts, play, kEntryPlay);

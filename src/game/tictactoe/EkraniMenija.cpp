@@ -4,7 +4,7 @@
 #include "game/tictactoe/EkraniMenija.h"
 
 #include "engine/Canvas.h"
-#include "game/tictactoe/Gradnja.h"
+#include "game/tictactoe/TicTacToeLayout.h"
 #include "game/tictactoe/TicTacToeNames.h"
 
 namespace tictactoe {
@@ -15,23 +15,22 @@ using engine::Scene;
 using engine::SpriteShape;
 using engine::Vector2;
 using engine::Vector3;
-using namespace gradnja;
 
 namespace {
 
 GameObject* Ekran(Scene& s, const std::string& name, Color boja) {
-    GameObject* e = Objekat(s, nullptr, name, {0, 0, -2});
-    Sprite(s, e, name + "Pozadina", {0, 0, 1}, {100, 26}, boja, SpriteShape::Rectangle, kRedEkrana);
+    GameObject* e = kit::Object(s, nullptr, name, {0, 0, -2});
+    kit::Shape(s, e, name + "Pozadina", {0, 0, 1}, SpriteShape::Rectangle, {100, 26}, boja, {0, kRedEkrana});
     return e;
 }
 
 /// A round close button in the top right corner.
 void Zatvori(Scene& s, GameObject* ekran, const std::string& name) {
-    auto d = NapraviDugme(s, ekran, name, {5.6f, 11.3f, 0}, {1.7f, 1.7f}, Color::Hex(0xe53935), "", 0.5f,
-                          kRedEkrana + 2);
-    d.lice->shape = SpriteShape::Circle;
-    Sprite(s, d.objekat, name + "Ikona", {0, 0, 0}, {1.5f, 1.5f}, Color::White(), SpriteShape::Texture,
-           kRedEkrana + 3)
+    auto d = kit::TextButton(s, ekran, name, {5.6f, 11.3f, 0}, {1.7f, 1.7f}, "",
+                             DugmeIzgled(Color::Hex(0xe53935), 0.5f, kRedEkrana + 2));
+    d.face->shape = SpriteShape::Circle;
+    kit::Shape(s, d.object, name + "Ikona", {0, 0, 0}, SpriteShape::Texture, {1.5f, 1.5f}, Color::White(),
+               {0, kRedEkrana + 3})
         ->texture = "pictures/cross";
 }
 
@@ -47,50 +46,52 @@ void NapraviJezike(Scene& s, GameObject* parent, StartScript& meni, const Teksto
         float x = gore.x + (c - (kolona - 1) * 0.5f) * (velicina.x + 0.1f);
         float y = gore.y - r * (velicina.y + 0.12f);
         const DugmeJezika& dj = t.dugmad[i];
-        auto d = NapraviDugme(s, parent, (punaImena ? "Jezik" : "JezikKod") + std::to_string(i + 1),
-                              {x, y, 0}, velicina, boje[(r + c) % 4], punaImena ? dj.ime : dj.kod,
-                              punaImena ? 0.45f : 0.42f, order);
+        auto d = kit::TextButton(s, parent, (punaImena ? "Jezik" : "JezikKod") + std::to_string(i + 1),
+                                 {x, y, 0}, velicina, punaImena ? dj.ime : dj.kod,
+                                 DugmeIzgled(boje[(r + c) % 4], punaImena ? 0.45f : 0.42f, order));
         std::string index = std::to_string(i + 1);
         StartScript* m = &meni;
-        d.objekat->GetComponent<engine::Button>()->AddListener([m, index] { m->Lokalizuj(index); });
+        d.object->GetComponent<engine::Button>()->AddListener([m, index] { m->Lokalizuj(index); });
     }
 }
 
 void NapraviPravila(Scene& s, StartScript& meni, const TekstoviIgre& t, const MaterijaliTeme& m) {
     GameObject* e = Ekran(s, "PrviEkran", Color::Hex(0xd7f0ff));
-    auto* x = Sprite(s, e, "NaslovIks", {-4.6f, 10.9f, 0}, {2.2f, 2.2f}, Color::White(), SpriteShape::Texture,
-                     kRedEkrana + 2);
+    auto* x = kit::Shape(s, e, "NaslovIks", {-4.6f, 10.9f, 0}, SpriteShape::Texture, {2.2f, 2.2f},
+                         Color::White(), {0, kRedEkrana + 2});
     x->sharedMaterial = m.Iks;
-    auto* o = Sprite(s, e, "NaslovOks", {4.6f, 10.9f, 0}, {2.2f, 2.2f}, Color::White(), SpriteShape::Texture,
-                     kRedEkrana + 2);
+    auto* o = kit::Shape(s, e, "NaslovOks", {4.6f, 10.9f, 0}, SpriteShape::Texture, {2.2f, 2.2f},
+                         Color::White(), {0, kRedEkrana + 2});
     o->sharedMaterial = m.Oks;
-    auto* naslov =
-        Natpis(s, e, "Naslov", {0, 10.9f, 0}, "Tic Tac Toe", 1.2f, Color::Hex(0x1e88e5), kRedEkrana + 2);
+    auto* naslov = kit::Label(s, e, "Naslov", "Tic Tac Toe", {0, 10.9f, 0}, 1.2f, Color::Hex(0x1e88e5),
+                              {0, kRedEkrana + 2}, false);
     naslov->bold = true;
 
-    Sprite(s, e, "PravilaKartica", {0, 4.4f, 0}, {13.4f, 10.2f}, Color::White(),
-           SpriteShape::RoundedRectangle, kRedEkrana + 1)
+    kit::Shape(s, e, "PravilaKartica", {0, 4.4f, 0}, SpriteShape::RoundedRectangle, {13.4f, 10.2f},
+               Color::White(), {0, kRedEkrana + 1})
         ->cornerRadius = 0.08f;
-    auto* pravila = Natpis(s, e, "PravilaText", {0, 4.4f, 0}, t.HelpText[1], 0.55f, kTamno, kRedEkrana + 2);
+    auto* pravila = kit::Label(s, e, "PravilaText", t.HelpText[1], {0, 4.4f, 0}, 0.55f, kTamno,
+                               {0, kRedEkrana + 2}, false);
     pravila->maxWidth = 12.4f;
     pravila->align = engine::TextAlign::Left;
     pravila->lineSpacing = 1.15f;
 
-    auto box = NapraviDugme(s, e, "Checkbox", {-5.4f, -1.6f, 0}, {1.4f, 1.4f}, Color::White(), "", 0.5f,
-                            kRedEkrana + 2);
-    box.lice->color = Color::Hex(0x90a4ae);
-    Sprite(s, box.objekat, "CheckboxLice", {0, 0, 0}, {1.15f, 1.15f}, Color::White(),
-           SpriteShape::RoundedRectangle, kRedEkrana + 3);
-    auto* check = Sprite(s, box.objekat, "Check", {0, 0, 0}, {1.3f, 1.3f}, Color::White(),
-                         SpriteShape::Texture, kRedEkrana + 4);
+    auto box = kit::TextButton(s, e, "Checkbox", {-5.4f, -1.6f, 0}, {1.4f, 1.4f}, "",
+                               DugmeIzgled(Color::White(), 0.5f, kRedEkrana + 2));
+    box.face->color = Color::Hex(0x90a4ae);
+    kit::Shape(s, box.object, "CheckboxLice", {0, 0, 0}, SpriteShape::RoundedRectangle, {1.15f, 1.15f},
+               Color::White(), {0, kRedEkrana + 3});
+    auto* check = kit::Shape(s, box.object, "Check", {0, 0, 0}, SpriteShape::Texture, {1.3f, 1.3f},
+                             Color::White(), {0, kRedEkrana + 4});
     check->texture = "pictures/check";
     check->GetGameObject()->SetActive(false);
-    auto* caption = Natpis(s, e, "DontText", {0.9f, -1.6f, 0}, t.Dont.size() > 1 ? t.Dont[1] : "", 0.6f,
-                           kTamno, kRedEkrana + 2);
+    auto* caption = kit::Label(s, e, "DontText", t.Dont.size() > 1 ? t.Dont[1] : "", {0.9f, -1.6f, 0}, 0.6f,
+                               kTamno, {0, kRedEkrana + 2}, false);
     caption->maxWidth = 11.0f;
     caption->align = engine::TextAlign::Left;
 
-    NapraviDugme(s, e, "OK", {0, -3.5f, 0}, {5.0f, 1.8f}, Color::Hex(0x43a047), "OK", 1.0f, kRedEkrana + 2);
+    kit::TextButton(s, e, "OK", {0, -3.5f, 0}, {5.0f, 1.8f}, "OK",
+                    DugmeIzgled(Color::Hex(0x43a047), 1.0f, kRedEkrana + 2));
     NapraviJezike(s, e, meni, t, {0, -5.3f, 0}, 4, {3.3f, 0.85f}, true);
 
     meni.PrviEkran = e;
@@ -101,15 +102,16 @@ void NapraviPravila(Scene& s, StartScript& meni, const TekstoviIgre& t, const Ma
 void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const MaterijaliTeme& m) {
     GameObject* e = Ekran(s, "Statistika", Color::Hex(0xe8f5e9));
     Zatvori(s, e, "CloseStats");
-    auto* ikonaX = Sprite(s, e, "StatsIks", {-1.2f, 11.3f, 0}, {1.8f, 1.8f}, Color::White(),
-                          SpriteShape::Texture, kRedEkrana + 2);
+    auto* ikonaX = kit::Shape(s, e, "StatsIks", {-1.2f, 11.3f, 0}, SpriteShape::Texture, {1.8f, 1.8f},
+                              Color::White(), {0, kRedEkrana + 2});
     ikonaX->sharedMaterial = m.Iks;
-    auto* ikonaO = Sprite(s, e, "StatsOks", {1.2f, 11.3f, 0}, {1.8f, 1.8f}, Color::White(),
-                          SpriteShape::Texture, kRedEkrana + 2);
+    auto* ikonaO = kit::Shape(s, e, "StatsOks", {1.2f, 11.3f, 0}, SpriteShape::Texture, {1.8f, 1.8f},
+                              Color::White(), {0, kRedEkrana + 2});
     ikonaO->sharedMaterial = m.Oks;
 
     auto tekst = [&](int i, Unos u, Vector3 pos, float size, Color c) {
-        auto* l = Natpis(s, e, "StatsText" + std::to_string(i), pos, t.Tekst(1, u), size, c, kRedEkrana + 3);
+        auto* l = kit::Label(s, e, "StatsText" + std::to_string(i), t.Tekst(1, u), pos, size, c,
+                             {0, kRedEkrana + 3}, false);
         l->maxWidth = 3.3f;
         l->bold = true;
         meni.TekstoviStats[i] = l;
@@ -117,8 +119,8 @@ void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const
     };
     const float kolone[3] = {-0.9f, 2.4f, 5.4f};
     auto tabela = [&](float top, float height) {
-        Sprite(s, e, "Tabela" + std::to_string(static_cast<int>(top)), {0, top - height / 2, 0.5f},
-               {13.6f, height}, Color::White(), SpriteShape::RoundedRectangle, kRedEkrana + 1)
+        kit::Shape(s, e, "Tabela" + std::to_string(static_cast<int>(top)), {0, top - height / 2, 0.5f},
+                   SpriteShape::RoundedRectangle, {13.6f, height}, Color::White(), {0, kRedEkrana + 1})
             ->cornerRadius = 0.08f;
     };
 
@@ -135,19 +137,21 @@ void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const
         if (r < 4) {
             tekst(r, static_cast<Unos>(r), {-4.7f, y, 0}, 0.6f, boje[r]);
         } else {
-            Sprite(s, e, "StatsCrta", {0, y + 0.72f, 0}, {12.8f, 0.08f}, kSivo, SpriteShape::Rectangle,
-                   kRedEkrana + 2);
-            Natpis(s, e, "StatsUkupno", {-4.7f, y, 0}, "Σ", 0.9f, kTamno, kRedEkrana + 3)->bold = true;
+            kit::Shape(s, e, "StatsCrta", {0, y + 0.72f, 0}, SpriteShape::Rectangle, {12.8f, 0.08f}, kSivo,
+                       {0, kRedEkrana + 2});
+            kit::Label(s, e, "StatsUkupno", "Σ", {-4.7f, y, 0}, 0.9f, kTamno, {0, kRedEkrana + 3}, false)
+                ->bold = true;
         }
         for (int k = 0; k < 3; ++k) {
-            auto* l = Natpis(s, e, "Stats" + std::to_string(r) + std::to_string(k), {kolone[k], y, 0}, "0",
-                             0.75f, kTamno, kRedEkrana + 3);
+            auto* l = kit::Label(s, e, "Stats" + std::to_string(r) + std::to_string(k), "0",
+                                 {kolone[k], y, 0}, 0.75f, kTamno, {0, kRedEkrana + 3}, false);
             (*redovi[r])[k] = l;
         }
     }
-    auto reset1 = NapraviDugme(s, e, "DugmeReset1Play", {0, -0.9f, 0}, {5.2f, 1.5f}, Color::Hex(0xfb8c00),
-                               t.Tekst(1, Unos::Reset1P), 0.6f, kRedEkrana + 2);
-    meni.TekstoviStats[11] = reset1.natpis;
+    auto reset1 =
+        kit::TextButton(s, e, "DugmeReset1Play", {0, -0.9f, 0}, {5.2f, 1.5f}, t.Tekst(1, Unos::Reset1P),
+                        DugmeIzgled(Color::Hex(0xfb8c00), 0.6f, kRedEkrana + 2));
+    meni.TekstoviStats[11] = reset1.caption;
 
     // Two players.
     tabela(-2.6f, 4.4f);
@@ -157,11 +161,12 @@ void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const
     tekst(9, Unos::Draw, {kolone[2] - 0.3f, -4.5f, 0}, 0.5f, kSivo);
     const float kolone2[3] = {kolone[0] - 3.3f, kolone[1] - 1.7f, kolone[2] - 0.3f};
     for (int k = 0; k < 3; ++k)
-        meni.TwoPlayers[k] = Natpis(s, e, "Stats2P" + std::to_string(k), {kolone2[k], -5.7f, 0}, "0", 0.8f,
-                                    kTamno, kRedEkrana + 3);
-    auto reset2 = NapraviDugme(s, e, "DugmeReset2Play", {0, -8.0f, 0}, {5.2f, 1.5f}, Color::Hex(0xfb8c00),
-                               t.Tekst(1, Unos::Reset2P), 0.6f, kRedEkrana + 2);
-    meni.TekstoviStats[12] = reset2.natpis;
+        meni.TwoPlayers[k] = kit::Label(s, e, "Stats2P" + std::to_string(k), "0", {kolone2[k], -5.7f, 0},
+                                        0.8f, kTamno, {0, kRedEkrana + 3}, false);
+    auto reset2 =
+        kit::TextButton(s, e, "DugmeReset2Play", {0, -8.0f, 0}, {5.2f, 1.5f}, t.Tekst(1, Unos::Reset2P),
+                        DugmeIzgled(Color::Hex(0xfb8c00), 0.6f, kRedEkrana + 2));
+    meni.TekstoviStats[12] = reset2.caption;
 
     e->SetActive(false);
     meni.Statistika = e;
@@ -175,20 +180,21 @@ GameObject* NapraviTeme(Scene& s) {
         float y = 7.6f - (i / 2) * 5.3f;
         std::string name = std::string(kTemaPrefix) + std::to_string(i + 1);
         std::string base = std::string(kTemeRoot) + name;
-        auto d = NapraviDugme(s, e, name, {x, y, 0}, {5.4f, 5.0f}, Color::White(), "", 0.5f, kRedEkrana + 2);
-        d.lice->color = Color::Hex(0xf8bbd0);
-        d.lice->cornerRadius = 0.12f;
-        auto* slika = Sprite(s, d.objekat, name + "Slika", {0, 0, 0}, {4.6f, 4.6f}, Color::White(),
-                             SpriteShape::Texture, kRedEkrana + 3);
+        auto d = kit::TextButton(s, e, name, {x, y, 0}, {5.4f, 5.0f}, "",
+                                 DugmeIzgled(Color::White(), 0.5f, kRedEkrana + 2));
+        d.face->color = Color::Hex(0xf8bbd0);
+        d.face->cornerRadius = 0.12f;
+        auto* slika = kit::Shape(s, d.object, name + "Slika", {0, 0, 0}, SpriteShape::Texture, {4.6f, 4.6f},
+                                 Color::White(), {0, kRedEkrana + 3});
         slika->texture = base + "/pozadina";
         const char* znaci[3] = {"/Iks", "/Oks", "/Iks"};
         for (int k = 0; k < 3; ++k) {
-            auto* z = Sprite(s, d.objekat, name + "Znak" + std::to_string(k), {(k - 1) * 1.5f, 0, 0},
-                             {1.3f, 1.3f}, Color::White(), SpriteShape::Texture, kRedEkrana + 4);
+            auto* z = kit::Shape(s, d.object, name + "Znak" + std::to_string(k), {(k - 1) * 1.5f, 0, 0},
+                                 SpriteShape::Texture, {1.3f, 1.3f}, Color::White(), {0, kRedEkrana + 4});
             z->texture = base + znaci[k];
         }
-        auto* linija = Sprite(s, d.objekat, name + "Linija", {0, 0, 0}, {4.2f, 0.3f}, Color::White(),
-                              SpriteShape::Texture, kRedEkrana + 5);
+        auto* linija = kit::Shape(s, d.object, name + "Linija", {0, 0, 0}, SpriteShape::Texture, {4.2f, 0.3f},
+                                  Color::White(), {0, kRedEkrana + 5});
         linija->texture = base + "/linija";
     }
     return e;

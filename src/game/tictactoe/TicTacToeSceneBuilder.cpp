@@ -8,7 +8,6 @@
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "game/tictactoe/EkraniMenija.h"
-#include "game/tictactoe/Gradnja.h"
 #include "game/tictactoe/Manager.h"
 #include "game/tictactoe/Manager2P.h"
 #include "game/tictactoe/Polje.h"
@@ -16,6 +15,7 @@
 #include "game/tictactoe/SveDesno.h"
 #include "game/tictactoe/SveLevo.h"
 #include "game/tictactoe/ThemeScript.h"
+#include "game/tictactoe/TicTacToeLayout.h"
 #include "game/tictactoe/TicTacToeNames.h"
 
 namespace tictactoe {
@@ -26,7 +26,6 @@ using engine::Scene;
 using engine::SpriteShape;
 using engine::Vector2;
 using engine::Vector3;
-using namespace gradnja;
 
 namespace {
 
@@ -48,12 +47,12 @@ struct Tabla3D {
 
 Tabla3D NapraviTablu(Scene& s, GameObject* parent, const MaterijaliTeme& m) {
     Tabla3D t;
-    t.pozadina = Sprite(s, parent, "Tabla", {0, kTablaY, 0.5f}, {12.8f, 12.8f}, Color::White(),
-                        SpriteShape::Texture, kRedTable);
+    t.pozadina = kit::Shape(s, parent, "Tabla", {0, kTablaY, 0.5f}, SpriteShape::Texture, {12.8f, 12.8f},
+                            Color::White(), {0, kRedTable});
     t.pozadina->sharedMaterial = m.Pozadina;
     for (int i = 0; i < 9; ++i) {
-        auto* sr = Sprite(s, parent, kPoljePrefix + std::to_string(i), CentarPolja(i), {3.3f, 3.3f},
-                          Color::White(), SpriteShape::Texture, kRedPolja);
+        auto* sr = kit::Shape(s, parent, kPoljePrefix + std::to_string(i), CentarPolja(i),
+                              SpriteShape::Texture, {3.3f, 3.3f}, Color::White(), {0, kRedPolja});
         sr->sharedMaterial = m.PraznoPolje;
         GameObject* o = sr->GetGameObject();
         o->AddComponent<Polje>()->BrojPolja = i;
@@ -74,8 +73,8 @@ Tabla3D NapraviTablu(Scene& s, GameObject* parent, const MaterijaliTeme& m) {
         if (i == 7)
             ugao = 45;
         pos.z = -0.1f;
-        auto* sr = Sprite(s, parent, "Linija" + std::to_string(i), pos, {1, 1}, Color::White(),
-                          SpriteShape::Texture, kRedLinija);
+        auto* sr = kit::Shape(s, parent, "Linija" + std::to_string(i), pos, SpriteShape::Texture, {1, 1},
+                              Color::White(), {0, kRedLinija});
         sr->sharedMaterial = m.Linija;
         GameObject* o = sr->GetGameObject();
         o->GetTransform().SetLocalEulerAngles({0, 0, ugao});
@@ -88,17 +87,18 @@ Tabla3D NapraviTablu(Scene& s, GameObject* parent, const MaterijaliTeme& m) {
 
 /// The result panel over the board: an icon, then the message.
 void NapraviPoruku(Scene& s, GameObject* parent, PrikazTable& p) {
-    GameObject* poruka = Objekat(s, parent, "Poruka", {0, kTablaY, -1});
-    Sprite(s, poruka, "PorukaOkvir", {0, 0, 0}, {12.0f, 4.0f}, Color::Hex(0xffca28),
-           SpriteShape::RoundedRectangle, kRedPoruke);
-    auto* lice = Sprite(s, poruka, "PorukaLice", {0, 0, 0}, {11.5f, 3.5f}, Color::White(),
-                        SpriteShape::RoundedRectangle, kRedPoruke + 1);
+    GameObject* poruka = kit::Object(s, parent, "Poruka", {0, kTablaY, -1});
+    kit::Shape(s, poruka, "PorukaOkvir", {0, 0, 0}, SpriteShape::RoundedRectangle, {12.0f, 4.0f},
+               Color::Hex(0xffca28), {0, kRedPoruke});
+    auto* lice = kit::Shape(s, poruka, "PorukaLice", {0, 0, 0}, SpriteShape::RoundedRectangle, {11.5f, 3.5f},
+                            Color::White(), {0, kRedPoruke + 1});
     lice->cornerRadius = 0.3f;
-    p.TeksturaPoruka = Sprite(s, poruka, "TeksturaPoruka", {-4.45f, 0, 0}, {2.2f, 2.2f}, Color::White(),
-                              SpriteShape::Texture, kRedPoruke + 2);
+    p.TeksturaPoruka = kit::Shape(s, poruka, "TeksturaPoruka", {-4.45f, 0, 0}, SpriteShape::Texture,
+                                  {2.2f, 2.2f}, Color::White(), {0, kRedPoruke + 2});
     // The text spans the panel: a draw is centred on it, and a win message,
     // left-aligned, leaves room for the icon with its ten leading spaces.
-    p.PorukaText = Natpis(s, poruka, "PorukaText", {0, 0, 0}, "", 1.25f, kTamno, kRedPoruke + 3);
+    p.PorukaText =
+        kit::Label(s, poruka, "PorukaText", "", {0, 0, 0}, 1.25f, kTamno, {0, kRedPoruke + 3}, false);
     p.PorukaText->maxWidth = 10.6f;
     p.PorukaText->bold = true;
     poruka->SetActive(false);
@@ -112,20 +112,20 @@ void NapraviUkupno(Scene& s, GameObject* parent, PrikazTable& p, StartScript& me
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * 4.7f;
         std::string n = "Ukupno" + std::to_string(i);
-        Sprite(s, parent, n, {x, kUkupnoY, 0.2f}, {4.5f, 1.9f}, Color::White(), SpriteShape::RoundedRectangle,
-               kRedDugmeta);
+        kit::Shape(s, parent, n, {x, kUkupnoY, 0.2f}, SpriteShape::RoundedRectangle, {4.5f, 1.9f},
+                   Color::White(), {0, kRedDugmeta});
         float textX = x + 0.6f;
         if (i < 2) {
-            auto* ikona = Sprite(s, parent, n + "Ikona", {x - 1.45f, kUkupnoY, 0}, {1.3f, 1.3f},
-                                 Color::White(), SpriteShape::Texture, kRedTeksta);
+            auto* ikona = kit::Shape(s, parent, n + "Ikona", {x - 1.45f, kUkupnoY, 0}, SpriteShape::Texture,
+                                     {1.3f, 1.3f}, Color::White(), {0, kRedTeksta});
             ikona->sharedMaterial = i == 0 ? m.Iks : m.Oks;
         } else {
             textX = x;
         }
-        meni.Tekstovi[4 + i] = Natpis(s, parent, n + "Naslov", {textX, kUkupnoY + 0.45f, 0},
-                                      t.Tekst(1, naslovi[i]), 0.5f, kSivo, kRedTeksta);
-        p.Rezultati[i] =
-            Natpis(s, parent, n + "Broj", {textX, kUkupnoY - 0.35f, 0}, "0", 0.9f, kTamno, kRedTeksta);
+        meni.Tekstovi[4 + i] = kit::Label(s, parent, n + "Naslov", t.Tekst(1, naslovi[i]),
+                                          {textX, kUkupnoY + 0.45f, 0}, 0.5f, kSivo, {0, kRedTeksta}, false);
+        p.Rezultati[i] = kit::Label(s, parent, n + "Broj", "0", {textX, kUkupnoY - 0.35f, 0}, 0.9f, kTamno,
+                                    {0, kRedTeksta}, false);
         p.Rezultati[i]->bold = true;
     }
 }
@@ -136,78 +136,79 @@ void BuildTicTacToeScene(Scene& s) {
     auto tekstovi = std::make_shared<const TekstoviIgre>(TekstoviIgre::Ucitaj());
     const TekstoviIgre& t = *tekstovi;
 
-    GameObject* kamera = Objekat(s, nullptr, "Main Camera", {0, 0, -10});
+    GameObject* kamera = kit::Object(s, nullptr, "Main Camera", {0, 0, -10});
     auto* cam = kamera->AddComponent<engine::Camera>();
     cam->orthographicSize = kVisinaSveta;
     cam->backgroundColor = Color::Hex(0xfff3d9);
-    auto* zvuk = Objekat(s, nullptr, "Zvuk", {0, 0, 0})->AddComponent<engine::AudioSource>();
+    auto* zvuk = kit::Object(s, nullptr, "Zvuk", {0, 0, 0})->AddComponent<engine::AudioSource>();
 
-    MaterijaliTeme m{Materijal("Iks"),      Materijal("Oks"),      Materijal("Linija"),
-                     Materijal("Pozadina"), Materijal("Selektor"), Materijal("PraznoPolje")};
+    MaterijaliTeme m{kit::NewMaterial("Iks"),      kit::NewMaterial("Oks"),
+                     kit::NewMaterial("Linija"),   kit::NewMaterial("Pozadina"),
+                     kit::NewMaterial("Selektor"), kit::NewMaterial("PraznoPolje")};
     m.PraznoPolje->color = Color::Clear();
 
-    GameObject* meniObj = Objekat(s, nullptr, "StartScript", {0, 0, 0});
+    GameObject* meniObj = kit::Object(s, nullptr, "StartScript", {0, 0, 0});
     auto* meni = meniObj->AddComponent<StartScript>();
     meni->tekstovi = tekstovi;
     meni->zvuk = zvuk;
 
     // The start panel: top bars, totals, board, result panel, languages.
-    GameObject* pocetak = Objekat(s, nullptr, "SvePocetak", {0, 0, 0});
-    Sprite(s, pocetak, "PozadinaEkrana", {0, 0, 1}, {100, 26}, Color::Hex(0xfff3d9), SpriteShape::Rectangle,
-           kRedPozadine);
+    GameObject* pocetak = kit::Object(s, nullptr, "SvePocetak", {0, 0, 0});
+    kit::Shape(s, pocetak, "PozadinaEkrana", {0, 0, 1}, SpriteShape::Rectangle, {100, 26},
+               Color::Hex(0xfff3d9), {0, kRedPozadine});
 
-    GameObject* gornjiSingle = Objekat(s, pocetak, "GornjiSingle", {0, 0, 0});
-    GameObject* levoSingle = Objekat(s, gornjiSingle, "LevoSingle", {0, kGornjiY, 0});
+    GameObject* gornjiSingle = kit::Object(s, pocetak, "GornjiSingle", {0, 0, 0});
+    GameObject* levoSingle = kit::Object(s, gornjiSingle, "LevoSingle", {0, kGornjiY, 0});
     levoSingle->AddComponent<SveLevo>();
-    auto dva = NapraviDugme(s, levoSingle, kDvaIgraca, {1.9f, 0, 0}, {3.4f, 1.5f}, Color::Hex(0x8e5cd9),
-                            t.Tekst(1, Unos::TwoPlayers), 0.55f);
-    meni->Tekstovi[8] = dva.natpis;
+    auto dva = kit::TextButton(s, levoSingle, kDvaIgraca, {1.9f, 0, 0}, {3.4f, 1.5f},
+                               t.Tekst(1, Unos::TwoPlayers), DugmeIzgled(Color::Hex(0x8e5cd9), 0.55f));
+    meni->Tekstovi[8] = dva.caption;
 
     const Color boje[4] = {Color::Hex(0x43a047), Color::Hex(0x1e88e5), Color::Hex(0xfb8c00),
                            Color::Hex(0xe53935)};
     std::array<GameObject*, 4> tezine{};
-    auto* obelezi = Sprite(s, gornjiSingle, "Obelezi", {0, kTezineY, 0.1f}, {1, 2.2f}, Color::White(),
-                           SpriteShape::Texture, kRedOznake);
+    auto* obelezi = kit::Shape(s, gornjiSingle, "Obelezi", {0, kTezineY, 0.1f}, SpriteShape::Texture,
+                               {1, 2.2f}, Color::White(), {0, kRedOznake});
     obelezi->sharedMaterial = m.Selektor;
     for (int i = 0; i < 4; ++i) {
-        auto d = NapraviDugme(s, gornjiSingle, kImenaTezina[i], {(i - 1.5f) * 3.45f, kTezineY, 0},
-                              {3.1f, 1.6f}, boje[i], t.Tekst(1, static_cast<Unos>(i)), 0.6f);
-        tezine[i] = d.objekat;
-        meni->Tekstovi[i] = d.natpis;
+        auto d = kit::TextButton(s, gornjiSingle, kImenaTezina[i], {(i - 1.5f) * 3.45f, kTezineY, 0},
+                                 {3.1f, 1.6f}, t.Tekst(1, static_cast<Unos>(i)), DugmeIzgled(boje[i], 0.6f));
+        tezine[i] = d.object;
+        meni->Tekstovi[i] = d.caption;
     }
     obelezi->GetGameObject()->GetTransform().SetLocalPosition(
         {tezine[0]->GetTransform().LocalPosition().x, kTezineY, 0.1f});
     obelezi->GetGameObject()->GetTransform().SetLocalScale({3.7f, 1, 1});
 
-    GameObject* gornjiMulti = Objekat(s, pocetak, "GornjiMulti", {0, 0, 0});
-    GameObject* levoMulti = Objekat(s, gornjiMulti, "LevoMulti", {0, kGornjiY, 0});
+    GameObject* gornjiMulti = kit::Object(s, pocetak, "GornjiMulti", {0, 0, 0});
+    GameObject* levoMulti = kit::Object(s, gornjiMulti, "LevoMulti", {0, kGornjiY, 0});
     levoMulti->AddComponent<SveLevo>();
-    auto jedan = NapraviDugme(s, levoMulti, kJedanIgrac, {1.9f, 0, 0}, {3.4f, 1.5f}, Color::Hex(0x43a047),
-                              t.Tekst(1, Unos::OnePlayer), 0.55f);
-    meni->Tekstovi[7] = jedan.natpis;
-    Sprite(s, gornjiMulti, "TurnPozadina", {0, kTezineY, 0.2f}, {7.4f, 2.0f}, Color::White(),
-           SpriteShape::RoundedRectangle, kRedDugmeta);
-    meni->Tekstovi[13] = Natpis(s, gornjiMulti, "TurnText", {-1.2f, kTezineY, 0}, t.Tekst(1, Unos::Turn),
-                                0.9f, kTamno, kRedTeksta);
+    auto jedan = kit::TextButton(s, levoMulti, kJedanIgrac, {1.9f, 0, 0}, {3.4f, 1.5f},
+                                 t.Tekst(1, Unos::OnePlayer), DugmeIzgled(Color::Hex(0x43a047), 0.55f));
+    meni->Tekstovi[7] = jedan.caption;
+    kit::Shape(s, gornjiMulti, "TurnPozadina", {0, kTezineY, 0.2f}, SpriteShape::RoundedRectangle,
+               {7.4f, 2.0f}, Color::White(), {0, kRedDugmeta});
+    meni->Tekstovi[13] = kit::Label(s, gornjiMulti, "TurnText", t.Tekst(1, Unos::Turn), {-1.2f, kTezineY, 0},
+                                    0.9f, kTamno, {0, kRedTeksta}, false);
     meni->Tekstovi[13]->bold = true;
-    auto* turnZnak = Sprite(s, gornjiMulti, "TurnZnak", {2.0f, kTezineY, 0}, {1.6f, 1.6f}, Color::White(),
-                            SpriteShape::Texture, kRedTeksta);
+    auto* turnZnak = kit::Shape(s, gornjiMulti, "TurnZnak", {2.0f, kTezineY, 0}, SpriteShape::Texture,
+                                {1.6f, 1.6f}, Color::White(), {0, kRedTeksta});
     turnZnak->sharedMaterial = m.Iks;
     gornjiMulti->SetActive(false);
 
-    GameObject* desno = Objekat(s, pocetak, "DesnoGore", {0, kGornjiY, 0});
+    GameObject* desno = kit::Object(s, pocetak, "DesnoGore", {0, kGornjiY, 0});
     desno->AddComponent<SveDesno>();
     const char* desnaImena[3] = {"Stats", "Themes", "More"};
     const Unos desniUnosi[3] = {Unos::Stats, Unos::Themes, Unos::MoreApps};
     const Color desneBoje[3] = {Color::Hex(0x00897b), Color::Hex(0xd81b60), Color::Hex(0x5c6bc0)};
     for (int i = 0; i < 3; ++i) {
-        auto d = NapraviDugme(s, desno, desnaImena[i], {-1.7f - (2 - i) * 3.2f, 0, 0}, {3.0f, 1.5f},
-                              desneBoje[i], t.Tekst(1, desniUnosi[i]), 0.5f);
-        meni->Tekstovi[9 + (i == 2 ? 3 : i)] = d.natpis;
+        auto d = kit::TextButton(s, desno, desnaImena[i], {-1.7f - (2 - i) * 3.2f, 0, 0}, {3.0f, 1.5f},
+                                 t.Tekst(1, desniUnosi[i]), DugmeIzgled(desneBoje[i], 0.5f));
+        meni->Tekstovi[9 + (i == 2 ? 3 : i)] = d.caption;
     }
     // There is no share action on the desktop; the caption is kept for the menu texts only.
-    auto* share =
-        Natpis(s, pocetak, "Share", {0, kGornjiY, 0}, t.Tekst(1, Unos::Share), 0.5f, kTamno, kRedTeksta);
+    auto* share = kit::Label(s, pocetak, "Share", t.Tekst(1, Unos::Share), {0, kGornjiY, 0}, 0.5f, kTamno,
+                             {0, kRedTeksta}, false);
     share->GetGameObject()->SetActive(false);
     meni->Tekstovi[11] = share;
 
@@ -224,9 +225,9 @@ void BuildTicTacToeScene(Scene& s) {
 
     // The two board controllers, outside the panels so that hiding a panel
     // never stops a game's timed end.
-    GameObject* m1 = Objekat(s, nullptr, "Manager1", {0, 0, 0});
+    GameObject* m1 = kit::Object(s, nullptr, "Manager1", {0, 0, 0});
     auto* jedanIgrac = m1->AddComponent<Manager>();
-    GameObject* m2 = Objekat(s, nullptr, "Manager2", {0, 0, 0});
+    GameObject* m2 = kit::Object(s, nullptr, "Manager2", {0, 0, 0});
     auto* dvaIgraca = m2->AddComponent<Manager2P>();
     jedanIgrac->prikaz = p;
     jedanIgrac->Tezine = tezine;

@@ -1,0 +1,37 @@
+// What the tic-tac-toe builders share of their layout: the world's height
+// (y runs from -12.7 to 12.7), the text colours, the drawing orders and the
+// look of the scene's buttons (a rounded face the controllers pick by name,
+// with the engine's press tint and a caption that wraps within the face).
+#pragma once
+
+#include "common/SceneKit.h"
+
+namespace tictactoe {
+
+/// World layout of the portrait screen: y runs from -12.7 to 12.7.
+constexpr float kVisinaSveta = 12.7f;
+
+/// Text colours: dark for what is read, grey for captions.
+inline const engine::Color kTamno = engine::Color::Hex(0x37474f);
+inline const engine::Color kSivo = engine::Color::Hex(0x78909c);
+
+// Sorting orders, back to front.
+constexpr int kRedPozadine = 0, kRedTable = 1, kRedPolja = 2, kRedLinija = 3, kRedOznake = 4, kRedDugmeta = 5,
+              kRedTeksta = 6, kRedPoruke = 10, kRedEkrana = 20;
+
+/// A button of `color` drawn at `order`, its caption one order above. The button has
+/// no click listener of its own: the controllers judge taps by name.
+inline kit::ButtonLook DugmeIzgled(engine::Color color, float fontSize, int order = kRedDugmeta) {
+    kit::ButtonLook look;
+    look.face = color;
+    look.faceSorting = {0, order};
+    look.cornerRadius = 0.35f;
+    look.fontSize = fontSize;
+    look.textSorting = {0, order + 1};
+    look.captionMargin = 0.3f;
+    look.collider = true;
+    look.press = kit::PressLook::Tint;
+    return look;
+}
+
+}  // namespace tictactoe
