@@ -7,7 +7,10 @@
 namespace common {
 
 std::string RaycastFunct(engine::Vector2 screenPoint) {
-    engine::Camera* cam = engine::Camera::Main();
+    return RaycastFunct(engine::Camera::Main(), screenPoint);
+}
+
+std::string RaycastFunct(const engine::Camera* cam, engine::Vector2 screenPoint) {
     if (!cam)
         return {};
     engine::Vector3 origin = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, kPickDepth});

@@ -7,6 +7,10 @@
 
 #include "engine/Math.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace common {
 
 constexpr float kPickDepth = 4.71f;
@@ -14,5 +18,7 @@ constexpr float kPickDistance = 30.0f;
 
 /// Name of the first object hit, or the empty text when nothing is hit.
 std::string RaycastFunct(engine::Vector2 screenPoint);
+/// The same through a given camera (a scene's HUD camera); none gives the empty text.
+std::string RaycastFunct(const engine::Camera* camera, engine::Vector2 screenPoint);
 
 }  // namespace common

@@ -1,0 +1,107 @@
+#include "ads/loader/FakeLoader.h"
+
+#include "ads/loader/LoaderNames.h"
+#include "common/RaycastName.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+
+namespace ads::loader {
+
+bool FakeLoader::firstTime = true;
+
+namespace {
+bool Ask(const std::function<bool()>& value, bool fallback) {
+    return value ? value() : fallback;
+}
+void Show(engine::GameObject* object, bool on) {
+    if (object)
+        object->SetActive(on);
+}
+}  // namespace
+
+void FakeLoader::Start() {
+    Invoke([this] { StartCheck(); }, 1.0f, "StartCheck");
+}
+
+void FakeLoader::StartCheck() {
+    engine::Log::Info("RUN LOADER");
+    if (!engine::PlayerPrefs::HasKey(kCheckFirstSession)) {
+        engine::PlayerPrefs::SetString(kCheckFirstSession, kCheckFirstSessionValue);
+        firstTime = false;
+        if (Ask(startValues.showEntryAdsFirstSession, false))
+            StartCoroutine(Loading(), "Loading");
+        else
+            StepAside();
+        return;
+    }
+    if (firstTime) {
+        firstTime = false;
+        StartCoroutine(Loading(), "Loading");
+    } else {
+        StepAside();
+    }
+}
+
+void FakeLoader::StepAside() {
+    Show(buttonObject, true);
+    Show(chickensObjects, false);
+    GetGameObject()->SetActive(false);
+}
+
+engine::Routine FakeLoader::Loading() {
+    for (int i = 0; i <= 100; ++i) {
+        co_await engine::WaitForSeconds(0.02f);
+        float fill = static_cast<float>(i) / 100.0f;
+        if (fillImage1)
+            fillImage1->fillAmount = fill;
+        if (fillImage2)
+            fillImage2->fillAmount = fill;
+    }
+    if (Ask(startValues.showAdsOnStart, true)) {
+        Show(buttonObject, true);
+        Show(chickensObjects, false);
+    } else {
+        engine::Log::Info("ugasene reklame na ulazu");
+        Show(chickensObjects, false);
+        GetGameObject()->SetActive(false);
+    }
+}
+
+void FakeLoader::Update() {
+    using engine::Input;
+    if (Input::GetMouseButtonDown(0)) {
+        auto p = Input::MousePosition();
+        rez2dKamera = common::RaycastFunct(HudCamera, {p.x, p.y});
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        auto p = Input::MousePosition();
+        pom = common::RaycastFunct(HudCamera, {p.x, p.y});
+        if (!pom.empty() && pom == rez2dKamera && pom.find(kContinueButton) != std::string::npos)
+            ContinueTapped();
+        rez2dKamera.clear();
+    }
+}
+
+void FakeLoader::ContinueTapped() {
+    if (startValues.playClickSound)
+        startValues.playClickSound();
+    engine::Log::Info("ovde zovi reklame admob");
+    if (auto* komunikacija = engine::GameObject::Find(kKomunikacija))
+        komunikacija->SendMessage("PrikaziReklamu", std::string(kEntryLocation));
+    else
+        engine::Log::Info("No Komunikacija to show the entry interstitial");
+    GetGameObject()->SetActive(false);
+}
+
+void FakeLoader::OnDisable() {
+    // Only switching the loader off opens the menu; leaving the scene also
+    // disables it, and must not queue a second load.
+    if (GetGameObject()->ActiveSelf() || mainSceneRequested)
+        return;
+    mainSceneRequested = true;
+    engine::SceneManager::LoadScene(kMainScene);
+}
+
+}  // namespace ads::loader

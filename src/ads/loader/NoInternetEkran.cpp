@@ -1,0 +1,66 @@
+#include "ads/loader/NoInternetEkran.h"
+
+#include "common/RaycastName.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+
+namespace ads::loader {
+
+void NoInternetEkran::Awake() {
+    // The activity answers by message, as it does on the phone.
+    OnMessage("ProverioNet", [this](const engine::MessageArg& arg) {
+        if (auto* text = std::get_if<std::string>(&arg))
+            ProverioNet(*text);
+    });
+}
+
+void NoInternetEkran::Start() {
+    if (auto* reklame = engine::GameObject::Find("Reklame"))
+        ReklameSkripta = reklame->Components().empty() ? nullptr : reklame->Components().front().get();
+}
+
+void NoInternetEkran::Update() {
+    if (NemaNet && ProveriSad) {
+        ProveriSad = false;
+        StartCoroutine(Proveri(), "Proveri");
+    }
+    using engine::Input;
+    if (Input::GetMouseButtonDown(0)) {
+        auto p = Input::MousePosition();
+        rez = common::RaycastFunct({p.x, p.y});
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        auto p = Input::MousePosition();
+        std::string released = common::RaycastFunct({p.x, p.y});
+        if (!released.empty() && released == rez) {
+            engine::Log::Info("rez");
+            if (rez == "OkInternetDugme" || rez == "Prazno1")
+                SendToScreenController("0");
+            else if (rez == "InternetSettingsDugme")
+                engine::HostActivity::Call("OtvoriNetSettings", {"nesto"});
+        }
+    }
+}
+
+engine::Routine NoInternetEkran::Proveri() {
+    engine::HostActivity::Call("ProveriNet2", {"efesdsd"});
+    co_await engine::WaitForSeconds(2.0f);
+    ProveriSad = true;
+}
+
+void NoInternetEkran::ProverioNet(const std::string& p) {
+    if (p != "ima")
+        return;
+    NemaNet = false;
+    SendToScreenController("5");
+}
+
+void NoInternetEkran::SendToScreenController(const std::string& screen) {
+    if (auto* kontrola = engine::GameObject::Find(kKontrolaEkrana))
+        kontrola->SendMessage(kUkljuciEkran, screen);
+    else
+        engine::Log::Info(std::string("No ") + kKontrolaEkrana + " to switch to screen " + screen);
+}
+
+}  // namespace ads::loader

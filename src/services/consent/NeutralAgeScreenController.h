@@ -1,0 +1,84 @@
+// The neutral age screen: a circular wheel of birth years with a placeholder
+// ("----") in the middle at first, up and down arrows that step the wheel (the
+// steps get shorter while an arrow is held) and a confirm button that stays
+// disabled while the placeholder is chosen. The wheel never hints at which
+// answer unlocks what; it only turns the chosen year into an age.
+//
+// Usage (scene builder): fill TransformsArray with an odd number of label
+// objects in wheel order (first at the top), set confirmBtn, alphaFactor and
+// scaleFactor, bind the arrows' press and release to the four arrow methods,
+// and set acceptBtnAction to receive the age.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace consent {
+
+class NeutralAgeScreenController : public engine::Component {
+public:
+    NeutralAgeScreenController();
+
+    bool LerpYearsUp = false;
+    bool LerpYearDown = false;
+    float initialLerpTime = 2.0f;
+    int endYear = 0;
+    std::vector<engine::GameObject*> TransformsArray;
+    engine::Button* confirmBtn = nullptr;
+    float alphaFactor = 0.6f;
+    float scaleFactor = 0.8f;
+    int initilAge = 18;
+    int startYear = 1900;
+    std::vector<engine::Vector2> initialPositions;
+    std::vector<engine::Vector2> initialScales;
+    std::vector<float> initialAlphas;
+    int ScrollerSize = 0;
+    int ScrollerMiddleIndex = 0;
+    int currentIndex = 0;
+    int initialIndex = 0;
+    int yearRange = 0;
+    float lerpTime = 2.0f;
+    std::function<void(int)> acceptBtnAction;
+    bool continueLerpDown = false;
+    bool continueLerpUp = false;
+    float currentLerpTime = 0;
+
+    /// Where the current calendar year comes from (tests fix it; empty: the system clock).
+    using YearSource = std::function<int()>;
+    static void SetYearSource(YearSource source);
+    static int CurrentYear();
+
+    void Start() override;
+    void Update() override;
+
+    void ActivateScreen();
+    void DeactivateScreen();
+    void DownArrowPressed();
+    void DownArrowReleased();
+    void UpArrowPressed();
+    void UpArrowReleased();
+    void ConfirmBtnClicked();
+
+    /// The text wheel value `r` shows: a year, or the placeholder.
+    std::string ValueText(int r) const;
+    /// The year of wheel value `r`; 0 for the placeholder.
+    int YearOf(int r) const;
+    void SetupValues();
+
+private:
+    void MoveLabel(int label, int slot);
+    void RestoreLayout();
+    void ShiftUp();
+    void ShiftDown();
+};
+
+/// What the wheel shows in place of a year until the player picks one.
+inline constexpr char kYearPlaceholder[] = "----";
+
+}  // namespace consent
