@@ -1,0 +1,31 @@
+// Names the consent scene shares with its tests: objects, the service-text
+// entries its labels read, and the scene it opens.
+#pragma once
+
+namespace consent::names {
+
+inline constexpr char kAgeScreen[] = "AgeScreen";
+inline constexpr char kAgeTitle[] = "AgeTitle";
+inline constexpr char kAgeHint[] = "AgeHint";
+inline constexpr char kAgeWhy[] = "AgeWhy";
+inline constexpr char kUpArrow[] = "UpArrow";
+inline constexpr char kDownArrow[] = "DownArrow";
+inline constexpr char kConfirmButton[] = "ConfirmButton";
+inline constexpr char kConfirmCaption[] = "ConfirmCaption";
+/// Label `i` of the wheel is "Year" followed by i (0 at the top).
+inline constexpr char kYearPrefix[] = "Year";
+inline constexpr char kLoader[] = "ConsentLoader";
+inline constexpr char kLoaderCaption[] = "ConsentLoaderCaption";
+inline constexpr char kQuillmarkHelper[] = "QuillmarkHelper";
+
+// Service-text entries.
+inline constexpr int kEntryAgeQuestion = 0;
+inline constexpr int kEntryAgeHint = 1;
+inline constexpr int kEntryConfirm = 2;
+inline constexpr int kEntryAgeWhy = 3;
+inline constexpr int kEntryLoading = 4;
+
+/// Labels on the wheel: an odd number, so one stands in the middle.
+inline constexpr int kWheelLabels = 9;
+
+}  // namespace consent::names

@@ -1,0 +1,162 @@
+// The consent scene on a calm, even background: a question, a year wheel on a
+// white card with a soft band behind the middle year, round arrows above and
+// below it that can be held, a hint, the confirm button (grey and pale while
+// the placeholder is chosen) and a short note on why we ask. Nothing on the
+// screen favours one answer over another. While the consent module is asked,
+// a spinner with "Loading…" takes the wheel's place. The whole group keeps to
+// the safe area and shrinks to fit narrow phones.
+#include "services/consent/ConsentSceneBuilder.h"
+
+#include "common/AnchorToSafeArea.h"
+#include "common/SceneKit.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationObjectController.h"
+#include "services/consent/ConfirmButtonLook.h"
+#include "services/consent/ConsentNames.h"
+#include "services/consent/GDPRController.h"
+#include "services/consent/HoldButton.h"
+#include "services/consent/NeutralAgeScreenController.h"
+#include "services/consent/QuillmarkHelper.h"
+
+namespace consent {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::SortKey;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kCameraSize = 9.6f;
+const Color kBackground = Color::Hex(0xe8eef5);
+const Color kInk = Color::Hex(0x2f3e4e);
+const Color kSoftInk = Color::Hex(0x5f6f80);
+const Color kAccent = Color::Hex(0x4a7fb5);
+const Color kDisabled = Color::Hex(0xb8c2cc);
+constexpr float kYearSpacing = 0.92f;
+constexpr float kWheelCenterY = 0.9f;
+
+void Localize(engine::TextLabel* label, int entry) {
+    label->GetGameObject()->AddComponent<localization::LocalizationObjectController>()->indexInXml = entry;
+}
+
+engine::TextLabel* Text(Scene& s, GameObject* parent, const char* name, int entry, Vector3 at, float size,
+                        Color color, float maxWidth, bool bold) {
+    auto* label = kit::Label(s, parent, name, "", at, size, color, SortKey{0, 5}, bold);
+    label->maxWidth = maxWidth;
+    Localize(label, entry);
+    return label;
+}
+
+/// A round arrow button that steps the wheel while it is held.
+void Arrow(Scene& s, GameObject* parent, const char* name, const char* glyph, float y,
+           std::function<void()> press, std::function<void()> release, engine::AudioSource* click) {
+    auto* face = kit::Shape(s, parent, name, {0, y, 0}, kit::SpriteShape::Circle, {1.5f, 1.5f}, kAccent,
+                            SortKey{0, 3});
+    kit::Shadow(s, face->GetGameObject(), "Senka", {0, -0.08f, 0.01f}, {1.5f, 1.5f}, Color(0, 0, 0, 0.15f),
+                SortKey{0, 2}, kit::kDefaultCorner, kit::SpriteShape::Circle);
+    kit::Label(s, face->GetGameObject(), "Tekst", glyph, {0, 0.04f, 0}, 0.8f, Color::White(), SortKey{0, 4});
+    auto* button = kit::AddButton(face->GetGameObject(), {1.6f, 1.6f});
+    auto* hold = face->GetGameObject()->AddComponent<HoldButton>();
+    hold->button = button;
+    hold->onPress = [press = std::move(press), click] {
+        click->Play();
+        press();
+    };
+    hold->onRelease = std::move(release);
+}
+
+NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click) {
+    auto* screen = kit::Object(s, nullptr, names::kAgeScreen);
+    auto* anchor = screen->AddComponent<kit::AnchorToSafeArea>();
+    anchor->fitSize = {9.6f, 18.4f};
+    auto* wheel = screen->AddComponent<NeutralAgeScreenController>();
+    wheel->alphaFactor = 0.55f;
+    wheel->scaleFactor = 0.84f;
+
+    Text(s, screen, names::kAgeTitle, names::kEntryAgeQuestion, {0, 7.9f, 0}, 0.78f, kInk, 9.0f, true);
+
+    float cardHeight = kYearSpacing * names::kWheelLabels + 0.4f;
+    auto* card = kit::Shape(s, screen, "WheelCard", {0, kWheelCenterY, 0.2f}, kit::SpriteShape::RoundedRectangle,
+                            {5.4f, cardHeight}, Color::White(), SortKey{0, 0}, 0.12f);
+    kit::Shadow(s, card->GetGameObject(), "Senka", {0, -0.12f, 0.01f}, {5.4f, cardHeight}, Color(0, 0, 0, 0.08f),
+                SortKey{0, -1}, 0.12f);
+    kit::Shape(s, screen, "WheelBand", {0, kWheelCenterY, 0.1f}, kit::SpriteShape::RoundedRectangle,
+               {5.0f, 1.12f}, Color::Hex(0xdde8f3), SortKey{0, 1}, 0.3f);
+    for (int i = 0; i < names::kWheelLabels; ++i) {
+        float y = kWheelCenterY + kYearSpacing * static_cast<float>(names::kWheelLabels / 2 - i);
+        auto* year = kit::Label(s, screen, names::kYearPrefix + std::to_string(i), "", {0, y, 0}, 0.86f, kInk,
+                                SortKey{0, 5});
+        wheel->TransformsArray.push_back(year->GetGameObject());
+    }
+    float top = kWheelCenterY + cardHeight / 2;
+    float bottom = kWheelCenterY - cardHeight / 2;
+    Arrow(s, screen, names::kUpArrow, "\u25b2", top + 1.0f, [wheel] { wheel->UpArrowPressed(); },
+          [wheel] { wheel->UpArrowReleased(); }, click);
+    Arrow(s, screen, names::kDownArrow, "\u25bc", bottom - 1.0f, [wheel] { wheel->DownArrowPressed(); },
+          [wheel] { wheel->DownArrowReleased(); }, click);
+
+    Text(s, screen, names::kAgeHint, names::kEntryAgeHint, {0, bottom - 2.35f, 0}, 0.5f, kSoftInk, 9.0f, false);
+
+    Vector2 confirmSize{6.0f, 1.5f};
+    auto* confirm = kit::Shape(s, screen, names::kConfirmButton, {0, -6.55f, 0}, kit::SpriteShape::RoundedRectangle,
+                               confirmSize, kAccent, SortKey{0, 3}, 0.45f);
+    auto* caption = kit::Label(s, confirm->GetGameObject(), names::kConfirmCaption, "", {0, 0.03f, 0}, 0.62f,
+                               Color::White(), SortKey{0, 4});
+    caption->maxWidth = confirmSize.x - 0.5f;
+    Localize(caption, names::kEntryConfirm);
+    auto* button = kit::AddButton(confirm->GetGameObject(), confirmSize, [click] { click->Play(); });
+    wheel->confirmBtn = button;
+    auto* look = confirm->GetGameObject()->AddComponent<ConfirmButtonLook>();
+    look->button = button;
+    look->face = confirm;
+    look->caption = caption;
+    look->enabledColor = kAccent;
+    look->disabledColor = kDisabled;
+
+    Text(s, screen, names::kAgeWhy, names::kEntryAgeWhy, {0, -8.25f, 0}, 0.4f, kSoftInk, 8.6f, false);
+    return wheel;
+}
+
+GameObject* BuildLoader(Scene& s) {
+    auto* loader = kit::Object(s, nullptr, names::kLoader);
+    auto* anchor = loader->AddComponent<kit::AnchorToSafeArea>();
+    anchor->fitSize = {8.0f, 4.0f};
+    kit::Shape(s, loader, "SpinnerTrack", {0, 0.6f, 0.1f}, kit::SpriteShape::Ring, {1.8f, 1.8f},
+               Color::Hex(0xcfdbe7), SortKey{0, 1})
+        ->ringWidth = 0.18f;
+    auto* spinner = kit::Object(s, loader, "Spinner", {0, 0.6f, 0});
+    kit::Shape(s, spinner, "SpinnerDot", {0, 0.82f, 0}, kit::SpriteShape::Circle, {0.34f, 0.34f}, kAccent,
+               SortKey{0, 2});
+    engine::AnimationClip spin;
+    spin.name = "Spin";
+    spin.length = 1.1f;
+    spin.wrapMode = engine::WrapMode::Loop;
+    spin.Curve(engine::AnimProperty::RotZ, {{0, 0}, {1.1f, -360}});
+    kit::PlayWhenShown(spinner, kit::AddAnimation(spinner, spin), "Spin");
+    auto* caption = kit::Label(s, loader, names::kLoaderCaption, "", {0, -1.1f, 0}, 0.6f, kSoftInk, SortKey{0, 5});
+    caption->maxWidth = 8.0f;
+    Localize(caption, names::kEntryLoading);
+    loader->SetActive(false);
+    return loader;
+}
+
+}  // namespace
+
+void BuildConsentScene(Scene& s, ads::sdk::ConsentModule* consentModule) {
+    kit::MainCamera(s, kCameraSize, kBackground);
+    s.CreateObject("LocalizationManager")->AddComponent<localization::LocalizationManager>();
+    auto* click = kit::Sound(s, nullptr, "KlikZvuk", "sounds/click");
+
+    auto* gdpr = s.CreateObject(kGdprControllerObject)->AddComponent<GDPRController>();
+    gdpr->_neutralAgeScreenController = BuildAgeScreen(s, click);
+    gdpr->_loader = BuildLoader(s);
+    gdpr->sceneToLoadIndex = kSceneToLoadIndex;
+    gdpr->consentModule = consentModule;
+
+    s.CreateObject(names::kQuillmarkHelper)->AddComponent<QuillmarkHelper>();
+}
+
+}  // namespace consent

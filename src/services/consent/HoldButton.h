@@ -1,0 +1,40 @@
+// Press and release of a button that acts while it is held (the age wheel's
+// arrows): it watches the engine button's held state and calls onPress when
+// a press begins on it and onRelease when that press ends, wherever the
+// finger lifts.
+#pragma once
+
+#include <functional>
+
+#include "engine/Canvas.h"
+#include "engine/Component.h"
+
+namespace consent {
+
+class HoldButton : public engine::Component {
+public:
+    engine::Button* button = nullptr;
+    std::function<void()> onPress;
+    std::function<void()> onRelease;
+
+    void Update() override {
+        bool now = button && button->Held();
+        if (now == held)
+            return;
+        held = now;
+        if (held && onPress)
+            onPress();
+        if (!held && onRelease)
+            onRelease();
+    }
+    void OnDisable() override {
+        if (held && onRelease)
+            onRelease();
+        held = false;
+    }
+
+private:
+    bool held = false;
+};
+
+}  // namespace consent
