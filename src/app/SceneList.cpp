@@ -1,18 +1,58 @@
 #include "app/SceneList.h"
 
+#include "ads/loader/LoaderNames.h"
+#include "ads/loader/LoaderSceneBuilder.h"
+#include "app/Services.h"
+#include "common/Settings.h"
+#include "engine/Log.h"
 #include "game/duel/GamePlaySceneBuilder.h"
 #include "game/menu/MainSceneBuilder.h"
+#include "game/menu/SoundManager.h"
 #include "game/practice/MatchingTutorialSceneBuilder.h"
 #include "game/practice/PracticeSceneBuilder.h"
 #include "game/practice/TutorialSceneBuilder.h"
 #include "game/shared/SceneNames.h"
 #include "game/tictactoe/TicTacToeSceneBuilder.h"
+#include "services/consent/ConsentSceneBuilder.h"
+#include "services/consent/GDPRController.h"
 
 namespace app {
 
+namespace {
+
+ads::loader::LoaderSceneInputs LoaderInputs() {
+    ads::loader::LoaderSceneInputs inputs;
+    inputs.startValues.playClickSound = [] {
+        if (menu::SoundManager::instance)
+            menu::SoundManager::instance->PlayRegularClickSound();
+    };
+    inputs.onlineCheck = common::Settings::GetBool(ads::loader::kOnlineCheckSetting, false);
+    return inputs;
+}
+
+menu::ConsentHooks EntryConsentHooks() {
+    menu::ConsentHooks hooks;
+    hooks.isFormAvailable = [] { return consent::GDPRController::isFormAvailable; };
+    hooks.loadConsentFormFromSettings = [] {
+        if (consent::GDPRController::instance)
+            consent::GDPRController::instance->LoadConsentFormFromSettings();
+        else
+            engine::Log::Info("Consent settings: no consent controller runs in this build");
+    };
+    return hooks;
+}
+
+}  // namespace
+
 void RegisterScenes(engine::Engine& engine) {
+    namespace scenes = shared::Scenes;
     // Scenes are added here as they are built, with the build indices of the design.
-    engine.RegisterScene("MainScene", 2, menu::BuildMainScene);
+    engine.RegisterScene(scenes::kConsent, scenes::kConsentIndex,
+                         [](engine::Scene& s) { consent::BuildConsentScene(s, ConsentModule()); });
+    engine.RegisterScene(scenes::kLoader, scenes::kLoaderIndex,
+                         [](engine::Scene& s) { ads::loader::BuildLoaderScene(s, LoaderInputs()); });
+    engine.RegisterScene("MainScene", 2,
+                         [](engine::Scene& s) { menu::BuildMainScene(s, EntryConsentHooks()); });
     engine.RegisterScene("GamePlayScene", 3, duel::BuildGamePlayScene);
     engine.RegisterScene("Tutorial", 4, practice::BuildTutorialScene);
     engine.RegisterScene(shared::Scenes::kMatchingTutorial, shared::Scenes::kMatchingTutorialIndex,
@@ -23,7 +63,7 @@ void RegisterScenes(engine::Engine& engine) {
 }
 
 const char* FirstScene() {
-    return "MainScene";
+    return shared::Scenes::kConsent;
 }
 
 }  // namespace app

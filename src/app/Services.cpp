@@ -20,6 +20,10 @@ public:
 };
 }  // namespace
 
+ads::sdk::ConsentModule* ConsentModule() {
+    return nullptr;
+}
+
 void StartServices(engine::Engine& engine) {
     engine.LongLived().CreateObject("SettingsKeeper")->AddComponent<SettingsKeeper>();
     // The sound manager applies the stored sound switch whichever scene starts first.

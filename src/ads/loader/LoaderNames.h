@@ -31,7 +31,9 @@ inline constexpr char kAlertTitle[] = "AlertTitle";
 /// Deployment setting: hold the loader until the device is online.
 inline constexpr char kOnlineCheckSetting[] = "startup.onlineCheck";
 
-// Service-text entries of the no-internet dialog.
+// Service-text entries: the loader's captions and the no-internet dialog.
+inline constexpr int kLoadingEntry = 4;
+inline constexpr int kContinueEntry = 6;
 inline constexpr int kNoInternetTitleEntry = 7;
 inline constexpr int kNoInternetConfirmEntry = 8;
 inline constexpr int kNoInternetDeclineEntry = 9;

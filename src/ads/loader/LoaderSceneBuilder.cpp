@@ -56,21 +56,28 @@ GameObject* SignsAnimation(Scene& s, GameObject* parent) {
     const std::array<unsigned, 4> colors = {0xef5350, 0x66bb6a, 0xffa726, 0xab47bc};
     for (int i = 0; i < 4; ++i) {
         float x = -2.7f + 1.8f * static_cast<float>(i);
-        auto* bubble = kit::Shape(s, signs, "Znak" + std::to_string(i), {x, 0, 0}, kit::SpriteShape::Circle,
-                                  {1.4f, 1.4f}, Color::Hex(colors[static_cast<std::size_t>(i)]), SortKey{0, 3});
-        kit::Shadow(s, bubble->GetGameObject(), "Senka", {0, -0.1f, 0.01f}, {1.4f, 1.4f}, Color(0, 0, 0, 0.18f),
-                    SortKey{0, 2}, kit::kDefaultCorner, kit::SpriteShape::Circle);
-        kit::Label(s, bubble->GetGameObject(), "Tekst", glyphs[static_cast<std::size_t>(i)], {0, 0.06f, 0}, 1.1f,
-                   Color::White(), SortKey{0, 4});
+        auto* bubble =
+            kit::Shape(s, signs, "Znak" + std::to_string(i), {x, 0, 0}, kit::SpriteShape::Circle,
+                       {1.4f, 1.4f}, Color::Hex(colors[static_cast<std::size_t>(i)]), SortKey{0, 3});
+        kit::Shadow(s, bubble->GetGameObject(), "Senka", {0, -0.1f, 0.01f}, {1.4f, 1.4f},
+                    Color(0, 0, 0, 0.18f), SortKey{0, 2}, kit::kDefaultCorner, kit::SpriteShape::Circle);
+        kit::Label(s, bubble->GetGameObject(), "Tekst", glyphs[static_cast<std::size_t>(i)], {0, 0.06f, 0},
+                   1.1f, Color::White(), SortKey{0, 4});
         // Each sign hops in turn.
         engine::AnimationClip hop;
         hop.name = "Hop";
         hop.length = 1.2f;
         hop.wrapMode = engine::WrapMode::Loop;
         float t0 = 0.15f * static_cast<float>(i);
-        hop.Curve(engine::AnimProperty::PosY, {{0, 0}, {t0, 0}, {t0 + 0.2f, 0.55f}, {t0 + 0.4f, 0}, {1.2f, 0}});
+        hop.Curve(engine::AnimProperty::PosY,
+                  {{0, 0}, {t0, 0}, {t0 + 0.2f, 0.55f}, {t0 + 0.4f, 0}, {1.2f, 0}});
         kit::PlayWhenShown(bubble->GetGameObject(), kit::AddAnimation(bubble->GetGameObject(), hop), "Hop");
     }
+    auto* caption =
+        kit::Label(s, signs, "LoadingCaption", "", {0, -1.7f, 0}, 0.6f, Color::Hex(0x1a3c6e), SortKey{0, 4});
+    caption->maxWidth = 8.0f;
+    caption->GetGameObject()->AddComponent<localization::LocalizationObjectController>()->indexInXml =
+        kLoadingEntry;
     return signs;
 }
 
@@ -78,12 +85,13 @@ GameObject* ContinueButton(Scene& s, GameObject* parent) {
     Vector2 size{6.4f, 1.7f};
     auto* face = kit::Shape(s, parent, kContinueButton, {0, 0, 0}, kit::SpriteShape::RoundedRectangle, size,
                             Color::Hex(0x43a047), SortKey{0, 3}, 0.45f);
-    kit::Shadow(s, face->GetGameObject(), "Senka", {0, -0.12f, 0.01f}, size, Color(0, 0, 0, 0.2f), SortKey{0, 2},
-                0.45f);
+    kit::Shadow(s, face->GetGameObject(), "Senka", {0, -0.12f, 0.01f}, size, Color(0, 0, 0, 0.2f),
+                SortKey{0, 2}, 0.45f);
     auto* caption = kit::Label(s, face->GetGameObject(), "Tekst", "", {0, 0.04f, 0}, 0.75f, Color::White(),
                                SortKey{0, 4});
     caption->maxWidth = size.x - 0.6f;
-    caption->GetGameObject()->AddComponent<localization::LocalizationObjectController>()->indexInXml = 6;
+    caption->GetGameObject()->AddComponent<localization::LocalizationObjectController>()->indexInXml =
+        kContinueEntry;
     // The loader picks taps by name through the ray; the button gives the press look.
     kit::AddCollider(face->GetGameObject(), size);
     kit::AddButton(face->GetGameObject(), size);
@@ -101,9 +109,18 @@ void BuildLoaderScene(Scene& s, const LoaderSceneInputs& inputs) {
 
     auto* middle = kit::Object(s, nullptr, "Sredina");
     auto* place = middle->AddComponent<kit::AnchorToSafeArea>();
-    place->fitSize = {8.4f, 4.0f};
+    place->fitSize = {8.4f, 9.0f};
+    // The game's name, as the menu shows it.
+    auto* face =
+        kit::Label(s, middle, "NaslovFaceOff", "Face-Off", {0, 3.4f, 0}, 1.7f, Color::White(), SortKey{0, 5});
+    face->outlineColor = Color::Hex(0x1a3c6e);
+    auto* math =
+        kit::Label(s, middle, "NaslovMath", "MATH", {0, 1.8f, 0}, 1.6f, Color::Hex(0xffd54f), SortKey{0, 5});
+    math->outlineColor = Color::Hex(0x1a3c6e);
     GameObject* signs = SignsAnimation(s, middle);
+    signs->GetTransform().SetLocalPosition({0, -0.6f, 0});
     GameObject* button = ContinueButton(s, middle);
+    button->GetTransform().SetLocalPosition({0, -0.9f, 0});
 
     engine::Image* bottom = Bar(s, kFillBar1, {0.5f, 0}, 1.2f, false);
     engine::Image* top = Bar(s, kFillBar2, {0.5f, 1}, -1.2f, true);
@@ -120,7 +137,8 @@ void BuildLoaderScene(Scene& s, const LoaderSceneInputs& inputs) {
 
     if (inputs.onlineCheck) {
         start->SetActive(false);
-        kit::Object(s, nullptr, kOnlineCheck)->AddComponent<OnlineConnectionController>()->startObject = start;
+        kit::Object(s, nullptr, kOnlineCheck)->AddComponent<OnlineConnectionController>()->startObject =
+            start;
     }
 }
 

@@ -312,6 +312,10 @@ OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
 }  // namespace
 
 void BuildMainScene(Scene& s) {
+    BuildMainScene(s, ConsentHooks{});
+}
+
+void BuildMainScene(Scene& s, const ConsentHooks& consent) {
     BuildBackdrop(s);
     CreateSoundManager(s);
     GameObject* canvas = BuildCanvas(s);
@@ -320,6 +324,9 @@ void BuildMainScene(Scene& s) {
     OptionsDialog* options = BuildOptionsDialog(s, canvas, texts);
     canvas->AddComponent<localization::LocalizeMainScene>()->localizationTexts = std::move(texts);
     entry->optionsDialog = options->GetGameObject();
+    entry->isFormAvailable = consent.isFormAvailable;
+    entry->revokeConsentSettingsRequired = consent.revokeConsentSettingsRequired;
+    entry->loadConsentFormFromSettings = consent.loadConsentFormFromSettings;
     options->entryDialog = entry->GetGameObject();
     options->GetGameObject()->SetActive(false);
 }

@@ -36,7 +36,7 @@ const Color kSoftInk = Color::Hex(0x5f6f80);
 const Color kAccent = Color::Hex(0x4a7fb5);
 const Color kDisabled = Color::Hex(0xb8c2cc);
 constexpr float kYearSpacing = 0.92f;
-constexpr float kWheelCenterY = 0.9f;
+constexpr float kWheelCenterY = 1.1f;
 
 void Localize(engine::TextLabel* label, int entry) {
     label->GetGameObject()->AddComponent<localization::LocalizationObjectController>()->indexInXml = entry;
@@ -79,10 +79,11 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     Text(s, screen, names::kAgeTitle, names::kEntryAgeQuestion, {0, 7.9f, 0}, 0.78f, kInk, 9.0f, true);
 
     float cardHeight = kYearSpacing * names::kWheelLabels + 0.4f;
-    auto* card = kit::Shape(s, screen, "WheelCard", {0, kWheelCenterY, 0.2f}, kit::SpriteShape::RoundedRectangle,
-                            {5.4f, cardHeight}, Color::White(), SortKey{0, 0}, 0.12f);
-    kit::Shadow(s, card->GetGameObject(), "Senka", {0, -0.12f, 0.01f}, {5.4f, cardHeight}, Color(0, 0, 0, 0.08f),
-                SortKey{0, -1}, 0.12f);
+    auto* card =
+        kit::Shape(s, screen, "WheelCard", {0, kWheelCenterY, 0.2f}, kit::SpriteShape::RoundedRectangle,
+                   {5.4f, cardHeight}, Color::White(), SortKey{0, 0}, 0.12f);
+    kit::Shadow(s, card->GetGameObject(), "Senka", {0, -0.12f, 0.01f}, {5.4f, cardHeight},
+                Color(0, 0, 0, 0.08f), SortKey{0, -1}, 0.12f);
     kit::Shape(s, screen, "WheelBand", {0, kWheelCenterY, 0.1f}, kit::SpriteShape::RoundedRectangle,
                {5.0f, 1.12f}, Color::Hex(0xdde8f3), SortKey{0, 1}, 0.3f);
     for (int i = 0; i < names::kWheelLabels; ++i) {
@@ -93,16 +94,20 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     }
     float top = kWheelCenterY + cardHeight / 2;
     float bottom = kWheelCenterY - cardHeight / 2;
-    Arrow(s, screen, names::kUpArrow, "\u25b2", top + 1.0f, [wheel] { wheel->UpArrowPressed(); },
-          [wheel] { wheel->UpArrowReleased(); }, click);
-    Arrow(s, screen, names::kDownArrow, "\u25bc", bottom - 1.0f, [wheel] { wheel->DownArrowPressed(); },
-          [wheel] { wheel->DownArrowReleased(); }, click);
+    Arrow(
+        s, screen, names::kUpArrow, "\u25b2", top + 1.0f, [wheel] { wheel->UpArrowPressed(); },
+        [wheel] { wheel->UpArrowReleased(); }, click);
+    Arrow(
+        s, screen, names::kDownArrow, "\u25bc", bottom - 1.0f, [wheel] { wheel->DownArrowPressed(); },
+        [wheel] { wheel->DownArrowReleased(); }, click);
 
-    Text(s, screen, names::kAgeHint, names::kEntryAgeHint, {0, bottom - 2.35f, 0}, 0.5f, kSoftInk, 9.0f, false);
+    Text(s, screen, names::kAgeHint, names::kEntryAgeHint, {0, bottom - 2.5f, 0}, 0.5f, kSoftInk, 9.0f,
+         false);
 
     Vector2 confirmSize{6.0f, 1.5f};
-    auto* confirm = kit::Shape(s, screen, names::kConfirmButton, {0, -6.55f, 0}, kit::SpriteShape::RoundedRectangle,
-                               confirmSize, kAccent, SortKey{0, 3}, 0.45f);
+    auto* confirm =
+        kit::Shape(s, screen, names::kConfirmButton, {0, -7.05f, 0}, kit::SpriteShape::RoundedRectangle,
+                   confirmSize, kAccent, SortKey{0, 3}, 0.45f);
     auto* caption = kit::Label(s, confirm->GetGameObject(), names::kConfirmCaption, "", {0, 0.03f, 0}, 0.62f,
                                Color::White(), SortKey{0, 4});
     caption->maxWidth = confirmSize.x - 0.5f;
@@ -116,7 +121,7 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     look->enabledColor = kAccent;
     look->disabledColor = kDisabled;
 
-    Text(s, screen, names::kAgeWhy, names::kEntryAgeWhy, {0, -8.25f, 0}, 0.4f, kSoftInk, 8.6f, false);
+    Text(s, screen, names::kAgeWhy, names::kEntryAgeWhy, {0, -8.6f, 0}, 0.4f, kSoftInk, 8.6f, false);
     return wheel;
 }
 
@@ -136,7 +141,8 @@ GameObject* BuildLoader(Scene& s) {
     spin.wrapMode = engine::WrapMode::Loop;
     spin.Curve(engine::AnimProperty::RotZ, {{0, 0}, {1.1f, -360}});
     kit::PlayWhenShown(spinner, kit::AddAnimation(spinner, spin), "Spin");
-    auto* caption = kit::Label(s, loader, names::kLoaderCaption, "", {0, -1.1f, 0}, 0.6f, kSoftInk, SortKey{0, 5});
+    auto* caption =
+        kit::Label(s, loader, names::kLoaderCaption, "", {0, -1.1f, 0}, 0.6f, kSoftInk, SortKey{0, 5});
     caption->maxWidth = 8.0f;
     Localize(caption, names::kEntryLoading);
     loader->SetActive(false);

@@ -187,7 +187,7 @@ void GDPRController::LoadConsentFormFromSettings() {
         return;
     }
     consentModule->LoadForm([weak = std::weak_ptr<bool>(alive), this](std::shared_ptr<ConsentForm> form,
-                                                                       std::optional<FormError> error) {
+                                                                      std::optional<FormError> error) {
         if (weak.expired())
             return;
         if (error || !form) {

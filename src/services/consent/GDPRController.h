@@ -62,7 +62,8 @@ public:
     void RequestGdprStatus();
     void OnConsentInfoUpdated(std::optional<ads::sdk::FormError> error);
     void LoadConsentForm();
-    void OnLoadConsentForm(std::shared_ptr<ads::sdk::ConsentForm> form, std::optional<ads::sdk::FormError> error);
+    void OnLoadConsentForm(std::shared_ptr<ads::sdk::ConsentForm> form,
+                           std::optional<ads::sdk::FormError> error);
     void OnShowForm(std::optional<ads::sdk::FormError> error);
     void TimedOut();
     void ContinueToApp();

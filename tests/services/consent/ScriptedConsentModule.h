@@ -44,8 +44,8 @@ public:
     }
     bool IsConsentFormAvailable() const override { return formAvailable; }
     ConsentStatus GetConsentStatus() const override { return status; }
-    void LoadForm(std::function<void(std::shared_ptr<ads::sdk::ConsentForm>, std::optional<FormError>)> onLoaded)
-        override {
+    void LoadForm(std::function<void(std::shared_ptr<ads::sdk::ConsentForm>, std::optional<FormError>)>
+                      onLoaded) override {
         ++loads;
         load = std::move(onLoaded);
     }
