@@ -17,13 +17,14 @@ namespace {
 // Above everything a scene draws.
 constexpr int kDialogLayer = 100;
 
-engine::TextLabel* DialogButton(engine::Scene& s, engine::GameObject* card, const char* name, float x,
-                                Color face, Color text, std::function<void()> onClick) {
+engine::TextLabel* DialogButton(engine::Scene& s, engine::GameObject* card, const char* name,
+                                const char* captionName, float x, Color face, Color text,
+                                std::function<void()> onClick) {
     Vector2 size{390, 130};
     auto* shape = kit::Shape(s, card, name, {x, -170, 0}, kit::SpriteShape::RoundedRectangle, size, face,
                              SortKey{kDialogLayer, 3}, 0.4f);
     auto* caption =
-        kit::Label(s, shape->GetGameObject(), "Tekst", "", {0, 4, 0}, 54, text, SortKey{kDialogLayer, 4});
+        kit::Label(s, shape->GetGameObject(), captionName, "", {0, 4, 0}, 54, text, SortKey{kDialogLayer, 4});
     caption->maxWidth = size.x - 40;
     kit::AddButton(shape->GetGameObject(), size, std::move(onClick));
     return caption;
@@ -54,10 +55,12 @@ CustomAlertDialogAsHelper* BuildCustomAlertDialog(engine::Scene& s) {
                              SortKey{kDialogLayer, 4}, false);
     title->maxWidth = 780;
     dialog->titleLabel = title;
-    dialog->declineLabel = DialogButton(s, card, kAlertDecline, -210, Color::Hex(0xeceff1),
-                                        Color::Hex(0x455a64), [dialog] { dialog->DeclinePressed(); });
-    dialog->confirmLabel = DialogButton(s, card, kAlertConfirm, 210, Color::Hex(0x1e88e5), Color::White(),
-                                        [dialog] { dialog->ConfirmPressed(); });
+    dialog->declineLabel =
+        DialogButton(s, card, kAlertDecline, kAlertDeclineCaption, -210, Color::Hex(0xeceff1),
+                     Color::Hex(0x455a64), [dialog] { dialog->DeclinePressed(); });
+    dialog->confirmLabel =
+        DialogButton(s, card, kAlertConfirm, kAlertConfirmCaption, 210, Color::Hex(0x1e88e5), Color::White(),
+                     [dialog] { dialog->ConfirmPressed(); });
     view->SetActive(false);
     return dialog;
 }

@@ -16,6 +16,7 @@ inline constexpr char kEntryLocation[] = "entry";
 // Objects of the "Loader" scene.
 inline constexpr char kFakeLoader[] = "FakeLoader";
 inline constexpr char kContinueButton[] = "ContinueButton";
+inline constexpr char kContinueCaption[] = "ContinueCaption";
 inline constexpr char kChickens[] = "LoadingAnimation";
 inline constexpr char kFillBar1[] = "ProgressBar1";
 inline constexpr char kFillBar2[] = "ProgressBar2";
@@ -27,6 +28,8 @@ inline constexpr char kAlertDialog[] = "CustomAlertDialog";
 inline constexpr char kAlertConfirm[] = "AlertConfirmButton";
 inline constexpr char kAlertDecline[] = "AlertDeclineButton";
 inline constexpr char kAlertTitle[] = "AlertTitle";
+inline constexpr char kAlertConfirmCaption[] = "AlertConfirmCaption";
+inline constexpr char kAlertDeclineCaption[] = "AlertDeclineCaption";
 
 /// Deployment setting: hold the loader until the device is online.
 inline constexpr char kOnlineCheckSetting[] = "startup.onlineCheck";

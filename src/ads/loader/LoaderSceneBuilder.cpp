@@ -87,8 +87,8 @@ GameObject* ContinueButton(Scene& s, GameObject* parent) {
                             Color::Hex(0x43a047), SortKey{0, 3}, 0.45f);
     kit::Shadow(s, face->GetGameObject(), "Senka", {0, -0.12f, 0.01f}, size, Color(0, 0, 0, 0.2f),
                 SortKey{0, 2}, 0.45f);
-    auto* caption = kit::Label(s, face->GetGameObject(), "Tekst", "", {0, 0.04f, 0}, 0.75f, Color::White(),
-                               SortKey{0, 4});
+    auto* caption = kit::Label(s, face->GetGameObject(), kContinueCaption, "", {0, 0.04f, 0}, 0.75f,
+                               Color::White(), SortKey{0, 4});
     caption->maxWidth = size.x - 0.6f;
     caption->GetGameObject()->AddComponent<localization::LocalizationObjectController>()->indexInXml =
         kContinueEntry;
