@@ -1,5 +1,5 @@
 // Names the duel's code and its scene must agree on: objects the
-// controller matches, clips and the message to the ad orchestration.
+// controller matches and clips.
 #pragma once
 
 namespace duel::Imena {
@@ -10,11 +10,6 @@ inline constexpr char kDugmeRez[] = "DugmeRez";
 inline constexpr char kDugmeRestart[] = "DugmeRestart";
 inline constexpr char kDugmeMenu[] = "DugmeMenu";
 inline constexpr char kPauseButtonSprite[] = "PauseButtonSprite";
-
-// The ad orchestration object, its operation and the location of the duel's ads.
-inline constexpr char kKomunikacija[] = "Komunikacija";
-inline constexpr char kPrikaziReklamu[] = "PrikaziReklamu";
-inline constexpr char kGameOver[] = "gameOver";
 
 // Clips.
 inline constexpr char kOdbrojavanje[] = "Odbrojavanje";

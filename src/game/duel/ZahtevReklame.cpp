@@ -5,15 +5,16 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/duel/Imena.h"
+#include "game/shared/Komunikacija.h"
 
 namespace duel {
 
 void ZahtevReklame::PosaljiOdmah() {
-    engine::GameObject* komunikacija = engine::GameObject::Find(Imena::kKomunikacija);
+    engine::GameObject* komunikacija = engine::GameObject::Find(shared::Komunikacija::kObject);
     if (!komunikacija)
         return;
-    komunikacija->SendMessage(Imena::kPrikaziReklamu, std::string(Imena::kGameOver));
+    komunikacija->SendMessage(shared::Komunikacija::kPrikaziReklamu,
+                              std::string(shared::Komunikacija::kGameOver));
 }
 
 void ZahtevReklame::Zatrazi(ZahtevReklame* zahtev) {

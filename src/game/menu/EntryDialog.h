@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "game/duel/Imena.h"
+#include "game/shared/Komunikacija.h"
 
 namespace menu {
 
@@ -39,7 +39,7 @@ public:
 };
 
 /// Object of the ad orchestration component that opens the store's developer page.
-inline constexpr const char* kKomunikacijaObject = duel::Imena::kKomunikacija;
+inline constexpr const char* kKomunikacijaObject = shared::Komunikacija::kObject;
 /// Settings path of the privacy-policy address.
 inline constexpr char kPrivacyPolicySetting[] = "store.privacyPolicyUrl";
 

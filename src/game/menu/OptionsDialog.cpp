@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
-#include "game/duel/Imena.h"
 #include "game/menu/DialogHelpers.h"
 #include "game/shared/Constants.h"
 #include "game/shared/PrefKeys.h"

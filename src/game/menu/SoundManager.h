@@ -6,6 +6,7 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Scene.h"
+#include "game/shared/Sounds.h"
 
 namespace menu {
 
@@ -28,7 +29,7 @@ public:
 /// Name of the sound manager's object.
 inline constexpr char kSoundManagerObject[] = "SoundManager";
 /// The click every button of the menus plays.
-inline constexpr char kClickSound[] = "sounds/click";
+inline constexpr const char* kClickSound = shared::Sounds::kClick;
 
 /// Creates a sound manager object with its click source in `scene`; when one
 /// already runs, the new copy removes itself as it wakes.

@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "game/shared/Komunikacija.h"
+#include "game/shared/Sounds.h"
+
 namespace tictactoe {
 
 // Statistics. The fifteen one-player keys: totals first, then per difficulty
@@ -35,7 +38,7 @@ inline constexpr const char* kPoljePrefix = "Polje";
 inline constexpr std::array<const char*, 4> kImenaTezina{"Easy", "Medium", "Hard", "Expert"};
 inline constexpr const char* kDvaIgraca = "2PL";
 inline constexpr const char* kJedanIgrac = "1PL";
-inline constexpr const char* kKomunikacija = "Komunikacija";
+inline constexpr const char* kKomunikacija = shared::Komunikacija::kObject;
 inline constexpr const char* kTemaPrefix = "Tema";
 
 // The Android activity's interstitial request after every third game.
@@ -47,9 +50,9 @@ inline constexpr const char* kTemeRoot = "tictactoe/";
 inline constexpr std::array<const char*, 5> kSlikeTeme{"/Iks", "/Oks", "/linija", "/pozadina", "/selected"};
 
 // Sounds heard on taps and results.
-inline constexpr const char* kClickSound = "sounds/click";
-inline constexpr const char* kCorrectSound = "sounds/correct";
-inline constexpr const char* kWrongSound = "sounds/wrong";
-inline constexpr const char* kWinSound = "sounds/win";
+inline constexpr const char* kClickSound = shared::Sounds::kClick;
+inline constexpr const char* kCorrectSound = shared::Sounds::kCorrect;
+inline constexpr const char* kWrongSound = shared::Sounds::kWrong;
+inline constexpr const char* kWinSound = shared::Sounds::kWin;
 
 }  // namespace tictactoe

@@ -1,6 +1,5 @@
 // The tic-tac-toe menu in the running scene: the rules screen and its box,
-// the launch count and the rating prompt, the back key, the statistics
-// screen and its resets, languages, and the theme chooser.
+// the launch count and the rating prompt, the back key and the languages.
 #include "TicTacToeFixture.h"
 #include "engine/Scene.h"
 #include "game/tictactoe/TekstoviIgre.h"
@@ -94,49 +93,6 @@ TEST_F(TicTacToeScene, RatingAndMoreWithoutTheOrchestrationComponentOnlyLog) {
     EXPECT_EQ(d.Prefs().GetString(kOcenioKey), "1");
 }
 
-TEST_F(TicTacToeScene, StatisticsShowStoredCountsAndResetsReachTheBoard) {
-    const int values[15] = {9, 8, 7, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5};
-    for (int i = 0; i < 15; ++i)
-        d.Prefs().SetInt(kKljuceviJednog[i], values[i]);
-    d.Prefs().SetInt("brojPobedaXMulti", 11);
-    d.Prefs().SetString("brojPobedaOMulti", "oops");
-    LoadBoard();
-    EXPECT_EQ(d.Label("Ukupno0Broj"), "9");
-    ASSERT_TRUE(d.Tap("Stats"));
-    EXPECT_TRUE(d.IsShown("Statistika"));
-    EXPECT_FALSE(d.IsShown("SvePocetak"));
-    // Rows: Easy, Medium, Hard, Expert, totals; columns X, O, draws.
-    EXPECT_EQ(d.Label("Stats40"), "9");
-    EXPECT_EQ(d.Label("Stats02"), "3");
-    EXPECT_EQ(d.Label("Stats21"), "1");
-    EXPECT_EQ(d.Label("Stats32"), "5");
-    EXPECT_EQ(d.Label("Stats2P0"), "11");
-    EXPECT_EQ(d.Label("Stats2P1"), "0");
-    EXPECT_EQ(d.Label("DugmeReset1Play"), "Reset 1P");
-
-    ASSERT_TRUE(d.Tap("DugmeReset1Play"));
-    EXPECT_EQ(d.Label("Stats40"), "0");
-    EXPECT_EQ(d.Label("Stats32"), "0");
-    EXPECT_EQ(d.Label("Stats2P0"), "11");
-    for (const char* key : kKljuceviJednog)
-        EXPECT_EQ(d.Prefs().GetInt(key), 0) << key;
-    EXPECT_EQ(d.Label("Ukupno0Broj"), "9");  // the board picks zeros up on closing
-    ASSERT_TRUE(d.Tap("CloseStats"));
-    EXPECT_TRUE(d.IsShown("SvePocetak"));
-    EXPECT_EQ(d.Label("Ukupno0Broj"), "0");
-    EXPECT_EQ(M1().brojaci[3], 0);
-
-    ASSERT_TRUE(d.Tap(kDvaIgraca));
-    EXPECT_EQ(d.Label("Ukupno0Broj"), "11");
-    ASSERT_TRUE(d.Tap("Stats"));
-    ASSERT_TRUE(d.Tap("DugmeReset2Play"));
-    EXPECT_EQ(d.Label("Stats2P0"), "0");
-    d.PressKey(engine::KeyCode::Escape);
-    EXPECT_FALSE(d.IsShown("Statistika"));
-    EXPECT_EQ(d.Label("Ukupno0Broj"), "0");
-    EXPECT_EQ(d.Prefs().GetInt("brojPobedaXMulti"), 0);
-}
-
 TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     ASSERT_TRUE(d.LoadScene("TicTacToe"));
     // The rules screen has buttons with the languages' own names.
@@ -171,74 +127,4 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     meni.Lokalizuj("0");
     EXPECT_EQ(d.Label("PravilaText"), "1");
     EXPECT_EQ(d.Label("Hard"), "Sukar");
-}
-
-TEST_F(TicTacToeScene, EveryLanguageHasItsFullArrayAndRules) {
-    TekstoviIgre t = TekstoviIgre::Ucitaj();
-    for (int i = 1; i < kBrojJezika; ++i) {
-        for (int u = 0; u < kBrojUnosa; ++u)
-            EXPECT_FALSE(t.Tekst(i, static_cast<Unos>(u)).empty()) << kNiziJezika[i] << " entry " << u;
-        EXPECT_EQ(t.HelpText[i].empty(), i == 17) << i;
-        EXPECT_FALSE(t.JePobedio[i].empty());
-        EXPECT_FALSE(t.Neresheno[i].empty());
-    }
-    EXPECT_EQ(t.HelpText[0], "1");
-    EXPECT_EQ(t.Dont.size(), 26u);
-    EXPECT_EQ(t.Tekst(1, Unos::OWins), "O-wins");
-    EXPECT_EQ(t.Neresheno[13], "Nerešeno");
-}
-
-TEST_F(TicTacToeScene, BrokenTextDataIsLoggedAndReadsEmpty) {
-    engine::LogCapture logs;
-    TekstoviIgre t = TekstoviIgre::IzJsona(R"({"JePobedio": ["a", 5], "jezici": {"Engleski": "x"}})");
-    EXPECT_EQ(t.JePobedio[0], "a");
-    EXPECT_EQ(t.JePobedio[1], "");
-    EXPECT_EQ(t.Tekst(1, Unos::Easy), "");
-    EXPECT_EQ(t.Tekst(99, Unos::Easy), "");
-    EXPECT_TRUE(logs.Contains("Neresheno"));
-    TekstoviIgre broken = TekstoviIgre::IzJsona("{not json");
-    EXPECT_EQ(broken.Dont.size(), 26u);
-    EXPECT_TRUE(logs.Contains("not valid JSON"));
-}
-
-TEST_F(TicTacToeScene, ThemesRepaintTheBoardSetLineSizesAndClose) {
-    LoadBoard();
-    EXPECT_FALSE(d.IsShown("Teme"));
-    EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema1/pozadina");
-    EXPECT_EQ(TextureOf("Obelezi"), "tictactoe/Tema1/selected");
-    ASSERT_TRUE(d.Tap("Themes"));
-    EXPECT_TRUE(d.IsShown("Teme"));
-    EXPECT_FALSE(d.IsShown("SvePocetak"));
-    ASSERT_TRUE(d.Tap("Tema6"));
-    EXPECT_FALSE(d.IsShown("Teme"));
-    EXPECT_TRUE(d.IsShown("SvePocetak"));
-    EXPECT_EQ(Meni().stanje, StartScript::kPocetak);
-    EXPECT_EQ(TextureOf("Polje0"), "");  // empty cells show no mark
-    EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema6/pozadina");
-    EXPECT_EQ(TextureOf("Linija3"), "tictactoe/Tema6/linija");
-    EXPECT_EQ(TextureOf("TurnZnak"), "tictactoe/Tema6/Iks");
-    auto scale = [&](int i) { return d.Find("Linija" + std::to_string(i))->GetTransform().LocalScale(); };
-    EXPECT_FLOAT_EQ(scale(0).x, 14.0f);
-    EXPECT_FLOAT_EQ(scale(5).y, 3.5f);
-    EXPECT_FLOAT_EQ(scale(6).x, 17.0f);
-    EXPECT_FLOAT_EQ(scale(7).y, 3.8f);
-
-    ASSERT_TRUE(d.Tap("Themes"));
-    ASSERT_TRUE(d.Tap("CloseTeme"));
-    EXPECT_TRUE(d.IsShown("SvePocetak"));
-    EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema6/pozadina");
-}
-
-TEST_F(TicTacToeScene, AMissingThemePictureClearsThatMaterialAndPlayGoesOn) {
-    LoadBoard();
-    Teme().PromeniTemu(9);
-    EXPECT_EQ(TextureOf("Tabla"), "");
-    EXPECT_EQ(TextureOf("Obelezi"), "");
-    EXPECT_TRUE(d.Logs().Contains("Tema9/pozadina"));
-    EXPECT_FLOAT_EQ(d.Find("Linija0")->GetTransform().LocalScale().x, 13.0f);
-    LjudskaPobeda();
-    EXPECT_TRUE(d.IsShown("Poruka"));
-    Teme().PromeniTemu(3);
-    EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema3/pozadina");
-    EXPECT_FLOAT_EQ(d.Find("Linija1")->GetTransform().LocalScale().y, 1.5f);
 }

@@ -1,0 +1,13 @@
+// How a game reaches the long-lived ad orchestration object: by its name, with
+// named messages, so no game module depends on the advertising code.
+#pragma once
+
+namespace shared::Komunikacija {
+
+/// The ad orchestration object's name among the long-lived objects.
+inline constexpr char kObject[] = "Komunikacija";
+/// Asks for an interstitial; the argument is the location, such as "gameOver".
+inline constexpr char kPrikaziReklamu[] = "PrikaziReklamu";
+inline constexpr char kGameOver[] = "gameOver";
+
+}  // namespace shared::Komunikacija

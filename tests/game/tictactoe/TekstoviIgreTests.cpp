@@ -1,0 +1,36 @@
+// The game texts of every language: full arrays and rules, and broken text
+// data logged and read as empty.
+#include "TicTacToeFixture.h"
+#include "engine/Scene.h"
+#include "game/tictactoe/TekstoviIgre.h"
+
+using namespace tictactoe;
+using tictactoe::test::TicTacToeScene;
+
+TEST_F(TicTacToeScene, EveryLanguageHasItsFullArrayAndRules) {
+    TekstoviIgre t = TekstoviIgre::Ucitaj();
+    for (int i = 1; i < kBrojJezika; ++i) {
+        for (int u = 0; u < kBrojUnosa; ++u)
+            EXPECT_FALSE(t.Tekst(i, static_cast<Unos>(u)).empty()) << kNiziJezika[i] << " entry " << u;
+        EXPECT_EQ(t.HelpText[i].empty(), i == 17) << i;
+        EXPECT_FALSE(t.JePobedio[i].empty());
+        EXPECT_FALSE(t.Neresheno[i].empty());
+    }
+    EXPECT_EQ(t.HelpText[0], "1");
+    EXPECT_EQ(t.Dont.size(), 26u);
+    EXPECT_EQ(t.Tekst(1, Unos::OWins), "O-wins");
+    EXPECT_EQ(t.Neresheno[13], "Nerešeno");
+}
+
+TEST_F(TicTacToeScene, BrokenTextDataIsLoggedAndReadsEmpty) {
+    engine::LogCapture logs;
+    TekstoviIgre t = TekstoviIgre::IzJsona(R"({"JePobedio": ["a", 5], "jezici": {"Engleski": "x"}})");
+    EXPECT_EQ(t.JePobedio[0], "a");
+    EXPECT_EQ(t.JePobedio[1], "");
+    EXPECT_EQ(t.Tekst(1, Unos::Easy), "");
+    EXPECT_EQ(t.Tekst(99, Unos::Easy), "");
+    EXPECT_TRUE(logs.Contains("Neresheno"));
+    TekstoviIgre broken = TekstoviIgre::IzJsona("{not json");
+    EXPECT_EQ(broken.Dont.size(), 26u);
+    EXPECT_TRUE(logs.Contains("not valid JSON"));
+}

@@ -1,0 +1,50 @@
+// The theme chooser in the running scene: each theme repaints the board and
+// sets the line sizes, and a missing picture only clears its material.
+#include "TicTacToeFixture.h"
+#include "engine/Scene.h"
+#include "game/tictactoe/TekstoviIgre.h"
+
+using namespace tictactoe;
+using tictactoe::test::TicTacToeScene;
+
+TEST_F(TicTacToeScene, ThemesRepaintTheBoardSetLineSizesAndClose) {
+    LoadBoard();
+    EXPECT_FALSE(d.IsShown("Teme"));
+    EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema1/pozadina");
+    EXPECT_EQ(TextureOf("Obelezi"), "tictactoe/Tema1/selected");
+    ASSERT_TRUE(d.Tap("Themes"));
+    EXPECT_TRUE(d.IsShown("Teme"));
+    EXPECT_FALSE(d.IsShown("SvePocetak"));
+    ASSERT_TRUE(d.Tap("Tema6"));
+    EXPECT_FALSE(d.IsShown("Teme"));
+    EXPECT_TRUE(d.IsShown("SvePocetak"));
+    EXPECT_EQ(Meni().stanje, StartScript::kPocetak);
+    EXPECT_EQ(TextureOf("Polje0"), "");  // empty cells show no mark
+    EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema6/pozadina");
+    EXPECT_EQ(TextureOf("Linija3"), "tictactoe/Tema6/linija");
+    EXPECT_EQ(TextureOf("TurnZnak"), "tictactoe/Tema6/Iks");
+    auto scale = [&](int i) { return d.Find("Linija" + std::to_string(i))->GetTransform().LocalScale(); };
+    EXPECT_FLOAT_EQ(scale(0).x, 14.0f);
+    EXPECT_FLOAT_EQ(scale(5).y, 3.5f);
+    EXPECT_FLOAT_EQ(scale(6).x, 17.0f);
+    EXPECT_FLOAT_EQ(scale(7).y, 3.8f);
+
+    ASSERT_TRUE(d.Tap("Themes"));
+    ASSERT_TRUE(d.Tap("CloseTeme"));
+    EXPECT_TRUE(d.IsShown("SvePocetak"));
+    EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema6/pozadina");
+}
+
+TEST_F(TicTacToeScene, AMissingThemePictureClearsThatMaterialAndPlayGoesOn) {
+    LoadBoard();
+    Teme().PromeniTemu(9);
+    EXPECT_EQ(TextureOf("Tabla"), "");
+    EXPECT_EQ(TextureOf("Obelezi"), "");
+    EXPECT_TRUE(d.Logs().Contains("Tema9/pozadina"));
+    EXPECT_FLOAT_EQ(d.Find("Linija0")->GetTransform().LocalScale().x, 13.0f);
+    LjudskaPobeda();
+    EXPECT_TRUE(d.IsShown("Poruka"));
+    Teme().PromeniTemu(3);
+    EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema3/pozadina");
+    EXPECT_FLOAT_EQ(d.Find("Linija1")->GetTransform().LocalScale().y, 1.5f);
+}
