@@ -2,6 +2,15 @@
 
 namespace kit {
 
+AnchorToSafeArea* Anchor(GameObject* group, Vector2 anchor, Vector2 offset, Vector2 fitSize, float margin) {
+    auto* a = group->AddComponent<AnchorToSafeArea>();
+    a->anchor = anchor;
+    a->offset = offset;
+    a->fitSize = fitSize;
+    a->margin = margin;
+    return a;
+}
+
 void AnchorToSafeArea::Apply() {
     Area visible;
     if (canvas) {

@@ -29,4 +29,8 @@ public:
     void Apply();
 };
 
+/// Keeps `group` at `anchor` of the safe area, `offset` from it, shrunk to fit when `fitSize` is given.
+AnchorToSafeArea* Anchor(GameObject* group, Vector2 anchor, Vector2 offset, Vector2 fitSize = {},
+                         float margin = 0);
+
 }  // namespace kit

@@ -79,19 +79,10 @@ void BuildBackground(Scene& s) {
     kit::AddCollider(background, size);
 }
 
-// A group kept at an anchor of the safe area, shrunk to fit narrow windows.
-void Anchor(GameObject* group, Vector2 anchor, Vector2 offset, Vector2 size) {
-    auto* a = group->AddComponent<kit::AnchorToSafeArea>();
-    a->anchor = anchor;
-    a->offset = offset;
-    a->fitSize = size;
-    a->margin = kMargin;
-}
-
 void BuildScore(Scene& s, TutorialMatching* tutorial) {
     Vector2 size{2.4f, 2.4f};
     GameObject* score = kit::Object(s, nullptr, "Rezultat");
-    Anchor(score, {0, 1}, {size.x / 2, -size.y / 2}, {size.x + 2.4f, size.y});
+    kit::Anchor(score, {0, 1}, {size.x / 2, -size.y / 2}, {size.x + 2.4f, size.y}, kMargin);
     kit::Shadow(s, score, "RezultatSenka", {0, -0.14f}, size, Color(0, 0, 0, 0.2f), {kTopLayer, 0}, 0.3f);
     kit::Shape(s, score, "Kockica", {}, SpriteShape::RoundedRectangle, size, Color::White(), {kTopLayer, 1},
                0.3f);
@@ -116,7 +107,7 @@ void BuildSkip(Scene& s, TutorialMatching* tutorial) {
     // Wide enough for the longest one-word label of the tables ("Überspringen").
     Vector2 size{6.2f, 1.8f};
     GameObject* skip = kit::Object(s, nullptr, kSkipDugme);
-    Anchor(skip, {1, 1}, {-size.x / 2, -0.3f - size.y / 2}, size);
+    kit::Anchor(skip, {1, 1}, {-size.x / 2, -0.3f - size.y / 2}, size, kMargin);
     kit::Shadow(s, skip, "Senka", {0, -0.13f}, size, Color(0, 0, 0, 0.22f), {kTopLayer, 0}, 0.3f);
     kit::AddShape(skip, SpriteShape::RoundedRectangle, size, Color::Hex(0xfb8c00), {kTopLayer, 1}, 0.3f);
     kit::AddCollider(skip, size);

@@ -84,10 +84,7 @@ void BuildPieces(Scene& s, PracticeSkripta* skripta) {
 
 void BuildProgress(Scene& s, PracticeSkripta* skripta) {
     GameObject* row = kit::Object(s, nullptr, "Napredak");
-    auto* anchor = row->AddComponent<kit::AnchorToSafeArea>();
-    anchor->anchor = {0.5f, 0.0f};
-    anchor->offset = {0, 0.75f};
-    anchor->fitSize = {kDotStep * (PracticeSkripta::kPoenaZaKraj + 1), 1.0f};
+    kit::Anchor(row, {0.5f, 0.0f}, {0, 0.75f}, {kDotStep * (PracticeSkripta::kPoenaZaKraj + 1), 1.0f});
     auto* dots = row->AddComponent<TackeNapretka>();
     dots->skripta = skripta;
     for (int i = 0; i < PracticeSkripta::kPoenaZaKraj; ++i) {
