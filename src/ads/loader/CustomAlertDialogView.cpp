@@ -21,7 +21,7 @@ engine::TextLabel* DialogButton(engine::Scene& s, engine::GameObject* card, cons
                                 const char* captionName, float x, Color face, Color text,
                                 std::function<void()> onClick) {
     Vector2 size{390, 130};
-    auto* shape = kit::Shape(s, card, name, {x, -170, 0}, kit::SpriteShape::RoundedRectangle, size, face,
+    auto* shape = kit::Shape(s, card, name, {x, -135, 0}, kit::SpriteShape::RoundedRectangle, size, face,
                              SortKey{kDialogLayer, 3}, 0.4f);
     auto* caption =
         kit::Label(s, shape->GetGameObject(), captionName, "", {0, 4, 0}, 54, text, SortKey{kDialogLayer, 4});
@@ -47,11 +47,11 @@ CustomAlertDialogAsHelper* BuildCustomAlertDialog(engine::Scene& s) {
     auto* card = kit::Object(s, view, "AlertCard");
     auto* place = card->AddComponent<kit::AnchorToSafeArea>();
     place->canvas = canvas;
-    place->fitSize = {960, 620};
+    place->fitSize = {960, 560};
     place->margin = 30;
-    kit::Shape(s, card, "AlertPanel", {0, 0, 0.01f}, kit::SpriteShape::RoundedRectangle, {900, 560},
+    kit::Shape(s, card, "AlertPanel", {0, 0, 0.01f}, kit::SpriteShape::RoundedRectangle, {900, 500},
                Color::White(), SortKey{kDialogLayer, 1}, 0.08f);
-    auto* title = kit::Label(s, card, kAlertTitle, "", {0, 90, 0}, 56, Color::Hex(0x263238),
+    auto* title = kit::Label(s, card, kAlertTitle, "", {0, 75, 0}, 58, Color::Hex(0x263238),
                              SortKey{kDialogLayer, 4}, false);
     title->maxWidth = 780;
     dialog->titleLabel = title;

@@ -101,7 +101,7 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
         s, screen, names::kDownArrow, "\u25bc", bottom - 1.0f, [wheel] { wheel->DownArrowPressed(); },
         [wheel] { wheel->DownArrowReleased(); }, click);
 
-    Text(s, screen, names::kAgeHint, names::kEntryAgeHint, {0, bottom - 2.5f, 0}, 0.5f, kSoftInk, 9.0f,
+    Text(s, screen, names::kAgeHint, names::kEntryAgeHint, {0, bottom - 2.5f, 0}, 0.56f, kSoftInk, 9.0f,
          false);
 
     Vector2 confirmSize{6.0f, 1.5f};
@@ -121,7 +121,7 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     look->enabledColor = kAccent;
     look->disabledColor = kDisabled;
 
-    Text(s, screen, names::kAgeWhy, names::kEntryAgeWhy, {0, -8.6f, 0}, 0.4f, kSoftInk, 8.6f, false);
+    Text(s, screen, names::kAgeWhy, names::kEntryAgeWhy, {0, -8.6f, 0}, 0.46f, kSoftInk, 9.0f, false);
     return wheel;
 }
 

@@ -1,0 +1,99 @@
+// The normal start as a player meets it: the age question on a fresh data
+// folder, then the loader, then the menu; a returning player never sees the
+// wheel; and without a network the game still reaches the menu, or waits on
+// the dialog when the deployment asks for the online check.
+#include <gtest/gtest.h>
+
+#include "ads/loader/FakeLoader.h"
+#include "ads/loader/LoaderNames.h"
+#include "app/SceneList.h"
+#include "common/Settings.h"
+#include "services/consent/ConsentNames.h"
+#include "services/consent/GDPRController.h"
+#include "services/consent/NeutralAgeScreenController.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+namespace names = consent::names;
+using consent::GDPRController;
+
+class StartupJourney : public support::SceneTest {
+protected:
+    void SetUp() override {
+        ads::loader::FakeLoader::firstTime = true;
+        consent::NeutralAgeScreenController::SetYearSource([] { return 2025; });
+        support::SceneTest::SetUp();
+    }
+    void TearDown() override {
+        support::SceneTest::TearDown();
+        consent::NeutralAgeScreenController::SetYearSource(nullptr);
+    }
+
+    bool Reaches(const std::string& scene, float seconds) {
+        return d().StepUntil([&] { return d().CurrentScene() == scene; }, seconds);
+    }
+};
+
+TEST_F(StartupJourney, FreshStartAsksTheAgeThenOpensTheMenu) {
+    EXPECT_EQ(std::string(app::FirstScene()), shared::Scenes::kConsent);
+    ASSERT_TRUE(Open(app::FirstScene()));
+    ASSERT_TRUE(d().IsShown(names::kAgeScreen));
+    // Nothing moves on while the player has not answered.
+    d().Advance(10);
+    EXPECT_EQ(d().CurrentScene(), shared::Scenes::kConsent);
+
+    ASSERT_TRUE(d().Press(names::kDownArrow));
+    d().Step();
+    ASSERT_TRUE(d().Release(names::kDownArrow));
+    d().Advance(1);
+    ASSERT_TRUE(d().Tap(names::kConfirmButton));
+    EXPECT_EQ(d().Prefs().GetInt(GDPRController::userAgePrefsKey, 0), 18);
+
+    // The consent module answers, or the watchdog opens the game within five seconds.
+    ASSERT_TRUE(Reaches(shared::Scenes::kLoader, 5.5f));
+    // The first session steps aside after the loader's one-second check.
+    ASSERT_TRUE(Reaches(shared::Scenes::kMainScene, 1.5f));
+    EXPECT_TRUE(d().Prefs().HasKey(ads::loader::kCheckFirstSession));
+}
+
+TEST_F(StartupJourney, ReturningPlayerGoesThroughTheLoaderToTheMenu) {
+    d().Prefs().SetInt(GDPRController::userAgePrefsKey, 30);
+    d().Prefs().SetString(ads::loader::kCheckFirstSession, "aaa");
+    ASSERT_TRUE(Open(app::FirstScene()));
+    EXPECT_FALSE(d().IsShown(names::kAgeScreen));
+    EXPECT_TRUE(d().IsShown(names::kLoader));
+    ASSERT_TRUE(Reaches(shared::Scenes::kLoader, 5.5f));
+    ASSERT_TRUE(d().StepUntil([&] { return d().IsShown(ads::loader::kContinueButton); }, 6));
+    ASSERT_TRUE(d().Tap(ads::loader::kContinueButton));
+    ASSERT_TRUE(Reaches(shared::Scenes::kMainScene, 0.5f));
+}
+
+TEST_F(StartupJourney, OfflineWithoutTheOnlineCheckStillReachesTheMenu) {
+    common::Settings::Set({{"network", {{"available", false}}}});
+    d().Prefs().SetInt(GDPRController::userAgePrefsKey, 30);
+    ASSERT_TRUE(Open(app::FirstScene()));
+    ASSERT_TRUE(Reaches(shared::Scenes::kMainScene, 8));
+}
+
+TEST_F(StartupJourney, OfflineWithTheOnlineCheckWaitsOnTheDialog) {
+    common::Settings::Set({{"startup", {{"onlineCheck", true}}}, {"network", {{"available", false}}}});
+    d().Prefs().SetInt(GDPRController::userAgePrefsKey, 30);
+    ASSERT_TRUE(Open(app::FirstScene()));
+    ASSERT_TRUE(Reaches(shared::Scenes::kLoader, 5.5f));
+    d().Advance(5);
+    EXPECT_EQ(d().CurrentScene(), shared::Scenes::kLoader);
+    EXPECT_TRUE(d().IsShown("AlertView"));
+    // Quitting is always a way out.
+    ASSERT_TRUE(d().Tap(ads::loader::kAlertDecline));
+    EXPECT_TRUE(d().Engine().QuitRequested());
+}
+
+TEST_F(StartupJourney, AnotherFirstSceneStillWorks) {
+    ASSERT_TRUE(Open(shared::Scenes::kTicTacToe));
+    d().Advance(6);
+    EXPECT_EQ(d().CurrentScene(), shared::Scenes::kTicTacToe);
+    EXPECT_EQ(GDPRController::instance, nullptr);
+}
+
+}  // namespace
