@@ -1,5 +1,11 @@
 # Entry points for players and developers. `make run` and `make test` install
 # what they need first; `make build` only builds.
+# `make build CXX=clang++` builds with another compiler, into a folder of its
+# own (build-clang), so the GCC build beside it stays as it is.
+ifeq ($(origin CXX),command line)
+BUILD_DIR ?= build-$(subst ++,,$(notdir $(CXX)))
+COMPILER_ARG := -DCMAKE_CXX_COMPILER=$(CXX)
+endif
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -12,7 +18,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure:
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSANITIZE=$(SANITIZE) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSANITIZE=$(SANITIZE) $(COMPILER_ARG) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

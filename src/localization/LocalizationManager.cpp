@@ -28,11 +28,12 @@ void Broadcast::Unsubscribe(int id) {
 void Broadcast::Raise() {
     // A copy, so that a handler may subscribe or unsubscribe while this runs.
     auto current = handlers;
-    for (auto& [id, handler] : current) {
+    for (auto& entry : current) {
+        const int id = entry.first;
         bool stillThere =
             std::any_of(handlers.begin(), handlers.end(), [id](const auto& h) { return h.first == id; });
-        if (stillThere && handler)
-            handler();
+        if (stillThere && entry.second)
+            entry.second();
     }
 }
 

@@ -288,7 +288,12 @@ engine::Routine ManagerFruit::Pogodio(int p) {
     PustiPanele(Imena::kOdlaziDole, Imena::kOdlaziGore);
     co_await engine::WaitForSeconds(0.5f);
     if (*igrac.poeni >= kPoeniZaPobedu) {
-        StartCoroutine(p == 1 ? PobedioDole() : PobedioGore(), p == 1 ? "PobedioDole" : "PobedioGore");
+        // Two plain calls rather than a choice between two routines: clang 14 crashes
+        // optimising a conditional of coroutine temporaries with debug info on.
+        if (p == 1)
+            StartCoroutine(PobedioDole(), "PobedioDole");
+        else
+            StartCoroutine(PobedioGore(), "PobedioGore");
     } else {
         GenerishiPitanje();
         PustiPanele(Imena::kDolaziDole, Imena::kDolaziGore);
