@@ -1,8 +1,8 @@
 #include "common/Settings.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "engine/BoundedInput.h"
 #include "engine/Log.h"
 
 namespace common {
@@ -10,20 +10,27 @@ namespace {
 nlohmann::json values = nlohmann::json::object();
 
 void MergeFile(const std::string& path, bool required) {
-    std::ifstream in(path);
-    if (!in) {
-        if (required)
-            engine::Log::Error("Settings file " + path + " could not be opened");
+    std::string text, error;
+    switch (engine::ReadFileBounded(path, engine::kMaxInputFileBytes, text, error)) {
+        case engine::ReadStatus::Ok:
+            break;
+        case engine::ReadStatus::Missing:
+            if (required)
+                engine::Log::Error("Settings file " + path + " could not be opened");
+            return;
+        default:
+            engine::Log::Error("Settings file " + path + " could not be read (" + error + "); ignored");
+            return;
+    }
+    // Merging walks the document recursively, so depth is checked before anything else.
+    auto doc = engine::ParseBoundedJson(text, error);
+    if (doc && !doc->is_object())
+        error = "not a JSON object";
+    if (!doc || !doc->is_object()) {
+        engine::Log::Error("Settings file " + path + " is not valid (" + error + "); ignored");
         return;
     }
-    try {
-        auto doc = nlohmann::json::parse(in);
-        if (!doc.is_object())
-            throw std::runtime_error("not a JSON object");
-        values.merge_patch(doc);
-    } catch (const std::exception& e) {
-        engine::Log::Error("Settings file " + path + " is not valid (" + e.what() + "); ignored");
-    }
+    values.merge_patch(*doc);
 }
 }  // namespace
 

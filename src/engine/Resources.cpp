@@ -1,10 +1,9 @@
 #include "engine/Resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/BoundedInput.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -63,22 +62,25 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
             ReportMissing(path);
         return std::nullopt;
     }
-    std::ifstream in(full, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text, error;
+    if (ReadFileBounded(full, kMaxInputFileBytes, text, error) != ReadStatus::Ok) {
+        Log::Error("Resource '" + path + "' could not be read (" + error + ")");
+        return std::nullopt;
+    }
+    return text;
 }
 
 nlohmann::json Resources::LoadJson(const std::string& path) {
     auto text = LoadText(path);
     if (!text)
         return nullptr;
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const std::exception& e) {
-        Log::Error("Resource '" + path + "' is not valid JSON: " + e.what());
+    std::string error;
+    auto doc = ParseBoundedJson(*text, error);
+    if (!doc) {
+        Log::Error("Resource '" + path + "' is not valid JSON: " + error);
         return nullptr;
     }
+    return std::move(*doc);
 }
 
 std::string Resources::ResolveTexture(const std::string& path) {

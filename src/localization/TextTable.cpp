@@ -1,7 +1,9 @@
 #include "localization/TextTable.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
+#include "engine/BoundedInput.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "localization/LocalizationKeys.h"
@@ -17,13 +19,36 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-        out += node.value();
-        return;
+// The next node after `node` in document order below `top`, or null when the
+// walk is over. Walking by sibling and parent links needs no stack, however
+// deep the markup goes.
+pugi::xml_node NextBelow(pugi::xml_node node, const pugi::xml_node& top, int& depth) {
+    if (node.first_child()) {
+        ++depth;
+        return node.first_child();
     }
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-        AppendInnerText(child, out);
+    while (node != top) {
+        if (node.next_sibling())
+            return node.next_sibling();
+        node = node.parent();
+        --depth;
+    }
+    return {};
+}
+
+void AppendInnerText(const pugi::xml_node& entry, std::string& out) {
+    int depth = 0;
+    for (pugi::xml_node n = entry; n; n = NextBelow(n, entry, depth))
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+            out += n.value();
+}
+
+int Nesting(const pugi::xml_node& top, int limit) {
+    int depth = 0, deepest = 0;
+    for (pugi::xml_node n = top; n && deepest <= limit; n = NextBelow(n, top, depth))
+        if (n.type() == pugi::node_element)
+            deepest = std::max(deepest, depth);
+    return deepest;
 }
 
 const std::string& EmptyText() {
@@ -55,6 +80,11 @@ std::optional<TextTable> TextTable::Parse(const std::string& xml, const std::str
     if (!result || !doc.first_child()) {
         engine::Log::Error("Text table '" + Printable(what) + "' is not readable XML (" +
                            result.description() + "); texts stay as they are");
+        return std::nullopt;
+    }
+    if (Nesting(doc, engine::kMaxNesting) > engine::kMaxNesting) {
+        engine::Log::Error("Text table '" + Printable(what) + "' is nested deeper than " +
+                           std::to_string(engine::kMaxNesting) + " levels; texts stay as they are");
         return std::nullopt;
     }
     TextTable table;

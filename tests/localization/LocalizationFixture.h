@@ -60,6 +60,12 @@ protected:
         WriteTable("local_ar", arabic + "</t>");
         WriteTable("Broken", "this is < not xml");
         WriteTable("Empty", "");
+        std::string deep;
+        for (int i = 0; i < 100000; ++i)
+            deep += "<x>";
+        for (int i = 0; i < 100000; ++i)
+            deep += "</x>";
+        WriteTable("Deep", "<t>" + deep + "</t>");
         WriteTable("Short", "<t><a>zero</a><b>one</b></t>");
         driver = std::make_unique<backend::HeadlessDriver>(backend::DriverOptions{
             .registerScenes = [this](engine::Engine& e) { Register(e); }, .resourceRoots = {root.string()}});

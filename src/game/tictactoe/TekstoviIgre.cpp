@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedInput.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Resources.h"
@@ -58,18 +59,21 @@ TekstoviIgre TekstoviIgre::Ucitaj() {
 }
 
 TekstoviIgre TekstoviIgre::IzJsona(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        engine::Log::Error("Tic-tac-toe texts are not valid JSON; messages and menus stay empty");
-        doc = nlohmann::json::object();
+    std::string error;
+    auto parsed = engine::ParseBoundedJson(text, error);
+    if (!parsed) {
+        engine::Log::Error("Tic-tac-toe texts are not valid JSON (" + error +
+                           "); messages and menus stay empty");
+        parsed = nlohmann::json::object();
     }
+    const nlohmann::json& doc = *parsed;
     TekstoviIgre t;
     CopyInto(t.JePobedio, Texts(doc, "JePobedio", kBrojJezika));
     CopyInto(t.Neresheno, Texts(doc, "Neresheno", kBrojJezika));
     CopyInto(t.HelpText, Texts(doc, "HelpText", kBrojJezika));
     t.Dont = Texts(doc, "Dont", kBrojJezika - 1);
-    nlohmann::json jezici =
-        doc.is_object() && doc.contains("jezici") ? doc["jezici"] : nlohmann::json::object();
+    static const nlohmann::json kNone = nlohmann::json::object();
+    const nlohmann::json& jezici = doc.is_object() && doc.contains("jezici") ? doc["jezici"] : kNone;
     for (int i = 1; i < kBrojJezika; ++i)
         t.jezici[i] = Texts(jezici, kNiziJezika[i], kBrojUnosa);
     if (doc.is_object() && doc.contains("dugmadJezika") && doc["dugmadJezika"].is_array()) {

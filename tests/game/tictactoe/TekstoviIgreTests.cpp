@@ -1,5 +1,6 @@
 // The game texts of every language: full arrays and rules, and broken text
-// data logged and read as empty.
+// data logged and read as empty; nesting beyond the limit is refused before
+// the document is walked.
 #include "TicTacToeFixture.h"
 #include "engine/Scene.h"
 #include "game/tictactoe/TekstoviIgre.h"
@@ -33,4 +34,16 @@ TEST_F(TicTacToeScene, BrokenTextDataIsLoggedAndReadsEmpty) {
     TekstoviIgre broken = TekstoviIgre::IzJsona("{not json");
     EXPECT_EQ(broken.Dont.size(), 26u);
     EXPECT_TRUE(logs.Contains("not valid JSON"));
+}
+
+TEST(TekstoviIgre, DeeplyNestedTextsAreRefusedWithOneLogLine) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text :
+         {"{\"jezici\":" + deep + "}", "{\"JePobedio\":[" + deep + "]}", "{\"dugmadJezika\":[" + deep + "]}"}) {
+        engine::LogCapture logs;
+        TekstoviIgre t = TekstoviIgre::IzJsona(text);
+        EXPECT_EQ(logs.Count("Tic-tac-toe texts are not valid JSON (nested deeper than 64 levels)"), 1);
+        EXPECT_EQ(t.JePobedio[1], "");
+        EXPECT_EQ(t.dugmad.size(), 26u);
+    }
 }
