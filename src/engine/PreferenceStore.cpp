@@ -1,14 +1,9 @@
 #include "engine/PreferenceStore.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Log.h"
 
@@ -16,17 +11,21 @@ namespace engine {
 namespace {
 PreferenceStore* current = nullptr;
 
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0)
-            return false;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
+std::string FolderOf(const std::string& path) {
+    std::filesystem::path p(path);
+    return p.has_parent_path() ? p.parent_path().string() : ".";
+}
+
+// Temporary files of saves that were killed half-way. Only called with the
+// folder locked, when no other copy is in the middle of a save.
+void RemoveStaleTemporaries(const std::string& path) {
+    std::filesystem::path p(path);
+    std::string prefix = p.filename().string() + ".tmp";
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(FolderOf(path), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0)
+            std::filesystem::remove(it->path(), ec);
 }
 }  // namespace
 
@@ -45,37 +44,30 @@ PreferenceStore::PreferenceStore(std::string path_) : path(std::move(path_)) {
 }
 
 void PreferenceStore::Load() {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return;  // first run: nothing stored yet
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    in.close();
-    try {
-        auto doc = nlohmann::json::parse(buffer.str());
-        if (!doc.is_object())
-            throw std::runtime_error("top level is not an object");
-        for (auto& [key, entry] : doc.items()) {
-            const auto& type = entry.at("type");
-            const auto& v = entry.at("value");
-            if (type == "int") {
-                values[key] = v.get<int>();
-            } else if (type == "float") {
-                values[key] = v.get<float>();
-            } else if (type == "string") {
-                values[key] = v.get<std::string>();
+    auto file = PreferenceFile::Read(path);
+    switch (file.state) {
+        case PreferenceFile::State::Missing:
+            return;  // first run: nothing stored yet
+        case PreferenceFile::State::Read:
+            values = std::move(file.values);
+            return;
+        case PreferenceFile::State::Unreadable:
+            keepFile = true;
+            Log::Error("Preference file " + path + " could not be read (" + file.error +
+                       "); running on defaults and leaving the file as it is");
+            return;
+        case PreferenceFile::State::Broken: {
+            std::string aside = PreferenceFile::MoveAside(path);
+            if (aside.empty()) {
+                keepFile = true;
+                Log::Error("Preference file " + path + " could not be read (" + file.error +
+                           ") nor moved aside; running on defaults and leaving the file as it is");
             } else {
-                Log::Warning("Preference '" + key + "' has an unknown type and is skipped");
+                Log::Error("Preference file " + path + " could not be read (" + file.error + "); kept as " +
+                           aside + ", starting with defaults");
             }
+            return;
         }
-    } catch (const std::exception& e) {
-        values.clear();
-        auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-        std::string aside = path + ".corrupt-" + std::to_string(stamp);
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        Log::Error("Preference file " + path + " could not be read (" + e.what() + "); kept as " + aside +
-                   ", starting with defaults");
     }
 }
 
@@ -105,19 +97,30 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     return v ? *v : d;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int v) {
-    values[key] = v;
+void PreferenceStore::Touch(const std::string& key) {
+    changed.insert(key);
     dirty = true;
 }
 
-void PreferenceStore::SetFloat(const std::string& key, float v) {
+void PreferenceStore::SetInt(const std::string& key, int v) {
     values[key] = v;
-    dirty = true;
+    Touch(key);
+}
+
+void PreferenceStore::SetFloat(const std::string& key, float v) {
+    // The file format has no NaN or infinity; storing one would spoil the whole file.
+    if (!std::isfinite(v)) {
+        Log::Warning("Preference '" + key + "' is not set to " + std::to_string(v) +
+                     ", which is not a finite number; it keeps its value");
+        return;
+    }
+    values[key] = v;
+    Touch(key);
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& v) {
     values[key] = v;
-    dirty = true;
+    Touch(key);
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -126,53 +129,74 @@ bool PreferenceStore::HasKey(const std::string& key) const {
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     if (values.erase(key))
-        dirty = true;
+        Touch(key);
 }
 
 void PreferenceStore::DeleteAll() {
     values.clear();
+    changed.clear();
+    cleared = true;
     dirty = true;
 }
 
 bool PreferenceStore::Save() {
     if (path.empty() || !dirty)
         return true;
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, v] : values) {
-        if (auto i = std::get_if<int>(&v))
-            doc[key] = {{"type", "int"}, {"value", *i}};
-        if (auto f = std::get_if<float>(&v))
-            doc[key] = {{"type", "float"}, {"value", *f}};
-        if (auto s = std::get_if<std::string>(&v))
-            doc[key] = {{"type", "string"}, {"value", *s}};
+    if (keepFile) {
+        if (!toldKeepFile)
+            Log::Error("Preferences are not saved: " + path + " could not be read and is left as it is");
+        toldKeepFile = true;
+        return false;
     }
-    // Invalid UTF-8 in a stored text is replaced rather than failing the save.
-    std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-
-    std::filesystem::path target(path);
     std::error_code ec;
-    if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path(), ec);
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Could not write preferences to " + tmp);
-        return false;
+    std::filesystem::create_directories(FolderOf(path), ec);
+
+    // Another copy of the game may have saved since this one read the file: the
+    // lock keeps two saves apart, and what the other copy stored is taken in
+    // before this copy's own changes are laid over it.
+    FolderLock lock(FolderOf(path));
+    if (!lock.Held())
+        Log::Warning("Could not lock " + FolderOf(path) + "; saving preferences without the lock");
+    auto disk = PreferenceFile::Read(path);
+    PreferenceMap merged = values;
+    switch (disk.state) {
+        case PreferenceFile::State::Unreadable:
+            keepFile = toldKeepFile = true;
+            Log::Error("Preferences are not saved: " + path + " can no longer be read (" + disk.error +
+                       ") and is left as it is");
+            return false;
+        case PreferenceFile::State::Broken: {
+            std::string aside = PreferenceFile::MoveAside(path);
+            Log::Error("Preference file " + path + " was broken when saving (" + disk.error + "); kept as " +
+                       (aside.empty() ? std::string("it was") : aside));
+            break;
+        }
+        case PreferenceFile::State::Read:
+            if (!cleared) {
+                merged = std::move(disk.values);
+                for (const auto& key : changed) {
+                    auto mine = values.find(key);
+                    if (mine != values.end())
+                        merged[key] = mine->second;
+                    else
+                        merged.erase(key);
+                }
+            }
+            break;
+        case PreferenceFile::State::Missing:
+            break;
     }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+
+    if (lock.Held())
+        RemoveStaleTemporaries(path);
+    std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++saves);
+    if (!PreferenceFile::Replace(path, tmp, PreferenceFile::Format(merged))) {
         Log::Error("Could not save preferences to " + path);
-        std::remove(tmp.c_str());
         return false;
     }
-    // Make the rename itself durable.
-    std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    values = std::move(merged);
+    changed.clear();
+    cleared = false;
     dirty = false;
     return true;
 }
