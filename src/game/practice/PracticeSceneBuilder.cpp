@@ -7,7 +7,9 @@
 // pieces and blockers.
 #include "game/practice/PracticeSceneBuilder.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "common/AnchorToSafeArea.h"
@@ -29,10 +31,16 @@ constexpr int kBackgroundLayer = 0;
 constexpr int kPieceLayer = 1;
 constexpr int kHintLayer = 3;
 
-// Blockers: few and small, so that every deal has room for all seven pieces
-// on the narrowest phone while the free places still move from deal to deal.
-constexpr int kBlockers = 3;
-constexpr float kBlockerRadius = 1.2f;
+// Blockers: on a phone three small ones, so that the narrowest still has room
+// for nearly every piece while the free places move from deal to deal. The
+// scan fills the board from its left edge, so a wider board (a tablet, a
+// desktop window) gets larger ones in proportion to the extra width, which
+// push the pieces out across it.
+constexpr int kPhoneBlockers = 3;
+constexpr float kPhoneBlockerRadius = 1.2f;
+constexpr float kPhoneBoardWidth = 2 * PracticeSkripta::kVisina * 9 / 16;
+constexpr float kWideBlockersPerUnit = 0.7f;
+constexpr float kWideBlockerRadius = 2.0f;
 
 constexpr float kDot = 0.42f;
 constexpr float kDotStep = 0.85f;
@@ -47,9 +55,12 @@ engine::Camera* BuildBackground(Scene& s) {
 
 void BuildBlockers(Scene& s, PracticeSkripta* skripta) {
     GameObject* parent = kit::Object(s, nullptr, "NevidljiviDole");
-    for (int i = 0; i < kBlockers; ++i) {
+    float extraWidth = std::max(0.0f, kit::VisibleArea(PracticeSkripta::kVisina).Size().x - kPhoneBoardWidth);
+    int wide = static_cast<int>(std::lround(extraWidth * kWideBlockersPerUnit));
+    for (int i = 0; i < kPhoneBlockers + wide; ++i) {
         auto* blocker = kit::Object(s, parent, "Nevidljivi" + std::to_string(i), PracticeSkripta::VanTable());
-        blocker->AddComponent<engine::SphereCollider>()->radius = kBlockerRadius;
+        blocker->AddComponent<engine::SphereCollider>()->radius =
+            i < kPhoneBlockers ? kPhoneBlockerRadius : kWideBlockerRadius;
     }
     skripta->NevidljiviDole = parent;
 }
@@ -65,6 +76,8 @@ GameObject* BuildPiece(Scene& s, const std::string& name, const std::shared_ptr<
     auto* sticker = kit::AddShape(piece, SpriteShape::Texture, {1.9f, 1.9f}, Color::White(),
                                   {kPieceLayer, 2 * order + 1});
     sticker->sharedMaterial = material;
+    // Darkens while held: the practice plays no sound, so this is the feedback of a tap.
+    kit::AddButton(piece, {2.0f, 2.0f}, {}, kit::PressLook::Tint);
     return piece;
 }
 

@@ -77,6 +77,14 @@ TEST_F(PracticeTest, OnlyAPressAndReleaseOnTheSameRealPieceScores) {
     for (const char* decoy : {"LazniDole0", "LazniDole2", "LazniDole4"})
         ASSERT_TRUE(d().Tap(decoy));
     EXPECT_EQ(skripta->brojPoenaDole, 0);
+    // A held piece darkens, a wrong one included: the only feedback, since practice is silent.
+    ASSERT_TRUE(d().Press("LazniDole3"));
+    d().Step();
+    EXPECT_LT(d().ColorOf("LazniDole3")->r, 1.0f);
+    ASSERT_TRUE(d().Release("LazniDole3"));
+    d().Step();
+    EXPECT_EQ(*d().ColorOf("LazniDole3"), engine::Color::White());
+    EXPECT_TRUE(d().SoundsPlayed().empty());
 
     engine::Vector3 before = skripta->PraviDole->GetTransform().Position();
     ASSERT_TRUE(d().Tap(practice::kPraviDole));
