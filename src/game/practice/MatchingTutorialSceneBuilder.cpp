@@ -34,6 +34,8 @@ namespace {
 
 constexpr float kCameraSize = 12.7f;
 constexpr float kMargin = 0.4f;
+// How far kit::PopClip grows a shape past its size.
+constexpr float kPopOvershoot = 1.12f;
 const Color kInk = Color::Hex(0x263238);
 
 constexpr int kBackgroundLayer = 0;
@@ -122,8 +124,9 @@ void BuildSkip(Scene& s, TutorialMatching* tutorial) {
 }
 
 void BuildBubble(Scene& s, TutorialMatching* tutorial, float width) {
-    Vector2 size{std::min(width, 13.0f), 5.2f};
-    auto* bubble = kit::Object(s, nullptr, "Oblacic", {0, 6.7f});
+    // Narrow enough that the pop's overshoot stays on the screen.
+    Vector2 size{std::min(width / kPopOvershoot, 13.0f), 5.8f};
+    auto* bubble = kit::Object(s, nullptr, "Oblacic", {0, 6.6f});
     tutorial->Oblacic = bubble;
     kit::Shadow(s, bubble, "OblacicSenka", {0, -0.16f}, size, Color(0, 0, 0, 0.18f), {kTopLayer, 0}, 0.3f);
     kit::AddShape(bubble, SpriteShape::RoundedRectangle, size, Color::White(), {kTopLayer, 1}, 0.3f);
@@ -132,8 +135,9 @@ void BuildBubble(Scene& s, TutorialMatching* tutorial, float width) {
                             {1.0f, 1.0f}, Color::White(), {kTopLayer, 1});
     tail->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 45});
 
-    auto* text = kit::Label(s, bubble, "TekstPoruke", "", {}, 0.92f, kInk, {kTopLayer, 2});
-    text->maxWidth = size.x - 1.0f;
+    // Five lines fit: the longest messages of the tables wrap to five on a 9:21 phone.
+    auto* text = kit::Label(s, bubble, "TekstPoruke", "", {}, 0.86f, kInk, {kTopLayer, 2});
+    text->maxWidth = size.x - 0.8f;
     text->lineSpacing = 1.1f;
     tutorial->Tekstovi = {text};
     kit::AddAnimation(bubble, kit::PopClip(kOblacicClip, 0.85f, 0.3f));
@@ -169,8 +173,11 @@ GameObject* BuildCopy(Scene& s, const std::string& name, int cellIndex, float sc
     copy->GetTransform().SetLocalEulerAngles({0, 0, cell.turn});
     GameObject* piece = kit::Object(s, copy, kElement1);
     piece->GetTransform().SetLocalScale({scale, scale, 1});
-    Sticker(s, piece, "Slika", cell, kPairLayer, order);
-    kit::AddCollider(piece, {kSticker * 0.9f, kSticker * 0.9f});
+    kit::AddPicture(piece, shared::PictureGrid::Path(cell.red, cell.kolona), {kSticker, kSticker},
+                    {kPairLayer, order});
+    Vector2 hit{kSticker * 0.9f, kSticker * 0.9f};
+    kit::AddCollider(piece, hit);
+    kit::AddButton(piece, hit, {}, kit::PressLook::Tint);
     return copy;
 }
 
