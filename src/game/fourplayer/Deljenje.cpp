@@ -1,0 +1,179 @@
+// The deal rules. Rows of the grid wrap modulo 13 and columns modulo 12; every
+// offset is drawn from an inclusive range, in the order listed, because a
+// replay depends on the order of the draws.
+#include "game/fourplayer/Deljenje.h"
+
+#include <algorithm>
+
+#include "engine/Random.h"
+#include "game/shared/PictureGrid.h"
+
+namespace fourplayer {
+
+namespace {
+
+using shared::PictureGrid::kColumns;
+using shared::PictureGrid::kRows;
+
+/// Uniform integer from `od` to `doVr`, both included.
+int Izmedju(int od, int doVr) {
+    return engine::Random::Range(od, doVr + 1);
+}
+
+Polje P(int red, int kolona) {
+    return {((red % kRows) + kRows) % kRows, ((kolona % kColumns) + kColumns) % kColumns};
+}
+
+}  // namespace
+
+int NivoDeljenja(const std::array<int, 4>& poeni) {
+    auto neko = [&](auto uslov) { return std::any_of(poeni.begin(), poeni.end(), uslov); };
+    if (neko([](int p) { return p >= 9; }))
+        return 0;
+    if (neko([](int p) { return p >= 7; }))
+        return 1;
+    if (std::all_of(poeni.begin(), poeni.end(), [](int p) { return p <= 4; }))
+        return 3;
+    return 2;
+}
+
+int BrojPrikazanih(int ukupno) {
+    if (ukupno <= 2)
+        return 8;
+    if (ukupno <= 5)
+        return 10;
+    return kBrojDelova;
+}
+
+void NapuniListu(std::vector<int>& lista) {
+    if (static_cast<int>(lista.size()) >= kNajmanjeUListi)
+        return;
+    lista.clear();
+    for (int n = 0; n < shared::PictureGrid::kCount; ++n)
+        lista.push_back(n);
+}
+
+std::array<Polje, kBrojSlika> PostaviTeksture3(int slucaj, std::vector<int>& lista) {
+    std::array<Polje, kBrojSlika> slike{};
+    int s = Izmedju(0, 10);
+    // An empty pool cannot happen after NapuniListu; picture 0 keeps the deal going if it does.
+    int n = 0;
+    if (!lista.empty()) {
+        auto i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(lista.size())));
+        n = lista[i];
+        lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const int r = n / kColumns, k = n % kColumns;
+    switch (slucaj) {
+        case 0:
+            for (int m = 0; m < kBrojSlika; ++m)
+                slike[m] = P(r, s + m);
+            break;
+        case 1:
+            for (int m = 0; m < kBrojSlika; ++m)
+                slike[m] = P(r, s + 10 - m);
+            break;
+        case 2: {
+            int a = Izmedju(1, 6), b = Izmedju(7, 12);
+            int k1 = Izmedju(1, 3), k2 = Izmedju(4, 5), k3 = Izmedju(6, 8), k4 = Izmedju(9, 11);
+            int r1 = r + a, r2 = r + b;
+            int c1 = k + k1, c2 = k + k2, c3 = k + k3, c4 = k + k4;
+            slike = {P(r, c1), P(r, c2), P(r1, k),  P(r2, c1), P(r2, c3), P(r, c3),
+                     P(r, c4), P(r2, k), P(r1, c2), P(r1, c4), P(r, k)};
+            break;
+        }
+        default: {
+            int a1 = Izmedju(1, 3), a2 = Izmedju(4, 6), a3 = Izmedju(7, 9), a4 = Izmedju(10, 12);
+            int j1 = Izmedju(1, 5), j2 = Izmedju(6, 11), j = Izmedju(1, 11);
+            int r1 = r + a1, r2 = r + a2, r3 = r + a3, r4 = r + a4, cx = k + j;
+            slike = {P(r, k + j1), P(r1, k), P(r2, cx), P(r3, k), P(r4, cx), P(r, k + j2),
+                     P(r1, cx),    P(r2, k), P(r3, cx), P(r4, k), P(r, k)};
+            break;
+        }
+    }
+    return slike;
+}
+
+std::optional<Mesto> Skeniraj(Varijanta v, int gore, int dubina, const Tabla& tabla,
+                              const std::function<bool(engine::Vector3, float)>& slobodno) {
+    int c = engine::Random::Range(0, 100);
+    float r = dubina <= 3 ? engine::Random::Range(2.5f, 4.0f)
+                          : (v == Varijanta::Levo2 ? engine::Random::Range(1.8f, 2.5f)
+                                                   : engine::Random::Range(1.8f, 3.0f));
+    const float donja = gore == 1 ? 0.0f : -kVisinaPolovine;
+    const float gornja = gore == 1 ? kVisinaPolovine : 0.0f;
+    const float korakY = c < 50 ? kKorakReda : -kKorakReda;
+    const float pocetakY = c < 50 ? donja : gornja;
+    const float korakX =
+        (v == Varijanta::Levo1 || v == Varijanta::Desno1 ? 1.0f : -1.0f) * tabla.sirina() / 40;
+    float x = v == Varijanta::Levo1 ? tabla.levaTacka() : (v == Varijanta::Desno2 ? tabla.desnaTacka : 0.0f);
+    for (int kolona = 0; kolona < kKoraka; ++kolona, x += korakX) {
+        float y = pocetakY;
+        for (int red = 0; red < kKoraka; ++red) {
+            y += korakY;
+            engine::Vector3 centar{x, y, 0};
+            if (slobodno(centar, r))
+                return Mesto{centar, r, engine::Random::Range(0.0f, 359.0f)};
+        }
+    }
+    return std::nullopt;
+}
+
+const std::array<RedRasporeda, kBrojDelova>& RedosledRasporeda() {
+    using V = Varijanta;
+    static const std::array<RedRasporeda, kBrojDelova> redovi = {{
+        {2, 1, V::Levo1, V::Levo2, false},     // PraviGorePom
+        {0, 0, V::Levo2, V::Levo1, false},     // PraviDolePom
+        {3, 1, V::Desno1, V::Desno2, true},    // PraviGoreDesnoPom
+        {1, 0, V::Desno2, V::Desno1, false},   // PraviDoleDesnoPom
+        {4, 1, V::Levo1, V::Levo2, false},     // LazniGore 0
+        {6, 0, V::Levo2, V::Levo1, false},     // LazniDole 0
+        {5, 1, V::Desno1, V::Desno2, true},    // LazniGore 1
+        {7, 0, V::Desno2, V::Desno1, false},   // LazniDole 1
+        {8, 1, V::Levo2, V::Levo1, false},     // LazniGore 2
+        {9, 0, V::Levo1, V::Levo2, false},     // LazniDole 2
+        {10, 1, V::Desno2, V::Desno1, true},   // LazniGore 3
+        {11, 0, V::Desno1, V::Desno2, false},  // LazniDole 3
+        {12, 1, V::Levo1, V::Levo2, false},    // LazniGore 4
+        {13, 0, V::Desno2, V::Desno1, false},  // LazniDole 4
+    }};
+    return redovi;
+}
+
+std::vector<AnimacijaDela> ObrazacAnimacije(int mod) {
+    using engine::WrapMode;
+    constexpr const char* r1 = "rotacija";
+    constexpr const char* r2 = "rotacija2";
+    switch (mod) {
+        case 1:
+            return {{2, r2, WrapMode::PingPong, -1, 1}, {3, r1, WrapMode::Loop, -1, 1}};
+        case 2:
+            return {{4, r1, WrapMode::PingPong, -1, 1.4f}, {5, r1, WrapMode::Once, -1, 1.4f}};
+        case 3:
+            return {{0, r2, WrapMode::PingPong, -1, 1}, {4, r1, WrapMode::Loop, -1, 1}};
+        case 4:
+            return {{1, r1, WrapMode::PingPong, -1, 1}, {5, r1, WrapMode::Loop, -1, 1}};
+        case 5:
+            return {{0, r2, WrapMode::PingPong, 1, 1.4f}, {1, r1, WrapMode::Loop, -1, 1}};
+        case 6:
+            return {{0, r1, WrapMode::PingPong, 1, 1.4f},
+                    {4, r1, WrapMode::Loop, -1, 1},
+                    {5, r1, WrapMode::Loop, -1, 1}};
+        case 7:
+            return {{1, r1, WrapMode::PingPong, 1, 1.4f},
+                    {4, r1, WrapMode::Once, -1, 1},
+                    {5, r1, WrapMode::PingPong, -1, 1}};
+        case 8:
+            return {{7, r1, WrapMode::PingPong, 1, 1.4f}};
+        case 9:
+            return {{8, r2, WrapMode::PingPong, 1, 1.4f}};
+        case 10:
+            return {{9, r1, WrapMode::PingPong, 1, 1.4f}};
+        case 11:
+            return {{10, r2, WrapMode::PingPong, 1, 1.4f}};
+        default:
+            return {};
+    }
+}
+
+}  // namespace fourplayer

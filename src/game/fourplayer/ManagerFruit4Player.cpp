@@ -1,0 +1,439 @@
+// The match half of ManagerFruit4Player. A piece scores when a finger goes down
+// on it; a decoy costs a point only when the finger also lifts on it. What each
+// finger touched is kept under its finger id, so one finger lifting never hands
+// its press to another. Pause shows the panel and nothing else: the game clock
+// runs on, as do the flight and the routines.
+#include "game/fourplayer/ManagerFruit4Player.h"
+
+#include <cmath>
+
+#include "common/RaycastName.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "game/fourplayer/Imena4.h"
+#include "game/shared/SceneNames.h"
+
+namespace fourplayer {
+
+namespace {
+
+bool Sadrzi(const std::string& ime, const char* deo) {
+    return ime.find(deo) != std::string::npos;
+}
+
+void Prikazi(engine::GameObject* o, bool on) {
+    if (o)
+        o->SetActive(on);
+}
+
+void Oboji(const std::shared_ptr<engine::Material>& m, engine::Color boja) {
+    if (m)
+        m->color = boja;
+}
+
+/// Turn about z from `od` towards `ka` (degrees) by normalised quaternion interpolation.
+float OkretKa(float od, float ka, float t) {
+    float a = od * engine::kDegToRad * 0.5f, b = ka * engine::kDegToRad * 0.5f;
+    float w1 = std::cos(a), z1 = std::sin(a), w2 = std::cos(b), z2 = std::sin(b);
+    if (w1 * w2 + z1 * z2 < 0) {
+        w2 = -w2;
+        z2 = -z2;
+    }
+    float w = w1 + (w2 - w1) * t, z = z1 + (z2 - z1) * t;
+    return 2 * std::atan2(z, w) / engine::kDegToRad;
+}
+
+}  // namespace
+
+void ManagerFruit4Player::Start() {
+    Scale = {3, 3, 1};
+    rez.assign(kBrojDodira, "");
+    rez2.assign(kBrojDodira, "");
+    pomeriUDjavola = {40, 40, 0};
+    lista.clear();
+    texture.fill("");
+    if (engine::Camera* kamera = engine::Camera::Main())
+        desnaTacka = kamera->ScreenToWorldPoint({static_cast<float>(engine::Screen::Width()), 0, 0}).x;
+    levaTacka = -desnaTacka;
+    sirina = 2 * desnaTacka;
+    for (engine::GameObject* d : dugmici)
+        if (d)
+            dugmePoImenu[d->Name()] = d;
+    StartCoroutine(Odbrojavanje(), "Odbrojavanje");
+    StartCoroutine(PostaviLazne(), "PostaviLazne");
+}
+
+void ManagerFruit4Player::Update() {
+    if (namestioPomocne && HocuDalje) {
+        namestioPomocne = false;
+        HocuDalje = false;
+        StartCoroutine(PostaviVocke(), "PostaviVocke");
+    }
+    Nazad();
+    if (PogodioDole || PogodioDoleDesno || PogodioGore || PogodioGoreDesno)
+        Let();
+    Dodiri();
+}
+
+// ---- count-down ----
+
+engine::Routine ManagerFruit4Player::Odbrojavanje() {
+    co_await engine::WaitForSeconds(1.0f);
+    Pusti(odbrojavanjeSound);
+    for (engine::Animation* a : {BrojiAnimator, BrojiAnimator2, BrojiAnimator3, BrojiAnimator4})
+        if (a)
+            a->Play(Imena4::kOdbrojavanje);
+    co_await engine::WaitForSeconds(1.0f);
+    PostaviBrojeve("2");
+    co_await engine::WaitForSeconds(0.95f);
+    PostaviBrojeve("1");
+    co_await engine::WaitForSeconds(0.95f);
+    PostaviBrojeve("0");
+    co_await engine::WaitForSeconds(0.8f);
+    Prikazi(OdbrojavanjeCelo, false);
+    HocuDalje = true;
+    poceo = true;
+}
+
+void ManagerFruit4Player::PostaviBrojeve(const char* broj) {
+    for (engine::TextLabel* l : {TekstBrojDole, TekstBrojGore, TekstBrojGoreDesno, TekstBrojDoleDesno})
+        if (l)
+            l->text = broj;
+}
+
+// ---- back key ----
+
+void ManagerFruit4Player::Nazad() {
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape))
+        return;
+    if (pauza) {
+        Prikazi(PauzaDole, false);
+        Prikazi(PauzaDugme, true);
+        engine::Time::SetTimeScale(1);
+        pauza = false;
+    } else if (poceo) {
+        pauza = true;
+        Prikazi(PauzaDugme, false);
+        Prikazi(PauzaDole, true);
+    } else {
+        engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
+    }
+}
+
+// ---- players ----
+
+ManagerFruit4Player::Strana ManagerFruit4Player::S(Igrac i) {
+    switch (i) {
+        case Dole:
+            return {&brojPoenaDole,
+                    ScoreDole,
+                    kockica3,
+                    3,
+                    ParDole,
+                    {-4.5f, -9, -4},
+                    &PogodioDole,
+                    WinerDole,
+                    ParticleDoleFireworks};
+        case DoleDesno:
+            return {&brojPoenaDoleDesno,
+                    ScoreDoleDesno,
+                    kockica1,
+                    1,
+                    ParDole,
+                    {4.5f, -9, -4},
+                    &PogodioDoleDesno,
+                    WinerDoleDesno,
+                    ParticleDoleDesnoFireworks};
+        case Gore:
+            return {&brojPoenaGore,
+                    ScoreGore,
+                    kockica4,
+                    4,
+                    ParGore,
+                    {-4.5f, 9, -4},
+                    &PogodioGore,
+                    WinerGore,
+                    ParticleGoreFireworks};
+        default:
+            return {&brojPoenaGoreDesno,
+                    ScoreGoreDesno,
+                    kockica2,
+                    2,
+                    ParGore,
+                    {4.5f, 9, -4},
+                    &PogodioGoreDesno,
+                    WinerGoreDesno,
+                    ParticleGoreDesnoFireworks};
+    }
+}
+
+void ManagerFruit4Player::Pogodio(Igrac i) {
+    Strana s = S(i);
+    pogodioNeko = true;
+    Pusti(PogodioZvuk);
+    *s.poeni += 1;
+    if (s.score)
+        s.score->text = std::to_string(*s.poeni);
+    Oboji(s.kockica, engine::Color(0, 1, 0, 1));
+    if (s.par)
+        s.par->Emit(20);
+    PoletiKa(i);
+}
+
+void ManagerFruit4Player::PoletiKa(Igrac i) {
+    Strana s = S(i);
+    Pozicija = s.cilj;
+    *s.leti = true;
+    ZaustaviAnimacije();
+}
+
+void ManagerFruit4Player::AnimacijaDole() {
+    PoletiKa(Dole);
+}
+void ManagerFruit4Player::AnimacijaDoleDesno() {
+    PoletiKa(DoleDesno);
+}
+void ManagerFruit4Player::AnimacijaGore() {
+    PoletiKa(Gore);
+}
+void ManagerFruit4Player::AnimacijaGoreDesno() {
+    PoletiKa(GoreDesno);
+}
+
+void ManagerFruit4Player::Promashio(Igrac i) {
+    Strana s = S(i);
+    Pusti(PromashioZvuk);
+    if (*s.poeni > 0)
+        *s.poeni -= 1;
+    if (s.score)
+        s.score->text = std::to_string(*s.poeni);
+    Oboji(s.kockica, engine::Color(1, 0, 0, 1));
+    StartCoroutine(VratiBoju(s.brojKockice), "VratiBoju");
+}
+
+engine::Routine ManagerFruit4Player::VratiBoju(int p) {
+    co_await engine::WaitForSeconds(0.3f);
+    const std::shared_ptr<engine::Material>* kockice[] = {&kockica1, &kockica2, &kockica3, &kockica4};
+    if (p >= 1 && p <= 4)
+        Oboji(*kockice[p - 1], engine::Color::White());
+}
+
+// ---- reward flight ----
+
+void ManagerFruit4Player::Let() {
+    engine::GameObject* pravi[] = {PraviDole, PraviGore, PraviDoleDesno, PraviGoreDesno};
+    const float brzina = engine::Clamp01(brzinaPogodio), skala = engine::Clamp01(scalePogodio);
+    for (engine::GameObject* p : pravi)
+        if (p)
+            p->GetTransform().SetPosition(
+                engine::Vector3::Lerp(p->GetTransform().Position(), Pozicija, brzina));
+    for (engine::GameObject* p : pravi)
+        if (p)
+            p->GetTransform().SetLocalScale(
+                engine::Vector3::Lerp(p->GetTransform().LocalScale(), Scale, skala));
+    // The bottom-right player's flight turns with its own fixed factor.
+    engine::GameObject* uzor = PogodioDole || PogodioDoleDesno ? PauzaDole : PauzaGore;
+    float faktor = !PogodioDole && PogodioDoleDesno ? 0.2f : rotacijaPogodio;
+    if (uzor) {
+        float ka = uzor->GetTransform().WorldRotationZ();
+        for (engine::GameObject* p : pravi) {
+            if (!p)
+                continue;
+            engine::Vector3 e = p->GetTransform().LocalEulerAngles();
+            p->GetTransform().SetLocalEulerAngles({0, 0, OkretKa(e.z, ka, engine::Clamp01(faktor))});
+        }
+    }
+    if (!PraviGore || std::fabs(PraviGore->GetTransform().Position().y - Pozicija.y) > 0.01f)
+        return;
+    PogodioDole = PogodioDoleDesno = PogodioGore = PogodioGoreDesno = false;
+    for (auto* k : {&kockica1, &kockica2, &kockica3, &kockica4})
+        Oboji(*k, engine::Color(1, 1, 1, 1));
+    if (brojPoenaDole >= kPoeniZaPobedu)
+        StartCoroutine(PobedioDole(), "PobedioDole");
+    else if (brojPoenaGore >= kPoeniZaPobedu)
+        StartCoroutine(PobedioGore(), "PobedioGore");
+    else if (brojPoenaDoleDesno >= kPoeniZaPobedu)
+        StartCoroutine(PobedioDoleDesno(), "PobedioDoleDesno");
+    else if (brojPoenaGoreDesno >= kPoeniZaPobedu)
+        StartCoroutine(PobedioGoreDesno(), "PobedioGoreDesno");
+    else
+        HocuDalje = true;
+}
+
+// ---- touches ----
+
+void ManagerFruit4Player::Dodiri() {
+    const auto& touches = engine::Input::Touches();
+    for (std::size_t n = 0; n < touches.size() && n < static_cast<std::size_t>(kBrojDodira); ++n) {
+        const engine::Touch& t = touches[n];
+        // Fingers beyond the twentieth are not followed.
+        if (t.fingerId < 0 || t.fingerId >= kBrojDodira)
+            continue;
+        const auto i = static_cast<std::size_t>(t.fingerId);
+        if (t.phase == engine::TouchPhase::Began) {
+            Pocetak(i, common::RaycastFunct(t.position));
+        } else if (t.phase == engine::TouchPhase::Ended && !rez[i].empty()) {
+            Kraj(i, rez[i], t.position);
+            rez[i].clear();
+        } else if (t.phase == engine::TouchPhase::Canceled && !rez[i].empty()) {
+            if (Sadrzi(rez[i], Imena4::kDugme))
+                if (auto it = dugmePoImenu.find(rez[i]); it != dugmePoImenu.end())
+                    AnimateButton2(it->second, 2);
+            rez[i].clear();
+        }
+    }
+}
+
+void ManagerFruit4Player::Pocetak(std::size_t i, const std::string& ime) {
+    rez[i] = ime;
+    if (Sadrzi(ime, Imena4::kDugme)) {
+        if (auto it = dugmePoImenu.find(ime); it != dugmePoImenu.end())
+            AnimateButton2(it->second, 1);
+    } else if (ime == Imena4::kPauza) {
+        // The pause button is no "Dugme", yet a finger on it is heard and seen too.
+        Pusti(DugmeSound);
+        if (PauzaDugme)
+            if (auto* a = PauzaDugme->GetComponent<engine::Animation>())
+                a->Play(Imena4::kStisni);
+    }
+    if (pogodioNeko)
+        return;
+    if (ime == Imena4::kPraviDole)
+        Pogodio(Dole);
+    else if (ime == Imena4::kPraviDoleDesno)
+        Pogodio(DoleDesno);
+    else if (ime == Imena4::kPraviGore)
+        Pogodio(Gore);
+    else if (ime == Imena4::kPraviGoreDesno)
+        Pogodio(GoreDesno);
+}
+
+void ManagerFruit4Player::Kraj(std::size_t i, const std::string& ime, engine::Vector2 gde) {
+    if (Sadrzi(ime, Imena4::kDugme))
+        if (auto it = dugmePoImenu.find(ime); it != dugmePoImenu.end())
+            AnimateButton2(it->second, 2);
+    rez2[i] = common::RaycastFunct(gde);
+    if (rez2[i] != ime)
+        return;
+    const bool levo = gde.x < static_cast<float>(engine::Screen::Width() / 2);
+    if (Sadrzi(ime, Imena4::kLazniDole) && !pogodioNeko) {
+        Promashio(levo ? Dole : DoleDesno);
+    } else if (Sadrzi(ime, Imena4::kLazniGore) && !pogodioNeko) {
+        Promashio(levo ? Gore : GoreDesno);
+    } else if (Sadrzi(ime, Imena4::kDugmeRestart)) {
+        engine::Time::SetTimeScale(1);
+        engine::SceneManager::ReloadScene();
+    } else if (Sadrzi(ime, Imena4::kDugmeMenu)) {
+        engine::Time::SetTimeScale(1);
+        engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
+    } else if (ime == Imena4::kPauza && poceo) {
+        pauza = true;
+        Prikazi(PauzaDole, true);
+    } else if (Sadrzi(ime, Imena4::kDugmeContinue)) {
+        Prikazi(PauzaDole, false);
+        engine::Time::SetTimeScale(1);
+        pauza = false;
+        // After the back key opened the panel the pause button is hidden; bring it back.
+        if (poceo)
+            Prikazi(PauzaDugme, true);
+    }
+}
+
+// ---- buttons ----
+
+void ManagerFruit4Player::AnimateButton2(engine::GameObject* btn, int Onoff) {
+    if (!btn)
+        return;
+    auto* sprite = btn->GetComponentInChildren<engine::SpriteRenderer>();
+    auto* klip = btn->GetComponent<engine::Animation>();
+    if (Onoff == 1) {
+        Pusti(DugmeSound);
+        if (sprite) {
+            auto svoj =
+                sprite->sharedMaterial ? sprite->sharedMaterial : std::make_shared<engine::Material>();
+            save = svoj;
+            sacuvani[btn] = svoj;
+            auto tamniji = std::make_shared<engine::Material>(*svoj);
+            tamniji->color = {svoj->color.r - 0.1f, svoj->color.g - 0.1f, svoj->color.b - 0.1f, 1};
+            sprite->sharedMaterial = tamniji;
+        }
+        if (engine::AnimationState* s = klip ? klip->State(Imena4::kKliknuo) : nullptr) {
+            s->speed = 1;
+            klip->Play(Imena4::kKliknuo);
+        }
+    } else if (Onoff == 2) {
+        if (sprite) {
+            auto it = sacuvani.find(btn);
+            if (it != sacuvani.end()) {
+                sprite->sharedMaterial = it->second;
+                sacuvani.erase(it);
+            }
+        }
+        if (engine::AnimationState* s = klip ? klip->State(Imena4::kKliknuo) : nullptr) {
+            s->speed = -1;
+            klip->Play(Imena4::kKliknuo);
+            s->SetNormalizedTime(1);
+        }
+    }
+}
+
+// ---- the win ----
+
+engine::Routine ManagerFruit4Player::PobedioDole() {
+    return Pobedio(Dole);
+}
+engine::Routine ManagerFruit4Player::PobedioDoleDesno() {
+    return Pobedio(DoleDesno);
+}
+engine::Routine ManagerFruit4Player::PobedioGore() {
+    return Pobedio(Gore);
+}
+engine::Routine ManagerFruit4Player::PobedioGoreDesno() {
+    return Pobedio(GoreDesno);
+}
+
+engine::Routine ManagerFruit4Player::Pobedio(Igrac i) {
+    Strana s = S(i);
+    poceo = false;
+    // A pause panel left open would otherwise sit over the win and the end screen.
+    if (pauza) {
+        Prikazi(PauzaDole, false);
+        pauza = false;
+    }
+    Prikazi(PauzaDugme, false);
+    Prikazi(Delovi, false);
+    if (s.winer) {
+        Prikazi(s.winer->GetGameObject(), true);
+        s.winer->Play(Imena4::kYouWin);
+    }
+    Prikazi(s.vatromet, true);
+    Pusti(WinerZvuk);
+    co_await engine::WaitForSeconds(4.0f);
+    if (s.winer)
+        Prikazi(s.winer->GetGameObject(), false);
+    Prikazi(ZadnjiDole, true);
+    co_await engine::NextFrame();
+    StartCoroutine(DrugeReklame(), "DrugeReklame");
+}
+
+engine::Routine ManagerFruit4Player::DrugeReklame() {
+    try {
+        engine::HostActivity::Call(Imena4::kDrugeReklame);
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("DrugeReklame: ") + e.what());
+        co_return;
+    }
+    co_await engine::NextFrame();
+}
+
+void ManagerFruit4Player::Pusti(engine::AudioSource* zvuk) {
+    if (zvuk)
+        zvuk->Play();
+}
+
+}  // namespace fourplayer

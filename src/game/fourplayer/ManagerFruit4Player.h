@@ -1,0 +1,165 @@
+// The controller of the four-player picture race ("FourPlayer", and
+// "ThreePlayer" with `Treca` set). Dealing: the layout of the next deal is laid
+// out on invisible twins of the pieces while the current deal is played, then a
+// deal copies it onto the shown pieces and puts the eleven pictures on the
+// materials. Play: the count-down, up to four fingers at once, a point for the
+// first finger down on a real piece, a point lost for a decoy tapped and
+// released, the flight of the real pieces to the scorer, the win at ten points,
+// pause, restart and menu. The scene builder creates the objects and wires every
+// field; the controller never looks objects up by name while playing.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Physics.h"
+#include "engine/Rendering.h"
+#include "game/fourplayer/Deljenje.h"
+
+namespace fourplayer {
+
+class ManagerFruit4Player : public engine::Component {
+public:
+    static constexpr int kBrojDodira = 20;
+    static constexpr int kPoeniZaPobedu = 10;
+
+    // ---- dealing ----
+    /// Shown pieces: 0 PraviDole, 1 PraviDoleDesno, 2 PraviGore, 3 PraviGoreDesno, then the decoys
+    /// LazniGore 0, 1, LazniDole 0, 1, LazniGore 2, LazniDole 2, LazniGore 3, LazniDole 3, LazniGore 4,
+    /// LazniDole 4; entry i of SviDeloviNovi is the layout twin of entry i.
+    std::array<engine::GameObject*, kBrojDelova> SviDelovi{};
+    std::array<engine::GameObject*, kBrojDelova> SviDeloviNovi{};
+    std::array<engine::GameObject*, 5> LazniGore{}, LazniDole{};
+    engine::GameObject *PraviGorePom = nullptr, *PraviDolePom = nullptr, *PraviGoreDesnoPom = nullptr,
+                       *PraviDoleDesnoPom = nullptr;
+    engine::GameObject *PraviGore = nullptr, *PraviDole = nullptr, *PraviGoreDesno = nullptr,
+                       *PraviDoleDesno = nullptr;
+    engine::GameObject *NevidljiviGore = nullptr, *NevidljiviDole = nullptr;
+    /// Slot 10 carries the target, 0 to 9 the decoys.
+    std::array<std::shared_ptr<engine::Material>, kBrojSlika> Materiali{};
+    /// What draws each shown piece (its picture), and the edges and middle lines
+    /// that keep a piece inside its quarter and clear of the centre.
+    std::array<engine::SpriteRenderer*, kBrojDelova> slikeDelova{};
+    std::vector<engine::Collider*> zidovi;
+    bool Treca = false;
+
+    std::array<std::string, kBrojSlika> texture{};
+    std::vector<int> lista;
+    engine::Vector3 pomeriUDjavola{40, 40, 0};
+    float desnaTacka = 0, levaTacka = 0, sirina = 0;
+    bool namestioPomocne = false;
+    /// Pictures of the current deal, slot by slot (tests and the log read them).
+    std::array<Polje, kBrojSlika> slike{};
+    int nivo = 3;
+
+    // ---- play ----
+    engine::AudioSource *WinerZvuk = nullptr, *PogodioZvuk = nullptr, *PromashioZvuk = nullptr,
+                        *DugmeSound = nullptr, *odbrojavanjeSound = nullptr;
+    engine::GameObject *PauzaDugme = nullptr, *PauzaDole = nullptr, *PauzaGore = nullptr,
+                       *OdbrojavanjeCelo = nullptr;
+    engine::Animation *BrojiAnimator = nullptr, *BrojiAnimator2 = nullptr, *BrojiAnimator3 = nullptr,
+                      *BrojiAnimator4 = nullptr;
+    engine::GameObject *Delovi = nullptr, *ZadnjiDole = nullptr;
+    engine::TextLabel *ScoreDole = nullptr, *ScoreDoleDesno = nullptr, *ScoreGore = nullptr,
+                      *ScoreGoreDesno = nullptr;
+    engine::TextLabel *TekstBrojDole = nullptr, *TekstBrojDoleDesno = nullptr, *TekstBrojGore = nullptr,
+                      *TekstBrojGoreDesno = nullptr;
+    /// The score squares: 1 DoleDesno, 2 GoreDesno, 3 Dole, 4 Gore.
+    std::shared_ptr<engine::Material> kockica1, kockica2, kockica3, kockica4;
+    engine::ParticleSystem *ParDole = nullptr, *ParGore = nullptr;
+    engine::Animation *WinerDole = nullptr, *WinerDoleDesno = nullptr, *WinerGore = nullptr,
+                      *WinerGoreDesno = nullptr;
+    engine::GameObject *ParticleDoleFireworks = nullptr, *ParticleDoleDesnoFireworks = nullptr,
+                       *ParticleGoreFireworks = nullptr, *ParticleGoreDesnoFireworks = nullptr;
+    /// The buttons a finger can press ("Dugme..." and the pause button), found by name once.
+    std::vector<engine::GameObject*> dugmici;
+
+    float brzinaPogodio = 0.2f, scalePogodio = 0.2f, rotacijaPogodio = 0.2f;
+    engine::Vector3 Pozicija;
+    engine::Vector3 Scale{3, 3, 1};
+    bool PogodioDole = false, PogodioDoleDesno = false, PogodioGore = false, PogodioGoreDesno = false;
+    bool pogodioNeko = true;
+    bool poceo = false;
+    bool pauza = false;
+    bool HocuDalje = false;
+    int brojPoenaDole = 0, brojPoenaDoleDesno = 0, brojPoenaGore = 0, brojPoenaGoreDesno = 0;
+    /// Per finger id: the name under the finger when it went down, and when it lifted.
+    std::vector<std::string> rez, rez2;
+    std::shared_ptr<engine::Material> save;
+
+    void Start() override;
+    void Update() override;
+
+    // Dealing.
+    engine::Routine PostaviLazne();
+    engine::Routine PostaviVocke();
+    void NapuniListu();
+    void PostaviTeksture3(int slucaj);
+    void PostaviNaMaterijal(int red, int kolona, int materijal);
+    void PoredjajNevidljive();
+    engine::Routine NamestiDeoLevo1(engine::GameObject* pom, int gore, int dubina);
+    engine::Routine NamestiDeoLevo2(engine::GameObject* pom, int gore, int dubina);
+    engine::Routine NamestiDeoDesno1(engine::GameObject* pom, int gore, int dubina);
+    engine::Routine NamestiDeoDesno2(engine::GameObject* pom, int gore, int dubina);
+    void PustiAnimacije(int mod);
+    void ZaustaviAnimacije();
+    /// The test of a scan cell: no blocker, edge or placed layout piece touches the sphere.
+    bool Slobodno(engine::Vector3 centar, float r) const;
+
+    // Play.
+    engine::Routine Odbrojavanje();
+    engine::Routine VratiBoju(int p);
+    engine::Routine PobedioDole();
+    engine::Routine PobedioDoleDesno();
+    engine::Routine PobedioGore();
+    engine::Routine PobedioGoreDesno();
+    void AnimateButton2(engine::GameObject* btn, int Onoff);
+    void AnimacijaDole();
+    void AnimacijaDoleDesno();
+    void AnimacijaGore();
+    void AnimacijaGoreDesno();
+    engine::Routine DrugeReklame();
+
+private:
+    enum Igrac { Dole, DoleDesno, Gore, GoreDesno };
+    struct Strana {
+        int* poeni;
+        engine::TextLabel* score;
+        std::shared_ptr<engine::Material> kockica;
+        int brojKockice;
+        engine::ParticleSystem* par;
+        engine::Vector3 cilj;
+        bool* leti;
+        engine::Animation* winer;
+        engine::GameObject* vatromet;
+    };
+    Strana S(Igrac i);
+
+    engine::Routine NamestiDeo(Varijanta v, engine::GameObject* pom, int gore, int dubina);
+    engine::Routine Pokreni(Varijanta v, engine::GameObject* pom, int gore);
+    void Nazad();
+    void Let();
+    void Dodiri();
+    void Pocetak(std::size_t i, const std::string& ime);
+    void Kraj(std::size_t i, const std::string& ime, engine::Vector2 gde);
+    void Pogodio(Igrac i);
+    void Promashio(Igrac i);
+    void PoletiKa(Igrac i);
+    engine::Routine Pobedio(Igrac i);
+    void PostaviBrojeve(const char* broj);
+    void Pusti(engine::AudioSource* zvuk);
+
+    std::map<std::string, engine::GameObject*> dugmePoImenu;
+    /// Each pressed button's own material, so that a release gives every button back its own.
+    std::map<engine::GameObject*, std::shared_ptr<engine::Material>> sacuvani;
+    bool krajLeta = false;
+};
+
+}  // namespace fourplayer

@@ -1,0 +1,207 @@
+// The dealing half of ManagerFruit4Player: laying out the next deal on the
+// invisible layout pieces, a frame per piece, and showing a prepared layout with
+// its pictures. The shown pieces of the current deal (at z = -3) take no part in
+// the overlap tests of the next layout: only the blockers, the edges and the
+// layout pieces placed before count.
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "game/fourplayer/Imena4.h"
+#include "game/fourplayer/ManagerFruit4Player.h"
+#include "game/shared/PictureGrid.h"
+
+namespace fourplayer {
+
+namespace {
+
+constexpr float kZPrikazanih = -3.0f;
+
+void Rasporedi(engine::GameObject* deca, float odY, float doY, float sirina) {
+    if (!deca)
+        return;
+    for (const auto& dete : deca->Children()) {
+        float x = engine::Random::Range(-sirina / 2, sirina / 2);
+        float y = engine::Random::Range(odY, doY);
+        dete->GetTransform().SetPosition({x, y, 0});
+    }
+}
+
+}  // namespace
+
+bool ManagerFruit4Player::Slobodno(engine::Vector3 centar, float r) const {
+    for (engine::Collider* z : zidovi)
+        if (z && z->IsActiveAndEnabled() && z->OverlapsSphere(centar, r))
+            return false;
+    for (engine::GameObject* o : {NevidljiviGore, NevidljiviDole}) {
+        if (!o)
+            continue;
+        for (const auto& dete : o->Children())
+            if (auto* c = dete->GetComponent<engine::Collider>())
+                if (c->IsActiveAndEnabled() && c->OverlapsSphere(centar, r))
+                    return false;
+    }
+    for (engine::GameObject* pom : SviDeloviNovi)
+        if (pom)
+            if (auto* c = pom->GetComponent<engine::Collider>())
+                if (c->IsActiveAndEnabled() && c->OverlapsSphere(centar, r))
+                    return false;
+    return true;
+}
+
+void ManagerFruit4Player::PoredjajNevidljive() {
+    Rasporedi(NevidljiviGore, 0, kVisinaPolovine, sirina);
+    Rasporedi(NevidljiviDole, -kVisinaPolovine, 0, sirina);
+}
+
+engine::Routine ManagerFruit4Player::NamestiDeo(Varijanta v, engine::GameObject* pom, int gore, int dubina) {
+    Tabla tabla{desnaTacka};
+    auto mesto =
+        Skeniraj(v, gore, dubina, tabla, [this](engine::Vector3 c, float r) { return Slobodno(c, r); });
+    if (mesto && pom) {
+        engine::Transform& t = pom->GetTransform();
+        t.SetPosition(mesto->pozicija);
+        t.SetLocalScale({mesto->r, mesto->r, 1});
+        engine::Vector3 okret = t.LocalEulerAngles();
+        t.SetLocalEulerAngles({okret.x, okret.y, okret.z + mesto->okret});
+    } else if (!mesto && dubina < kNajvecaDubina) {
+        co_await NamestiDeo(v, pom, gore, dubina + 1);
+    }
+    co_await engine::NextFrame();
+}
+
+engine::Routine ManagerFruit4Player::NamestiDeoLevo1(engine::GameObject* pom, int gore, int dubina) {
+    return NamestiDeo(Varijanta::Levo1, pom, gore, dubina);
+}
+engine::Routine ManagerFruit4Player::NamestiDeoLevo2(engine::GameObject* pom, int gore, int dubina) {
+    return NamestiDeo(Varijanta::Levo2, pom, gore, dubina);
+}
+engine::Routine ManagerFruit4Player::NamestiDeoDesno1(engine::GameObject* pom, int gore, int dubina) {
+    return NamestiDeo(Varijanta::Desno1, pom, gore, dubina);
+}
+engine::Routine ManagerFruit4Player::NamestiDeoDesno2(engine::GameObject* pom, int gore, int dubina) {
+    return NamestiDeo(Varijanta::Desno2, pom, gore, dubina);
+}
+
+engine::Routine ManagerFruit4Player::Pokreni(Varijanta v, engine::GameObject* pom, int gore) {
+    switch (v) {
+        case Varijanta::Levo1:
+            return NamestiDeoLevo1(pom, gore, 1);
+        case Varijanta::Levo2:
+            return NamestiDeoLevo2(pom, gore, 1);
+        case Varijanta::Desno1:
+            return NamestiDeoDesno1(pom, gore, 1);
+        default:
+            return NamestiDeoDesno2(pom, gore, 1);
+    }
+}
+
+engine::Routine ManagerFruit4Player::PostaviLazne() {
+    namestioPomocne = false;
+    for (engine::GameObject* pom : SviDeloviNovi)
+        if (pom)
+            pom->GetTransform().SetPosition(pomeriUDjavola);
+    PoredjajNevidljive();
+    const bool redA = engine::Random::Range(0, 100) <= 49;
+    for (const RedRasporeda& red : RedosledRasporeda()) {
+        engine::GameObject* pom = SviDeloviNovi[static_cast<std::size_t>(red.deo)];
+        if (Treca && red.bezTreceg) {
+            // The top-right quarter has no player: its real piece goes, its decoys stay parked.
+            if (red.deo == 3) {
+                if (PraviGoreDesno)
+                    PraviGoreDesno->SetActive(false);
+            } else if (pom) {
+                pom->SetActive(false);
+            }
+            continue;
+        }
+        co_await Pokreni(redA ? red.a : red.b, pom, red.gore);
+    }
+    namestioPomocne = true;
+}
+
+void ManagerFruit4Player::NapuniListu() {
+    fourplayer::NapuniListu(lista);
+}
+
+void ManagerFruit4Player::PostaviNaMaterijal(int red, int kolona, int materijal) {
+    if (materijal < 0 || materijal >= kBrojSlika)
+        return;
+    const auto m = static_cast<std::size_t>(materijal);
+    // A missing picture is logged once by Resources; the material then shows none.
+    std::string put = shared::PictureGrid::Path(red, kolona);
+    texture[m] = engine::Resources::ResolveTexture(put).empty() ? "" : put;
+    if (Materiali[m])
+        Materiali[m]->mainTexture = texture[m];
+}
+
+void ManagerFruit4Player::PostaviTeksture3(int slucaj) {
+    slike = fourplayer::PostaviTeksture3(slucaj, lista);
+    for (int m = 0; m < kBrojSlika; ++m)
+        PostaviNaMaterijal(slike[static_cast<std::size_t>(m)].red, slike[static_cast<std::size_t>(m)].kolona,
+                           m);
+}
+
+engine::Routine ManagerFruit4Player::PostaviVocke() {
+    for (std::size_t i = 0; i < kBrojDelova; ++i) {
+        if (slikeDelova[i])
+            slikeDelova[i]->SetEnabled(false);
+        if (SviDelovi[i])
+            SviDelovi[i]->SetActive(true);
+    }
+    NapuniListu();
+    nivo = NivoDeljenja({brojPoenaDole, brojPoenaDoleDesno, brojPoenaGore, brojPoenaGoreDesno});
+    PostaviTeksture3(nivo);
+    for (std::size_t i = 0; i < kBrojDelova; ++i) {
+        if (!SviDelovi[i] || !SviDeloviNovi[i])
+            continue;
+        const engine::Transform& pom = SviDeloviNovi[i]->GetTransform();
+        engine::Transform& deo = SviDelovi[i]->GetTransform();
+        engine::Vector3 p = pom.Position();
+        deo.SetPosition({p.x, p.y, kZPrikazanih});
+        deo.SetLocalEulerAngles(pom.LocalEulerAngles());
+        deo.SetLocalScale(pom.LocalScale());
+    }
+    const int ukupno = brojPoenaDole + brojPoenaDoleDesno + brojPoenaGore + brojPoenaGoreDesno;
+    const int prikazano = BrojPrikazanih(ukupno);
+    for (int i = 0; i < kBrojDelova; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (i < prikazano) {
+            if (slikeDelova[k])
+                slikeDelova[k]->SetEnabled(true);
+        } else if (SviDelovi[k]) {
+            SviDelovi[k]->SetActive(false);
+        }
+    }
+    PustiAnimacije(engine::Random::Range(0, 13));
+    pogodioNeko = false;
+    StartCoroutine(PostaviLazne(), "PostaviLazne");
+    co_await engine::NextFrame();
+}
+
+void ManagerFruit4Player::PustiAnimacije(int mod) {
+    for (const AnimacijaDela& a : ObrazacAnimacije(mod)) {
+        engine::GameObject* deo = SviDelovi[static_cast<std::size_t>(a.deo)];
+        auto* animacija = deo ? deo->GetComponent<engine::Animation>() : nullptr;
+        engine::AnimationState* stanje = animacija ? animacija->State(a.klip) : nullptr;
+        // Drawn even for a piece without the clip, so that the draws of a replay stay in step.
+        float brzina = engine::Random::Range(a.od, a.doBrzine);
+        if (!stanje)
+            continue;
+        stanje->wrapMode = a.wrap;
+        stanje->speed = brzina;
+        animacija->Play(a.klip);
+    }
+}
+
+void ManagerFruit4Player::ZaustaviAnimacije() {
+    for (engine::GameObject* deo : SviDelovi)
+        if (deo)
+            if (auto* animacija = deo->GetComponent<engine::Animation>())
+                animacija->Stop();
+}
+
+}  // namespace fourplayer

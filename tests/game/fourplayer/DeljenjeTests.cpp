@@ -1,0 +1,196 @@
+// The deal rules without a scene: the level from the scores, the count of
+// shown pieces, the picture pool, the eleven pictures over thousands of seeded
+// deals, and the placement scan's cells, radii and retries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/Random.h"
+#include "game/fourplayer/Deljenje.h"
+
+using namespace fourplayer;
+
+TEST(Deljenje, LevelFollowsTheHighestAndTheLowestScores) {
+    struct Slucaj {
+        std::array<int, 4> poeni;
+        int nivo;
+    };
+    const Slucaj slucajevi[] = {
+        {{0, 0, 0, 0}, 3}, {{4, 4, 4, 4}, 3}, {{5, 0, 0, 0}, 2}, {{0, 0, 6, 6}, 2},  {{0, 7, 0, 0}, 1},
+        {{8, 8, 8, 8}, 1}, {{0, 0, 0, 9}, 0}, {{9, 8, 7, 1}, 0}, {{12, 0, 0, 0}, 0}, {{4, 5, 4, 4}, 2},
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(NivoDeljenja(c.poeni), c.nivo) << c.poeni[0] << c.poeni[1] << c.poeni[2] << c.poeni[3];
+}
+
+TEST(Deljenje, ShownPiecesFollowTheTotal) {
+    const std::pair<int, int> slucajevi[] = {{0, 8}, {2, 8}, {3, 10}, {5, 10}, {6, 14}, {36, 14}};
+    for (auto [ukupno, broj] : slucajevi)
+        EXPECT_EQ(BrojPrikazanih(ukupno), broj) << ukupno;
+}
+
+TEST(Deljenje, PoolRefillsOnlyBelowFortyAndInOrder) {
+    std::vector<int> lista;
+    NapuniListu(lista);
+    ASSERT_EQ(lista.size(), 156u);
+    for (int n = 0; n < 156; ++n)
+        EXPECT_EQ(lista[static_cast<std::size_t>(n)], n);
+    std::vector<int> cetrdeset(40, 7);
+    NapuniListu(cetrdeset);
+    EXPECT_EQ(cetrdeset, std::vector<int>(40, 7));
+    std::vector<int> trideset9(39, 7);
+    NapuniListu(trideset9);
+    EXPECT_EQ(trideset9.size(), 156u);
+}
+
+/// The number a draw took out of the pool.
+int Uzet(const std::vector<int>& pre, const std::vector<int>& posle) {
+    for (std::size_t i = 0; i < posle.size(); ++i)
+        if (pre[i] != posle[i])
+            return pre[i];
+    return pre.back();
+}
+
+TEST(Deljenje, PoolNeverRepeatsANumberWithinOneFilling) {
+    engine::Random::InitState(99);
+    std::vector<int> lista;
+    std::set<int> vidjeni;
+    int punjenja = 0, deljenjaUPunjenju = 0;
+    for (int deal = 0; deal < 3000; ++deal) {
+        if (lista.size() < 40) {
+            if (punjenja > 0) {
+                EXPECT_EQ(deljenjaUPunjenju, 117) << "one filling serves 117 deals";
+            }
+            vidjeni.clear();
+            deljenjaUPunjenju = 0;
+            ++punjenja;
+        }
+        NapuniListu(lista);
+        std::vector<int> pre = lista;
+        PostaviTeksture3(deal % 4, lista);
+        int n = Uzet(pre, lista);
+        EXPECT_TRUE(vidjeni.insert(n).second) << "number " << n << " twice at deal " << deal;
+        ++deljenjaUPunjenju;
+    }
+    EXPECT_EQ(punjenja, 26);
+}
+
+TEST(Deljenje, ElevenDistinctPicturesAtEveryLevel) {
+    engine::Random::InitState(7);
+    std::vector<int> lista;
+    for (int deal = 0; deal < 8000; ++deal) {
+        const int nivo = deal % 4;
+        NapuniListu(lista);
+        std::vector<int> pre = lista;
+        auto slike = PostaviTeksture3(nivo, lista);
+        ASSERT_EQ(lista.size() + 1, pre.size());
+        std::set<std::pair<int, int>> razlicite;
+        for (const Polje& p : slike) {
+            ASSERT_GE(p.red, 0);
+            ASSERT_LT(p.red, 13);
+            ASSERT_GE(p.kolona, 0);
+            ASSERT_LT(p.kolona, 12);
+            razlicite.insert({p.red, p.kolona});
+        }
+        ASSERT_EQ(razlicite.size(), 11u) << "level " << nivo << " deal " << deal;
+        const Polje meta = slike[kSlotMete];
+        if (nivo >= 2) {
+            // The drawn number is the target, and it is on slot 10 only.
+            int uzet = Uzet(pre, lista);
+            EXPECT_EQ(meta, (Polje{uzet / 12, uzet % 12}));
+        } else {
+            for (const Polje& p : slike)
+                EXPECT_EQ(p.red, meta.red) << "levels 0 and 1 stay in the target's row";
+            EXPECT_NE(meta.kolona, nivo == 0 ? 9 : 11);
+        }
+    }
+}
+
+TEST(Deljenje, DecoysShareTheTargetsRowOrColumnAsDrawn) {
+    // Level 3: two decoys in the target's row, four in its column, four in neither.
+    engine::Random::InitState(3);
+    std::vector<int> lista;
+    for (int deal = 0; deal < 500; ++deal) {
+        NapuniListu(lista);
+        auto slike = PostaviTeksture3(3, lista);
+        const Polje meta = slike[kSlotMete];
+        int red = 0, kolona = 0;
+        for (int m = 0; m < 10; ++m) {
+            red += slike[static_cast<std::size_t>(m)].red == meta.red;
+            kolona += slike[static_cast<std::size_t>(m)].kolona == meta.kolona;
+        }
+        EXPECT_EQ(red, 2);
+        EXPECT_EQ(kolona, 4);
+    }
+}
+
+TEST(Deljenje, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) {
+    const Tabla tabla{7.0f};
+    struct Slucaj {
+        Varijanta v;
+        int gore;
+        float xOd, xDo;
+    };
+    const Slucaj slucajevi[] = {{Varijanta::Levo1, 1, -7, 0},
+                                {Varijanta::Levo2, 0, -7, 0},
+                                {Varijanta::Desno1, 0, 0, 7},
+                                {Varijanta::Desno2, 1, 0, 7}};
+    engine::Random::InitState(5);
+    for (const Slucaj& c : slucajevi) {
+        for (int ponovi = 0; ponovi < 20; ++ponovi) {
+            int celija = 0;
+            float prvaX = 0;
+            auto mesto = Skeniraj(c.v, c.gore, 1, tabla, [&](engine::Vector3 p, float) {
+                if (celija++ == 0)
+                    prvaX = p.x;
+                EXPECT_GE(p.x, c.xOd - 1e-4f);
+                EXPECT_LE(p.x, c.xDo + 1e-4f);
+                // Rows run from one step off the starting edge to the far edge of the half.
+                EXPECT_GE(p.y, c.gore ? -1e-3f : -12.7f - 1e-3f);
+                EXPECT_LE(p.y, c.gore ? 12.7f + 1e-3f : 1e-3f);
+                return false;
+            });
+            EXPECT_FALSE(mesto.has_value());
+            EXPECT_EQ(celija, 400);
+            const float ocekivana =
+                c.v == Varijanta::Levo1 ? -7.0f : (c.v == Varijanta::Desno2 ? 7.0f : 0.0f);
+            EXPECT_FLOAT_EQ(prvaX, ocekivana);
+        }
+    }
+}
+
+TEST(Deljenje, ScanTakesTheFirstClearCellWithARadiusOfItsAttempt) {
+    const Tabla tabla{7.0f};
+    engine::Random::InitState(11);
+    struct Slucaj {
+        Varijanta v;
+        int dubina;
+        float rOd, rDo;
+    };
+    const Slucaj slucajevi[] = {{Varijanta::Levo1, 1, 2.5f, 4}, {Varijanta::Desno2, 3, 2.5f, 4},
+                                {Varijanta::Levo1, 4, 1.8f, 3}, {Varijanta::Desno1, 8, 1.8f, 3},
+                                {Varijanta::Levo2, 3, 2.5f, 4}, {Varijanta::Levo2, 4, 1.8f, 2.5f}};
+    for (const Slucaj& c : slucajevi) {
+        for (int ponovi = 0; ponovi < 200; ++ponovi) {
+            int celija = 0;
+            float rUTestu = 0;
+            auto mesto = Skeniraj(c.v, 0, c.dubina, tabla, [&](engine::Vector3, float r) {
+                rUTestu = r;
+                return ++celija == 57;  // the 17th row of the third column
+            });
+            ASSERT_TRUE(mesto.has_value());
+            EXPECT_EQ(celija, 57);
+            EXPECT_EQ(mesto->r, rUTestu);
+            EXPECT_GE(mesto->r, c.rOd);
+            EXPECT_LE(mesto->r, c.rDo);
+            EXPECT_GE(mesto->okret, 0);
+            EXPECT_LE(mesto->okret, 359);
+            const float y = std::fabs(mesto->pozicija.y);
+            // 17 rows from either edge of the bottom half.
+            EXPECT_TRUE(std::fabs(y - (12.7f - 17 * 0.635f)) < 1e-3f || std::fabs(y - 17 * 0.635f) < 1e-3f)
+                << y;
+        }
+    }
+}
