@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "engine/Log.h"
 #include "game/duel/GamePlaySceneBuilder.h"
+#include "game/fourplayer/FourPlayerSceneBuilder.h"
 #include "game/menu/MainSceneBuilder.h"
 #include "game/menu/SoundManager.h"
 #include "game/practice/MatchingTutorialSceneBuilder.h"
@@ -59,6 +60,10 @@ void RegisterScenes(engine::Engine& engine) {
                          practice::BuildMatchingTutorialScene);
     engine.RegisterScene(shared::Scenes::kPractice, shared::Scenes::kPracticeIndex,
                          practice::BuildPracticeScene);
+    engine.RegisterScene(shared::Scenes::kFourPlayer, shared::Scenes::kFourPlayerIndex,
+                         fourplayer::BuildFourPlayerScene);
+    engine.RegisterScene(shared::Scenes::kThreePlayer, shared::Scenes::kThreePlayerIndex,
+                         fourplayer::BuildThreePlayerScene);
     engine.RegisterScene("TicTacToe", 9, tictactoe::BuildTicTacToeScene);
 }
 

@@ -112,6 +112,10 @@ public:
     void ZaustaviAnimacije();
     /// The test of a scan cell: no blocker, edge or placed layout piece touches the sphere.
     bool Slobodno(engine::Vector3 centar, float r) const;
+    /// The whole next layout at once, without waiting frames (tests and benchmarks).
+    void RasporediOdmah();
+    /// Places one layout piece with all its retries now; returns the attempts made.
+    int NamestiOdmah(Varijanta v, engine::GameObject* pom, int gore, int dubina);
 
     // Play.
     engine::Routine Odbrojavanje();
@@ -142,6 +146,25 @@ private:
     };
     Strana S(Igrac i);
 
+    /// The shapes one scan tests against, read once: spheres and upright boxes as plain numbers.
+    struct Prepreke {
+        struct Sfera {
+            engine::Vector3 centar;
+            float r;
+        };
+        struct Kutija {
+            engine::Vector3 min, max;
+        };
+        std::vector<Sfera> sfere;
+        std::vector<Kutija> kutije;
+        std::vector<engine::Collider*> ostali;
+        void Dodaj(engine::Collider* c);
+        bool Slobodno(engine::Vector3 c, float r) const;
+    };
+    template <class F>
+    void ZaSvakuPrepreku(F&& f) const;
+    bool PocniRaspored();
+    engine::GameObject* PripremiRed(const RedRasporeda& red);
     engine::Routine NamestiDeo(Varijanta v, engine::GameObject* pom, int gore, int dubina);
     engine::Routine Pokreni(Varijanta v, engine::GameObject* pom, int gore);
     void Nazad();

@@ -5,6 +5,8 @@
 // layout pieces placed before count.
 #include <algorithm>
 
+#include "engine/Physics.h"
+
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -32,23 +34,76 @@ void Rasporedi(engine::GameObject* deca, float odY, float doY, float sirina) {
 
 }  // namespace
 
-bool ManagerFruit4Player::Slobodno(engine::Vector3 centar, float r) const {
+namespace {
+
+/// Whether collider `c` counts in a layout's overlap tests.
+bool Broji(const engine::Collider* c) {
+    return c && c->IsActiveAndEnabled();
+}
+
+}  // namespace
+
+template <class F>
+void ManagerFruit4Player::ZaSvakuPrepreku(F&& f) const {
     for (engine::Collider* z : zidovi)
-        if (z && z->IsActiveAndEnabled() && z->OverlapsSphere(centar, r))
-            return false;
+        if (Broji(z))
+            f(z);
     for (engine::GameObject* o : {NevidljiviGore, NevidljiviDole}) {
         if (!o)
             continue;
         for (const auto& dete : o->Children())
-            if (auto* c = dete->GetComponent<engine::Collider>())
-                if (c->IsActiveAndEnabled() && c->OverlapsSphere(centar, r))
-                    return false;
+            if (auto* c = dete->GetComponent<engine::Collider>(); Broji(c))
+                f(c);
     }
     for (engine::GameObject* pom : SviDeloviNovi)
         if (pom)
-            if (auto* c = pom->GetComponent<engine::Collider>())
-                if (c->IsActiveAndEnabled() && c->OverlapsSphere(centar, r))
-                    return false;
+            if (auto* c = pom->GetComponent<engine::Collider>(); Broji(c))
+                f(c);
+}
+
+bool ManagerFruit4Player::Slobodno(engine::Vector3 centar, float r) const {
+    bool slobodno = true;
+    ZaSvakuPrepreku([&](engine::Collider* c) { slobodno = slobodno && !c->OverlapsSphere(centar, r); });
+    return slobodno;
+}
+
+void ManagerFruit4Player::Prepreke::Dodaj(engine::Collider* c) {
+    const engine::Transform& t = c->GetTransform();
+    if (auto* sfera = dynamic_cast<engine::SphereCollider*>(c)) {
+        sfere.push_back({sfera->WorldCenter(), sfera->WorldRadius()});
+        return;
+    }
+    auto* kutija = dynamic_cast<engine::BoxCollider*>(c);
+    engine::Vector3 e = t.LocalEulerAngles();
+    if (kutija && t.WorldRotationZ() == 0 && e.x == 0 && e.y == 0) {
+        engine::Vector3 s = t.LossyScale();
+        engine::Vector3 centar = t.World().MultiplyPoint(kutija->center);
+        engine::Vector3 pola{kutija->size.x * 0.5f * s.x, kutija->size.y * 0.5f * s.y,
+                             kutija->size.z * 0.5f * s.z};
+        kutije.push_back({centar - pola, centar + pola});
+        return;
+    }
+    ostali.push_back(c);
+}
+
+bool ManagerFruit4Player::Prepreke::Slobodno(engine::Vector3 c, float r) const {
+    // Boxes first: the edges and the middle turn away most cells at once.
+    for (const Kutija& k : kutije) {
+        float dx = std::max({k.min.x - c.x, 0.0f, c.x - k.max.x});
+        float dy = std::max({k.min.y - c.y, 0.0f, c.y - k.max.y});
+        float dz = std::max({k.min.z - c.z, 0.0f, c.z - k.max.z});
+        if (dx * dx + dy * dy + dz * dz <= r * r)
+            return false;
+    }
+    for (const Sfera& s : sfere) {
+        engine::Vector3 d = s.centar - c;
+        float rr = s.r + r;
+        if (d.Dot(d) <= rr * rr)
+            return false;
+    }
+    for (engine::Collider* o : ostali)
+        if (o->OverlapsSphere(c, r))
+            return false;
     return true;
 }
 
@@ -57,20 +112,42 @@ void ManagerFruit4Player::PoredjajNevidljive() {
     Rasporedi(NevidljiviDole, -kVisinaPolovine, 0, sirina);
 }
 
-engine::Routine ManagerFruit4Player::NamestiDeo(Varijanta v, engine::GameObject* pom, int gore, int dubina) {
-    Tabla tabla{desnaTacka};
-    auto mesto =
-        Skeniraj(v, gore, dubina, tabla, [this](engine::Vector3 c, float r) { return Slobodno(c, r); });
-    if (mesto && pom) {
-        engine::Transform& t = pom->GetTransform();
-        t.SetPosition(mesto->pozicija);
-        t.SetLocalScale({mesto->r, mesto->r, 1});
-        engine::Vector3 okret = t.LocalEulerAngles();
-        t.SetLocalEulerAngles({okret.x, okret.y, okret.z + mesto->okret});
-    } else if (!mesto && dubina < kNajvecaDubina) {
-        co_await NamestiDeo(v, pom, gore, dubina + 1);
+int ManagerFruit4Player::NamestiOdmah(Varijanta v, engine::GameObject* pom, int gore, int dubina) {
+    // What the scan tests against does not change while one piece looks for its place.
+    Prepreke prepreke;
+    ZaSvakuPrepreku([&](engine::Collider* c) {
+        if (!pom || c->GetGameObject() != pom)
+            prepreke.Dodaj(c);
+    });
+    const Tabla tabla{desnaTacka};
+    int pokusaji = 0;
+    for (int d = std::max(dubina, 1);; ++d) {
+        ++pokusaji;
+        auto mesto =
+            Skeniraj(v, gore, d, tabla, [&](engine::Vector3 c, float r) { return prepreke.Slobodno(c, r); });
+        if (mesto) {
+            if (pom) {
+                engine::Transform& t = pom->GetTransform();
+                t.SetPosition(mesto->pozicija);
+                t.SetLocalScale({mesto->r, mesto->r, 1});
+                engine::Vector3 okret = t.LocalEulerAngles();
+                t.SetLocalEulerAngles({okret.x, okret.y, okret.z + mesto->okret});
+            }
+            break;
+        }
+        // After the last attempt the piece stays parked.
+        if (d >= kNajvecaDubina)
+            break;
     }
-    co_await engine::NextFrame();
+    return pokusaji;
+}
+
+// Every attempt of the scan finishes a frame after the one it started, as a
+// retry waits for the attempt it started: k attempts take k frames.
+engine::Routine ManagerFruit4Player::NamestiDeo(Varijanta v, engine::GameObject* pom, int gore, int dubina) {
+    int pokusaji = NamestiOdmah(v, pom, gore, dubina);
+    for (int i = 0; i < pokusaji; ++i)
+        co_await engine::NextFrame();
 }
 
 engine::Routine ManagerFruit4Player::NamestiDeoLevo1(engine::GameObject* pom, int gore, int dubina) {
@@ -99,27 +176,42 @@ engine::Routine ManagerFruit4Player::Pokreni(Varijanta v, engine::GameObject* po
     }
 }
 
-engine::Routine ManagerFruit4Player::PostaviLazne() {
+bool ManagerFruit4Player::PocniRaspored() {
     namestioPomocne = false;
     for (engine::GameObject* pom : SviDeloviNovi)
         if (pom)
             pom->GetTransform().SetPosition(pomeriUDjavola);
     PoredjajNevidljive();
-    const bool redA = engine::Random::Range(0, 100) <= 49;
-    for (const RedRasporeda& red : RedosledRasporeda()) {
-        engine::GameObject* pom = SviDeloviNovi[static_cast<std::size_t>(red.deo)];
-        if (Treca && red.bezTreceg) {
-            // The top-right quarter has no player: its real piece goes, its decoys stay parked.
-            if (red.deo == 3) {
-                if (PraviGoreDesno)
-                    PraviGoreDesno->SetActive(false);
-            } else if (pom) {
-                pom->SetActive(false);
-            }
-            continue;
-        }
-        co_await Pokreni(redA ? red.a : red.b, pom, red.gore);
+    return engine::Random::Range(0, 100) <= 49;
+}
+
+engine::GameObject* ManagerFruit4Player::PripremiRed(const RedRasporeda& red) {
+    engine::GameObject* pom = SviDeloviNovi[static_cast<std::size_t>(red.deo)];
+    if (!Treca || !red.bezTreceg)
+        return pom;
+    // The top-right quarter has no player: its real piece goes, its decoys stay parked.
+    if (red.deo == 3) {
+        if (PraviGoreDesno)
+            PraviGoreDesno->SetActive(false);
+    } else if (pom) {
+        pom->SetActive(false);
     }
+    return nullptr;
+}
+
+engine::Routine ManagerFruit4Player::PostaviLazne() {
+    const bool redA = PocniRaspored();
+    for (const RedRasporeda& red : RedosledRasporeda())
+        if (engine::GameObject* pom = PripremiRed(red))
+            co_await Pokreni(redA ? red.a : red.b, pom, red.gore);
+    namestioPomocne = true;
+}
+
+void ManagerFruit4Player::RasporediOdmah() {
+    const bool redA = PocniRaspored();
+    for (const RedRasporeda& red : RedosledRasporeda())
+        if (engine::GameObject* pom = PripremiRed(red))
+            NamestiOdmah(redA ? red.a : red.b, pom, red.gore, 1);
     namestioPomocne = true;
 }
 

@@ -1,0 +1,189 @@
+// Layout of the race for any window: the board fills the screen (world y from
+// -12.7 to 12.7, the width following the window), split into four coloured
+// quarters, one per seat. Under the shown pieces lie the things a layout is
+// tested against: the blockers, scattered anew for each layout, and the edges,
+// the middle lines and the middle square, which keep every piece inside its
+// quarter, clear of the screen's edge and of the scores. The parts over the
+// board are laid out in RaceLayout.cpp and RaceOverlays.cpp.
+#include "game/fourplayer/FourPlayerSceneBuilder.h"
+
+#include "engine/Camera.h"
+#include "game/fourplayer/Imena4.h"
+#include "game/fourplayer/RaceLayout.h"
+#include "game/shared/Sounds.h"
+#include "localization/GameTextLoader.h"
+#include "localization/LocalizationKeys.h"
+#include "localization/TextTable.h"
+#include "localization/XML4Players4.h"
+
+namespace fourplayer {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::SpriteShape;
+using engine::Vector2;
+using engine::Vector3;
+using namespace raspored;
+
+constexpr float kVelicinaSlike = 1.25f;  // picture width for a scale of 1
+constexpr float kPoluprecnik = kVelicinaSlike / 2;
+constexpr float kIzaIvice = 0.6f;  // how far outside the screen the edges stand
+constexpr float kStranaSredine = 4.8f;
+constexpr int kNevidljivih = 3;  // blockers per half
+constexpr float kZDela = -3.0f;
+
+void Pozadina(Scene& s, const Mere& mere) {
+    GameObject* pozadina = kit::Object(s, nullptr, "Pozadina", {0, 0, 5});
+    for (const Sediste& sed : kSedista) {
+        const bool prazno = mere.treca && std::string(sed.ime) == "GoreDesno";
+        std::string ime = sed.ime;
+        kit::Shape(s, pozadina, "Polje" + ime, {sed.sx * 30, sed.sy * 6.35f, 0}, SpriteShape::Rectangle,
+                   {60, 12.7f}, Color::Hex(prazno ? kSivo : sed.svetla), kPozadina);
+        // The seat's corner: a soft quarter circle in the player's colour.
+        kit::Shape(s, pozadina, "Ugao" + ime, {sed.sx * mere.polaSirine, sed.sy * 12.7f, -0.1f},
+                   SpriteShape::Circle, {7, 7}, Color::Hex(prazno ? 0x9a9cab : sed.jaka, 0.16f),
+                   {kPozadina.sortingLayer, 1});
+        if (prazno) {
+            auto* znak =
+                kit::Picture(s, pozadina, "NemaIgraca", "pictures/race/no_player",
+                             {mere.Cetvrt(), 6.35f, -0.2f}, {4.2f, 4.2f}, {kPozadina.sortingLayer, 2});
+            znak->color = Color::Hex(0x9a9cab);
+        }
+    }
+    kit::Shape(s, pozadina, "LinijaUspravna", {0, 0, -0.3f}, SpriteShape::Rectangle, {0.14f, 25.4f},
+               Color::White(), {kPozadina.sortingLayer, 3});
+    kit::Shape(s, pozadina, "LinijaVodoravna", {0, 0, -0.3f}, SpriteShape::Rectangle,
+               {4 * mere.polaSirine, 0.14f}, Color::White(), {kPozadina.sortingLayer, 3});
+}
+
+void Zid(Scene& s, GameObject* zidovi, ManagerFruit4Player& m, const std::string& ime, Vector3 p, Vector2 v) {
+    m.zidovi.push_back(kit::AddCollider(kit::Object(s, zidovi, ime, p), v));
+}
+
+void Zidovi(Scene& s, ManagerFruit4Player& m, const Mere& mere) {
+    GameObject* zidovi = kit::Object(s, nullptr, "Zidovi");
+    const float w = mere.polaSirine, siroko = 4 * w + 40;
+    Zid(s, zidovi, m, "ZidLevo", {-(w + kIzaIvice + 5), 0, 0}, {10, 40});
+    Zid(s, zidovi, m, "ZidDesno", {w + kIzaIvice + 5, 0, 0}, {10, 40});
+    Zid(s, zidovi, m, "ZidGore", {0, 12.7f + kIzaIvice + 5, 0}, {siroko, 10});
+    Zid(s, zidovi, m, "ZidDole", {0, -(12.7f + kIzaIvice + 5), 0}, {siroko, 10});
+    Zid(s, zidovi, m, "ZidUspravni", {}, {0.02f, 30});
+    Zid(s, zidovi, m, "ZidVodoravni", {}, {siroko, 0.02f});
+    Zid(s, zidovi, m, "ZidSredina", {}, {kStranaSredine, kStranaSredine});
+}
+
+engine::AnimationClip Okret(const char* ime, float od, float doUgla, float trajanje) {
+    engine::AnimationClip clip;
+    clip.name = ime;
+    clip.length = trajanje;
+    clip.Curve(engine::AnimProperty::RotZ, {{0, od}, {trajanje, doUgla}}, "Slika");
+    return clip;
+}
+
+GameObject* PrikazaniDeo(Scene& s, GameObject* delovi, ManagerFruit4Player& m, std::size_t i,
+                         const std::string& ime) {
+    GameObject* deo = kit::Object(s, delovi, ime, {40, 40, kZDela});
+    deo->AddComponent<engine::SphereCollider>()->radius = kPoluprecnik;
+    auto* slika =
+        kit::AddPicture(kit::Object(s, deo, "Slika"), "", {kVelicinaSlike, kVelicinaSlike}, kDeoSloj);
+    slika->sharedMaterial = m.Materiali[i < 4 ? kSlotMete : i - 4];
+    slika->SetEnabled(false);
+    m.slikeDelova[i] = slika;
+    auto* animacija = deo->AddComponent<engine::Animation>();
+    animacija->AddClip(Okret(Imena4::kRotacija, 0, 360, 3));
+    animacija->AddClip(Okret(Imena4::kRotacija2, -22, 22, 0.9f));
+    m.SviDelovi[i] = deo;
+    return deo;
+}
+
+GameObject* DeoRasporeda(Scene& s, GameObject* raspored, ManagerFruit4Player& m, std::size_t i,
+                         const std::string& ime) {
+    GameObject* pom = kit::Object(s, raspored, ime, m.pomeriUDjavola);
+    pom->AddComponent<engine::SphereCollider>()->radius = kPoluprecnik;
+    m.SviDeloviNovi[i] = pom;
+    return pom;
+}
+
+void Delovi(Scene& s, ManagerFruit4Player& m) {
+    for (int i = 0; i < kBrojSlika; ++i)
+        m.Materiali[static_cast<std::size_t>(i)] = kit::NewMaterial("Materijal" + std::to_string(i));
+    GameObject* delovi = kit::Object(s, nullptr, "Delovi");
+    GameObject* raspored = kit::Object(s, nullptr, "Raspored");
+    m.Delovi = delovi;
+    m.PraviDole = PrikazaniDeo(s, delovi, m, 0, Imena4::kPraviDole);
+    m.PraviDoleDesno = PrikazaniDeo(s, delovi, m, 1, Imena4::kPraviDoleDesno);
+    m.PraviGore = PrikazaniDeo(s, delovi, m, 2, Imena4::kPraviGore);
+    m.PraviGoreDesno = PrikazaniDeo(s, delovi, m, 3, Imena4::kPraviGoreDesno);
+    m.PraviDolePom = DeoRasporeda(s, raspored, m, 0, "PraviDolePom");
+    m.PraviDoleDesnoPom = DeoRasporeda(s, raspored, m, 1, "PraviDoleDesnoPom");
+    m.PraviGorePom = DeoRasporeda(s, raspored, m, 2, "PraviGorePom");
+    m.PraviGoreDesnoPom = DeoRasporeda(s, raspored, m, 3, "PraviGoreDesnoPom");
+    // Decoys 4 to 13 alternate so that the first eight shown give every quarter one.
+    const std::size_t gore[5] = {4, 5, 8, 10, 12}, dole[5] = {6, 7, 9, 11, 13};
+    for (std::size_t e = 0; e < 5; ++e) {
+        std::string n = std::to_string(e);
+        PrikazaniDeo(s, delovi, m, gore[e], Imena4::kLazniGore + n);
+        PrikazaniDeo(s, delovi, m, dole[e], Imena4::kLazniDole + n);
+        m.LazniGore[e] = DeoRasporeda(s, raspored, m, gore[e], "PomGore" + n);
+        m.LazniDole[e] = DeoRasporeda(s, raspored, m, dole[e], "PomDole" + n);
+    }
+    m.NevidljiviGore = kit::Object(s, nullptr, "NevidljiviGore");
+    m.NevidljiviDole = kit::Object(s, nullptr, "NevidljiviDole");
+    for (int i = 0; i < kNevidljivih; ++i) {
+        for (GameObject* roditelj : {m.NevidljiviGore, m.NevidljiviDole}) {
+            GameObject* n = kit::Object(s, roditelj, roditelj->Name() + std::to_string(i), m.pomeriUDjavola);
+            n->AddComponent<engine::SphereCollider>()->radius = 0.8f;
+        }
+    }
+}
+
+void Zvuci(Scene& s, ManagerFruit4Player& m, GameObject* o) {
+    m.WinerZvuk = kit::Sound(s, o, "WinerZvuk", shared::Sounds::kWin);
+    m.PogodioZvuk = kit::Sound(s, o, "PogodioZvuk", shared::Sounds::kCorrect);
+    m.PromashioZvuk = kit::Sound(s, o, "PromashioZvuk", shared::Sounds::kWrong);
+    m.DugmeSound = kit::Sound(s, o, "DugmeSound", shared::Sounds::kClick);
+    m.odbrojavanjeSound = kit::Sound(s, o, "OdbrojavanjeSound", shared::Sounds::kCountdown);
+}
+
+void Izgradi(Scene& s, bool treca) {
+    engine::Camera* kamera = kit::MainCamera(s, 12.7f, Color::Hex(0xeef2f7));
+    Mere mere;
+    mere.polaSirine = kit::VisibleArea(*kamera).max.x;
+    mere.treca = treca;
+
+    GameObject* upravljac = kit::Object(s, nullptr, "ManagerFruit4Player");
+    auto& m = *upravljac->AddComponent<ManagerFruit4Player>();
+    m.Treca = treca;
+    Zvuci(s, m, upravljac);
+    Pozadina(s, mere);
+    Zidovi(s, m, mere);
+    Delovi(s, m);
+
+    Tekstovi tekstovi{};
+    Sredina(s, m, mere);
+    Odbrojavanje(s, m, mere, tekstovi);
+    Pauza(s, m, mere, tekstovi);
+    Pobeda(s, m, mere, tekstovi);
+
+    // The scene's own texts, which stay when no language is stored: those of the default language.
+    if (auto tabela = localization::TextTable::LoadGame(localization::kDefaultLanguage))
+        localization::ApplyEntries(*tabela, localization::kDefaultLanguage, tekstovi,
+                                   localization::XML4Players4::kEntryOfLabel);
+    auto* xml = kit::Object(s, nullptr, "XML4Players4")->AddComponent<localization::XML4Players4>();
+    xml->Tekstovi.assign(tekstovi.begin(), tekstovi.end());
+}
+
+}  // namespace
+
+void BuildFourPlayerScene(Scene& scene) {
+    Izgradi(scene, false);
+}
+
+void BuildThreePlayerScene(Scene& scene) {
+    Izgradi(scene, true);
+}
+
+}  // namespace fourplayer

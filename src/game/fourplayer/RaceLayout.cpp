@@ -1,0 +1,139 @@
+// The middle of the board and the count-down. The four score squares sit
+// round the pause button, each turned to face its seat; the count-down shows,
+// in each half, the rules for the two players of that half and, in each
+// quarter, the number and "Get ready!" for that quarter's player.
+#include "game/fourplayer/RaceLayout.h"
+
+#include "game/fourplayer/Imena4.h"
+
+namespace fourplayer::raspored {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::SpriteShape;
+using engine::Vector2;
+using engine::Vector3;
+
+const std::array<Sediste, 4> kSedista = {{
+    {"Dole", 0xd3e8ff, 0x1f6fd6, -1, -1},
+    {"DoleDesno", 0xd7f3d2, 0x2e9440, 1, -1},
+    {"Gore", 0xffeccb, 0xe07800, -1, 1},
+    {"GoreDesno", 0xffd9e7, 0xd6246a, 1, 1},
+}};
+
+namespace {
+
+constexpr float kKockicaOdSredine = 1.45f;
+constexpr float kStranaKockice = 1.7f;
+
+float OkretSedista(const Sediste& sed) {
+    return sed.sy > 0 ? 180.0f : 0.0f;
+}
+
+engine::AnimationClip Kliknuo() {
+    engine::AnimationClip clip;
+    clip.name = Imena4::kKliknuo;
+    clip.length = 0.08f;
+    clip.Curve(engine::AnimProperty::ScaleX, {{0, 1}, {0.08f, 0.9f}})
+        .Curve(engine::AnimProperty::ScaleY, {{0, 1}, {0.08f, 0.9f}});
+    return clip;
+}
+
+}  // namespace
+
+GameObject* Dugme(Scene& s, GameObject* parent, const std::string& ime, Vector3 pozicija, SpriteShape oblik,
+                  Vector2 velicina, unsigned boja, ManagerFruit4Player& m) {
+    GameObject* o = kit::Object(s, parent, ime, pozicija);
+    kit::Shadow(s, o, ime + "Senka", {0, -0.12f, 0.05f}, velicina, kit::Shade(boja, 0.6f),
+                {kPanel.sortingLayer, 2}, 0.35f, oblik);
+    auto* lik = kit::AddShape(o, oblik, velicina, Color::White(), {kPanel.sortingLayer, 3}, 0.35f);
+    lik->sharedMaterial = kit::NewMaterial(ime);
+    lik->sharedMaterial->color = Color::Hex(boja);
+    kit::AddCollider(o, velicina);
+    kit::AddAnimation(o, Kliknuo());
+    m.dugmici.push_back(o);
+    return o;
+}
+
+void Sredina(Scene& s, ManagerFruit4Player& m, const Mere& mere) {
+    GameObject* sredina = kit::Object(s, nullptr, "Sredina", {0, 0, -4.5f});
+    // Square numbers: 1 DoleDesno, 2 GoreDesno, 3 Dole, 4 Gore.
+    std::shared_ptr<engine::Material>* kockice[] = {&m.kockica3, &m.kockica1, &m.kockica4, &m.kockica2};
+    engine::TextLabel** skorovi[] = {&m.ScoreDole, &m.ScoreDoleDesno, &m.ScoreGore, &m.ScoreGoreDesno};
+    for (std::size_t i = 0; i < kSedista.size(); ++i) {
+        const Sediste& sed = kSedista[i];
+        const bool prazno = mere.treca && i == 3;
+        std::string ime = sed.ime;
+        GameObject* o = kit::Object(s, sredina, "Kockica" + ime,
+                                    {sed.sx * kKockicaOdSredine, sed.sy * kKockicaOdSredine, 0});
+        o->GetTransform().SetLocalEulerAngles({0, 0, OkretSedista(sed)});
+        kit::Shape(s, o, "Okvir" + ime, {0, 0, 0.05f}, SpriteShape::RoundedRectangle,
+                   {kStranaKockice + 0.24f, kStranaKockice + 0.24f}, Color::Hex(prazno ? 0xa7a9b6 : sed.jaka),
+                   kSredina, 0.28f);
+        auto* bela =
+            kit::Shape(s, o, "Kvadrat" + ime, {}, SpriteShape::RoundedRectangle,
+                       {kStranaKockice, kStranaKockice}, Color::White(), {kSredina.sortingLayer, 1}, 0.24f);
+        *kockice[i] = kit::NewMaterial("kockica" + ime);
+        bela->sharedMaterial = *kockice[i];
+        auto* skor = kit::Label(s, o, "Score" + ime, "0", {0, 0.02f, -0.05f}, 1.15f, Color::Hex(sed.jaka),
+                                {kSredina.sortingLayer, 2});
+        *skorovi[i] = skor;
+        if (prazno)
+            skor->GetGameObject()->SetActive(false);
+    }
+    GameObject* pauza = kit::Object(s, sredina, Imena4::kPauza, {0, 0, -0.1f});
+    kit::Shadow(s, pauza, "PauzaSenka", {0, -0.08f, 0.05f}, {1.32f, 1.32f}, Color(0, 0, 0, 0.25f),
+                {kSredina.sortingLayer, 3}, 0.5f, SpriteShape::Circle);
+    kit::AddPicture(pauza, "pictures/pause", {1.32f, 1.32f}, {kSredina.sortingLayer, 4});
+    kit::AddCollider(pauza, {1.32f, 1.32f});
+    kit::AddAnimation(pauza, kit::PopClip(Imena4::kStisni, 0.85f, 0.2f));
+    m.PauzaDugme = pauza;
+}
+
+void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstovi) {
+    GameObject* celo = kit::Object(s, nullptr, "OdbrojavanjeCelo", {0, 0, -4.6f});
+    m.OdbrojavanjeCelo = celo;
+    const float sirinaTeksta = 2 * mere.polaSirine - 1.4f;
+    engine::TextLabel** brojevi[] = {&m.TekstBrojDole, &m.TekstBrojDoleDesno, &m.TekstBrojGore,
+                                     &m.TekstBrojGoreDesno};
+    engine::Animation** animatori[] = {&m.BrojiAnimator, &m.BrojiAnimator2, &m.BrojiAnimator3,
+                                       &m.BrojiAnimator4};
+    const int natpisi[] = {2, 3, 10, 11};
+    for (int gore = 0; gore < 2; ++gore) {
+        // Each half is laid out in its own players' frame: left and right as they see them.
+        GameObject* pola = kit::Object(s, celo, gore ? "OdbrojavanjeGore" : "OdbrojavanjeDole");
+        pola->GetTransform().SetLocalEulerAngles({0, 0, gore ? 180.0f : 0.0f});
+        auto* uputstvo = kit::Label(s, pola, gore ? "UputstvoGore" : "UputstvoDole", "", {0, -4.4f, 0}, 0.82f,
+                                    Color::Hex(kTamno), kSredina);
+        uputstvo->maxWidth = sirinaTeksta;
+        auto* pravilo = kit::Label(s, pola, gore ? "PraviloGore" : "PraviloDole", "", {0, -6.5f, 0}, 0.6f,
+                                   Color::Hex(kTamno), kSredina, false);
+        pravilo->maxWidth = sirinaTeksta;
+        tekstovi[gore ? 1 : 0] = uputstvo;
+        tekstovi[gore ? 5 : 4] = pravilo;
+        for (int strana = 0; strana < 2; ++strana) {
+            // Bottom half: left Dole, right DoleDesno; top half, seen from the top: left GoreDesno.
+            const std::size_t i = gore ? (strana == 0 ? 3 : 2) : static_cast<std::size_t>(strana);
+            const Sediste& sed = kSedista[i];
+            std::string ime = sed.ime;
+            const float x = (strana == 0 ? -1.0f : 1.0f) * mere.Cetvrt();
+            GameObject* broj = kit::Object(s, pola, "Broji" + ime, {x, -9.3f, 0});
+            kit::Shape(s, broj, "KrugBroja" + ime, {0, 0, 0.05f}, SpriteShape::Circle, {3.0f, 3.0f},
+                       Color::Hex(sed.jaka), kSredina);
+            *brojevi[i] = kit::Label(s, broj, "TekstBroj" + ime, "3", {0, 0.05f, 0}, 2.1f, Color::White(),
+                                     {kSredina.sortingLayer, 1});
+            *animatori[i] = kit::AddAnimation(broj, kit::PulseClip(Imena4::kOdbrojavanje, 1, 1.12f, 0.5f));
+            auto* natpis = kit::Label(s, pola, "Spremi" + ime, "", {x, -11.7f, 0}, 0.66f,
+                                      Color::Hex(sed.jaka), kSredina);
+            natpis->maxWidth = mere.polaSirine - 0.5f;
+            tekstovi[static_cast<std::size_t>(natpisi[i])] = natpis;
+            if (mere.treca && i == 3) {
+                broj->SetActive(false);
+                natpis->GetGameObject()->SetActive(false);
+            }
+        }
+    }
+}
+
+}  // namespace fourplayer::raspored

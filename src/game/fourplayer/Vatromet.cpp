@@ -1,0 +1,22 @@
+#include "game/fourplayer/Vatromet.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+
+namespace fourplayer {
+
+void Vatromet::OnEnable() {
+    Prasak();
+    InvokeRepeating([this] { Prasak(); }, razmak, razmak, "Prasak");
+}
+
+void Vatromet::Prasak() {
+    if (!iskre)
+        return;
+    float x = engine::Random::Range(-poluprostor.x, poluprostor.x);
+    float y = engine::Random::Range(-poluprostor.y, poluprostor.y);
+    iskre->GetTransform().SetLocalPosition({x, y, 0});
+    iskre->Emit(poPrasku);
+}
+
+}  // namespace fourplayer

@@ -1,0 +1,26 @@
+// Fireworks over a winner's quarter: while its object is shown, a burst of
+// sparks goes up at once and again every half second, each from a new spot.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
+
+namespace fourplayer {
+
+class Vatromet : public engine::Component {
+public:
+    engine::ParticleSystem* iskre = nullptr;
+    /// Half the width and height of the area the bursts come from, around the object.
+    engine::Vector2 poluprostor{2, 3};
+    int poPrasku = 40;
+    float razmak = 0.5f;
+
+    void OnEnable() override;
+    void OnDisable() override { CancelInvoke(); }
+
+private:
+    void Prasak();
+};
+
+}  // namespace fourplayer
