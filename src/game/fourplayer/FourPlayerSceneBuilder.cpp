@@ -28,11 +28,11 @@ using engine::Vector2;
 using engine::Vector3;
 using namespace raspored;
 
-constexpr float kVelicinaSlike = 1.25f;  // picture width for a scale of 1
-constexpr float kPoluprecnik = kVelicinaSlike / 2;
-constexpr float kIzaIvice = 0.6f;  // how far outside the screen the edges stand
-constexpr float kStranaSredine = 4.8f;
-constexpr int kNevidljivih = 3;  // blockers per half
+constexpr float kVelicinaSlike = 1.0f;  // picture width for a scale of 1: pieces of 1.8 to 4 units
+constexpr float kPoluprecnikRasporeda = 0.3f;
+constexpr float kIzaIvice = 0.9f;  // how far outside the screen the edges stand: half the smallest piece
+constexpr float kPolumerSredine = 2.2f;
+constexpr int kNevidljivih = 1;  // blockers per half: small, or a narrow quarter may have no room left
 constexpr float kZDela = -3.0f;
 
 void Pozadina(Scene& s, const Mere& mere) {
@@ -72,7 +72,10 @@ void Zidovi(Scene& s, ManagerFruit4Player& m, const Mere& mere) {
     Zid(s, zidovi, m, "ZidDole", {0, -(12.7f + kIzaIvice + 5), 0}, {siroko, 10});
     Zid(s, zidovi, m, "ZidUspravni", {}, {0.02f, 30});
     Zid(s, zidovi, m, "ZidVodoravni", {}, {siroko, 0.02f});
-    Zid(s, zidovi, m, "ZidSredina", {}, {kStranaSredine, kStranaSredine});
+    // The scores in the middle: a round keep-out, which leaves the pieces more room than a square.
+    auto* sredina = kit::Object(s, zidovi, "ZidSredina")->AddComponent<engine::SphereCollider>();
+    sredina->radius = kPolumerSredine;
+    m.zidovi.push_back(sredina);
 }
 
 engine::AnimationClip Okret(const char* ime, float od, float doUgla, float trajanje) {
@@ -86,7 +89,8 @@ engine::AnimationClip Okret(const char* ime, float od, float doUgla, float traja
 GameObject* PrikazaniDeo(Scene& s, GameObject* delovi, ManagerFruit4Player& m, std::size_t i,
                          const std::string& ime) {
     GameObject* deo = kit::Object(s, delovi, ime, {40, 40, kZDela});
-    deo->AddComponent<engine::SphereCollider>()->radius = kPoluprecnik;
+    // A flat box, not a sphere: a big piece's sphere would reach the pick ray's start and not be hit.
+    kit::AddCollider(deo, {kVelicinaSlike, kVelicinaSlike});
     auto* slika =
         kit::AddPicture(kit::Object(s, deo, "Slika"), "", {kVelicinaSlike, kVelicinaSlike}, kDeoSloj);
     slika->sharedMaterial = m.Materiali[i < 4 ? kSlotMete : i - 4];
@@ -102,7 +106,9 @@ GameObject* PrikazaniDeo(Scene& s, GameObject* delovi, ManagerFruit4Player& m, s
 GameObject* DeoRasporeda(Scene& s, GameObject* raspored, ManagerFruit4Player& m, std::size_t i,
                          const std::string& ime) {
     GameObject* pom = kit::Object(s, raspored, ime, m.pomeriUDjavola);
-    pom->AddComponent<engine::SphereCollider>()->radius = kPoluprecnik;
+    // Smaller than the picture: a later piece's test sphere (1.8 at least) keeps the pictures apart,
+    // even next to the largest piece (4), and quarters hold more pieces.
+    pom->AddComponent<engine::SphereCollider>()->radius = kPoluprecnikRasporeda;
     m.SviDeloviNovi[i] = pom;
     return pom;
 }
@@ -135,7 +141,7 @@ void Delovi(Scene& s, ManagerFruit4Player& m) {
     for (int i = 0; i < kNevidljivih; ++i) {
         for (GameObject* roditelj : {m.NevidljiviGore, m.NevidljiviDole}) {
             GameObject* n = kit::Object(s, roditelj, roditelj->Name() + std::to_string(i), m.pomeriUDjavola);
-            n->AddComponent<engine::SphereCollider>()->radius = 0.8f;
+            n->AddComponent<engine::SphereCollider>()->radius = 0.2f;
         }
     }
 }

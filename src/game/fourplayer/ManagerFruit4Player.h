@@ -158,6 +158,10 @@ private:
         std::vector<Sfera> sfere;
         std::vector<Kutija> kutije;
         std::vector<engine::Collider*> ostali;
+        /// The scanned quarter; shapes farther from it than the largest test sphere are left out.
+        engine::Vector3 min, max;
+        static constexpr float kNajveciPoluprecnik = 4.0f;
+        float DoPodrucja(engine::Vector3 a, engine::Vector3 b) const;
         void Dodaj(engine::Collider* c);
         bool Slobodno(engine::Vector3 c, float r) const;
     };

@@ -4,6 +4,7 @@
 // the overlap tests of the next layout: only the blockers, the edges and the
 // layout pieces placed before count.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Physics.h"
 
@@ -67,10 +68,19 @@ bool ManagerFruit4Player::Slobodno(engine::Vector3 centar, float r) const {
     return slobodno;
 }
 
+float ManagerFruit4Player::Prepreke::DoPodrucja(engine::Vector3 a, engine::Vector3 b) const {
+    float dx = std::max({a.x - max.x, 0.0f, min.x - b.x});
+    float dy = std::max({a.y - max.y, 0.0f, min.y - b.y});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 void ManagerFruit4Player::Prepreke::Dodaj(engine::Collider* c) {
     const engine::Transform& t = c->GetTransform();
     if (auto* sfera = dynamic_cast<engine::SphereCollider*>(c)) {
-        sfere.push_back({sfera->WorldCenter(), sfera->WorldRadius()});
+        engine::Vector3 centar = sfera->WorldCenter();
+        float r = sfera->WorldRadius();
+        if (DoPodrucja(centar, centar) <= r + kNajveciPoluprecnik)
+            sfere.push_back({centar, r});
         return;
     }
     auto* kutija = dynamic_cast<engine::BoxCollider*>(c);
@@ -80,7 +90,8 @@ void ManagerFruit4Player::Prepreke::Dodaj(engine::Collider* c) {
         engine::Vector3 centar = t.World().MultiplyPoint(kutija->center);
         engine::Vector3 pola{kutija->size.x * 0.5f * s.x, kutija->size.y * 0.5f * s.y,
                              kutija->size.z * 0.5f * s.z};
-        kutije.push_back({centar - pola, centar + pola});
+        if (DoPodrucja(centar - pola, centar + pola) <= kNajveciPoluprecnik)
+            kutije.push_back({centar - pola, centar + pola});
         return;
     }
     ostali.push_back(c);
@@ -114,7 +125,11 @@ void ManagerFruit4Player::PoredjajNevidljive() {
 
 int ManagerFruit4Player::NamestiOdmah(Varijanta v, engine::GameObject* pom, int gore, int dubina) {
     // What the scan tests against does not change while one piece looks for its place.
+    // Only what can reach the scanned quarter counts: the other half and the parked pieces never do.
     Prepreke prepreke;
+    const bool levo = v == Varijanta::Levo1 || v == Varijanta::Levo2;
+    prepreke.min = {levo ? levaTacka : 0, gore == 1 ? 0 : -kVisinaPolovine, 0};
+    prepreke.max = {levo ? 0 : desnaTacka, gore == 1 ? kVisinaPolovine : 0, 0};
     ZaSvakuPrepreku([&](engine::Collider* c) {
         if (!pom || c->GetGameObject() != pom)
             prepreke.Dodaj(c);

@@ -24,8 +24,8 @@ const std::array<Sediste, 4> kSedista = {{
 
 namespace {
 
-constexpr float kKockicaOdSredine = 1.45f;
-constexpr float kStranaKockice = 1.7f;
+constexpr float kKockicaOdSredine = 1.3f;
+constexpr float kStranaKockice = 1.5f;
 
 float OkretSedista(const Sediste& sed) {
     return sed.sy > 0 ? 180.0f : 0.0f;
@@ -83,10 +83,10 @@ void Sredina(Scene& s, ManagerFruit4Player& m, const Mere& mere) {
             skor->GetGameObject()->SetActive(false);
     }
     GameObject* pauza = kit::Object(s, sredina, Imena4::kPauza, {0, 0, -0.1f});
-    kit::Shadow(s, pauza, "PauzaSenka", {0, -0.08f, 0.05f}, {1.32f, 1.32f}, Color(0, 0, 0, 0.25f),
+    kit::Shadow(s, pauza, "PauzaSenka", {0, -0.08f, 0.05f}, {1.2f, 1.2f}, Color(0, 0, 0, 0.25f),
                 {kSredina.sortingLayer, 3}, 0.5f, SpriteShape::Circle);
-    kit::AddPicture(pauza, "pictures/pause", {1.32f, 1.32f}, {kSredina.sortingLayer, 4});
-    kit::AddCollider(pauza, {1.32f, 1.32f});
+    kit::AddPicture(pauza, "pictures/pause", {1.2f, 1.2f}, {kSredina.sortingLayer, 4});
+    kit::AddCollider(pauza, {1.2f, 1.2f});
     kit::AddAnimation(pauza, kit::PopClip(Imena4::kStisni, 0.85f, 0.2f));
     m.PauzaDugme = pauza;
 }
