@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/sdl/PngFile.h"
+#include "backend/sdl/SdlColor.h"
 #include "backend/sdl/TextRenderer.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -150,8 +151,8 @@ std::vector<Uint8> SpriteTextures::ShapePixels(const ShapeKey& key) {
         for (int x = 0; x < w; ++x) {
             float d = Distance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
                                static_cast<float>(w), static_cast<float>(h), corner / 100.0f, ring / 100.0f);
-            float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            px[(std::size_t(y) * w + x) * 4 + 3] = static_cast<Uint8>(std::lround(coverage * 255));
+            // The edge is half a pixel wide on either side: coverage is the alpha.
+            px[(std::size_t(y) * w + x) * 4 + 3] = ColorByte(0.5f - d);
         }
     }
     return px;

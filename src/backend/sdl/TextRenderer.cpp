@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/sdl/RichText.h"
+#include "backend/sdl/SdlColor.h"
 
 namespace backend {
 
@@ -213,10 +214,7 @@ struct Buffer {
                                 : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         if (!argb)
             return;
-        auto channel = [](float v) {
-            return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-        };
-        const int cr = channel(c.r), cg = channel(c.g), cb = channel(c.b), ca = channel(c.a);
+        const int cr = ColorByte(c.r), cg = ColorByte(c.g), cb = ColorByte(c.b), ca = ColorByte(c.a);
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y) {
             int ty = y0 + y;
@@ -244,10 +242,6 @@ struct Buffer {
             SDL_FreeSurface(argb);
     }
 };
-
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
 
 }  // namespace
 
@@ -295,7 +289,7 @@ std::string TextRenderer::KeyOf(const engine::TextLabel& label, engine::Color co
     key += static_cast<char>('0' + static_cast<int>(label.align));
     for (float v : {color.r, color.g, color.b, label.outlineColor.r, label.outlineColor.g,
                     label.outlineColor.b, label.outlineColor.a})
-        key += static_cast<char>(Byte(v));
+        key += static_cast<char>(ColorByte(v));
     return key;
 }
 
@@ -467,7 +461,7 @@ TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine
     }
 
     // Straight alpha for the texture; clear pixels keep the text colour so filtering adds no dark fringe.
-    const Uint8 clear[3] = {Byte(color.r), Byte(color.g), Byte(color.b)};
+    const Uint8 clear[3] = {ColorByte(color.r), ColorByte(color.g), ColorByte(color.b)};
     std::vector<Uint8>& pixels = buffer.px;
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         int a = pixels[i + 3];
