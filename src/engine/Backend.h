@@ -1,12 +1,14 @@
-// What the engine needs from the platform under it: frame timing, input
-// events, drawing, sound and screenshots. The SDL front end and the headless
-// driver implement it.
+// What the engine needs from the platform under it: frame timing, input and
+// lifecycle events, drawing, sound and screenshots. The SDL front end and the
+// headless driver implement it. A backend only reports what happened; the
+// engine applies it at its place in the frame.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/InputEvent.h"
+#include "engine/LifecycleEvent.h"
 
 namespace engine {
 
@@ -28,8 +30,8 @@ public:
     virtual ~Backend() = default;
     /// Seconds the next frame covers (waits for the display when there is one).
     virtual double NextFrameDelta() = 0;
-    /// Appends the input events that arrived since the last call.
-    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    /// Appends the input and the lifecycle events (focus, minimise, quit) that arrived since the last call.
+    virtual void PollEvents(std::vector<InputEvent>& input, std::vector<LifecycleEvent>& lifecycle) = 0;
     virtual void Draw(const RenderList& list) = 0;
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;

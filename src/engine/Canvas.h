@@ -45,7 +45,7 @@ public:
     bool Held() const { return held; }
 
 private:
-    friend class Engine;
+    friend class UiPicker;
     void Registration(bool on) override;
     void SetHeld(bool on);
     bool held = false;

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -28,32 +29,33 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 RoutineId Component::StartCoroutine(Routine routine, std::string name) {
-    return Engine::Get().StartRoutine(this, std::move(routine), std::move(name));
+    return Engine::Get().Routines().Start(this, std::move(routine), std::move(name));
 }
 
 void Component::StopCoroutine(RoutineId id) {
-    Engine::Get().StopRoutine(this, id);
+    Engine::Get().Routines().Stop(this, id);
 }
 void Component::StopAllCoroutines() {
-    Engine::Get().StopRoutines(this);
+    Engine::Get().Routines().StopAll(this);
 }
 
 void Component::Invoke(std::function<void()> action, float delay, std::string name) {
-    Engine::Get().AddTimer(this, std::move(action), delay, 0, std::move(name));
+    Engine::Get().Timers().Add(this, std::move(action), Time::TimeAsDouble() + delay, 0, std::move(name));
 }
 
 void Component::InvokeRepeating(std::function<void()> action, float first, float every, std::string name) {
-    Engine::Get().AddTimer(this, std::move(action), first, every > 0 ? every : 0.0001f, std::move(name));
+    Engine::Get().Timers().Add(this, std::move(action), Time::TimeAsDouble() + first,
+                               every > 0 ? every : 0.0001f, std::move(name));
 }
 
 void Component::CancelInvoke() {
-    Engine::Get().CancelTimers(this, nullptr);
+    Engine::Get().Timers().Cancel(this, nullptr);
 }
 void Component::CancelInvoke(const std::string& name) {
-    Engine::Get().CancelTimers(this, &name);
+    Engine::Get().Timers().Cancel(this, &name);
 }
 bool Component::IsInvoking(const std::string& name) const {
-    return Engine::Get().HasTimer(this, name);
+    return Engine::Get().Timers().Has(this, name);
 }
 
 void Component::OnMessage(const std::string& name, std::function<void(const MessageArg&)> handler) {

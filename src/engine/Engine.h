@@ -1,16 +1,18 @@
 // The running engine: the active scene and the long-lived objects, the frame
-// loop, and the registries that routines, timers, picking, drawing and sound
-// work from. One engine exists at a time; the static facades (Time, Input,
-// SceneManager, PlayerPrefs, ...) reach it through Engine::Get().
+// loop, and the registries that picking, drawing, sound and physics work from.
+// One engine exists at a time; the static facades (Time, Input, SceneManager,
+// PlayerPrefs, ...) reach it through Engine::Get(). The work of a frame is
+// done by parts a reader finds by name: RoutineScheduler, TimerQueue,
+// InputRecorder and InputReplayer, UiPicker, RenderListBuilder.
 //
-// Frame order: queued main-thread actions, input, button clicks, Start of new
-// components then Update, routines, timers, animations and particles, deferred
-// destruction, queued scene loads, drawing.
+// Frame order: queued main-thread actions, input and lifecycle events
+// (focus, pause, quit), button clicks, Start of new components then Update,
+// routines, timers, animations and particles, deferred destruction, queued
+// scene loads, drawing.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,9 +22,15 @@
 
 #include "engine/Backend.h"
 #include "engine/Input.h"
+#include "engine/InputRecorder.h"
+#include "engine/InputReplayer.h"
+#include "engine/LifecycleEvent.h"
 #include "engine/PreferenceStore.h"
-#include "engine/RenderList.h"
+#include "engine/RenderListBuilder.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
+#include "engine/TimerQueue.h"
+#include "engine/UiPicker.h"
 
 namespace engine {
 
@@ -79,8 +87,8 @@ public:
     void Run(long maxFrames = -1);
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
-    void SetApplicationPaused(bool paused);
-    void SetApplicationFocus(bool focused);
+    /// Raises a focus, pause or quit change (a full-screen overlay reports itself so); applied next frame.
+    void QueueLifecycleEvent(LifecycleEvent event) { raisedLifecycle.push_back(event); }
     bool Paused() const { return paused; }
 
     // Services.
@@ -107,24 +115,19 @@ public:
     void RegisterCollider(Collider* c);
     void UnregisterCollider(Collider* c);
     const std::vector<Collider*>& Colliders() const { return colliders; }
-    template <class T>
-    void Register(std::vector<T*>& list, T* item, bool on);
-    std::vector<Canvas*> canvases;
-    std::vector<Button*> buttons;
-    std::vector<Animation*> animations;
-    std::vector<ParticleSystem*> particleSystems;
-    std::vector<SpriteRenderer*> sprites;
-    std::vector<TextLabel*> labels;
-    std::vector<Image*> images;
+    /// Adds an enabled component to what the frame walks (drawing, picking, layout), or removes it.
+    void Track(SpriteRenderer* c, bool on) { renderList.Track(c, on); }
+    void Track(Image* c, bool on) { renderList.Track(c, on); }
+    void Track(ParticleSystem* c, bool on) { renderList.Track(c, on); }
+    void Track(TextLabel* c, bool on) { renderList.Track(c, on); }
+    void Track(Button* c, bool on) { picker.Track(c, on); }
+    void Track(Canvas* c, bool on);
+    void Track(Animation* c, bool on);
 
-    // Routines and timers of components.
-    RoutineId StartRoutine(Component* owner, Routine routine, std::string name);
-    void StopRoutine(Component* owner, RoutineId id);
-    void StopRoutines(Component* owner);
-    int RunningRoutines() const;
-    void AddTimer(Component* owner, std::function<void()> fn, float delay, float every, std::string name);
-    void CancelTimers(Component* owner, const std::string* name);
-    bool HasTimer(const Component* owner, const std::string& name) const;
+    /// The routines and the delayed calls of components.
+    RoutineScheduler& Routines() { return routines; }
+    TimerQueue& Timers() { return timers; }
+    int RunningRoutines() const { return routines.Running(); }
 
     // Object life cycle (used by GameObject and Component).
     void ComponentAttached(Component* c);
@@ -132,34 +135,11 @@ public:
     void ComponentEnabledChanged(Component* c);
     void QueueDestroy(GameObject* object);
 
-    /// Collects what the frame draws, sorted.
-    RenderList BuildRenderList() const;
-
-    /// Runs a component hook, logging instead of letting an exception escape.
-    template <class F>
-    void Safely(Component* c, const char* hook, F&& f);
-
 private:
     struct SceneInfo {
         std::string name;
         int buildIndex;
         SceneBuilder builder;
-    };
-    struct RoutineSlot {
-        long id;
-        Component* owner;
-        std::string name;
-        Routine routine;
-        bool running = false;
-        bool dead = false;
-    };
-    struct Timer {
-        Component* owner;
-        std::function<void()> fn;
-        double due;
-        double every;
-        std::string name;
-        bool dead = false;
     };
 
     void SwitchTo(const SceneInfo& info);
@@ -169,14 +149,11 @@ private:
     void Teardown(GameObject* object);
     void DestroyAll(Scene& scene);
     void StartAndUpdate();
-    void StepRoutines();
-    void StepTimers();
-    void ProcessButtons();
+    void ApplyLifecycle(const std::vector<LifecycleEvent>& events);
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocus(bool focused);
     void ProcessDestroyQueue();
     void Compact();
-    void LogRoutineEnd(RoutineSlot& slot);
-    void GatherEvents(std::vector<InputEvent>& events, double& dt);
-    void OpenReplay();
 
     Backend& backend;
     EngineConfig config;
@@ -192,33 +169,21 @@ private:
     float listenerVolume = 1;
     std::function<void(const std::string&)> openUrl;
     std::vector<std::string> soundsPlayed;
+    std::vector<LifecycleEvent> raisedLifecycle;
 
     std::vector<Component*> behaviours;
     std::vector<Camera*> cameras;
     std::vector<Collider*> colliders;
-    std::vector<std::unique_ptr<RoutineSlot>> routines;
-    long nextRoutineId = 1;
-    std::vector<Timer> timers;
+    std::vector<Canvas*> canvases;
+    std::vector<Animation*> animations;
     std::vector<GameObject*> destroyQueue;
-    Button* pressedButton = nullptr;
-
-    std::ofstream record;
-    struct ReplayFrame {
-        double dt;
-        std::vector<InputEvent> events;
-    };
-    std::vector<ReplayFrame> replay;
-    std::size_t replayPos = 0;
+    RoutineScheduler routines;
+    TimerQueue timers;
+    UiPicker picker;
+    RenderListBuilder renderList;
+    InputRecorder recorder;
+    InputReplayer replayer;
 };
-
-template <class T>
-void Engine::Register(std::vector<T*>& list, T* item, bool on) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (on && it == list.end())
-        list.push_back(item);
-    if (!on && it != list.end())
-        list.erase(it);
-}
 
 /// Calls into the Android side by method name. Every call is logged; the
 /// desktop handler does what has a desktop equivalent, tests install doubles.

@@ -28,4 +28,37 @@ KeyCode KeyFromName(const std::string& name) {
     return KeyCode::None;
 }
 
+const char* InputEventTypeName(InputEventType t) {
+    switch (t) {
+        case InputEventType::PointerDown:
+            return "PointerDown";
+        case InputEventType::PointerUp:
+            return "PointerUp";
+        case InputEventType::PointerMove:
+            return "PointerMove";
+        case InputEventType::FingerDown:
+            return "FingerDown";
+        case InputEventType::FingerMove:
+            return "FingerMove";
+        case InputEventType::FingerUp:
+            return "FingerUp";
+        case InputEventType::FingerCancel:
+            return "FingerCancel";
+        case InputEventType::KeyDown:
+            return "KeyDown";
+        case InputEventType::KeyUp:
+            return "KeyUp";
+    }
+    return "PointerMove";
+}
+
+std::optional<InputEventType> InputEventTypeFromName(const std::string& name) {
+    for (int i = 0; i <= static_cast<int>(InputEventType::KeyUp); ++i) {
+        auto t = static_cast<InputEventType>(i);
+        if (name == InputEventTypeName(t))
+            return t;
+    }
+    return std::nullopt;
+}
+
 }  // namespace engine

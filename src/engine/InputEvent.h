@@ -2,6 +2,7 @@
 // with the origin at the bottom left.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -92,6 +93,10 @@ enum class InputEventType {
     KeyDown,
     KeyUp,
 };
+
+/// The event type's name in recorded sessions ("PointerDown", ...).
+const char* InputEventTypeName(InputEventType type);
+std::optional<InputEventType> InputEventTypeFromName(const std::string& name);
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;

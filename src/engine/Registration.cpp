@@ -9,25 +9,25 @@
 namespace engine {
 
 void SpriteRenderer::Registration(bool on) {
-    Engine::Get().Register(Engine::Get().sprites, this, on);
+    Engine::Get().Track(this, on);
 }
 void TextLabel::Registration(bool on) {
-    Engine::Get().Register(Engine::Get().labels, this, on);
+    Engine::Get().Track(this, on);
 }
 void Image::Registration(bool on) {
-    Engine::Get().Register(Engine::Get().images, this, on);
+    Engine::Get().Track(this, on);
 }
 void ParticleSystem::Registration(bool on) {
-    Engine::Get().Register(Engine::Get().particleSystems, this, on);
+    Engine::Get().Track(this, on);
 }
 void Animation::Registration(bool on) {
-    Engine::Get().Register(Engine::Get().animations, this, on);
+    Engine::Get().Track(this, on);
 }
 void Canvas::Registration(bool on) {
-    Engine::Get().Register(Engine::Get().canvases, this, on);
+    Engine::Get().Track(this, on);
 }
 void Button::Registration(bool on) {
-    Engine::Get().Register(Engine::Get().buttons, this, on);
+    Engine::Get().Track(this, on);
 }
 
 }  // namespace engine

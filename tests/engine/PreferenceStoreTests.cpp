@@ -98,7 +98,8 @@ TEST(PreferenceStore, UnsavedValuesAreSavedOnPauseAndOnExit) {
     {
         backend::HeadlessDriver d({.dataDir = dir.path.string()});
         d.Prefs().SetInt("a", 1);
-        d.Engine().SetApplicationPaused(true);
+        d.Backend().Push(LifecycleEvent::Paused);
+        d.Step();
         EXPECT_EQ(PreferenceStore(dir.File()).GetInt("a"), 1);
         d.Prefs().SetInt("b", 2);
     }

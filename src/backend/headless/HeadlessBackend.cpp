@@ -21,9 +21,12 @@ bool HeadlessAudio::IsPlaying(int voice) const {
     return it != voices.end() && it->second;
 }
 
-void HeadlessBackend::PollEvents(std::vector<engine::InputEvent>& out) {
-    out.insert(out.end(), pending.begin(), pending.end());
+void HeadlessBackend::PollEvents(std::vector<engine::InputEvent>& input,
+                                 std::vector<engine::LifecycleEvent>& lifecycle) {
+    input.insert(input.end(), pending.begin(), pending.end());
     pending.clear();
+    lifecycle.insert(lifecycle.end(), pendingLifecycle.begin(), pendingLifecycle.end());
+    pendingLifecycle.clear();
 }
 
 void HeadlessBackend::Draw(const engine::RenderList& list) {

@@ -1,6 +1,6 @@
-// The backend with no window: a fixed time step, input pushed by a script or a
-// test, drawing kept as the last render list, and sound that only records
-// what it was asked to play.
+// The backend with no window: a fixed time step, input and lifecycle events
+// pushed by a script or a test, drawing kept as the last render list, and
+// sound that only records what it was asked to play.
 #pragma once
 
 #include <map>
@@ -35,7 +35,8 @@ public:
         : width(width), height(height), step(step) {}
 
     double NextFrameDelta() override { return step; }
-    void PollEvents(std::vector<engine::InputEvent>& out) override;
+    void PollEvents(std::vector<engine::InputEvent>& input,
+                    std::vector<engine::LifecycleEvent>& lifecycle) override;
     void Draw(const engine::RenderList& list) override;
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
@@ -43,6 +44,8 @@ public:
     engine::AudioDevice& Audio() override { return audio; }
 
     void Push(const engine::InputEvent& e) { pending.push_back(e); }
+    /// Reports a focus, pause or quit change as the platform would.
+    void Push(engine::LifecycleEvent e) { pendingLifecycle.push_back(e); }
     void Resize(int w, int h) {
         width = w;
         height = h;
@@ -59,6 +62,7 @@ private:
     double step;
     bool keep = false;
     std::vector<engine::InputEvent> pending;
+    std::vector<engine::LifecycleEvent> pendingLifecycle;
     engine::RenderList last;
     HeadlessAudio audio;
 };

@@ -18,10 +18,10 @@
 #include "backend/sdl/FrameSnapshot.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlColor.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SpriteTextures.h"
 #include "backend/sdl/TextRenderer.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RenderList.h"
 #include "engine/Resources.h"
@@ -35,11 +35,6 @@ constexpr double kFallbackFrame = 1.0 / 60.0;
 constexpr int kMinWindow = 120;
 constexpr int kMaxScreenshot = 8192;
 constexpr unsigned kMaxWorkers = 6;
-
-SDL_Color ToSdl(engine::Color c) {
-    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
 
 /// Places local rectangles of an item on the screen, `scale` times the window size.
 struct Placement {
@@ -118,19 +113,22 @@ public:
         return std::clamp(elapsed, 0.0, kMaxDelta);
     }
 
-    void PollEvents(std::vector<engine::InputEvent>& out) override {
+    void PollEvents(std::vector<engine::InputEvent>& input,
+                    std::vector<engine::LifecycleEvent>& lifecycle) override {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
-            if (TranslateEvent(ev, geometry, out))
+            if (TranslateEvent(ev, geometry, input))
                 continue;
-            if (ev.type == SDL_QUIT)
+            if (ev.type == SDL_QUIT) {
                 closeRequested = true;
-            else if (ev.type == SDL_WINDOWEVENT)
-                WindowEvent(ev.window);
-            else if (ev.type == SDL_APP_WILLENTERBACKGROUND)
-                Paused(true);
-            else if (ev.type == SDL_APP_DIDENTERFOREGROUND)
-                Paused(false);
+                lifecycle.push_back(engine::LifecycleEvent::Quit);
+            } else if (ev.type == SDL_WINDOWEVENT) {
+                WindowEvent(ev.window, lifecycle);
+            } else if (ev.type == SDL_APP_WILLENTERBACKGROUND) {
+                Paused(true, lifecycle);
+            } else if (ev.type == SDL_APP_DIDENTERFOREGROUND) {
+                Paused(false, lifecycle);
+            }
         }
     }
 
@@ -220,7 +218,7 @@ private:
         geometry.drawableHeight = std::max(h, 1);
     }
 
-    void WindowEvent(const SDL_WindowEvent& w) {
+    void WindowEvent(const SDL_WindowEvent& w, std::vector<engine::LifecycleEvent>& lifecycle) {
         switch (w.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED:
@@ -231,28 +229,29 @@ private:
                 mustRedraw = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
+                lifecycle.push_back(engine::LifecycleEvent::FocusGained);
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                if (auto* e = engine::Engine::Current())
-                    e->SetApplicationFocus(w.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                lifecycle.push_back(engine::LifecycleEvent::FocusLost);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
-                Paused(true);
+                Paused(true, lifecycle);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
-                Paused(false);
+                Paused(false, lifecycle);
                 break;
             default:
                 break;
         }
     }
 
-    void Paused(bool paused) {
+    /// Minimised and restored windows (and the background on phones) report one pause or resume each.
+    void Paused(bool paused, std::vector<engine::LifecycleEvent>& lifecycle) {
         if (paused == minimised)
             return;
         minimised = paused;
-        if (auto* e = engine::Engine::Current())
-            e->SetApplicationPaused(paused);
+        lifecycle.push_back(paused ? engine::LifecycleEvent::Paused : engine::LifecycleEvent::Resumed);
     }
 
     /// Some drivers (Xvfb, remote desktops) accept vsync but do not wait: notice and pace frames ourselves.

@@ -340,3 +340,43 @@ TEST(SdlWindowIcon, AMissingIconIsLoggedAndTheWindowStillOpens) {
     EXPECT_GT(window->ScreenWidth(), 0);
     EXPECT_EQ(logs.Count("pictures/no_such_icon"), 1);
 }
+
+namespace {
+struct LifecycleLog : Component {
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+};
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+}  // namespace
+
+TEST_F(SdlWindow, FocusMinimiseAndCloseReachComponentsAsLifecycleEvents) {
+    auto* log = engine->ActiveScene().CreateObject("Lifecycle")->AddComponent<LifecycleLog>();
+    // The window's own focus when it is first shown is not part of this test.
+    engine->Run(3);
+    log->seen.clear();
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    engine->Frame();
+    EXPECT_EQ(log->seen, (std::vector<std::string>{"blur", "pause"}))
+        << "a second minimise is not a second pause";
+    EXPECT_TRUE(engine->Paused());
+    Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    engine->Frame();
+    EXPECT_EQ(log->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_FALSE(engine->Paused());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    engine->Run(50);
+    EXPECT_TRUE(engine->QuitRequested());
+}

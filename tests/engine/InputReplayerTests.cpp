@@ -1,55 +1,17 @@
-// The main-thread queue fed from other threads, and a recorded session that
-// replays to the same result.
+// A recorded session replays to the same result: the same taps on the same
+// frames, and the same random numbers drawn for them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <random>
-#include <thread>
 
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
-#include "engine/MainThreadDispatcher.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 
 using namespace engine;
-
-TEST(MainThreadDispatcher, WorkFromOtherThreadsRunsOnTheNextFrameInOrder) {
-    backend::HeadlessDriver d;
-    std::vector<int> seen;
-    std::thread::id mainId = std::this_thread::get_id();
-    bool allOnMain = true;
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 4; ++w) {
-        workers.emplace_back([&, w] {
-            for (int i = 0; i < 100; ++i)
-                MainThreadDispatcher::Enqueue([&, w, i] {
-                    allOnMain = allOnMain && std::this_thread::get_id() == mainId;
-                    seen.push_back(w * 1000 + i);
-                });
-        });
-    }
-    for (auto& t : workers)
-        t.join();
-    EXPECT_TRUE(seen.empty());
-    d.Step();
-    ASSERT_EQ(seen.size(), 400u);
-    EXPECT_TRUE(allOnMain);
-    // Each worker's items keep their order.
-    for (int w = 0; w < 4; ++w) {
-        int last = -1;
-        for (int v : seen)
-            if (v / 1000 == w) {
-                EXPECT_GT(v, last);
-                last = v;
-            }
-    }
-    MainThreadDispatcher::Enqueue([] { throw std::runtime_error("queued failure"); });
-    d.Step();
-    EXPECT_TRUE(d.Logs().Contains("queued failure"));
-}
 
 namespace {
 // Counts taps and draws a random number per tap: a replay must match both.

@@ -1,0 +1,112 @@
+// From components to draw items: each item carries its world matrix, colour
+// and shape, so the backend needs nothing else from the scene but the label.
+#include "engine/RenderListBuilder.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Rendering.h"
+#include "engine/TrackedList.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+void RenderListBuilder::Track(SpriteRenderer* sprite, bool on) {
+    SetTracked(sprites, sprite, on);
+}
+void RenderListBuilder::Track(Image* image, bool on) {
+    SetTracked(images, image, on);
+}
+void RenderListBuilder::Track(ParticleSystem* particles, bool on) {
+    SetTracked(particleSystems, particles, on);
+}
+void RenderListBuilder::Track(TextLabel* label, bool on) {
+    SetTracked(labels, label, on);
+}
+
+RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) const {
+    RenderList list;
+    list.screenWidth = width;
+    list.screenHeight = height;
+    if (cam) {
+        list.background = cam->backgroundColor;
+        list.view = cam->GetTransform().WorldInverse();
+        // Undo the camera's own scale: only its position and turn matter.
+        Vector3 s = cam->GetTransform().LossyScale();
+        for (int i = 0; i < 3; ++i) {
+            list.view.m[0][i] *= s.x;
+            list.view.m[1][i] *= s.y;
+            list.view.m[2][i] *= s.z;
+        }
+        list.view.t = {list.view.t.x * s.x, list.view.t.y * s.y, list.view.t.z * s.z};
+        list.worldPerPixel = cam->WorldPerPixel();
+    }
+    list.items.reserve(sprites.size() + labels.size() + images.size());
+    for (SpriteRenderer* s : sprites) {
+        DrawItem d;
+        d.world = s->GetTransform().World();
+        d.sorting = s->sorting;
+        d.depth = d.world.t.z;
+        d.color = s->DrawnColor();
+        d.texture = s->DrawnTexture();
+        d.shape = s->shape;
+        d.size = s->size;
+        d.cornerRadius = s->cornerRadius;
+        d.ringWidth = s->ringWidth;
+        d.flipX = s->flipX;
+        d.flipY = s->flipY;
+        list.items.push_back(std::move(d));
+    }
+    for (Image* im : images) {
+        DrawItem d;
+        d.world = im->GetTransform().World();
+        d.sorting = im->sorting;
+        d.depth = d.world.t.z;
+        d.color = im->color;
+        d.texture = im->texture;
+        d.shape = im->texture.empty() ? im->shape : SpriteShape::Texture;
+        d.size = im->size;
+        d.cornerRadius = im->cornerRadius;
+        d.fillAmount = im->fillAmount;
+        d.fillMethod = im->fillMethod;
+        list.items.push_back(std::move(d));
+    }
+    for (ParticleSystem* ps : particleSystems) {
+        for (const Particle& p : ps->Particles()) {
+            DrawItem d;
+            d.world = Matrix::TRS(p.position, {0, 0, p.spin * p.age}, {1, 1, 1});
+            d.sorting = ps->sorting;
+            d.depth = p.position.z;
+            d.color = p.color;
+            float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
+            d.color.a *= 1 - life * life;
+            d.shape = ps->shape;
+            d.size = {p.size, p.size};
+            d.cornerRadius = 0.3f;
+            list.items.push_back(std::move(d));
+        }
+    }
+    for (TextLabel* t : labels) {
+        if (t->text.empty())
+            continue;
+        DrawItem d;
+        d.kind = DrawItem::Kind::Text;
+        d.world = t->GetTransform().World();
+        d.sorting = t->sorting;
+        d.depth = d.world.t.z;
+        d.color = t->sharedMaterial ? t->color * t->sharedMaterial->color : t->color;
+        d.label = t;
+        list.items.push_back(std::move(d));
+    }
+    std::stable_sort(list.items.begin(), list.items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sorting.sortingLayer != b.sorting.sortingLayer)
+            return a.sorting.sortingLayer < b.sorting.sortingLayer;
+        if (a.sorting.sortingOrder != b.sorting.sortingOrder)
+            return a.sorting.sortingOrder < b.sorting.sortingOrder;
+        return a.depth > b.depth;
+    });
+    return list;
+}
+
+}  // namespace engine
