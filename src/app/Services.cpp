@@ -3,10 +3,15 @@
 // saved whenever the application goes to the background.
 #include "app/Services.h"
 
+#include "ads/AdPlacementSettings.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/GameSettingsOwner.h"
+#include "services/EventLoggingController.h"
+#include "services/FirebaseCustomController.h"
+#include "services/UserEarningsController.h"
+#include "services/firebase/App.h"
 
 namespace app {
 namespace {
@@ -18,6 +23,26 @@ public:
             shared::SharedGameSettings().SaveSettings();
     }
 };
+
+// The Firebase stand-in lives as long as the long-lived objects; its
+// background threads stop and join when they go.
+class FirebaseHost : public engine::Component {
+public:
+    void OnDestroy() override { firebase::App::Destroy(); }
+};
+
+void StartFirebaseServices(engine::Engine& engine) {
+    firebase::App::Create(firebase::AppOptionsFromSettings(engine.DataDir()));
+    auto& scene = engine.LongLived();
+    scene.CreateObject("FirebaseHost")->AddComponent<FirebaseHost>();
+    scene.CreateObject("EventLoggingController")->AddComponent<services::EventLoggingController>();
+    scene.CreateObject("UserEarningsController")->AddComponent<services::UserEarningsController>();
+    auto* remote =
+        scene.CreateObject("FirebaseCustomController")->AddComponent<services::FirebaseCustomController>();
+    remote->adsPlacaments = {&ads::AdPlacementSettings::Asset("AdPlacements/InterstitialStart"),
+                             &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialEnd"),
+                             &ads::AdPlacementSettings::Asset("AdPlacements/AppOpenResume")};
+}
 }  // namespace
 
 ads::sdk::ConsentModule* ConsentModule() {
@@ -28,6 +53,8 @@ void StartServices(engine::Engine& engine) {
     engine.LongLived().CreateObject("SettingsKeeper")->AddComponent<SettingsKeeper>();
     // The sound manager applies the stored sound switch whichever scene starts first.
     menu::CreateSoundManager(engine.LongLived());
+    // Remote configuration, analytics and earnings.
+    StartFirebaseServices(engine);
 }
 
 }  // namespace app

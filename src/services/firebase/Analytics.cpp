@@ -1,0 +1,296 @@
+// The background thread wakes when records arrive, when a flush is asked for,
+// or when the retry time of a failed upload has come. Files are touched only
+// there; the main thread only appends to `pending`.
+#include "services/firebase/Analytics.h"
+
+#include <chrono>
+#include <random>
+#include <sstream>
+
+#include "common/BoundedJson.h"
+#include "common/DataFiles.h"
+#include "engine/Log.h"
+#include "services/firebase/HttpClient.h"
+
+namespace firebase {
+namespace {
+using common::DataFiles;
+constexpr std::size_t kMaxLogBytes = 8 * 1024 * 1024;
+constexpr std::size_t kMaxQueueBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMaxParameters = 25;
+
+std::int64_t NowMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string IsoTime(std::int64_t micros) {
+    std::time_t seconds = static_cast<std::time_t>(micros / 1000000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char millis[8];
+    std::snprintf(millis, sizeof millis, ".%03dZ", static_cast<int>(micros / 1000 % 1000));
+    return std::string(text) + millis;
+}
+
+nlohmann::json ParametersJson(const std::vector<Parameter>& parameters) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [name, value] : parameters)
+        std::visit([&](const auto& v) { out[name] = v; }, value);
+    return out;
+}
+
+std::string NewClientId() {
+    std::random_device rd;
+    std::uniform_int_distribution<std::uint32_t> digits(1000000000u, 4000000000u);
+    return std::to_string(digits(rd)) + "." + std::to_string(digits(rd));
+}
+
+std::string UrlEncode(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+// A line-per-record file is sound when every line is a JSON object and the
+// last one is complete.
+bool LogFileIsSound(const std::string& text) {
+    if (text.empty())
+        return true;
+    if (text.back() != '\n')
+        return false;
+    std::istringstream lines(text);
+    std::string line, why;
+    while (std::getline(lines, line)) {
+        auto doc = common::ParseBoundedJson(line, why, {64 * 1024, 6});
+        if (!doc || !doc->is_object())
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+Analytics::Analytics(AnalyticsOptions o) : options(std::move(o)) {
+    thread = std::thread([this] { Run(); });
+}
+
+Analytics::~Analytics() {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    cancel = true;
+    wake.notify_all();
+    thread.join();
+}
+
+bool Analytics::UploadsConfigured() const {
+    return !options.measurementUrl.empty() && !options.measurementId.empty() && !options.apiSecret.empty();
+}
+
+void Analytics::SetAnalyticsCollectionEnabled(bool on) {
+    std::lock_guard<std::mutex> lock(mutex);
+    enabled = on;
+}
+
+void Analytics::LogEvent(const std::string& name, std::vector<Parameter> parameters) {
+    if (parameters.size() > kMaxParameters)
+        parameters.resize(kMaxParameters);
+    std::int64_t now = NowMicros();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!enabled || stopping)
+            return;
+        pending.push_back(Record{now, false, name, std::move(parameters), {}});
+    }
+    wake.notify_one();
+}
+
+void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
+    std::int64_t now = NowMicros();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!enabled || stopping)
+            return;
+        pending.push_back(Record{now, true, name, {}, value});
+    }
+    wake.notify_one();
+}
+
+void Analytics::Flush() {
+    std::unique_lock<std::mutex> lock(mutex);
+    std::uint64_t ticket = ++flushRequested;
+    wake.notify_one();
+    flushed.wait(lock, [&] { return flushDone >= ticket || stopping; });
+}
+
+std::size_t Analytics::QueuedEvents() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return queuedCount;
+}
+
+std::string Analytics::MeasurementAddress() const {
+    std::string url = options.measurementUrl;
+    url += url.find('?') == std::string::npos ? '?' : '&';
+    return url + "measurement_id=" + UrlEncode(options.measurementId) +
+           "&api_secret=" + UrlEncode(options.apiSecret);
+}
+
+void Analytics::OpenFiles() {
+    if (options.dataDir.empty())
+        return;
+    std::string logPath = DataFiles::Join(options.dataDir, kLogFile);
+    if (DataFiles::SizeOf(logPath) > kMaxLogBytes) {
+        std::string old = logPath + ".old";
+        std::rename(logPath.c_str(), old.c_str());
+        engine::Log::Info("Analytics: " + logPath + " grew past its limit; kept as " + old);
+    } else if (auto text = DataFiles::ReadSmall(logPath, kMaxLogBytes); text && !LogFileIsSound(*text)) {
+        DataFiles::SetAside(logPath, "analytics records");
+    }
+
+    std::string queuePath = DataFiles::Join(options.dataDir, kQueueFile);
+    auto text = DataFiles::ReadSmall(queuePath, kMaxQueueBytes);
+    if (text) {
+        std::string why;
+        auto doc = common::ParseBoundedJson(*text, why, {kMaxQueueBytes, 8});
+        bool sound = doc && doc->is_object() && doc->value("client_id", nlohmann::json()).is_string() &&
+                     doc->value("events", nlohmann::json()).is_array();
+        if (!sound) {
+            DataFiles::SetAside(queuePath, "unsent analytics events");
+        } else {
+            clientId = (*doc)["client_id"].get<std::string>();
+            if (auto props = doc->find("user_properties"); props != doc->end() && props->is_object())
+                userProperties = *props;
+            for (auto& e : (*doc)["events"])
+                if (e.is_object() && e.value("name", nlohmann::json()).is_string())
+                    queue.push_back(std::move(e));
+        }
+    }
+    if (clientId.empty())
+        clientId = NewClientId();
+}
+
+void Analytics::SaveQueue() {
+    if (options.dataDir.empty() || !UploadsConfigured())
+        return;
+    nlohmann::json doc = {{"client_id", clientId}, {"user_properties", userProperties}};
+    doc["events"] = nlohmann::json::array();
+    for (const auto& e : queue)
+        doc["events"].push_back(e);
+    std::string path = DataFiles::Join(options.dataDir, kQueueFile);
+    if (!DataFiles::WriteAtomically(path, doc.dump()))
+        engine::Log::Error("Analytics: could not store the upload queue in " + path);
+}
+
+void Analytics::Process(std::vector<Record>& batch) {
+    std::string lines;
+    std::size_t dropped = 0;
+    for (auto& r : batch) {
+        nlohmann::json line = {{"time", IsoTime(r.timeMicros)}};
+        if (r.property) {
+            line["property"] = r.name;
+            line["value"] = r.value;
+            userProperties[r.name] = {{"value", r.value}};
+        } else {
+            line["name"] = r.name;
+            line["params"] = ParametersJson(r.parameters);
+            if (UploadsConfigured()) {
+                queue.push_back(
+                    {{"name", r.name}, {"params", line["params"]}, {"timestamp_micros", r.timeMicros}});
+                while (queue.size() > options.queueLimit) {
+                    queue.pop_front();
+                    ++dropped;
+                }
+            }
+        }
+        lines += line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    }
+    if (dropped > 0)
+        engine::Log::Warning("Analytics: upload queue full; the " + std::to_string(dropped) +
+                             " oldest events were dropped");
+    if (!options.dataDir.empty() && !lines.empty() &&
+        !DataFiles::Append(DataFiles::Join(options.dataDir, kLogFile), lines))
+        engine::Log::Error("Analytics: could not append to " + std::string(kLogFile));
+    SaveQueue();
+}
+
+bool Analytics::UploadQueued() {
+    while (!queue.empty() && !cancel) {
+        std::size_t n = std::min(queue.size(), kBatchSize);
+        nlohmann::json body = {{"client_id", clientId}, {"user_properties", userProperties}};
+        body["events"] = nlohmann::json::array();
+        for (std::size_t i = 0; i < n; ++i)
+            body["events"].push_back(queue[i]);
+        HttpRequest request;
+        request.url = MeasurementAddress();
+        request.post = true;
+        request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        request.headers = {"Content-Type: application/json"};
+        request.timeoutSeconds = options.requestTimeoutSeconds;
+        request.maxResponseBytes = 64 * 1024;
+        request.cancel = &cancel;
+        HttpResponse response = HttpClient::Send(request);
+        if (!response.Ok()) {
+            engine::Log::Warning("Analytics: upload to " + HttpClient::Redacted(options.measurementUrl) +
+                                 " failed (" +
+                                 (response.status ? std::to_string(response.status) : response.error) +
+                                 "); " + std::to_string(queue.size()) + " events kept");
+            return false;
+        }
+        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(n));
+        SaveQueue();
+    }
+    return true;
+}
+
+void Analytics::Run() {
+    OpenFiles();
+    using Clock = std::chrono::steady_clock;
+    // Events left from an earlier run go out as soon as the thread starts.
+    auto nextTry = Clock::now();
+    std::unique_lock<std::mutex> lock(mutex);
+    while (true) {
+        bool uploadDue = UploadsConfigured() && !queue.empty();
+        auto ready = [&] { return stopping || !pending.empty() || flushRequested > flushDone; };
+        if (uploadDue)
+            wake.wait_until(lock, nextTry, ready);
+        else
+            wake.wait(lock, ready);
+        std::vector<Record> batch;
+        batch.swap(pending);
+        std::uint64_t ticket = flushRequested;
+        bool stop = stopping;
+        lock.unlock();
+
+        if (!batch.empty())
+            Process(batch);
+        bool tryNow = !stop && UploadsConfigured() && !queue.empty() &&
+                      (ticket > flushDone || queue.size() >= kBatchSize || Clock::now() >= nextTry);
+        if (tryNow) {
+            // A failure waits for the retry time; a success lets new events gather for a batch.
+            double wait = UploadQueued() ? options.batchSeconds : options.retrySeconds;
+            nextTry = Clock::now() + std::chrono::milliseconds(static_cast<long>(wait * 1000));
+        }
+
+        lock.lock();
+        queuedCount = queue.size();
+        if (ticket > flushDone) {
+            flushDone = ticket;
+            flushed.notify_all();
+        }
+        if (stop && pending.empty())
+            return;
+    }
+}
+
+}  // namespace firebase

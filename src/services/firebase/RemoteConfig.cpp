@@ -1,0 +1,148 @@
+// The activated values are written to a temporary file, synced and renamed over
+// the old one; a file that cannot be read is renamed aside with one log line.
+#include "services/firebase/RemoteConfig.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/DataFiles.h"
+#include "engine/Log.h"
+#include "services/firebase/HttpClient.h"
+
+namespace firebase {
+
+RemoteConfig::RemoteConfig(RemoteConfigOptions o) : options(std::move(o)), worker("RemoteConfig") {
+    LoadActivated();
+}
+
+RemoteConfig::~RemoteConfig() {
+    worker.Stop();
+}
+
+void RemoteConfig::LoadActivated() {
+    if (options.dataDir.empty())
+        return;
+    std::string path = common::DataFiles::Join(options.dataDir, kActivatedFile);
+    auto text = common::DataFiles::ReadSmall(path, RemoteValues::kMaxDocumentBytes);
+    if (!text)
+        return;
+    std::string why;
+    auto parsed = RemoteValues::Parse(*text, why);
+    if (!parsed) {
+        common::DataFiles::SetAside(path, "activated remote values (" + why + ")");
+        return;
+    }
+    activated = std::move(parsed->values);
+}
+
+void RemoteConfig::SaveActivated(const ValueMap& values) {
+    if (options.dataDir.empty())
+        return;
+    std::string path = common::DataFiles::Join(options.dataDir, kActivatedFile);
+    if (!common::DataFiles::WriteAtomically(path, RemoteValues::Serialize(values)))
+        engine::Log::Error("RemoteConfig: could not store the activated values in " + path);
+}
+
+Task<bool> RemoteConfig::SetDefaultsAsync(const ValueMap& values) {
+    Task<bool> task;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        defaults = values;
+    }
+    task.Complete(true);
+    return task;
+}
+
+std::optional<std::string> RemoteConfig::ReadSource(std::string& why) {
+    const std::string& source = options.source;
+    if (source.empty()) {
+        why = "no remote configuration source is set";
+        return std::nullopt;
+    }
+    if (!HttpClient::IsWebAddress(source)) {
+        auto text = common::DataFiles::ReadSmall(source, RemoteValues::kMaxDocumentBytes);
+        if (!text)
+            why = "the file " + source + " cannot be read or is too large";
+        return text;
+    }
+    HttpRequest request;
+    request.url = source;
+    request.timeoutSeconds = options.fetchTimeoutSeconds;
+    request.maxResponseBytes = RemoteValues::kMaxDocumentBytes;
+    request.cancel = &worker.Stopping();
+    request.headers = {"Accept: application/json"};
+    HttpResponse response = HttpClient::Send(request);
+    if (!response.Ok()) {
+        why = response.status ? "answer " + std::to_string(response.status) : response.error;
+        why += " from " + HttpClient::Redacted(source);
+        return std::nullopt;
+    }
+    return std::move(response.body);
+}
+
+Task<bool> RemoteConfig::FetchAsync() {
+    Task<bool> task;
+    bool posted = worker.Post([this, task]() mutable {
+        std::string why;
+        auto text = ReadSource(why);
+        std::optional<ParsedRemoteValues> parsed;
+        int skipped = 0;
+        if (text)
+            parsed = RemoteValues::Parse(*text, why, &skipped);
+        if (!parsed) {
+            engine::Log::Warning("RemoteConfig: fetch failed: " + why);
+            task.Fail(why);
+            return;
+        }
+        if (skipped > 0)
+            engine::Log::Warning("RemoteConfig: " + std::to_string(skipped) + " fetched values left out");
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (parsed->changed)
+                fetched = std::move(parsed->values);
+            else if (!fetched)
+                fetched = activated;
+        }
+        task.Complete(true);
+    });
+    if (!posted)
+        task.Fail("shutting down");
+    return task;
+}
+
+Task<bool> RemoteConfig::ActivateAsync() {
+    Task<bool> task;
+    bool posted = worker.Post([this, task]() mutable {
+        std::optional<ValueMap> toStore;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (fetched) {
+                activated = std::move(*fetched);
+                fetched.reset();
+                toStore = activated;
+            }
+        }
+        if (toStore)
+            SaveActivated(*toStore);
+        task.Complete(toStore.has_value());
+    });
+    if (!posted)
+        task.Fail("shutting down");
+    return task;
+}
+
+ConfigValue RemoteConfig::GetValue(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = activated.find(key); it != activated.end())
+        return {it->second, "remote"};
+    if (auto it = defaults.find(key); it != defaults.end())
+        return {it->second, "default"};
+    return {};
+}
+
+}  // namespace firebase

@@ -1,0 +1,78 @@
+// Limits keep a hostile document's cost bounded; a document that is refused
+// leaves the values in force untouched.
+#include "services/firebase/RemoteValues.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/BoundedJson.h"
+
+namespace firebase {
+namespace {
+std::optional<std::string> AsText(const nlohmann::json& v) {
+    if (v.is_string())
+        return v.get<std::string>();
+    if (v.is_null() || v.is_discarded())
+        return std::nullopt;
+    return v.dump();
+}
+
+bool IsFetchResponse(const nlohmann::json& doc) {
+    auto entries = doc.find("entries");
+    auto state = doc.find("state");
+    bool entriesShape = entries != doc.end() && entries->is_object();
+    bool stateShape = state != doc.end() && state->is_string();
+    return entriesShape || (stateShape && (doc.size() == 1 || (entries != doc.end() && entries->is_null())));
+}
+}  // namespace
+
+std::optional<ParsedRemoteValues> RemoteValues::Parse(std::string_view text, std::string& why, int* skipped) {
+    auto doc = common::ParseBoundedJson(text, why, {kMaxDocumentBytes, 8});
+    if (!doc)
+        return std::nullopt;
+    if (!doc->is_object()) {
+        why = "not a JSON object";
+        return std::nullopt;
+    }
+    ParsedRemoteValues parsed;
+    const nlohmann::json* source = &*doc;
+    if (IsFetchResponse(*doc)) {
+        std::string state = doc->value("state", std::string("UPDATE"));
+        if (state == "NO_CHANGE") {
+            parsed.changed = false;
+            return parsed;
+        }
+        auto entries = doc->find("entries");
+        if (entries == doc->end() || !entries->is_object())
+            return parsed;  // NO_TEMPLATE, EMPTY_CONFIG: no remote values at all
+        source = &*entries;
+    }
+    int left = 0;
+    for (auto it = source->begin(); it != source->end(); ++it) {
+        auto value = AsText(it.value());
+        if (!value || it.key().empty() || it.key().size() > kMaxKeyLength || value->size() > kMaxValueBytes ||
+            parsed.values.size() >= kMaxEntries) {
+            ++left;
+            continue;
+        }
+        parsed.values[it.key()] = std::move(*value);
+    }
+    if (skipped)
+        *skipped = left;
+    return parsed;
+}
+
+std::string RemoteValues::Serialize(const ValueMap& values) {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [k, v] : values)
+        doc[k] = v;
+    return doc.dump();
+}
+
+bool RemoteValues::ToBoolean(const std::string& value) {
+    std::string v = value;
+    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return std::tolower(c); });
+    return v == "1" || v == "true" || v == "t" || v == "yes" || v == "y" || v == "on";
+}
+
+}  // namespace firebase
