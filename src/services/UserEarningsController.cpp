@@ -234,14 +234,10 @@ engine::Routine UserEarningsController::CurrencyRefresher() {
     }
     if (!downloads)
         downloads = std::make_unique<firebase::WorkerThread>("CurrencyRefresher");
-    struct Answer {
-        bool done = false;
-        firebase::HttpResponse response;
-    };
-    auto answer = std::make_shared<Answer>();
+    rates = std::make_shared<RatesAnswer>();
     const std::atomic<bool>* cancel = &downloads->Stopping();
     double timeout = std::clamp(common::Settings::GetNumber("currency.timeoutSeconds", 10), 1.0, 60.0);
-    downloads->Post([answer, url, cancel, timeout] {
+    downloads->Post([answer = rates, url, cancel, timeout] {
         firebase::HttpRequest request;
         request.url = url;
         request.timeoutSeconds = timeout;
@@ -253,9 +249,9 @@ engine::Routine UserEarningsController::CurrencyRefresher() {
             answer->done = true;
         });
     });
-    co_await engine::WaitUntil([answer] { return answer->done; });
+    co_await engine::WaitUntil([this] { return rates->done; });
 
-    const auto& response = answer->response;
+    const firebase::HttpResponse response = rates->response;
     if (!response.Ok()) {
         engine::Log::Warning(
             "Conversion CurrencyRefresher failed: " +

@@ -61,6 +61,11 @@ public:
     /// The last stored rates download is missing or more than 1440 minutes old.
     bool CurrencyRefreshDue();
     engine::Routine CurrencyRefresher();
+    /// Blocks until a rates download in flight has answered (tests, benchmarks).
+    void WaitForDownloads() {
+        if (downloads)
+            downloads->WaitIdle();
+    }
 
     std::vector<UserEarningsFloors> _userEarningsFloorList;
     float currentSessionRevenue = 0;
@@ -76,6 +81,12 @@ private:
     /// A stored timestamp; text that is not one is logged and counts as absent.
     static std::optional<TimePoint> StoredTime(const char* key);
 
+    // The answer of the rates download in flight, filled on the main thread.
+    struct RatesAnswer {
+        bool done = false;
+        firebase::HttpResponse response;
+    };
+    std::shared_ptr<RatesAnswer> rates;
     bool duplicate = false;
     bool focused = false;
     int subscription = 0;

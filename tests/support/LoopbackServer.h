@@ -36,6 +36,9 @@ public:
                     [this](const httplib::Request& rq, httplib::Response& rs) { Serve("POST", rq, rs); });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() only reaches a server whose accept loop runs, so wait for it to begin.
+        while (!server.is_running())
+            std::this_thread::yield();
     }
     ~LoopbackServer() {
         Release();

@@ -224,8 +224,9 @@ void Analytics::Process(std::vector<Record>& batch) {
     SaveQueue();
 }
 
-bool Analytics::UploadQueued() {
-    while (!queue.empty() && !cancel) {
+bool Analytics::UploadQueued(bool onlyFullBatches) {
+    std::size_t least = onlyFullBatches ? kBatchSize : 1;
+    while (queue.size() >= least && !cancel) {
         std::size_t n = std::min(queue.size(), kBatchSize);
         nlohmann::json body = {{"client_id", clientId}, {"user_properties", userProperties}};
         body["events"] = nlohmann::json::array();
@@ -256,8 +257,13 @@ bool Analytics::UploadQueued() {
 void Analytics::Run() {
     OpenFiles();
     using Clock = std::chrono::steady_clock;
-    // Events left from an earlier run go out as soon as the thread starts.
-    auto nextTry = Clock::now();
+    // Events left from an earlier run go out as soon as the thread starts;
+    // new ones gather into batches first.
+    auto BatchWait = [&](double seconds) {
+        return Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    };
+    auto nextTry = queue.empty() ? BatchWait(options.batchSeconds) : Clock::now();
+    bool backingOff = false;
     std::unique_lock<std::mutex> lock(mutex);
     while (true) {
         bool uploadDue = UploadsConfigured() && !queue.empty();
@@ -274,12 +280,16 @@ void Analytics::Run() {
 
         if (!batch.empty())
             Process(batch);
-        bool tryNow = !stop && UploadsConfigured() && !queue.empty() &&
-                      (ticket > flushDone || queue.size() >= kBatchSize || Clock::now() >= nextTry);
-        if (tryNow) {
-            // A failure waits for the retry time; a success lets new events gather for a batch.
-            double wait = UploadQueued() ? options.batchSeconds : options.retrySeconds;
-            nextTry = Clock::now() + std::chrono::milliseconds(static_cast<long>(wait * 1000));
+        bool flushing = ticket > flushDone;
+        bool due = flushing || Clock::now() >= nextTry;
+        if (!stop && UploadsConfigured() &&
+            (due ? !queue.empty() : !backingOff && queue.size() >= kBatchSize)) {
+            // Between due times only full batches go; after a failure nothing goes before the retry time.
+            backingOff = !UploadQueued(!due);
+            if (backingOff)
+                nextTry = BatchWait(options.retrySeconds);
+            else if (due)
+                nextTry = BatchWait(options.batchSeconds);
         }
 
         lock.lock();

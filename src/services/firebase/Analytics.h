@@ -72,7 +72,8 @@ private:
 
     void Run();
     void Process(std::vector<Record>& batch);
-    bool UploadQueued();
+    /// Sends the queue's head in batches; false when a request failed.
+    bool UploadQueued(bool onlyFullBatches);
     void OpenFiles();
     void SaveQueue();
     std::string MeasurementAddress() const;

@@ -1,0 +1,180 @@
+// The analytics client: its JSON lines, the measurement-protocol upload in
+// batches of 25, the on-disk queue while the server is away and its later
+// send, the queue's bound, damaged files set aside, and a child's session that
+// sends nothing anywhere.
+#include <filesystem>
+
+#include "ServicesFixture.h"
+#include "services/EventLoggingController.h"
+
+namespace fs = std::filesystem;
+using firebase::Analytics;
+
+class AnalyticsTest : public ServicesTest {
+protected:
+    static constexpr const char* kSecret = "s3cr3t-Api-Value";
+
+    firebase::AppOptions Measured() {
+        auto o = Options();
+        o.analytics.measurementUrl = server.Url("/mp/collect");
+        o.analytics.measurementId = "G-TEST123";
+        o.analytics.apiSecret = kSecret;
+        // Uploads go only when the test flushes or a batch is full.
+        o.analytics.batchSeconds = 3600;
+        o.analytics.retrySeconds = 3600;
+        return o;
+    }
+    Analytics& Client() { return firebase::App::Get()->GetAnalytics(); }
+    std::vector<nlohmann::json> Uploads() {
+        std::vector<nlohmann::json> out;
+        for (auto& r : server.Requests())
+            out.push_back(nlohmann::json::parse(r.body));
+        return out;
+    }
+    std::string File(const char* name) { return driver.DataDir() + "/" + name; }
+};
+
+TEST_F(AnalyticsTest, EveryEventAndPropertyIsOneJsonLine) {
+    StartApp(Options());
+    Client().LogEvent("level_start", {{"level", std::int64_t{3}}, {"mode", std::string("duel")}, {"x", 0.5}});
+    Client().SetUserProperty("total_rev_property", "0.25");
+    auto lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "level_start");
+    EXPECT_EQ(lines[0]["params"], (nlohmann::json{{"level", 3}, {"mode", "duel"}, {"x", 0.5}}));
+    EXPECT_EQ(lines[0]["time"].get<std::string>().size(), 24u);
+    EXPECT_EQ(lines[1]["property"], "total_rev_property");
+    EXPECT_EQ(lines[1]["value"], "0.25");
+    EXPECT_EQ(server.RequestCount(), 0u) << "nothing is sent without a measurement ID and secret";
+}
+
+TEST_F(AnalyticsTest, CollectionSwitchedOffRecordsNothing) {
+    StartApp(Options());
+    Client().SetAnalyticsCollectionEnabled(false);
+    Client().LogEvent("hidden");
+    Client().SetAnalyticsCollectionEnabled(true);
+    Client().LogEvent("shown");
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"shown"}));
+}
+
+TEST_F(AnalyticsTest, EventsAreUploadedInBatchesOfAtMost25) {
+    engine::LogCapture log;
+    StartApp(Measured());
+    Client().SetUserProperty("total_rev_property", "1.5");
+    for (int i = 0; i < 60; ++i)
+        Client().LogEvent("e" + std::to_string(i), {{"value", double(i)}});
+    Client().Flush();
+    auto uploads = Uploads();
+    ASSERT_EQ(uploads.size(), 3u);
+    std::vector<std::size_t> sizes;
+    int next = 0;
+    for (auto& u : uploads) {
+        sizes.push_back(u["events"].size());
+        for (auto& e : u["events"])
+            EXPECT_EQ(e["name"], "e" + std::to_string(next++));
+        EXPECT_FALSE(u["client_id"].get<std::string>().empty());
+        EXPECT_EQ(u["client_id"], uploads[0]["client_id"]);
+        EXPECT_EQ(u["user_properties"], (nlohmann::json{{"total_rev_property", {{"value", "1.5"}}}}));
+    }
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{25, 25, 10}));
+    EXPECT_EQ(uploads[0]["events"][4]["params"], (nlohmann::json{{"value", 4.0}}));
+    auto rq = server.Requests()[0];
+    EXPECT_EQ(rq.path, "/mp/collect");
+    EXPECT_NE(rq.query.find("measurement_id=G-TEST123"), std::string::npos);
+    EXPECT_NE(rq.query.find(std::string("api_secret=") + kSecret), std::string::npos);
+    EXPECT_EQ(Client().QueuedEvents(), 0u);
+    EXPECT_EQ(AnalyticsLines().size(), 61u);
+    EXPECT_EQ(log.Count(kSecret), 0);
+}
+
+TEST_F(AnalyticsTest, OfflineEventsWaitOnDiskAndGoOutOnALaterRun) {
+    engine::LogCapture log;
+    server.AnswerStatus(500);
+    StartApp(Measured());
+    for (int i = 0; i < 30; ++i)
+        Client().LogEvent("offline" + std::to_string(i));
+    Client().Flush();
+    EXPECT_EQ(server.RequestCount(), 1u) << "the first failure stops the round";
+    EXPECT_EQ(Client().QueuedEvents(), 30u);
+    firebase::App::Destroy();
+    EXPECT_TRUE(fs::exists(File(Analytics::kQueueFile)));
+
+    // The next run: the server answers, and the queued events go first, in order.
+    server.Answer200("");
+    StartApp(Measured());
+    Client().LogEvent("online");
+    Client().Flush();
+    auto uploads = Uploads();
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < uploads.size(); ++i) {
+        EXPECT_LE(uploads[i]["events"].size(), 25u);
+        for (auto& e : uploads[i]["events"])
+            names.push_back(e["name"]);
+    }
+    ASSERT_EQ(names.size(), 31u);
+    EXPECT_EQ(names.front(), "offline0");
+    EXPECT_EQ(names[29], "offline29");
+    EXPECT_EQ(names.back(), "online");
+    EXPECT_EQ(Client().QueuedEvents(), 0u);
+    EXPECT_EQ(log.Count(kSecret), 0);
+}
+
+TEST_F(AnalyticsTest, TheQueueKeepsOnlyTheNewestEvents) {
+    engine::LogCapture log;
+    server.AnswerStatus(503);
+    auto o = Measured();
+    o.analytics.queueLimit = 30;
+    StartApp(o);
+    for (int i = 0; i < 20; ++i)
+        Client().LogEvent("old" + std::to_string(i));
+    Client().Flush();
+    for (int i = 0; i < 20; ++i)
+        Client().LogEvent("new" + std::to_string(i));
+    Client().Flush();
+    EXPECT_EQ(Client().QueuedEvents(), 30u);
+    EXPECT_EQ(log.Count("oldest events were dropped"), 1);
+    std::ifstream in(File(Analytics::kQueueFile));
+    auto queued = nlohmann::json::parse(in)["events"];
+    ASSERT_EQ(queued.size(), 30u);
+    EXPECT_EQ(queued.front()["name"], "old10");
+    EXPECT_EQ(queued.back()["name"], "new19");
+}
+
+TEST_F(AnalyticsTest, DamagedFilesAreSetAsideAndNewOnesStart) {
+    fs::create_directories(driver.DataDir());
+    {
+        std::ofstream(File(Analytics::kLogFile)) << "{\"name\":\"ok\"}\n{not json\n";
+        std::ofstream(File(Analytics::kQueueFile)) << "[1,2,3]";
+    }
+    engine::LogCapture log;
+    StartApp(Measured());
+    Client().LogEvent("fresh");
+    Client().Flush();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"fresh"}));
+    int asides = 0;
+    for (auto& f : fs::directory_iterator(driver.DataDir()))
+        asides += f.path().filename().string().find(".corrupt-") != std::string::npos;
+    EXPECT_EQ(asides, 2);
+    EXPECT_EQ(log.Count("could not be read"), 2);
+    ASSERT_EQ(Uploads().size(), 1u);
+}
+
+TEST_F(AnalyticsTest, AnUnderAgeSessionWritesNoLineAndSendsNoRequest) {
+    driver.Prefs().SetInt("userAgePrefsKey", 12);
+    StartApp(Measured());
+    auto& scene = driver.Engine().LongLived();
+    auto* gateway =
+        scene.CreateObject("EventLoggingController")->AddComponent<services::EventLoggingController>();
+    scene.CreateObject("UserEarningsController")->AddComponent<services::UserEarningsController>();
+    auto* remote =
+        scene.CreateObject("FirebaseCustomController")->AddComponent<services::FirebaseCustomController>();
+    driver.Step(3);
+    remote->LogRoasEvent("60000", "USD", "PRECISE", "ca-app-pub-1/1", "AdMobAdapter");
+    services::UserEarningsController::addNewUserEarningsEvent().Invoke(0.06f, true);
+    gateway->LogSimpleEvent("menu");
+    gateway->SetUserProperty("p", "v");
+    EXPECT_TRUE(AnalyticsLines().empty());
+    Client().Flush();
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_FALSE(fs::exists(File(Analytics::kLogFile)));
+}
