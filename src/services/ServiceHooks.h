@@ -13,7 +13,7 @@ class ServiceHooks {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    /// True when an age is stored and it is below the age limit.
+    /// True when an age is stored and it is below the age limit (the consent controller's rule).
     static bool IsUserUnderAge();
     static void SetUnderAgeCheck(std::function<bool()> check);
 

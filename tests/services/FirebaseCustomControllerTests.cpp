@@ -35,6 +35,20 @@ protected:
         c->adsPlacaments = {&start, &end};
         return c;
     }
+    /// A fresh process state, as at the start of a later run (the data folder stays).
+    void NewRun() {
+        firebase::App::Destroy();
+        ResetProcessState();
+        adsStarted = 0;
+        services::ServiceHooks::SetAdsStarter([this] { ++adsStarted; });
+    }
+    /// Runs the whole chain once in a new run against the server as it is now.
+    bool RunAgain() {
+        StartApp(Options(server.Url("/c")));
+        AddController("Controller of run " + std::to_string(++runs));
+        return RunChain();
+    }
+    int runs = 0;
     bool RunChain() {
         return Settle([this] { return adsStarted > 0 || driver.Logs().Contains("Could not resolve"); });
     }
@@ -110,9 +124,7 @@ TEST_F(FirebaseStartTest, FailedFetchesLeaveTheDefaultsAndStillStartTheAds) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetProcessState();
-        adsStarted = 0;
-        services::ServiceHooks::SetAdsStarter([this] { ++adsStarted; });
+        NewRun();
         auto o = Options(c.source(server));
         o.remoteConfig.fetchTimeoutSeconds = 0.3;
         StartApp(o);
@@ -155,18 +167,12 @@ TEST_F(FirebaseStartTest, ValuesActivatedInAnEarlierRunHoldWhenTheFetchFails) {
     StartApp(Options(server.Url("/c")));
     AddController();
     ASSERT_TRUE(RunChain());
-    firebase::App::Destroy();
 
     // A later run: the server is down, the placements are back as authored.
-    ResetProcessState();
-    adsStarted = 0;
-    services::ServiceHooks::SetAdsStarter([this] { ++adsStarted; });
+    NewRun();
     end = Placement("interstitial_end", "ca-app-pub-1/2");
     server.AnswerStatus(503);
-    StartApp(Options(server.Url("/c")));
-    FirebaseCustomController::instance = nullptr;
-    AddController("Controller of the second run");
-    ASSERT_TRUE(RunChain());
+    ASSERT_TRUE(RunAgain());
     EXPECT_FALSE(ads::Komunikacija::isDefaultLocation);
     EXPECT_EQ(end.adUnitID, "remote");
 }
@@ -176,15 +182,9 @@ TEST_F(FirebaseStartTest, NoChangeAnswerKeepsTheValuesInForce) {
     StartApp(Options(server.Url("/c")));
     AddController();
     ASSERT_TRUE(RunChain());
-    firebase::App::Destroy();
-    ResetProcessState();
-    adsStarted = 0;
-    services::ServiceHooks::SetAdsStarter([this] { ++adsStarted; });
+    NewRun();
     server.Answer200(R"({"state":"NO_CHANGE"})");
-    StartApp(Options(server.Url("/c")));
-    FirebaseCustomController::instance = nullptr;
-    AddController("Controller of the second run");
-    ASSERT_TRUE(RunChain());
+    ASSERT_TRUE(RunAgain());
     EXPECT_FALSE(ads::Komunikacija::isDefaultLocation);
 }
 
