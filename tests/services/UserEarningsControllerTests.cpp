@@ -31,6 +31,11 @@ protected:
         driver.Step();
     }
     void Earn(float amount) { UserEarningsController::addNewUserEarningsEvent().Invoke(amount, true); }
+    /// The platform reports a focus or pause change; components hear it on the next frame.
+    void Lifecycle(engine::LifecycleEvent e) {
+        driver.Backend().Push(e);
+        driver.Step();
+    }
     std::string Stored(const char* key) { return driver.Prefs().GetString(key); }
     void Later(double seconds) {
         now += std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(seconds));
@@ -110,22 +115,22 @@ TEST_F(EarningsTest, FirstLaunchStartsSessionOneAndFocusGapsDecideNewSessions) {
     EXPECT_EQ(common::PackedDateTime::FromText(firstStart), now);
 
     Later(100);
-    driver.Engine().SetApplicationFocus(false);
+    Lifecycle(engine::LifecycleEvent::FocusLost);
     EXPECT_EQ(Stored("TimeSpentInApplication"), "100");
     Later(20);
-    driver.Engine().SetApplicationFocus(true);
+    Lifecycle(engine::LifecycleEvent::FocusGained);
     EXPECT_EQ(driver.Prefs().GetInt("SessionsCount"), 1);
     EXPECT_EQ(Stored("StartSessionTimestamp"), firstStart);
 
     Later(10);
-    driver.Engine().SetApplicationFocus(false);
+    Lifecycle(engine::LifecycleEvent::FocusLost);
     EXPECT_EQ(Stored("TimeSpentInApplication"), "130");
     Later(40);
-    driver.Engine().SetApplicationFocus(true);
+    Lifecycle(engine::LifecycleEvent::FocusGained);
     EXPECT_EQ(driver.Prefs().GetInt("SessionsCount"), 2);
     EXPECT_NE(Stored("StartSessionTimestamp"), firstStart);
     Later(5);
-    driver.Engine().SetApplicationFocus(false);
+    Lifecycle(engine::LifecycleEvent::FocusLost);
     EXPECT_EQ(Stored("TimeSpentInApplication"), "135");
 }
 
@@ -142,7 +147,7 @@ TEST_F(EarningsTest, TimestampTextThatIsNotANumberCountsAsAbsent) {
 TEST_F(EarningsTest, PauseLogsAndClearsTheSessionRevenue) {
     AddEarnings();
     Earn(0.25f);
-    driver.Engine().SetApplicationPaused(true);
+    Lifecycle(engine::LifecycleEvent::Paused);
     EXPECT_TRUE(driver.Logs().Contains("EFLOGS currentSessionRevenue: 0.25"));
     EXPECT_TRUE(driver.Logs().Contains("EFLOGS currentSessionRevenueForAds: 0.25"));
     EXPECT_EQ(earnings->currentSessionRevenue, 0.0f);

@@ -38,8 +38,8 @@ TEST_F(TicTacToeScene, BrokenTextDataIsLoggedAndReadsEmpty) {
 
 TEST(TekstoviIgre, DeeplyNestedTextsAreRefusedWithOneLogLine) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    for (const std::string& text :
-         {"{\"jezici\":" + deep + "}", "{\"JePobedio\":[" + deep + "]}", "{\"dugmadJezika\":[" + deep + "]}"}) {
+    for (const std::string& text : {"{\"jezici\":" + deep + "}", "{\"JePobedio\":[" + deep + "]}",
+                                    "{\"dugmadJezika\":[" + deep + "]}"}) {
         engine::LogCapture logs;
         TekstoviIgre t = TekstoviIgre::IzJsona(text);
         EXPECT_EQ(logs.Count("Tic-tac-toe texts are not valid JSON (nested deeper than 64 levels)"), 1);
