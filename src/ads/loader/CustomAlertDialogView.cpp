@@ -45,10 +45,7 @@ CustomAlertDialogAsHelper* BuildCustomAlertDialog(engine::Scene& s) {
         Color::White();
 
     auto* card = kit::Object(s, view, "AlertCard");
-    auto* place = card->AddComponent<kit::AnchorToSafeArea>();
-    place->canvas = canvas;
-    place->fitSize = {960, 560};
-    place->margin = 30;
+    kit::Anchor(card, {0.5f, 0.5f}, {}, {960, 560}, 30)->canvas = canvas;
     kit::Shape(s, card, "AlertPanel", {0, 0, 0.01f}, kit::SpriteShape::RoundedRectangle, {900, 500},
                Color::White(), SortKey{kDialogLayer, 1}, 0.08f);
     auto* title = kit::Label(s, card, kAlertTitle, "", {0, 75, 0}, 58, Color::Hex(0x263238),

@@ -31,10 +31,7 @@ constexpr float kBarHeight = 0.42f;
 /// One progress bar: a rounded track with a fill image, anchored to an edge.
 engine::Image* Bar(Scene& s, const char* name, Vector2 anchor, float offsetY, bool turned) {
     auto* group = kit::Object(s, nullptr, std::string(name) + "Traka");
-    auto* place = group->AddComponent<kit::AnchorToSafeArea>();
-    place->anchor = anchor;
-    place->offset = {0, offsetY};
-    place->fitSize = {kBarWidth + 0.8f, 1.0f};
+    kit::Anchor(group, anchor, {0, offsetY}, {kBarWidth + 0.8f, 1.0f});
     if (turned)
         group->GetTransform().SetLocalEulerAngles({0, 0, 180});
     kit::Shape(s, group, "Okvir", {0, 0, 0.02f}, kit::SpriteShape::RoundedRectangle,
@@ -108,8 +105,7 @@ void BuildLoaderScene(Scene& s, const LoaderSceneInputs& inputs) {
                  SortKey{-10, 0});
 
     auto* middle = kit::Object(s, nullptr, "Sredina");
-    auto* place = middle->AddComponent<kit::AnchorToSafeArea>();
-    place->fitSize = {8.4f, 9.0f};
+    kit::Anchor(middle, {0.5f, 0.5f}, {}, {8.4f, 9.0f});
     // The game's name, as the menu shows it.
     auto* face =
         kit::Label(s, middle, "NaslovFaceOff", "Face-Off", {0, 3.4f, 0}, 1.7f, Color::White(), SortKey{0, 5});

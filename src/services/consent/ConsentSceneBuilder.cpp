@@ -70,8 +70,7 @@ void Arrow(Scene& s, GameObject* parent, const char* name, const char* glyph, fl
 
 NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click) {
     auto* screen = kit::Object(s, nullptr, names::kAgeScreen);
-    auto* anchor = screen->AddComponent<kit::AnchorToSafeArea>();
-    anchor->fitSize = {9.6f, 18.4f};
+    kit::Anchor(screen, {0.5f, 0.5f}, {}, {9.6f, 18.4f});
     auto* wheel = screen->AddComponent<NeutralAgeScreenController>();
     wheel->alphaFactor = 0.55f;
     wheel->scaleFactor = 0.84f;
@@ -127,8 +126,7 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
 
 GameObject* BuildLoader(Scene& s) {
     auto* loader = kit::Object(s, nullptr, names::kLoader);
-    auto* anchor = loader->AddComponent<kit::AnchorToSafeArea>();
-    anchor->fitSize = {8.0f, 4.0f};
+    kit::Anchor(loader, {0.5f, 0.5f}, {}, {8.0f, 4.0f});
     kit::Shape(s, loader, "SpinnerTrack", {0, 0.6f, 0.1f}, kit::SpriteShape::Ring, {1.8f, 1.8f},
                Color::Hex(0xcfdbe7), SortKey{0, 1})
         ->ringWidth = 0.18f;
