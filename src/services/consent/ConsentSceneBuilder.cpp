@@ -51,13 +51,21 @@ engine::TextLabel* Text(Scene& s, GameObject* parent, const char* name, int entr
 }
 
 /// A round arrow button that steps the wheel while it is held.
-void Arrow(Scene& s, GameObject* parent, const char* name, const char* glyph, float y,
+void Arrow(Scene& s, GameObject* parent, const char* name, float direction, float y,
            std::function<void()> press, std::function<void()> release, engine::AudioSource* click) {
     auto* face = kit::Shape(s, parent, name, {0, y, 0}, kit::SpriteShape::Circle, {1.5f, 1.5f}, kAccent,
                             SortKey{0, 3});
     kit::Shadow(s, face->GetGameObject(), "Senka", {0, -0.08f, 0.01f}, {1.5f, 1.5f}, Color(0, 0, 0, 0.15f),
                 SortKey{0, 2}, kit::kDefaultCorner, kit::SpriteShape::Circle);
-    kit::Label(s, face->GetGameObject(), "Tekst", glyph, {0, 0.04f, 0}, 0.8f, Color::White(), SortKey{0, 4});
+    // A chevron of two rounded bars, pointing up (direction 1) or down (-1).
+    for (int side = -1; side <= 1; side += 2) {
+        auto* arm = kit::Shape(s, face->GetGameObject(), side < 0 ? "Levo" : "Desno",
+                               {0.17f * static_cast<float>(side), -0.06f * direction, 0},
+                               kit::SpriteShape::RoundedRectangle, {0.62f, 0.17f}, Color::White(),
+                               SortKey{0, 4}, 0.5f);
+        arm->GetGameObject()->GetTransform().SetLocalEulerAngles(
+            {0, 0, -45.0f * static_cast<float>(side) * direction});
+    }
     auto* button = kit::AddButton(face->GetGameObject(), {1.6f, 1.6f});
     auto* hold = face->GetGameObject()->AddComponent<HoldButton>();
     hold->button = button;
@@ -94,10 +102,10 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     float top = kWheelCenterY + cardHeight / 2;
     float bottom = kWheelCenterY - cardHeight / 2;
     Arrow(
-        s, screen, names::kUpArrow, "\u25b2", top + 1.0f, [wheel] { wheel->UpArrowPressed(); },
+        s, screen, names::kUpArrow, 1, top + 1.0f, [wheel] { wheel->UpArrowPressed(); },
         [wheel] { wheel->UpArrowReleased(); }, click);
     Arrow(
-        s, screen, names::kDownArrow, "\u25bc", bottom - 1.0f, [wheel] { wheel->DownArrowPressed(); },
+        s, screen, names::kDownArrow, -1, bottom - 1.0f, [wheel] { wheel->DownArrowPressed(); },
         [wheel] { wheel->DownArrowReleased(); }, click);
 
     Text(s, screen, names::kAgeHint, names::kEntryAgeHint, {0, bottom - 2.5f, 0}, 0.56f, kSoftInk, 9.0f,
