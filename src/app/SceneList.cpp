@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "ads/Komunikacija.h"
 #include "ads/loader/LoaderNames.h"
 #include "ads/loader/LoaderSceneBuilder.h"
 #include "app/Services.h"
@@ -27,6 +28,7 @@ ads::loader::LoaderSceneInputs LoaderInputs() {
         if (menu::SoundManager::instance)
             menu::SoundManager::instance->PlayRegularClickSound();
     };
+    inputs.startValues.showEntryAdsFirstSession = [] { return ads::Komunikacija::showEntryAdsFirstSession; };
     inputs.onlineCheck = common::Settings::GetBool(ads::loader::kOnlineCheckSetting, false);
     return inputs;
 }
@@ -34,6 +36,7 @@ ads::loader::LoaderSceneInputs LoaderInputs() {
 menu::ConsentHooks EntryConsentHooks() {
     menu::ConsentHooks hooks;
     hooks.isFormAvailable = [] { return consent::GDPRController::isFormAvailable; };
+    hooks.revokeConsentSettingsRequired = [] { return ads::Komunikacija::revoke_consent_settings_required; };
     hooks.loadConsentFormFromSettings = [] {
         if (consent::GDPRController::instance)
             consent::GDPRController::instance->LoadConsentFormFromSettings();
