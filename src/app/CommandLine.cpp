@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "localization/TextTable.h"
+
 namespace app {
 namespace {
 template <class T>
@@ -24,6 +26,9 @@ const char* UsageText() {
            "  --screenshot FILE   with --frames: save a PNG of the last frame\n"
            "  --record FILE       write every input event with its frame\n"
            "  --replay FILE       play a recorded session back\n"
+           "  --language NAME     play in this language from now on (stored as \"jezik\"): Engleski,\n"
+           "                      Srpski, Nemacki, Francuski, Spanski, Italijanski, Portugalski,\n"
+           "                      Ruski, Grcki, Turski, Arapski, Japanski, Kineski or Koreanski\n"
            "  --help              show this text\n";
 }
 
@@ -59,6 +64,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--record") {
             if (!value(cl.recordFile))
                 return std::nullopt;
+        } else if (a == "--language") {
+            if (!value(cl.language))
+                return std::nullopt;
+            if (!localization::IsPlainTableName(cl.language)) {
+                error = "--language needs a language name such as Ruski, not '" + cl.language + "'";
+                return std::nullopt;
+            }
         } else if (a == "--replay") {
             if (!value(cl.replayFile))
                 return std::nullopt;

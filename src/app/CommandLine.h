@@ -19,6 +19,8 @@ struct CommandLine {
     std::string screenshot;
     std::string recordFile;
     std::string replayFile;
+    /// A game-text table name such as "Ruski", stored as the language before the first scene.
+    std::string language;
     bool help = false;
 };
 

@@ -16,6 +16,8 @@
 #include "common/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,6 +29,14 @@ int main(int argc, char** argv) {
     }
     if (cl->help) {
         std::fputs(app::UsageText(), stdout);
+        // The scenes this build has, as --scene takes them.
+        backend::HeadlessBackend probeBackend;
+        engine::Engine probe(probeBackend);
+        app::RegisterScenes(probe);
+        std::fputs("Scenes (--scene NAME):\n", stdout);
+        for (const auto& entry : shared::Scenes::kBuildList)
+            if (const std::string* name = probe.SceneNameAt(entry.buildIndex))
+                std::printf("  %2d  %s\n", entry.buildIndex, name->c_str());
         return 0;
     }
 
@@ -63,6 +73,10 @@ int main(int argc, char** argv) {
     config.recordPath = cl->recordFile;
     config.replayPath = cl->replayFile;
     engine::Engine engine(*backend, config);
+    if (!cl->language.empty()) {
+        engine.Prefs().SetString(shared::PrefKeys::kJezik, cl->language);
+        engine.Prefs().Save();
+    }
     app::InstallDesktopPlatform(engine);
     app::RegisterScenes(engine);
     app::StartServices(engine);

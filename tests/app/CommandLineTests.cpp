@@ -9,10 +9,11 @@
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
-    auto cl = app::ParseCommandLine({"--scene", "TicTacToe", "--data-dir", "/tmp/d", "--settings", "s.json",
-                                     "--seed", "42", "--window", "800x600", "--headless", "--frames", "30",
-                                     "--screenshot", "x.png", "--record", "r.jsonl", "--replay", "p.jsonl"},
-                                    error);
+    auto cl = app::ParseCommandLine(
+        {"--scene", "TicTacToe", "--data-dir", "/tmp/d",     "--settings", "s.json",     "--seed",
+         "42",      "--window",  "800x600",    "--headless", "--frames",   "30",         "--screenshot",
+         "x.png",   "--record",  "r.jsonl",    "--replay",   "p.jsonl",    "--language", "Ruski"},
+        error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->scene, "TicTacToe");
     EXPECT_EQ(cl->dataDir, "/tmp/d");
@@ -25,13 +26,14 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(cl->screenshot, "x.png");
     EXPECT_EQ(cl->recordFile, "r.jsonl");
     EXPECT_EQ(cl->replayFile, "p.jsonl");
+    EXPECT_EQ(cl->language, "Ruski");
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},           {"--seed"},           {"--seed", "-1"},
-        {"--seed", "abc"},     {"--frames", "1.5"},  {"--window", "800"},
-        {"--window", "10x10"}, {"--window", "800x"}, {"--scene"},
+        {"--bogus"},         {"--seed"},          {"--seed", "-1"},           {"--seed", "abc"},
+        {"--frames", "1.5"}, {"--window", "800"}, {"--window", "10x10"},      {"--window", "800x"},
+        {"--scene"},         {"--language"},      {"--language", "../Ruski"},
     };
     for (const auto& args : bad) {
         std::string error;

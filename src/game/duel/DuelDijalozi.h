@@ -1,18 +1,34 @@
 // Builds the duel's two dialogs, hidden: pause (Continue, Restart, Main menu)
-// and game over (New game, Main menu). Each covers the whole screen with a
-// shade that catches taps, so the answer buttons cannot be hit under it.
+// and game over (who won, the final score, New game, Main menu). Each covers
+// the whole screen with a shade that catches taps, so the answer buttons
+// cannot be hit under it, and shows one card to each player: the top
+// player's is the bottom one turned half a turn, as the question panels are.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "engine/Rendering.h"
 #include "engine/Scene.h"
+#include "localization/LocalizeMainScene.h"
 
 namespace duel {
 
+class GameOverDialog;
 class ZahtevReklame;
+
+/// Two labels of one kind, the bottom player's first.
+using ParLabela = std::array<engine::TextLabel*, 2>;
 
 struct DuelDijalozi {
     engine::GameObject* pauza = nullptr;
     engine::GameObject* kraj = nullptr;
+    GameOverDialog* krajDijalog = nullptr;
+    // The labels the duel's text loader fills (entries 11 to 15 of the game texts).
+    ParLabela pauzaMeni{}, pauzaRestart{}, pauzaNastavi{}, krajMeni{}, krajNaslov{};
+    /// Labels with entries of their own beyond that loader's.
+    std::vector<localization::LocalizationPair> ostaliTekstovi;
 };
 
 DuelDijalozi NapraviDijaloge(engine::Scene& s, engine::GameObject* pauseButton, ZahtevReklame* zahtev);

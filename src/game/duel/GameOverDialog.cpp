@@ -1,5 +1,7 @@
 #include "game/duel/GameOverDialog.h"
 
+#include <string>
+
 #include "engine/Input.h"
 #include "game/duel/Imena.h"
 #include "game/shared/SceneNames.h"
@@ -9,6 +11,20 @@ namespace duel {
 void GameOverDialog::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Return))
         NewGameButtonClicked();
+}
+
+void GameOverDialog::PrikaziIshod(int pobednik, int poeniDole, int poeniGore) {
+    for (int i = 0; i < 2; ++i) {
+        bool pobedio = pobednik == i + 1;
+        auto idx = static_cast<std::size_t>(i);
+        if (pobeda[idx])
+            pobeda[idx]->SetActive(pobedio);
+        if (poraz[idx])
+            poraz[idx]->SetActive(!pobedio);
+        int moji = i == 0 ? poeniDole : poeniGore, njegovi = i == 0 ? poeniGore : poeniDole;
+        if (rezultat[idx])
+            rezultat[idx]->text = std::to_string(moji) + " : " + std::to_string(njegovi);
+    }
 }
 
 void GameOverDialog::NewGameButtonClicked() {

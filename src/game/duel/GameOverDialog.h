@@ -1,14 +1,26 @@
-// The dialog that closes a duel, shown 4 seconds after a player has won: New
-// game or Main menu, each after asking for an ad. At a keyboard, Enter is New
+// The dialog that closes a duel, shown 4 seconds after a player has won: who
+// won and the final score for each player, then New game or Main menu, each
+// after asking for an ad. At a keyboard, Enter is New
 // game and Escape (handled by the duel controller) is Main menu.
 #pragma once
 
+#include <array>
+
+#include "engine/GameObject.h"
+#include "engine/Rendering.h"
 #include "game/duel/DijalogDuela.h"
 
 namespace duel {
 
 class GameOverDialog : public DijalogDuela {
 public:
+    // Per player, the bottom one first: the line shown to the winner, the one
+    // shown to the other player, and the final score with that player's points first.
+    std::array<engine::GameObject*, 2> pobeda{}, poraz{};
+    std::array<engine::TextLabel*, 2> rezultat{};
+
+    /// Fills in how the duel ended: `pobednik` 1 is the bottom player, 2 the top one.
+    void PrikaziIshod(int pobednik, int poeniDole, int poeniGore);
     /// Enter (or the keypad's) starts a new game, for players at a keyboard.
     void Update() override;
     void NewGameButtonClicked();

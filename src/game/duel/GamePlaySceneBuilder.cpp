@@ -10,12 +10,16 @@
 #include "engine/ParticleSystem.h"
 #include "game/duel/DuelDijalozi.h"
 #include "game/duel/DuelLayout.h"
+#include "game/duel/DuelTekstovi.h"
 #include "game/duel/Imena.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/duel/PortretKamera.h"
 #include "game/duel/ZahtevReklame.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/Sounds.h"
+#include "localization/LocalizationKeys.h"
+#include "localization/LocalizeMainScene.h"
+#include "localization/XMLGlavna2.h"
 
 namespace duel {
 
@@ -36,6 +40,8 @@ constexpr float kRazmakDugmica = 3.5f;
 const Vector2 kVelicinaDugmeta{3.15f, 2.75f};
 constexpr float kPanelX = 1.05f;
 constexpr float kIzvanEkrana = 22.0f;
+// The winner's banner in the game texts.
+constexpr int kUnosPobedaBaner = 51;
 
 struct Polovina {
     GameObject* koren;
@@ -126,11 +132,12 @@ engine::TextLabel* BrojOdbrojavanja(engine::Scene& s, GameObject* grupa, const P
     kit::AddShape(kit::Object(s, o, std::string("Prsten") + p.strana), SpriteShape::Ring, {4.1f, 4.1f},
                   Color::White(), {kOdbrojavanjeSloj, 1});
     GameObject* spremi = kit::Object(s, koren, std::string("Spremi") + p.strana, {0, -8.3f, 0});
-    kit::AddShape(spremi, SpriteShape::RoundedRectangle, {4.6f, 1.1f}, Color::Hex(kTamna, 0.85f),
+    kit::AddShape(spremi, SpriteShape::RoundedRectangle, {6.8f, 1.1f}, Color::Hex(kTamna, 0.85f),
                   {kOdbrojavanjeSloj, 0})
         ->cornerRadius = 0.5f;
-    kit::Label(s, spremi, std::string("SpremiTekst") + p.strana, "Get ready!", {}, 0.7f, Color::White(),
-               {kOdbrojavanjeSloj + 1, kRedTeksta});
+    kit::Label(s, spremi, std::string("SpremiTekst") + p.strana, "Get ready!", {}, 0.66f, Color::White(),
+               {kOdbrojavanjeSloj + 1, kRedTeksta})
+        ->maxWidth = 6.4f;
     animacija = o->AddComponent<engine::Animation>();
     engine::AnimationClip c;
     c.name = Imena::kOdbrojavanje;
@@ -151,8 +158,10 @@ engine::Animation* Pobeda(engine::Scene& s, const Polovina& p, engine::ParticleS
                 {kPobedaSloj, -1}, kSenkaUgao, SpriteShape::RoundedRectangle);
     kit::AddShape(o, SpriteShape::RoundedRectangle, {9.4f, 3.2f}, Color::Hex(kZuta), {kPobedaSloj, 0})
         ->cornerRadius = 0.35f;
-    kit::Label(s, o, std::string("YouWinTekst") + p.strana, "YOU WIN!", {}, 1.5f, Color::Hex(kTamna),
-               {kPobedaSloj + 1, kRedTeksta});
+    // Between the two stars; a long word wraps onto a second line.
+    kit::Label(s, o, std::string("YouWinTekst") + p.strana, "YOU WIN!", {}, 1.2f, Color::Hex(kTamna),
+               {kPobedaSloj + 1, kRedTeksta})
+        ->maxWidth = 5.9f;
     for (float x : {-3.75f, 3.75f})
         kit::AddShape(kit::Object(s, o, "Zvezda", {x, 0, 0}), SpriteShape::Texture, {1.5f, 1.5f},
                       Color::White(), {kPobedaSloj + 1, 0})
@@ -172,6 +181,37 @@ engine::Animation* Pobeda(engine::Scene& s, const Polovina& p, engine::ParticleS
     cestice->maxLifetime = 2.6f;
     cestice->spawnRadius = 1.0f;
     return a;
+}
+
+engine::TextLabel* LabelaObjekta(engine::Scene& s, const std::string& ime) {
+    GameObject* o = s.FindAny(ime);
+    return o ? o->GetComponent<engine::TextLabel>() : nullptr;
+}
+
+// The texts in the stored language: the duel's loader for the count-down and
+// the dialogs' buttons and title, the entry list for the rest.
+void NapraviTekstove(engine::Scene& s, DuelDijalozi& d) {
+    GameObject* o = kit::Object(s, nullptr, "Tekstovi");
+    auto* glavna = o->AddComponent<localization::XMLGlavna2>();
+    glavna->normalFont = localization::kFontUniversal;
+    glavna->specialFont = localization::kFontWideLatin;
+    glavna->Tekstovi = {LabelaObjekta(s, "SpremiTekstDole"),
+                        LabelaObjekta(s, "SpremiTekstGore"),
+                        d.pauzaMeni[0],
+                        d.pauzaMeni[1],
+                        d.pauzaRestart[0],
+                        d.pauzaRestart[1],
+                        d.pauzaNastavi[0],
+                        d.pauzaNastavi[1],
+                        d.krajMeni[0],
+                        d.krajMeni[1],
+                        d.krajNaslov[0],
+                        d.krajNaslov[1]};
+    o->AddComponent<DuelTekstovi>()->glavna = glavna;
+    auto* ostali = o->AddComponent<localization::LocalizeMainScene>();
+    ostali->localizationTexts = d.ostaliTekstovi;
+    for (const char* ime : {"YouWinTekstDole", "YouWinTekstGore"})
+        ostali->localizationTexts.push_back({s.FindAny(ime), kUnosPobedaBaner});
 }
 
 GameObject* DugmePauza(engine::Scene& s) {
@@ -248,6 +288,8 @@ void BuildGamePlayScene(engine::Scene& s) {
     DuelDijalozi dijalozi = NapraviDijaloge(s, pauza, zahtev);
     m->pauseDialog = dijalozi.pauza;
     m->finishDialog = dijalozi.kraj;
+    m->krajDijalog = dijalozi.krajDijalog;
+    NapraviTekstove(s, dijalozi);
 
     GameObject* zvukovi = kit::Object(s, nullptr, "Zvukovi");
     m->WinerZvuk = kit::Sound(s, zvukovi, "WinerZvuk", shared::Sounds::kWin);

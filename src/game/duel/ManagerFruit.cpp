@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "game/duel/GameOverDialog.h"
 #include "game/duel/Imena.h"
 #include "game/duel/Pitanje.h"
 #include "game/duel/ZahtevReklame.h"
@@ -286,6 +287,9 @@ engine::Routine ManagerFruit::Pogodio(int p) {
     *igrac.poeni += 1;
     Postavi(igrac.score, std::to_string(*igrac.poeni));
     PustiPanele(Imena::kOdlaziDole, Imena::kOdlaziGore);
+    // The winning question's answers leave with its panels.
+    if (*igrac.poeni >= kPoeniZaPobedu)
+        PrikaziObjekat(DugmiciSveMath, false);
     co_await engine::WaitForSeconds(0.5f);
     if (*igrac.poeni >= kPoeniZaPobedu) {
         // Two plain calls rather than a choice between two routines: clang 14 crashes
@@ -350,6 +354,8 @@ engine::Routine ManagerFruit::Pobedio(int p) {
         igrac.win->Emit(100);
     co_await engine::WaitForSeconds(4.0f);
     PrikaziObjekat(igrac.winer, false);
+    if (krajDijalog)
+        krajDijalog->PrikaziIshod(p, brojPoenaDole, brojPoenaGore);
     PrikaziObjekat(finishDialog, true);
 }
 

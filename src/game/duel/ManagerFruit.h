@@ -19,6 +19,7 @@
 
 namespace duel {
 
+class GameOverDialog;
 class ZahtevReklame;
 
 class ManagerFruit : public engine::Component {
@@ -45,6 +46,8 @@ public:
     engine::Animation* WinerGore = nullptr;
     engine::GameObject* pauseDialog = nullptr;
     engine::GameObject* finishDialog = nullptr;
+    /// Told who won before it is shown.
+    GameOverDialog* krajDijalog = nullptr;
     engine::GameObject* OdbrojavanjeCelo = nullptr;
     engine::Animation* BrojiAnimator = nullptr;
     engine::Animation* BrojiAnimator2 = nullptr;

@@ -61,3 +61,32 @@ TEST_F(GameOverDialogTest, EnterStartsANewGameFromTheKeyboard) {
     EXPECT_TRUE(d.IsShown("OdbrojavanjeCelo"));
     EXPECT_EQ(d.Label("ScoreDole"), "0");
 }
+
+TEST_F(GameOverDialogTest, EachPlayerReadsWhoWonAndTheScoreTheirWayUp) {
+    StartDuel();
+    for (int i = 0; i < 3; ++i)
+        Score(true);
+    for (int i = 0; i < 9; ++i)
+        Score(false);
+    ASSERT_TRUE(d.Tap(Correct(false)));
+    EXPECT_FALSE(d.IsShown("DugmiciSveMath")) << "the winning question's answers leave with its panels";
+    d.Advance(4.6f);
+    ASSERT_TRUE(d.IsShown("GameOverDialog"));
+    EXPECT_FALSE(d.IsShown("DugmiciSveMath"));
+    EXPECT_TRUE(d.IsShown("KrajPoraz"));
+    EXPECT_FALSE(d.IsShown("KrajPobeda"));
+    EXPECT_TRUE(d.IsShown("KrajPobedaGore"));
+    EXPECT_FALSE(d.IsShown("KrajPorazGore"));
+    EXPECT_EQ(d.Label("KrajPobedaGore"), "You won!");
+    EXPECT_EQ(d.Label("KrajPoraz"), "Your friend won!");
+    EXPECT_EQ(d.Label("KrajRezultat"), "3 : 10");
+    EXPECT_EQ(d.Label("KrajRezultatGore"), "10 : 3");
+    // The top card is the bottom one turned half a turn, so its buttons lie mirrored.
+    auto bottom = d.ScreenPointOf("DugmeRestartKraj"), top = d.ScreenPointOf("DugmeRestartKrajGore");
+    ASSERT_TRUE(bottom && top);
+    EXPECT_NEAR(bottom->x + top->x, 1080, 1);
+    EXPECT_NEAR(bottom->y + top->y, 1920, 1);
+    ASSERT_TRUE(d.Tap("DugmeRestartKrajGore"));
+    EXPECT_EQ(d.CurrentScene(), "GamePlayScene");
+    EXPECT_EQ(d.Label("ScoreDole"), "0");
+}

@@ -88,3 +88,17 @@ TEST_F(PauseDialogTest, RestartAndMainMenuWithAndWithoutKomunikacija) {
         d.Step();
     }
 }
+
+TEST_F(PauseDialogTest, TheTopPlayerHasTheSameButtonsTheirWayUp) {
+    OpenPause();
+    EXPECT_EQ(d.Label("PauzaNaslov"), "Paused");
+    EXPECT_EQ(d.Label("PauzaNaslovGore"), "Paused");
+    EXPECT_EQ(d.Label("DugmeContinueGore"), d.Label("DugmeContinue"));
+    ASSERT_TRUE(d.Tap("DugmeContinueGore"));
+    EXPECT_FALSE(d.IsShown("PauseDialog"));
+    EXPECT_TRUE(d.IsShown("PauseButtonSprite"));
+    d.PressKey(KeyCode::Escape);
+    ASSERT_TRUE(d.IsShown("PauseDialog"));
+    ASSERT_TRUE(d.Tap("DugmeMenuPauzaGore"));
+    EXPECT_EQ(d.CurrentScene(), "MainScene");
+}

@@ -1,0 +1,17 @@
+#include "game/duel/DuelTekstovi.h"
+
+#include "localization/GameTextLoader.h"
+#include "localization/LocalizationKeys.h"
+
+namespace duel {
+
+void DuelTekstovi::Start() {
+    if (!glavna || localization::StoredLanguage(localization::kDefaultLanguage) != localization::kArabic)
+        return;
+    glavna->SrediArapski();
+    for (engine::TextLabel* label : glavna->Tekstovi)
+        if (label)
+            label->rightToLeft = true;
+}
+
+}  // namespace duel
