@@ -15,6 +15,7 @@
 #include "game/practice/TutorialSceneBuilder.h"
 #include "game/shared/SceneNames.h"
 #include "game/tictactoe/TicTacToeSceneBuilder.h"
+#include "services/FirebaseCustomController.h"
 #include "services/consent/ConsentSceneBuilder.h"
 #include "services/consent/GDPRController.h"
 
@@ -28,6 +29,7 @@ ads::loader::LoaderSceneInputs LoaderInputs() {
         if (menu::SoundManager::instance)
             menu::SoundManager::instance->PlayRegularClickSound();
     };
+    inputs.startValues.showAdsOnStart = [] { return services::FirebaseCustomController::showAdsOnStart; };
     inputs.startValues.showEntryAdsFirstSession = [] { return ads::Komunikacija::showEntryAdsFirstSession; };
     inputs.onlineCheck = common::Settings::GetBool(ads::loader::kOnlineCheckSetting, false);
     return inputs;

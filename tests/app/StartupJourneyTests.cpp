@@ -4,6 +4,7 @@
 // the dialog when the deployment asks for the online check.
 #include <gtest/gtest.h>
 
+#include "ads/Komunikacija.h"
 #include "ads/loader/FakeLoader.h"
 #include "ads/loader/LoaderNames.h"
 #include "app/SceneList.h"
@@ -67,6 +68,15 @@ TEST_F(StartupJourney, ReturningPlayerGoesThroughTheLoaderToTheMenu) {
     ASSERT_TRUE(d().StepUntil([&] { return d().IsShown(ads::loader::kContinueButton); }, 6));
     ASSERT_TRUE(d().Tap(ads::loader::kContinueButton));
     ASSERT_TRUE(Reaches(shared::Scenes::kMainScene, 0.5f));
+}
+
+TEST_F(StartupJourney, RemoteFirstSessionSwitchRunsTheLoader) {
+    ads::Komunikacija::showEntryAdsFirstSession = true;
+    d().Prefs().SetInt(GDPRController::userAgePrefsKey, 30);
+    ASSERT_TRUE(Open(app::FirstScene()));
+    ASSERT_TRUE(Reaches(shared::Scenes::kLoader, 5.5f));
+    EXPECT_TRUE(d().StepUntil([&] { return d().IsShown(ads::loader::kContinueButton); }, 6));
+    ads::Komunikacija::showEntryAdsFirstSession = false;
 }
 
 TEST_F(StartupJourney, OfflineWithoutTheOnlineCheckStillReachesTheMenu) {
