@@ -4,7 +4,8 @@
 // the placeholder is chosen) and a short note on why we ask. Nothing on the
 // screen favours one answer over another. While the consent module is asked,
 // a spinner with "Loading…" takes the wheel's place. The whole group keeps to
-// the safe area and shrinks to fit narrow phones.
+// the safe area and shrinks to fit narrow phones. On the desktop the Up and
+// Down keys hold the arrows and Enter confirms.
 #include "services/consent/ConsentSceneBuilder.h"
 
 #include "common/AnchorToSafeArea.h"
@@ -15,6 +16,7 @@
 #include "services/consent/ConsentNames.h"
 #include "services/consent/GDPRController.h"
 #include "services/consent/HoldButton.h"
+#include "services/consent/KeyClick.h"
 #include "services/consent/NeutralAgeScreenController.h"
 #include "services/consent/QuillmarkHelper.h"
 
@@ -51,7 +53,7 @@ engine::TextLabel* Text(Scene& s, GameObject* parent, const char* name, int entr
 }
 
 /// A round arrow button that steps the wheel while it is held.
-void Arrow(Scene& s, GameObject* parent, const char* name, float direction, float y,
+void Arrow(Scene& s, GameObject* parent, const char* name, float direction, float y, engine::KeyCode key,
            std::function<void()> press, std::function<void()> release, engine::AudioSource* click) {
     auto* face = kit::Shape(s, parent, name, {0, y, 0}, kit::SpriteShape::Circle, {1.5f, 1.5f}, kAccent,
                             SortKey{0, 3});
@@ -69,6 +71,7 @@ void Arrow(Scene& s, GameObject* parent, const char* name, float direction, floa
     auto* button = kit::AddButton(face->GetGameObject(), {1.6f, 1.6f});
     auto* hold = face->GetGameObject()->AddComponent<HoldButton>();
     hold->button = button;
+    hold->key = key;
     hold->onPress = [press = std::move(press), click] {
         click->Play();
         press();
@@ -102,11 +105,11 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     float top = kWheelCenterY + cardHeight / 2;
     float bottom = kWheelCenterY - cardHeight / 2;
     Arrow(
-        s, screen, names::kUpArrow, 1, top + 1.0f, [wheel] { wheel->UpArrowPressed(); },
+        s, screen, names::kUpArrow, 1, top + 1.0f, engine::KeyCode::Up, [wheel] { wheel->UpArrowPressed(); },
         [wheel] { wheel->UpArrowReleased(); }, click);
     Arrow(
-        s, screen, names::kDownArrow, -1, bottom - 1.0f, [wheel] { wheel->DownArrowPressed(); },
-        [wheel] { wheel->DownArrowReleased(); }, click);
+        s, screen, names::kDownArrow, -1, bottom - 1.0f, engine::KeyCode::Down,
+        [wheel] { wheel->DownArrowPressed(); }, [wheel] { wheel->DownArrowReleased(); }, click);
 
     Text(s, screen, names::kAgeHint, names::kEntryAgeHint, {0, bottom - 2.5f, 0}, 0.56f, kSoftInk, 9.0f,
          false);
@@ -121,6 +124,7 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     Localize(caption, names::kEntryConfirm);
     auto* button = kit::AddButton(confirm->GetGameObject(), confirmSize, [click] { click->Play(); });
     wheel->confirmBtn = button;
+    confirm->GetGameObject()->AddComponent<KeyClick>()->button = button;
     auto* look = confirm->GetGameObject()->AddComponent<ConfirmButtonLook>();
     look->button = button;
     look->face = confirm;

@@ -1,13 +1,14 @@
 // Press and release of a button that acts while it is held (the age wheel's
-// arrows): it watches the engine button's held state and calls onPress when
-// a press begins on it and onRelease when that press ends, wherever the
-// finger lifts.
+// arrows): it watches the engine button's held state, and a keyboard key that
+// does the same on the desktop, and calls onPress when a press begins and
+// onRelease when it ends, wherever the finger lifts.
 #pragma once
 
 #include <functional>
 
 #include "engine/Canvas.h"
 #include "engine/Component.h"
+#include "engine/Input.h"
 
 namespace consent {
 
@@ -16,9 +17,10 @@ public:
     engine::Button* button = nullptr;
     std::function<void()> onPress;
     std::function<void()> onRelease;
+    engine::KeyCode key = engine::KeyCode::None;
 
     void Update() override {
-        bool now = button && button->Held();
+        bool now = (button && button->Held()) || (key != engine::KeyCode::None && engine::Input::GetKey(key));
         if (now == held)
             return;
         held = now;

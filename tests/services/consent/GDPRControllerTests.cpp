@@ -59,6 +59,20 @@ TEST_F(ConsentTest, NewPlayerPicksAYearAndTheGameOpens) {
     EXPECT_TRUE(gdpr()->GetGameObject()->LongLived());
 }
 
+TEST_F(ConsentTest, KeysTurnTheWheelAndConfirm) {
+    ASSERT_TRUE(Open(shared::Scenes::kConsent));
+    d().PressKey(engine::KeyCode::Return);
+    EXPECT_TRUE(d().IsShown(names::kAgeScreen)) << "Enter does nothing on the placeholder";
+    d().KeyDown(engine::KeyCode::Up);
+    d().Step();
+    d().KeyUp(engine::KeyCode::Up);
+    d().Step();
+    ASSERT_TRUE(d().StepUntil([&] { return !wheel()->continueLerpUp; }, 5));
+    EXPECT_EQ(MiddleYear(), "2007");
+    d().PressKey(engine::KeyCode::Return);
+    EXPECT_EQ(d().Prefs().GetInt(GDPRController::userAgePrefsKey, 0), 17);
+}
+
 TEST_F(ConsentTest, ReturningPlayerIsNotAskedAgain) {
     d().Prefs().SetInt(GDPRController::userAgePrefsKey, 30);
     ASSERT_TRUE(Open(shared::Scenes::kConsent));
