@@ -75,6 +75,8 @@ bool LogCapture::Contains(const std::string& fragment) const {
 }
 
 int LogCapture::Count(const std::string& fragment) const {
+    // Worker threads may be adding lines while a test looks.
+    std::lock_guard lock(logMutex);
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
         return l.text.find(fragment) != std::string::npos;
     }));

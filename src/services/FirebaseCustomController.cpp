@@ -89,8 +89,11 @@ void FirebaseCustomController::InitializeFirebaseRemoteConfig() {
     defaults[kShowEntryAdsFirstSession] = "false";
     defaults[kIsDefaultLocation] = "true";
     defaults[kRevokeConsent] = "false";
+    auto* app = firebase::App::Get();
+    if (!app)
+        return;
     std::weak_ptr<Life> weak = life;
-    firebase::App::Get()->GetRemoteConfig().SetDefaultsAsync(defaults).ContinueWithOnMainThread(
+    app->GetRemoteConfig().SetDefaultsAsync(defaults).ContinueWithOnMainThread(
         [this, weak](const firebase::Task<bool>&) {
             auto owner = weak.lock();
             if (owner && owner->alive)

@@ -3,13 +3,16 @@
 #include "services/firebase/App.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "common/Settings.h"
 
 namespace firebase {
 namespace {
-std::unique_ptr<App> current;
-}
+// The owner, and the pointer that worker threads may read while the main thread replaces it.
+std::unique_ptr<App> owner;
+std::atomic<App*> current{nullptr};
+}  // namespace
 
 const char* DependencyStatusName(DependencyStatus status) {
     return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
@@ -35,17 +38,19 @@ AppOptions AppOptionsFromSettings(const std::string& dataDir) {
 App::App(AppOptions o) : options(o), remoteConfig(o.remoteConfig), analytics(o.analytics) {}
 
 App& App::Create(AppOptions o) {
-    current.reset();
-    current = std::make_unique<App>(std::move(o));
-    return *current;
+    Destroy();
+    owner = std::make_unique<App>(std::move(o));
+    current = owner.get();
+    return *owner;
 }
 
 App* App::Get() {
-    return current.get();
+    return current.load();
 }
 
 void App::Destroy() {
-    current.reset();
+    current = nullptr;
+    owner.reset();
 }
 
 Task<DependencyStatus> App::CheckAndFixDependenciesAsync() {

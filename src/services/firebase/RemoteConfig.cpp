@@ -32,12 +32,12 @@ void RemoteConfig::LoadActivated() {
     if (!text)
         return;
     std::string why;
-    auto parsed = RemoteValues::Parse(*text, why);
+    auto parsed = RemoteValues::ParseStored(*text, why);
     if (!parsed) {
         common::DataFiles::SetAside(path, "activated remote values (" + why + ")");
         return;
     }
-    activated = std::move(parsed->values);
+    activated = std::move(*parsed);
 }
 
 void RemoteConfig::SaveActivated(const ValueMap& values) {

@@ -26,8 +26,11 @@ bool IsFetchResponse(const nlohmann::json& doc) {
 }
 }  // namespace
 
-std::optional<ParsedRemoteValues> RemoteValues::Parse(std::string_view text, std::string& why, int* skipped) {
-    auto doc = common::ParseBoundedJson(text, why, {kMaxDocumentBytes, 8});
+namespace {
+std::optional<ParsedRemoteValues> ParseDocument(std::string_view text, std::string& why, int* skipped,
+                                                bool fetchShapes) {
+    using R = RemoteValues;
+    auto doc = common::ParseBoundedJson(text, why, {R::kMaxDocumentBytes, 8});
     if (!doc)
         return std::nullopt;
     if (!doc->is_object()) {
@@ -36,7 +39,7 @@ std::optional<ParsedRemoteValues> RemoteValues::Parse(std::string_view text, std
     }
     ParsedRemoteValues parsed;
     const nlohmann::json* source = &*doc;
-    if (IsFetchResponse(*doc)) {
+    if (fetchShapes && IsFetchResponse(*doc)) {
         std::string state = doc->value("state", std::string("UPDATE"));
         if (state == "NO_CHANGE") {
             parsed.changed = false;
@@ -50,8 +53,8 @@ std::optional<ParsedRemoteValues> RemoteValues::Parse(std::string_view text, std
     int left = 0;
     for (auto it = source->begin(); it != source->end(); ++it) {
         auto value = AsText(it.value());
-        if (!value || it.key().empty() || it.key().size() > kMaxKeyLength || value->size() > kMaxValueBytes ||
-            parsed.values.size() >= kMaxEntries) {
+        if (!value || it.key().empty() || it.key().size() > R::kMaxKeyLength ||
+            value->size() > R::kMaxValueBytes || parsed.values.size() >= R::kMaxEntries) {
             ++left;
             continue;
         }
@@ -60,6 +63,18 @@ std::optional<ParsedRemoteValues> RemoteValues::Parse(std::string_view text, std
     if (skipped)
         *skipped = left;
     return parsed;
+}
+}  // namespace
+
+std::optional<ParsedRemoteValues> RemoteValues::Parse(std::string_view text, std::string& why, int* skipped) {
+    return ParseDocument(text, why, skipped, true);
+}
+
+std::optional<ValueMap> RemoteValues::ParseStored(std::string_view text, std::string& why) {
+    auto parsed = ParseDocument(text, why, nullptr, false);
+    if (!parsed)
+        return std::nullopt;
+    return std::move(parsed->values);
 }
 
 std::string RemoteValues::Serialize(const ValueMap& values) {

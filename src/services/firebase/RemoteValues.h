@@ -35,6 +35,8 @@ public:
                                                    int* skipped = nullptr);
     /// The stored form of activated values: a plain object of text values.
     static std::string Serialize(const ValueMap& values);
+    /// Reads the stored form back (always a plain object, whatever its keys are called).
+    static std::optional<ValueMap> ParseStored(std::string_view text, std::string& why);
     /// The service's boolean reading of a value text ("true", "1", "yes", "on" ...).
     static bool ToBoolean(const std::string& value);
 };
