@@ -4,6 +4,8 @@
 // quarter, the number and "Get ready!" for that quarter's player.
 #include "game/fourplayer/RaceLayout.h"
 
+#include <algorithm>
+
 #include "game/fourplayer/Imena4.h"
 
 namespace fourplayer::raspored {
@@ -94,7 +96,7 @@ void Sredina(Scene& s, ManagerFruit4Player& m, const Mere& mere) {
 void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstovi) {
     GameObject* celo = kit::Object(s, nullptr, "OdbrojavanjeCelo", {0, 0, -4.6f});
     m.OdbrojavanjeCelo = celo;
-    const float sirinaTeksta = 2 * mere.polaSirine - 1.4f;
+    const float sirinaTeksta = std::min(2 * mere.polaSirine - 1.4f, 13.2f);
     engine::TextLabel** brojevi[] = {&m.TekstBrojDole, &m.TekstBrojDoleDesno, &m.TekstBrojGore,
                                      &m.TekstBrojGoreDesno};
     engine::Animation** animatori[] = {&m.BrojiAnimator, &m.BrojiAnimator2, &m.BrojiAnimator3,
@@ -104,6 +106,13 @@ void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& 
         // Each half is laid out in its own players' frame: left and right as they see them.
         GameObject* pola = kit::Object(s, celo, gore ? "OdbrojavanjeGore" : "OdbrojavanjeDole");
         pola->GetTransform().SetLocalEulerAngles({0, 0, gore ? 180.0f : 0.0f});
+        // The rules on a card, so they read well across the middle line.
+        const engine::Vector2 kartica{std::min(sirinaTeksta + 0.8f, 14.0f), 3.9f};
+        kit::Shadow(s, pola, gore ? "KarticaGoreSenka" : "KarticaDoleSenka", {0, -5.5f, 0.15f}, kartica,
+                    Color(0, 0, 0, 0.12f), {kSredina.sortingLayer, -2}, 0.14f);
+        kit::Shape(s, pola, gore ? "KarticaGore" : "KarticaDole", {0, -5.35f, 0.1f},
+                   SpriteShape::RoundedRectangle, kartica, Color(1, 1, 1, 0.9f), {kSredina.sortingLayer, -1},
+                   0.14f);
         auto* uputstvo = kit::Label(s, pola, gore ? "UputstvoGore" : "UputstvoDole", "", {0, -4.4f, 0}, 0.82f,
                                     Color::Hex(kTamno), kSredina);
         uputstvo->maxWidth = sirinaTeksta;

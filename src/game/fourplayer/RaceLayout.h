@@ -36,8 +36,7 @@ inline constexpr engine::SortKey kPozadina{0, 0};
 inline constexpr engine::SortKey kDeoSloj{2, 0};
 inline constexpr engine::SortKey kSredina{5, 0};
 inline constexpr engine::SortKey kPanel{8, 0};
-inline constexpr engine::SortKey kBaner{9, 0};
-inline constexpr engine::SortKey kIskre{10, 0};
+inline constexpr engine::SortKey kBaner{6, 0};
 
 inline constexpr unsigned kTamno = 0x2b2840;
 inline constexpr unsigned kSivo = 0xd5d6de;

@@ -21,9 +21,9 @@ namespace {
 
 constexpr unsigned kZelena = 0x43a047, kNarandzasta = 0xf57c00, kPlava = 0x1e6fd6;
 
-GameObject* Zatamnjenje(Scene& s, GameObject* roditelj, float providnost) {
+GameObject* Zatamnjenje(Scene& s, GameObject* roditelj, float providnost, engine::SortKey sloj) {
     return kit::Shape(s, roditelj, roditelj->Name() + "Zatamnjenje", {0, 0, 0.2f}, SpriteShape::Rectangle,
-                      {80, 40}, Color(0.08f, 0.07f, 0.15f, providnost), kPanel)
+                      {80, 40}, Color(0.08f, 0.07f, 0.15f, providnost), sloj)
         ->GetGameObject();
 }
 
@@ -55,7 +55,7 @@ void Pauza(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstov
     m.PauzaGore->GetTransform().SetLocalEulerAngles({0, 0, 180});
     GameObject* panel = kit::Object(s, nullptr, "PauzaDole", {0, 0, -5.0f});
     m.PauzaDole = panel;
-    Zatamnjenje(s, panel, 0.35f);
+    Zatamnjenje(s, panel, 0.35f, kPanel);
     const Vector2 kartica{10.6f, 7.6f};
     GameObject* grupa = kit::Object(s, panel, "PauzaKartica");
     float mera =
@@ -106,7 +106,8 @@ void Pobeda(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& teksto
 
         GameObject* vatromet = kit::Object(s, nullptr, "Particle" + ime + "Fireworks", gde);
         auto* iskre = kit::Object(s, vatromet, "Iskre" + ime)->AddComponent<engine::ParticleSystem>();
-        iskre->sorting = kIskre;
+        // Over the banner, under the end screen's buttons.
+        iskre->sorting = {kPanel.sortingLayer - 1, 0};
         iskre->minSpeed = 3;
         iskre->maxSpeed = 8;
         iskre->gravity = -4;
@@ -122,7 +123,8 @@ void Pobeda(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& teksto
 
     GameObject* kraj = kit::Object(s, nullptr, "ZadnjiDole", {0, 0, -5.0f});
     m.ZadnjiDole = kraj;
-    Zatamnjenje(s, kraj, 0.18f);
+    // Under the scores, which stay bright: the final standing of every player.
+    Zatamnjenje(s, kraj, 0.22f, {kSredina.sortingLayer - 1, 0});
     const float sirina = std::min(2 * mere.polaSirine - 1.6f, 7.6f);
     for (int gore = 0; gore < 2; ++gore) {
         const char* strana = gore ? "Gore" : "Dole";
