@@ -1,0 +1,233 @@
+// The deal as the players see it on the scene: the level and the count of
+// drawn pieces from the scores, the idle animation patterns, the fixed turn of
+// the bottom-right player's flight, the three-player board, a missing
+// picture, more fingers than are followed, and a whole match of four fingers
+// that replays exactly from its seed.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "RaceFixture.h"
+#include "engine/Random.h"
+
+using race_test::RaceTest;
+
+namespace {
+
+const char* const kPravi[] = {"PraviDole", "PraviDoleDesno", "PraviGore", "PraviGoreDesno"};
+
+}  // namespace
+
+TEST_F(RaceTest, ScoresChooseTheLevelAndHowManyPiecesAreDrawn) {
+    struct Slucaj {
+        std::array<int, 4> poeni;  // Dole, DoleDesno, Gore, GoreDesno
+        int nivo, nacrtano;
+    };
+    const Slucaj slucajevi[] = {{{0, 0, 0, 0}, 3, 8},  {{1, 1, 1, 0}, 3, 10}, {{2, 2, 1, 1}, 3, 14},
+                                {{5, 0, 0, 0}, 2, 10}, {{0, 6, 0, 0}, 2, 14}, {{7, 0, 0, 0}, 1, 14},
+                                {{0, 0, 8, 0}, 1, 14}, {{0, 0, 0, 9}, 0, 14}, {{9, 8, 7, 6}, 0, 14}};
+    // The tablet's board has room for every decoy, so the count is what the rule says.
+    Start(768, 1024);
+    StartMatch("FourPlayer");
+    for (const Slucaj& c : slucajevi) {
+        auto* m = M();
+        m->brojPoenaDole = c.poeni[0];
+        m->brojPoenaDoleDesno = c.poeni[1];
+        m->brojPoenaGore = c.poeni[2];
+        m->brojPoenaGoreDesno = c.poeni[3];
+        for (int deal = 0; deal < 5; ++deal) {
+            m->pogodioNeko = true;
+            m->HocuDalje = true;
+            ASSERT_TRUE(d().StepUntil([&] { return !m->pogodioNeko; }, 2));
+            EXPECT_EQ(m->nivo, c.nivo);
+            int nacrtano = 0, aktivno = 0;
+            for (std::size_t i = 0; i < m->SviDelovi.size(); ++i) {
+                nacrtano += m->slikeDelova[i]->Enabled();
+                aktivno += m->SviDelovi[i]->ActiveSelf();
+            }
+            EXPECT_EQ(nacrtano, c.nacrtano) << c.poeni[0] << c.poeni[1] << c.poeni[2] << c.poeni[3];
+            EXPECT_EQ(aktivno, c.nacrtano) << "the pieces not drawn are switched off";
+            // The real pieces show the target, every decoy one of the other ten pictures.
+            const auto& meta = m->Materiali[10];
+            for (int p = 0; p < 4; ++p)
+                EXPECT_EQ(m->slikeDelova[static_cast<std::size_t>(p)]->sharedMaterial, meta);
+            if (c.nivo <= 1) {
+                for (const auto& slika : m->slike)
+                    EXPECT_EQ(slika.red, m->slike[10].red);
+            }
+            d().Step(20);
+        }
+    }
+}
+
+TEST_F(RaceTest, IdleAnimationPatternsStartTheirClipsWithTheirWrapsAndSpeeds) {
+    StartMatch();
+    using engine::WrapMode;
+    struct Slucaj {
+        int mod;
+        std::vector<std::tuple<int, const char*, WrapMode, float, float>> delovi;
+    };
+    const Slucaj slucajevi[] = {
+        {0, {}},
+        {12, {}},
+        {1, {{2, "rotacija2", WrapMode::PingPong, -1, 1}, {3, "rotacija", WrapMode::Loop, -1, 1}}},
+        {2, {{4, "rotacija", WrapMode::PingPong, -1, 1.4f}, {5, "rotacija", WrapMode::Once, -1, 1.4f}}},
+        {6,
+         {{0, "rotacija", WrapMode::PingPong, 1, 1.4f},
+          {4, "rotacija", WrapMode::Loop, -1, 1},
+          {5, "rotacija", WrapMode::Loop, -1, 1}}},
+        {7,
+         {{1, "rotacija", WrapMode::PingPong, 1, 1.4f},
+          {4, "rotacija", WrapMode::Once, -1, 1},
+          {5, "rotacija", WrapMode::PingPong, -1, 1}}},
+        {11, {{10, "rotacija2", WrapMode::PingPong, 1, 1.4f}}},
+    };
+    auto* m = M();
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.mod);
+        for (int ponovi = 0; ponovi < 20; ++ponovi) {
+            m->ZaustaviAnimacije();
+            m->PustiAnimacije(c.mod);
+            std::set<int> pokrenuti;
+            for (const auto& [deo, klip, wrap, od, doBrzine] : c.delovi) {
+                auto* a = m->SviDelovi[static_cast<std::size_t>(deo)]->GetComponent<engine::Animation>();
+                ASSERT_TRUE(a->IsPlaying(klip)) << deo;
+                EXPECT_EQ(a->State(klip)->wrapMode, wrap);
+                EXPECT_GE(a->State(klip)->speed, od);
+                EXPECT_LE(a->State(klip)->speed, doBrzine);
+                pokrenuti.insert(deo);
+            }
+            for (int i = 0; i < 14; ++i) {
+                auto* a = m->SviDelovi[static_cast<std::size_t>(i)]->GetComponent<engine::Animation>();
+                if (!pokrenuti.count(i)) {
+                    EXPECT_FALSE(a->IsPlaying()) << i;
+                }
+            }
+        }
+    }
+    // A point stops them all.
+    m->PustiAnimacije(6);
+    ASSERT_TRUE(d().Tap("PraviGore"));
+    for (auto* deo : m->SviDelovi)
+        EXPECT_FALSE(deo->GetComponent<engine::Animation>()->IsPlaying());
+}
+
+TEST_F(RaceTest, TheBottomRightFlightTurnsWithItsOwnFixedFactor) {
+    struct Slucaj {
+        const char* deo;
+        float ocekivano;  // share of the turn done in the first frame
+    };
+    const Slucaj slucajevi[] = {{"PraviDole", 1.0f}, {"PraviDoleDesno", 0.2f}, {"PraviGore", 1.0f}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.deo);
+        StartMatch();
+        auto* m = M();
+        m->rotacijaPogodio = 1;
+        // A known turn away from every reference, on the piece that is measured.
+        m->PraviGore->GetTransform().SetLocalEulerAngles({0, 0, 90});
+        ASSERT_TRUE(d().Press(c.deo));
+        d().Step();  // the hit; the flight moves from the next frame on, before the touches
+        ASSERT_EQ(m->PraviGore->GetTransform().LocalEulerAngles().z, 90);
+        d().Step();
+        const float cilj = std::string(c.deo) == "PraviGore" ? 180.0f : 0.0f;
+        float z = m->PraviGore->GetTransform().LocalEulerAngles().z;
+        float okrenuto = 1 - std::fabs(std::remainder(z - cilj, 360.0f)) / 90.0f;
+        // Normalised interpolation of quarter turns is close to linear for 0.2.
+        EXPECT_NEAR(okrenuto, c.ocekivano, 0.06f) << z;
+        d().Release(c.deo);
+        d().Step();
+    }
+}
+
+TEST_F(RaceTest, ThreePlayersLeaveTheTopRightQuarterEmpty) {
+    StartMatch("ThreePlayer");
+    auto* m = M();
+    EXPECT_TRUE(d().IsShown("NemaIgraca"));
+    EXPECT_FALSE(d().IsShown("ScoreGoreDesno"));
+    for (int deal = 0; deal < 80; ++deal) {
+        m->brojPoenaDole = deal % 8;
+        m->pogodioNeko = true;
+        m->HocuDalje = true;
+        ASSERT_TRUE(d().StepUntil([&] { return !m->pogodioNeko; }, 2));
+        d().Step(20);
+        EXPECT_FALSE(m->PraviGoreDesno->ActiveSelf());
+        EXPECT_FALSE(m->LazniGore[1]->ActiveSelf());
+        EXPECT_FALSE(m->LazniGore[3]->ActiveSelf());
+        for (std::size_t i = 0; i < m->SviDelovi.size(); ++i) {
+            if (!Vidljiv(m->SviDelovi[i]->Name()))
+                continue;
+            auto p = m->SviDelovi[i]->GetTransform().Position();
+            EXPECT_FALSE(p.x > 0 && p.y > 0) << m->SviDelovi[i]->Name() << " in the empty quarter";
+        }
+    }
+    // The three others play a match to its end.
+    m->brojPoenaDole = 9;
+    ASSERT_TRUE(d().Tap("PraviDole"));
+    ASSERT_TRUE(d().StepUntil([&] { return d().IsShown("ZadnjiDole"); }, 6));
+    EXPECT_TRUE(d().IsShown("ParticleDoleFireworks"));
+}
+
+TEST_F(RaceTest, AMissingPictureLeavesItsMaterialWithoutOne) {
+    StartMatch();
+    auto* m = M();
+    const std::size_t pre = d().Logs().Lines().size();
+    m->PostaviNaMaterijal(20, 3, 4);
+    EXPECT_EQ(m->texture[4], "");
+    EXPECT_EQ(m->Materiali[4]->mainTexture, "");
+    EXPECT_EQ(d().Logs().Lines().size(), pre + 1);
+    m->PostaviNaMaterijal(2, 3, 4);
+    EXPECT_EQ(m->Materiali[4]->mainTexture, "pictures/grid/2/3");
+}
+
+TEST_F(RaceTest, FingersBeyondTheTwentiethAreIgnored) {
+    StartMatch();
+    for (int f = 0; f < 24; ++f)
+        d().FingerDown(f, {5.0f + f, 5});
+    d().Step();
+    ASSERT_TRUE(d().FingerDownOn(30, "PraviDoleDesno"));
+    d().Step();
+    EXPECT_EQ(Poeni(1), 0) << "a 25th finger is not followed";
+    for (int f = 0; f < 24; ++f)
+        d().FingerUp(f, {5.0f + f, 5});
+    d().FingerUp(30, {0, 0});
+    d().Step(2);
+    ASSERT_TRUE(d().Tap("PraviDoleDesno"));
+    EXPECT_EQ(Poeni(1), 1);
+}
+
+TEST_F(RaceTest, FourFingersPlayAWholeMatchThatReplaysFromItsSeed) {
+    auto igraj = [&] {
+        std::vector<std::string> tok;
+        StartMatch();
+        auto* m = M();
+        for (int deal = 0; deal < 80 && m->poceo; ++deal) {
+            // Now and then a player taps a decoy of their quarter first.
+            if (deal % 3 == 0) {
+                if (auto lazni = Lazni(deal % 2 == 1, deal % 4 >= 2))
+                    d().Tap(*lazni);
+            }
+            // Four fingers land in one frame; the first finger's seat turns from deal to deal.
+            for (int k = 0; k < 4; ++k)
+                EXPECT_TRUE(d().FingerDownOn(k, kPravi[(deal + k) % 4]));
+            d().Step();
+            for (int k = 0; k < 4; ++k)
+                d().FingerUp(k, {1, 1});
+            d().Step();
+            tok.push_back(std::to_string(m->slike[10].red) + "/" + std::to_string(m->slike[10].kolona) + " " +
+                          std::to_string(Poeni(0)) + std::to_string(Poeni(1)) + std::to_string(Poeni(2)) +
+                          std::to_string(Poeni(3)));
+            EXPECT_TRUE(d().StepUntil([&] { return !m->poceo || !m->pogodioNeko; }, 4));
+        }
+        EXPECT_FALSE(m->poceo) << "somebody won";
+        EXPECT_TRUE(d().StepUntil([&] { return d().IsShown("ZadnjiDole"); }, 6));
+        return tok;
+    };
+    seed = 77;
+    Start(1080, 1920);
+    auto prvi = igraj();
+    Start(1080, 1920);
+    auto drugi = igraj();
+    EXPECT_EQ(prvi, drugi);
+    ASSERT_FALSE(prvi.empty());
+    EXPECT_NE(prvi.back().find('9'), std::string::npos) << prvi.back();
+}
