@@ -95,7 +95,8 @@ std::array<Polje, kBrojSlika> PostaviTeksture3(int slucaj, std::vector<int>& lis
 }
 
 std::optional<Mesto> Skeniraj(Varijanta v, int gore, int dubina, const Tabla& tabla,
-                              const std::function<bool(engine::Vector3, float)>& slobodno) {
+                              const std::function<bool(engine::Vector3, float)>& slobodno,
+                              const std::function<bool(float, float)>& zatvorena) {
     int c = engine::Random::Range(0, 100);
     float r = dubina <= 3 ? engine::Random::Range(2.5f, 4.0f)
                           : (v == Varijanta::Levo2 ? engine::Random::Range(1.8f, 2.5f)
@@ -108,6 +109,8 @@ std::optional<Mesto> Skeniraj(Varijanta v, int gore, int dubina, const Tabla& ta
         (v == Varijanta::Levo1 || v == Varijanta::Desno1 ? 1.0f : -1.0f) * tabla.sirina() / 40;
     float x = v == Varijanta::Levo1 ? tabla.levaTacka() : (v == Varijanta::Desno2 ? tabla.desnaTacka : 0.0f);
     for (int kolona = 0; kolona < kKoraka; ++kolona, x += korakX) {
+        if (zatvorena && zatvorena(x, r))
+            continue;
         float y = pocetakY;
         for (int red = 0; red < kKoraka; ++red) {
             y += korakY;

@@ -62,8 +62,11 @@ struct Tabla {
 /// One scan of 20 columns by 20 rows of the half `gore` (1 top, 0 bottom) for the
 /// first cell where a sphere of the drawn radius is clear; draws the toss, the
 /// radius and, when a cell is found, the turn.
+/// `zatvorena`, when given, may say that no cell of a whole column at x can be clear for a
+/// radius (the scan then skips it, with the same result).
 std::optional<Mesto> Skeniraj(Varijanta v, int gore, int dubina, const Tabla& tabla,
-                              const std::function<bool(engine::Vector3, float)>& slobodno);
+                              const std::function<bool(engine::Vector3, float)>& slobodno,
+                              const std::function<bool(float, float)>& zatvorena = {});
 
 /// One row of the placing order: which layout piece (index into the 14), its half,
 /// and its scan in order A and in order B.

@@ -164,6 +164,8 @@ private:
         float DoPodrucja(engine::Vector3 a, engine::Vector3 b) const;
         void Dodaj(engine::Collider* c);
         bool Slobodno(engine::Vector3 c, float r) const;
+        /// A box over the whole height of the scanned half, nearer than r to the column at x.
+        bool KolonaZatvorena(float x, float r) const;
     };
     template <class F>
     void ZaSvakuPrepreku(F&& f) const;

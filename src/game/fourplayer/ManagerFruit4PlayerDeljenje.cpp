@@ -118,6 +118,16 @@ bool ManagerFruit4Player::Prepreke::Slobodno(engine::Vector3 c, float r) const {
     return true;
 }
 
+bool ManagerFruit4Player::Prepreke::KolonaZatvorena(float x, float r) const {
+    for (const Kutija& k : kutije) {
+        if (k.min.y > min.y || k.max.y < max.y || k.min.z > 0 || k.max.z < 0)
+            continue;
+        if (std::max({k.min.x - x, 0.0f, x - k.max.x}) <= r)
+            return true;
+    }
+    return false;
+}
+
 void ManagerFruit4Player::PoredjajNevidljive() {
     Rasporedi(NevidljiviGore, 0, kVisinaPolovine, sirina);
     Rasporedi(NevidljiviDole, -kVisinaPolovine, 0, sirina);
@@ -138,8 +148,9 @@ int ManagerFruit4Player::NamestiOdmah(Varijanta v, engine::GameObject* pom, int 
     int pokusaji = 0;
     for (int d = std::max(dubina, 1);; ++d) {
         ++pokusaji;
-        auto mesto =
-            Skeniraj(v, gore, d, tabla, [&](engine::Vector3 c, float r) { return prepreke.Slobodno(c, r); });
+        auto mesto = Skeniraj(
+            v, gore, d, tabla, [&](engine::Vector3 c, float r) { return prepreke.Slobodno(c, r); },
+            [&](float x, float r) { return prepreke.KolonaZatvorena(x, r); });
         if (mesto) {
             if (pom) {
                 engine::Transform& t = pom->GetTransform();

@@ -1,0 +1,100 @@
+// Speed of the four-player race headless: one whole next layout (all its scans
+// and retries), one frame of play with four fingers held on the board, and a
+// whole match played by four scripted fingers from scene start to the end
+// screen.
+#include <benchmark/benchmark.h>
+
+#include "backend/headless/HeadlessDriver.h"
+#include "engine/Input.h"
+#include "game/fourplayer/FourPlayerSceneBuilder.h"
+#include "game/fourplayer/ManagerFruit4Player.h"
+#include "game/shared/SceneNames.h"
+
+namespace {
+
+using fourplayer::ManagerFruit4Player;
+
+void Register(engine::Engine& e) {
+    e.RegisterScene(shared::Scenes::kMainScene, shared::Scenes::kMainSceneIndex,
+                    [](engine::Scene& s) { s.CreateObject("StandInMainScene"); });
+    e.RegisterScene(shared::Scenes::kFourPlayer, shared::Scenes::kFourPlayerIndex,
+                    fourplayer::BuildFourPlayerScene);
+}
+
+ManagerFruit4Player* Controller(backend::HeadlessDriver& d) {
+    return d.Find("ManagerFruit4Player")->GetComponent<ManagerFruit4Player>();
+}
+
+const char* const kPravi[] = {"PraviDole", "PraviDoleDesno", "PraviGore", "PraviGoreDesno"};
+
+// Arguments: the screen's width and height in pixels.
+void BM_RaceNextLayout(benchmark::State& state) {
+    backend::HeadlessDriver d({.width = static_cast<int>(state.range(0)),
+                               .height = static_cast<int>(state.range(1)),
+                               .registerScenes = Register});
+    d.LoadScene(shared::Scenes::kFourPlayer);
+    ManagerFruit4Player* m = Controller(d);
+    long parked = 0;
+    for (auto _ : state) {
+        m->RasporediOdmah();
+        for (engine::GameObject* pom : m->SviDeloviNovi)
+            parked += pom->GetTransform().Position().x == m->pomeriUDjavola.x;
+    }
+    state.counters["parked"] =
+        benchmark::Counter(static_cast<double>(parked), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RaceNextLayout)
+    ->Args({1080, 1920})
+    ->Args({1080, 2520})
+    ->Args({768, 1024})
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
+
+void BM_RaceFrameFourFingersDown(benchmark::State& state) {
+    backend::HeadlessDriver d({.registerScenes = Register});
+    d.LoadScene(shared::Scenes::kFourPlayer);
+    ManagerFruit4Player* m = Controller(d);
+    d.StepUntil([&] { return !m->pogodioNeko; }, 6);
+    // One finger held in each quarter, on no piece, so the deal stays open.
+    const engine::Vector2 prsti[] = {{60, 60}, {1020, 60}, {60, 1860}, {1020, 1860}};
+    for (int k = 0; k < 4; ++k)
+        d.FingerDown(k, prsti[k]);
+    d.Step();
+    for (auto _ : state)
+        d.Step();
+    state.SetLabel(m->poceo && !m->pogodioNeko && engine::Input::TouchCount() == 4 ? "deal open, 4 fingers"
+                                                                                   : "not as meant");
+}
+BENCHMARK(BM_RaceFrameFourFingersDown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// Each deal four fingers land together on the four real pieces, the first finger's seat
+// turning from deal to deal; the lowest touch scores.
+void BM_RaceWholeMatchFourFingers(benchmark::State& state) {
+    backend::HeadlessDriver d({.registerScenes = Register});
+    long frames = 0;
+    for (auto _ : state) {
+        d.LoadScene(shared::Scenes::kFourPlayer);
+        ManagerFruit4Player* m = Controller(d);
+        engine::GameObject* kraj = m->ZadnjiDole;
+        int deal = 0;
+        while (!kraj->ActiveSelf()) {
+            if (m->poceo && !m->pogodioNeko) {
+                for (int k = 0; k < 4; ++k)
+                    d.FingerDownOn(k, kPravi[(deal + k) % 4]);
+                d.Step();
+                for (int k = 0; k < 4; ++k)
+                    d.FingerUp(k, {1, 1});
+                ++deal;
+            }
+            d.Step();
+            ++frames;
+        }
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RaceWholeMatchFourFingers)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
