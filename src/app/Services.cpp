@@ -31,6 +31,8 @@ public:
     void OnDestroy() override { firebase::App::Destroy(); }
 };
 
+// The ad manager connects its start with services::ServiceHooks::SetAdsStarter;
+// until it does, "RUN FIREBASE" is followed by a line saying the networks stay off.
 void StartFirebaseServices(engine::Engine& engine) {
     firebase::App::Create(firebase::AppOptionsFromSettings(engine.DataDir()));
     auto& scene = engine.LongLived();
