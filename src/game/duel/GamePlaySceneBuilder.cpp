@@ -6,6 +6,7 @@
 // bottom player, 4 to 6 left to right as the top player sees them.
 #include "game/duel/GamePlaySceneBuilder.h"
 
+#include "common/FitWidthCamera.h"
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "game/duel/DuelDijalozi.h"
@@ -13,7 +14,6 @@
 #include "game/duel/DuelTekstovi.h"
 #include "game/duel/Imena.h"
 #include "game/duel/ManagerFruit.h"
-#include "game/duel/PortretKamera.h"
 #include "game/duel/ZahtevReklame.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/Sounds.h"
@@ -231,11 +231,8 @@ GameObject* DugmePauza(engine::Scene& s) {
 }  // namespace
 
 void BuildGamePlayScene(engine::Scene& s) {
-    GameObject* kameraObj = kit::Object(s, nullptr, "Main Camera", {0, 0, -10});
-    auto* kamera = kameraObj->AddComponent<engine::Camera>();
-    kamera->orthographicSize = 9.6f;
-    kamera->backgroundColor = Color::Hex(kTamna);
-    kameraObj->AddComponent<PortretKamera>();
+    // The play field stays whole on every window: narrower ones zoom out.
+    kit::FitCameraToWidth(kit::MainCamera(s, 9.6f, Color::Hex(kTamna)), 9.6f, 5.4f);
 
     GameObject* kontrola = kit::Object(s, nullptr, "ManagerFruit");
     auto* m = kontrola->AddComponent<ManagerFruit>();

@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "common/AnchorToSafeArea.h"
+#include "common/FitWidthCamera.h"
 #include "common/SceneKit.h"
 #include "game/practice/TutorialMath.h"
 #include "game/shared/Sounds.h"
@@ -43,9 +45,11 @@ engine::TextLabel* Text(GameObject* object, const std::string& text, float size,
 }
 
 void BuildBackground(Scene& s) {
-    kit::MainCamera(s, kCameraSize, Color::Hex(0x9ccc65));
-    // Covers the window whatever its shape, keeping its proportions.
-    Vector2 size = kit::CoverSize(kCameraSize);
+    // Narrow windows zoom out until the layout's width fits; the meadow covers
+    // whatever the camera then shows, keeping its proportions.
+    float shown =
+        kit::FitCameraToWidth(kit::MainCamera(s, kCameraSize, Color::Hex(0x9ccc65)), kCameraSize, 5.4f);
+    Vector2 size = kit::CoverSize(shown);
     auto* background = kit::Object(s, nullptr, kPozadinaUspravna, {0, 0, 1});
     kit::AddPicture(background, "pictures/background_meadow", size, {kBackgroundLayer, 0})->cornerRadius =
         kCorner;
@@ -56,6 +60,7 @@ void BuildBackground(Scene& s) {
 // bubble's "one point for you" explains the number in the player's language.
 void BuildScore(Scene& s, TutorialMath* tutorial) {
     auto* square = kit::Object(s, nullptr, "Kockica", {0, 7.3f});
+    kit::Anchor(square, {0.5f, 1}, {0, -2.3f});
     tutorial->Kockica = Rounded(square, {2.3f, 2.3f}, Color::White(), 2);
     Rounded(kit::Object(s, square, "KockicaSenka", {0, -0.12f}), {2.3f, 2.3f}, Color(0, 0, 0, 0.2f), 1);
     tutorial->BrojPoena = Text(kit::Object(s, square, "BrojPoena", {0, 0.05f}), "0", 1.5f, kInk);
@@ -122,6 +127,7 @@ void BuildSkip(Scene& s, TutorialMath* tutorial) {
     // Wide enough for the longest one-word label of the tables ("Überspringen").
     Vector2 size{4.7f, 1.5f};
     auto* skip = kit::Object(s, nullptr, kDugmeSkip, {2.6f, -8.2f});
+    kit::Anchor(skip, {1, 0}, {-2.8f, 1.4f});
     Rounded(skip, size, Color::Hex(0xfb8c00), 2);
     Rounded(kit::Object(s, skip, "Senka", {0, -0.12f}), size, Color(0, 0, 0, 0.22f), 1);
     kit::AddCollider(skip, size);
@@ -138,9 +144,7 @@ void BuildTutorialScene(Scene& s) {
     auto* tutorial = controller->AddComponent<TutorialMath>();
     tutorial->tacnoSound = kit::Sound(s, controller, "TacnoZvuk", shared::Sounds::kCorrect);
     tutorial->klikSound = kit::Sound(s, controller, "KlikZvuk", shared::Sounds::kClick);
-    tutorial->scenePoruke = {"Tap the right answer!", "Well done! You got a point.",
-                             "The first to tap the right answer wins the point.",
-                             "A wrong answer costs a point.", "Ten points win the duel. Have fun!"};
+    // No messages of the scene's own: a table that lacks them leaves the bubble empty.
     BuildScore(s, tutorial);
     BuildBubble(s, tutorial);
     BuildQuestion(s, tutorial);

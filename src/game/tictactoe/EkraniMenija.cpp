@@ -20,7 +20,7 @@ namespace {
 
 GameObject* Ekran(Scene& s, const std::string& name, Color boja) {
     GameObject* e = kit::Object(s, nullptr, name, {0, 0, -2});
-    kit::Shape(s, e, name + "Pozadina", {0, 0, 1}, SpriteShape::Rectangle, {100, 26}, boja, {0, kRedEkrana});
+    kit::Shape(s, e, name + "Pozadina", {0, 0, 1}, SpriteShape::Rectangle, kPozadina, boja, {0, kRedEkrana});
     return e;
 }
 
@@ -48,7 +48,7 @@ void NapraviJezike(Scene& s, GameObject* parent, StartScript& meni, const Teksto
         const DugmeJezika& dj = t.dugmad[i];
         auto d = kit::TextButton(s, parent, (punaImena ? "Jezik" : "JezikKod") + std::to_string(i + 1),
                                  {x, y, 0}, velicina, punaImena ? dj.ime : dj.kod,
-                                 DugmeIzgled(boje[(r + c) % 4], punaImena ? 0.45f : 0.42f, order));
+                                 DugmeIzgled(boje[(r + c) % 4], 0.45f, order));
         std::string index = std::to_string(i + 1);
         StartScript* m = &meni;
         d.object->GetComponent<engine::Button>()->AddListener([m, index] { m->Lokalizuj(index); });

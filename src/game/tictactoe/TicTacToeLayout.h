@@ -10,6 +10,10 @@ namespace tictactoe {
 
 /// World layout of the portrait screen: y runs from -12.7 to 12.7.
 constexpr float kVisinaSveta = 12.7f;
+/// Half the layout's width: what a 9:16 screen shows.
+constexpr float kPolaSirine = 7.15f;
+/// A screen's background, large enough for any window the camera zooms out to.
+inline const engine::Vector2 kPozadina{100, 80};
 
 /// Text colours: dark for what is read, grey for captions.
 inline const engine::Color kTamno = engine::Color::Hex(0x37474f);

@@ -4,6 +4,7 @@
 // screens; finally the references of the components.
 #include "game/tictactoe/TicTacToeSceneBuilder.h"
 
+#include "common/FitWidthCamera.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
@@ -136,10 +137,8 @@ void BuildTicTacToeScene(Scene& s) {
     auto tekstovi = std::make_shared<const TekstoviIgre>(TekstoviIgre::Ucitaj());
     const TekstoviIgre& t = *tekstovi;
 
-    GameObject* kamera = kit::Object(s, nullptr, "Main Camera", {0, 0, -10});
-    auto* cam = kamera->AddComponent<engine::Camera>();
-    cam->orthographicSize = kVisinaSveta;
-    cam->backgroundColor = Color::Hex(0xfff3d9);
+    // The board's layout stays whole on every window: narrower ones zoom out.
+    kit::FitCameraToWidth(kit::MainCamera(s, kVisinaSveta, Color::Hex(0xfff3d9)), kVisinaSveta, kPolaSirine);
     auto* zvuk = kit::Object(s, nullptr, "Zvuk", {0, 0, 0})->AddComponent<engine::AudioSource>();
 
     MaterijaliTeme m{kit::NewMaterial("Iks"),      kit::NewMaterial("Oks"),
@@ -154,7 +153,7 @@ void BuildTicTacToeScene(Scene& s) {
 
     // The start panel: top bars, totals, board, result panel, languages.
     GameObject* pocetak = kit::Object(s, nullptr, "SvePocetak", {0, 0, 0});
-    kit::Shape(s, pocetak, "PozadinaEkrana", {0, 0, 1}, SpriteShape::Rectangle, {100, 26},
+    kit::Shape(s, pocetak, "PozadinaEkrana", {0, 0, 1}, SpriteShape::Rectangle, kPozadina,
                Color::Hex(0xfff3d9), {0, kRedPozadine});
 
     GameObject* gornjiSingle = kit::Object(s, pocetak, "GornjiSingle", {0, 0, 0});

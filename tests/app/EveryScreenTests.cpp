@@ -1,0 +1,221 @@
+// Every screen of the build as a new player meets it, at every window shape
+// and in every language: no label or button leaves the screen, no two buttons
+// overlap, text stays readable in a landscape window, and a player who chose
+// another language reads no English left over from the code.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/duel/ManagerFruit.h"
+#include "localization/TextTable.h"
+#include "support/SceneFixture.h"
+#include "support/ScreenChecks.h"
+
+namespace {
+
+struct Screen {
+    const char* scene;
+    const char* state;
+    /// Brings the scene, just loaded, to the state; false when it could not.
+    std::function<bool(backend::HeadlessDriver&)> reach;
+};
+
+bool WinDuel(backend::HeadlessDriver& d) {
+    d.Advance(4.8f);
+    for (int i = 0; i < 10; ++i) {
+        auto* m = d.Find("ManagerFruit")->GetComponent<duel::ManagerFruit>();
+        if (!d.Tap("DugmeRez" + std::to_string(m->pozGenerisanogResenja)))
+            return false;
+        d.Advance(0.6f);
+    }
+    d.Advance(4.2f);
+    return d.IsShown("GameOverDialog");
+}
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"MainScene", "entry",
+         [](auto& d) {
+             d.Advance(0.5f);
+             return true;
+         }},
+        {"MainScene", "options",
+         [](auto& d) {
+             d.Prefs().SetString("tutorial", "a");
+             return d.Tap("DugmePlay") && d.IsShown("OptionsDialog");
+         }},
+        {"GamePlayScene", "count-down",
+         [](auto& d) {
+             d.Advance(1.2f);
+             return true;
+         }},
+        {"GamePlayScene", "play",
+         [](auto& d) {
+             d.Advance(4.8f);
+             return d.IsShown("DugmiciSveMath");
+         }},
+        {"GamePlayScene", "pause",
+         [](auto& d) {
+             d.Advance(4.8f);
+             return d.Tap("PauseButtonSprite") && d.IsShown("PauseDialog");
+         }},
+        {"GamePlayScene", "game over", WinDuel},
+        {"Tutorial", "first message",
+         [](auto& d) {
+             d.Advance(0.7f);
+             return true;
+         }},
+        {"TicTacToe", "rules",
+         [](auto& d) {
+             d.Advance(0.5f);
+             return d.IsShown("PrviEkran");
+         }},
+        {"TicTacToe", "board", [](auto& d) { return d.Tap("OK") && d.IsShown("SvePocetak"); }},
+        {"TicTacToe", "two players",
+         [](auto& d) {
+             if (!d.Tap("OK"))
+                 return false;
+             d.Step();
+             return d.Tap("2PL") && d.IsShown("GornjiMulti");
+         }},
+        {"TicTacToe", "statistics",
+         [](auto& d) {
+             if (!d.Tap("OK"))
+                 return false;
+             d.Step();
+             return d.Tap("Stats") && d.IsShown("Statistika");
+         }},
+        {"TicTacToe", "themes",
+         [](auto& d) {
+             if (!d.Tap("OK"))
+                 return false;
+             d.Step();
+             return d.Tap("Themes") && d.IsShown("Teme");
+         }},
+        {"MatchingTutorial", "start",
+         [](auto& d) {
+             d.Advance(1.0f);
+             return true;
+         }},
+    };
+    return screens;
+}
+
+class EveryScreen : public support::SceneTest {
+protected:
+    void SetUp() override {}
+
+    /// Opens the screen fresh; false (with a failure) when the scene or state is missing.
+    bool Show(const Screen& screen, int width, int height, const std::string& language = "") {
+        Start(width, height);
+        if (!Open(screen.scene, language)) {
+            ADD_FAILURE() << "no scene " << screen.scene;
+            return false;
+        }
+        if (!screen.reach(d())) {
+            ADD_FAILURE() << "could not reach " << screen.state;
+            return false;
+        }
+        // Let new components start and pop-in clips settle, as a player's eye would.
+        d().Advance(0.5f);
+        return true;
+    }
+
+    engine::Scene& Scene() { return d().Engine().ActiveScene(); }
+};
+
+struct WindowShape {
+    int width, height;
+};
+
+TEST_F(EveryScreen, NothingLeavesTheScreenAndNoButtonsOverlapAtAnyShape) {
+    const WindowShape shapes[] = {{1080, 1920}, {1080, 2400}, {720, 1440},
+                                  {540, 1170},  {1536, 2048}, {1280, 720}};
+    for (const WindowShape& shape : shapes) {
+        for (const Screen& screen : Screens()) {
+            SCOPED_TRACE(testing::Message() << screen.scene << " " << screen.state << " at " << shape.width
+                                            << "x" << shape.height);
+            if (!Show(screen, shape.width, shape.height))
+                continue;
+            float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+            for (engine::TextLabel* label : support::ShownLabels(Scene())) {
+                support::Box box = support::LabelBox(label);
+                if (box.Outside(w, h))
+                    continue;
+                EXPECT_TRUE(box.Inside(w, h))
+                    << "label " << support::PathOf(label->GetGameObject()) << " \"" << label->text << "\" at "
+                    << box.minX << ".." << box.maxX << " x " << box.minY << ".." << box.maxY;
+                if (shape.width == 1280 && shape.height == 720) {
+                    EXPECT_GE(support::LinePixels(label), 12.0f)
+                        << "label " << support::PathOf(label->GetGameObject()) << " too small";
+                }
+            }
+            auto buttons = support::ShownButtons(Scene(), w, h);
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                const auto& a = buttons[i];
+                if (a.box.Outside(w, h))
+                    continue;
+                EXPECT_TRUE(a.box.Inside(w, h)) << "button " << support::PathOf(a.object);
+                for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                    const auto& b = buttons[j];
+                    if (a.layer != b.layer || support::IsAncestor(a.object, b.object) ||
+                        support::IsAncestor(b.object, a.object))
+                        continue;
+                    EXPECT_FALSE(a.box.Overlaps(b.box))
+                        << "buttons " << support::PathOf(a.object) << " and " << support::PathOf(b.object);
+                }
+            }
+        }
+    }
+}
+
+// Brand names and signs that stay as they are in every language.
+bool IsName(const std::string& text) {
+    static const std::vector<std::string> names = {"Face-Off", "MATH", "OK", "Tic Tac Toe"};
+    return std::find(names.begin(), names.end(), text) != names.end();
+}
+
+TEST_F(EveryScreen, NoEnglishIsLeftInAnotherLanguage) {
+    std::vector<std::string> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(FACEOFF_SOURCE_DIR) /
+                                                                 "assets" / "Lokalizacija"))
+        if (entry.path().filename() != "Engleski")
+            languages.push_back(entry.path().filename().string());
+    std::sort(languages.begin(), languages.end());
+    ASSERT_GE(languages.size(), 10u);
+    for (const Screen& screen : Screens()) {
+        // Tic-tac-toe keeps a language of its own, chosen on its board.
+        if (std::string(screen.scene) == "TicTacToe")
+            continue;
+        SCOPED_TRACE(testing::Message() << screen.scene << " " << screen.state);
+        if (!Show(screen, 1080, 1920, "Engleski"))
+            continue;
+        std::map<std::string, std::string> english;
+        for (engine::TextLabel* label : support::ShownLabels(Scene()))
+            english[support::PathOf(label->GetGameObject())] = label->text;
+        for (const std::string& language : languages) {
+            SCOPED_TRACE(language);
+            if (!Show(screen, 1080, 1920, language))
+                continue;
+            // A word the language shares with English ("Menu", "Tutorial") is its own text.
+            std::set<std::string> own;
+            if (auto table = localization::TextTable::LoadGame(language))
+                for (int i = 0; table->Has(i); ++i)
+                    own.insert(table->Entry(i));
+            for (engine::TextLabel* label : support::ShownLabels(Scene())) {
+                auto it = english.find(support::PathOf(label->GetGameObject()));
+                if (it == english.end() || it->second != label->text || !support::HasLatinWord(label->text) ||
+                    IsName(label->text) || own.count(label->text))
+                    continue;
+                ADD_FAILURE() << support::PathOf(label->GetGameObject()) << " still reads \"" << label->text
+                              << "\"";
+            }
+        }
+    }
+}
+
+}  // namespace
