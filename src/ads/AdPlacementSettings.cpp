@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "common/BoundedJson.h"
 #include "engine/Log.h"
@@ -20,24 +21,17 @@ void Refused(const std::string& id, const std::string& member, const char* wante
                          "; kept");
 }
 
-void ReadString(const nlohmann::json& doc, const char* name, std::string& field, const std::string& id) {
+// A string or bool member: taken when it is of that kind, else logged and left.
+template <class T>
+void ReadPlain(const nlohmann::json& doc, const char* name, T& field, const std::string& id) {
     auto it = doc.find(name);
     if (it == doc.end())
         return;
-    if (it->is_string())
-        field = it->get<std::string>();
+    bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_string();
+    if (fits)
+        field = it->get<T>();
     else
-        Refused(id, name, "a string");
-}
-
-void ReadBool(const nlohmann::json& doc, const char* name, bool& field, const std::string& id) {
-    auto it = doc.find(name);
-    if (it == doc.end())
-        return;
-    if (it->is_boolean())
-        field = it->get<bool>();
-    else
-        Refused(id, name, "true or false");
+        Refused(id, name, std::is_same_v<T, bool> ? "true or false" : "a string");
 }
 
 void ReadType(const nlohmann::json& doc, const char* name, AdType& field, const std::string& id) {
@@ -104,19 +98,19 @@ void AdPlacementSettings::LoadFromObject(const nlohmann::json& doc) {
     if (!doc.is_object())
         return;
     const std::string id = remoteConfigId;
-    ReadString(doc, "remoteConfigId", remoteConfigId, id);
-    ReadString(doc, "uniqueId", uniqueId, id);
-    ReadString(doc, "adUnitID", adUnitID, id);
-    ReadString(doc, "adUnitYandexID", adUnitYandexID, id);
-    ReadString(doc, "adUnitID_IOS", adUnitID_IOS, id);
-    ReadString(doc, "adUnitYandexID_IOS", adUnitYandexID_IOS, id);
-    ReadBool(doc, "isEnabled", isEnabled, id);
+    ReadPlain(doc, "remoteConfigId", remoteConfigId, id);
+    ReadPlain(doc, "uniqueId", uniqueId, id);
+    ReadPlain(doc, "adUnitID", adUnitID, id);
+    ReadPlain(doc, "adUnitYandexID", adUnitYandexID, id);
+    ReadPlain(doc, "adUnitID_IOS", adUnitID_IOS, id);
+    ReadPlain(doc, "adUnitYandexID_IOS", adUnitYandexID_IOS, id);
+    ReadPlain(doc, "isEnabled", isEnabled, id);
     ReadType(doc, "adType", adType, id);
     ReadType(doc, "adTypeYandex", adTypeYandex, id);
     ReadSeconds(doc, "timeBetweenAds", timeBetweenAds, id);
-    ReadString(doc, "adUnitIDNative", adUnitIDNative, id);
-    ReadString(doc, "adUnitIDNative_IOS", adUnitIDNative_IOS, id);
-    ReadBool(doc, "nativeIsFirst", nativeIsFirst, id);
+    ReadPlain(doc, "adUnitIDNative", adUnitIDNative, id);
+    ReadPlain(doc, "adUnitIDNative_IOS", adUnitIDNative_IOS, id);
+    ReadPlain(doc, "nativeIsFirst", nativeIsFirst, id);
 }
 
 AdPlacementSettings& AdPlacementSettings::Asset(const std::string& resourcePath) {
