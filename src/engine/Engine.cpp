@@ -313,14 +313,21 @@ void Engine::Step(double dt) {
     // A replay drives input and timing; live input is ignored until it ends.
     replayer.Next(events, dt);
     recorder.Write(Time::FrameCount() + 1, dt, events);
-    Time::BeginFrame(dt);
+    Time::BeginFrame(dt, covered);
     MainThreadDispatcher::Drain();
+    // Layers above the scene take their input first; one may cover the game.
+    bool sceneStill = StepScreenLayers(events, dt);
     input.BeginFrame(events);
     // What the game raised (an action drained above may have) comes before what the platform reported.
     std::vector<LifecycleEvent> raised;
     raised.swap(raisedLifecycle);
     ApplyLifecycle(raised);
     ApplyLifecycle(lifecycle);
+    if (sceneStill) {
+        ProcessDestroyQueue();
+        DrawFrame();
+        return;
+    }
     // Canvases are laid out twice: here for the screen the taps were made on
     // (the window may have been resized), and before drawing for a camera that
     // moved in Update or a scene that was just loaded.
@@ -345,7 +352,7 @@ void Engine::Step(double dt) {
     Compact();
     for (Canvas* c : canvases)
         c->Layout();
-    backend.Draw(renderList.Build(MainCamera(), ScreenWidth(), ScreenHeight()));
+    DrawFrame();
 }
 
 void Engine::Run(long maxFrames) {

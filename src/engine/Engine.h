@@ -43,6 +43,7 @@ class ParticleSystem;
 class SpriteRenderer;
 class TextLabel;
 class Image;
+class ScreenLayer;
 
 struct EngineConfig {
     /// Folder for preferences, the log file and user settings; empty keeps
@@ -90,6 +91,12 @@ public:
     /// Raises a focus, pause or quit change (a full-screen overlay reports itself so); applied next frame.
     void QueueLifecycleEvent(LifecycleEvent event) { raisedLifecycle.push_back(event); }
     bool Paused() const { return paused; }
+
+    // Layers drawn above every scene (ScreenLayer.h).
+    void AddScreenLayer(ScreenLayer* layer);
+    void RemoveScreenLayer(ScreenLayer* layer);
+    /// True while a layer covers the game: the scene stands still.
+    bool GameCovered() const { return covered; }
 
     // Services.
     InputState& GetInput() { return input; }
@@ -154,6 +161,9 @@ private:
     void SetApplicationFocus(bool focused);
     void ProcessDestroyQueue();
     void Compact();
+    /// Hands the frame's input to the screen layers; true when the scene stands still this frame.
+    bool StepScreenLayers(std::vector<InputEvent>& events, double dt);
+    void DrawFrame();
 
     Backend& backend;
     EngineConfig config;
@@ -183,6 +193,8 @@ private:
     RenderListBuilder renderList;
     InputRecorder recorder;
     InputReplayer replayer;
+    std::vector<ScreenLayer*> screenLayers;
+    bool covered = false;
 };
 
 /// Calls into the Android side by method name. Every call is logged; the

@@ -41,14 +41,15 @@ long Time::FrameCount() {
     return clock.frame;
 }
 
-void Time::BeginFrame(double unscaledDelta) {
+void Time::BeginFrame(double unscaledDelta, bool sceneStill) {
     if (unscaledDelta < 0)
         unscaledDelta = 0;
     clock.frame++;
     clock.unscaledDelta = static_cast<float>(unscaledDelta);
-    clock.delta = static_cast<float>(unscaledDelta * clock.scale);
+    double scaled = sceneStill ? 0.0 : unscaledDelta * clock.scale;
+    clock.delta = static_cast<float>(scaled);
     realtime.store(realtime.load(std::memory_order_relaxed) + unscaledDelta, std::memory_order_relaxed);
-    clock.time += unscaledDelta * clock.scale;
+    clock.time += scaled;
 }
 
 void Time::Reset() {

@@ -18,7 +18,8 @@ public:
     static long FrameCount();
 
     /// Starts a new frame covering `unscaledDelta` real seconds (called by the engine).
-    static void BeginFrame(double unscaledDelta);
+    /// With `sceneStill` the real clock runs on but scaled time stands (the game is covered).
+    static void BeginFrame(double unscaledDelta, bool sceneStill = false);
     static void Reset();
 };
 

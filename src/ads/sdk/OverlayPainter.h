@@ -1,0 +1,50 @@
+// Draws flat shapes and labels straight in screen pixels (origin at the bottom
+// left) into a frame's render list, above the scene, whatever the scene's
+// camera. The test-ad overlays are drawn with it; the labels it draws live in
+// a pool the overlay keeps, one slot per text, so they outlive the frame.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/RenderList.h"
+#include "engine/Rendering.h"
+
+namespace ads::sdk {
+
+/// A rectangle in screen pixels, origin at the bottom left.
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+    engine::Vector2 Centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
+};
+
+class LabelPool {
+public:
+    /// The label of slot `index`, made on first use.
+    engine::TextLabel& Slot(std::size_t index);
+
+private:
+    std::deque<engine::TextLabel> labels;
+};
+
+class OverlayPainter {
+public:
+    OverlayPainter(engine::RenderList& list, LabelPool& labels);
+
+    void Rect(const PixelRect& r, engine::Color color, float cornerPixels = 0) const;
+    void Circle(engine::Vector2 centre, float radius, engine::Color color) const;
+    /// A label centred on `centre`, `size` pixels per line, wrapped at `maxWidth` pixels (0: no wrap).
+    void Text(std::size_t slot, const std::string& text, engine::Vector2 centre, float size,
+              engine::Color color, bool bold = false, float maxWidth = 0) const;
+
+private:
+    engine::Matrix At(engine::Vector2 centre) const;
+    engine::RenderList& list;
+    LabelPool& labels;
+    engine::Matrix cameraToWorld;
+};
+
+}  // namespace ads::sdk

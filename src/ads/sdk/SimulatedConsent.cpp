@@ -1,0 +1,129 @@
+// The simulated consent module, its form and the stored answer. The answer
+// file is outside input: it is read with size and nesting limits, and a file
+// that is not a stored answer is logged once and ignored.
+#include "ads/sdk/SimulatedConsent.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ads/sdk/TestAdOverlay.h"
+#include "common/BoundedJson.h"
+#include "engine/Log.h"
+#include "engine/MainThreadDispatcher.h"
+
+namespace ads::sdk {
+
+class SimulatedConsentForm : public ConsentForm {
+public:
+    SimulatedConsentForm(SimulatedConsent& module, SimulatedNetwork& network)
+        : module(module), network(network) {}
+    void Show(std::function<void(std::optional<FormError>)> onDismissed) override {
+        auto overlay = network.Overlay().lock();
+        if (!overlay) {
+            engine::MainThreadDispatcher::Enqueue([onDismissed] {
+                onDismissed(FormError{2, "The consent form cannot be shown now"});
+            });
+            return;
+        }
+        SimulatedConsent* m = &module;
+        overlay->OpenConsentForm([m, onDismissed](bool consented) {
+            m->Choose(consented);
+            engine::MainThreadDispatcher::Enqueue([onDismissed] { onDismissed(std::nullopt); });
+        });
+    }
+
+private:
+    SimulatedConsent& module;
+    SimulatedNetwork& network;
+};
+
+SimulatedConsent::SimulatedConsent(SimulatedNetwork& n, const std::string& dataDir) : network(n) {
+    if (!dataDir.empty())
+        choicePath = (std::filesystem::path(dataDir) / "consent.json").string();
+    ReadChoice();
+}
+
+void SimulatedConsent::ReadChoice() {
+    if (choicePath.empty() || !std::filesystem::exists(choicePath))
+        return;
+    // A little more than the limit is read, so an oversized file is refused, not cut.
+    constexpr std::size_t kLimit = 4096;
+    std::ifstream in(choicePath, std::ios::binary);
+    std::string text(kLimit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::string why;
+    auto doc = common::ParseBoundedJson(text, why, {kLimit, 4});
+    if (doc && doc->is_object() && doc->contains("consented") && (*doc)["consented"].is_boolean()) {
+        choice = (*doc)["consented"].get<bool>();
+        return;
+    }
+    engine::Log::Warning("The stored consent answer " + choicePath + " is not readable (" +
+                         (why.empty() ? std::string("no \"consented\" flag") : why) + "); asking again");
+}
+
+void SimulatedConsent::Choose(bool consented) {
+    choice = consented;
+    status = ConsentStatus::Obtained;
+    engine::Log::Info(std::string("Consent form answered: ") + (consented ? "consent" : "do not consent"));
+    if (choicePath.empty())
+        return;
+    // Written beside and renamed over, so a crash never leaves half a file.
+    std::string tmp = choicePath + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << nlohmann::json{{"status", "Obtained"}, {"consented", consented}}.dump() << '\n';
+        if (!out) {
+            engine::Log::Error("The consent answer could not be written to " + tmp);
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, choicePath, ec);
+    if (ec)
+        engine::Log::Error("The consent answer could not be kept in " + choicePath + ": " + ec.message());
+}
+
+void SimulatedConsent::Update(const ConsentRequestParameters& parameters,
+                              std::function<void(std::optional<FormError>)> onUpdated) {
+    lastParameters = parameters;
+    const auto& s = network.Settings();
+    std::string region = s.consentRegion;
+    if (parameters.consentDebugSettings &&
+        parameters.consentDebugSettings->debugGeography != DebugGeography::Disabled)
+        region = parameters.consentDebugSettings->debugGeography == DebugGeography::EEA ? "EEA" : "NotEEA";
+    std::string forced = s.consentStatus;
+    // The network's answer comes back on its thread; the module hands it over on the main thread.
+    network.AfterLatency([this, region, forced, onUpdated] {
+        engine::MainThreadDispatcher::Enqueue([this, region, forced, onUpdated] {
+            formAvailable = region == "EEA";
+            if (!forced.empty()) {
+                for (auto st : {ConsentStatus::Unknown, ConsentStatus::NotRequired, ConsentStatus::Required,
+                                ConsentStatus::Obtained})
+                    if (forced == ConsentStatusName(st))
+                        status = st;
+            } else if (region != "EEA") {
+                status = ConsentStatus::NotRequired;
+            } else {
+                status = choice ? ConsentStatus::Obtained : ConsentStatus::Required;
+            }
+            if (onUpdated)
+                onUpdated(std::nullopt);
+        });
+    });
+}
+
+void SimulatedConsent::LoadForm(
+    std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)> done) {
+    network.AfterLatency([this, done] {
+        engine::MainThreadDispatcher::Enqueue([this, done] {
+            if (!formAvailable)
+                done(nullptr, FormError{1, "No consent form is available for this user"});
+            else
+                done(std::make_shared<SimulatedConsentForm>(*this, network), std::nullopt);
+        });
+    });
+}
+
+}  // namespace ads::sdk

@@ -1,0 +1,99 @@
+// The network thread: jobs ordered by due time (then by arrival), run one at
+// a time outside the queue's guard.
+#include "ads/sdk/SimulatedNetwork.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Log.h"
+
+namespace ads::sdk {
+
+SimulatedNetwork::SimulatedNetwork(SimulatedNetworkSettings s, const std::string& dataDir,
+                                   std::shared_ptr<TestAdOverlay> o)
+    : settings(std::move(s)), overlay(std::move(o)) {
+    random.seed(settings.seed ? settings.seed : std::random_device{}());
+    if (!dataDir.empty()) {
+        requestLogPath = (std::filesystem::path(dataDir) / "ads-requests.jsonl").string();
+        requestLog.open(requestLogPath, std::ios::app);
+        if (!requestLog)
+            engine::Log::Error("The ad request log " + requestLogPath + " could not be opened");
+    }
+    worker = std::thread([this] { Run(); });
+}
+
+SimulatedNetwork::~SimulatedNetwork() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    worker.join();
+}
+
+void SimulatedNetwork::After(double delaySeconds, std::function<void()> job) {
+    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(std::max(0.0, delaySeconds)));
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back({due, nextOrder++, std::move(job)});
+    }
+    wake.notify_all();
+}
+
+void SimulatedNetwork::WaitIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return jobs.empty() && !running; });
+}
+
+void SimulatedNetwork::Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        if (stopping)
+            return;
+        if (jobs.empty()) {
+            idle.notify_all();
+            wake.wait(lock);
+            continue;
+        }
+        auto next = std::min_element(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
+        if (next->due > Clock::now()) {
+            wake.wait_until(lock, next->due);
+            continue;
+        }
+        auto work = std::move(next->work);
+        jobs.erase(next);
+        running = true;
+        lock.unlock();
+        try {
+            work();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("Simulated ad network: a job failed: ") + e.what());
+        }
+        lock.lock();
+        running = false;
+    }
+}
+
+bool SimulatedNetwork::Chance(double p) {
+    if (p <= 0)
+        return false;
+    if (p >= 1)
+        return true;
+    return std::uniform_real_distribution<double>(0, 1)(random) < p;
+}
+
+std::string SimulatedNetwork::NewResponseId() {
+    return "sim-" + std::to_string(++responses);
+}
+
+void SimulatedNetwork::LogRequest(const nlohmann::json& line) {
+    if (!requestLog.is_open())
+        return;
+    requestLog << line.dump() << '\n';
+    requestLog.flush();
+}
+
+}  // namespace ads::sdk

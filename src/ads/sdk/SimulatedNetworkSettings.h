@@ -1,0 +1,43 @@
+// How the simulated ad network behaves, read from the "simulatedAdNetwork"
+// section of the settings: how long a load takes, how often it fills, what a
+// paid impression is worth, the adapter that serves, how often a show fails,
+// how long a rewarded ad runs, and where the consent module thinks the user is.
+// Every value is checked: one out of range or of the wrong kind is clamped or
+// replaced by its default with one log line.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "ads/sdk/AdMobTypes.h"
+#include "ads/sdk/ConsentModule.h"
+
+namespace ads::sdk {
+
+struct SimulatedNetworkSettings {
+    /// Real seconds from a load request to its answer (0 to 30).
+    double latencySeconds = 0.8;
+    /// Share of loads that bring an ad (0 to 1).
+    double fillRate = 1.0;
+    /// Share of shows that fail (0 to 1).
+    double showFailureRate = 0.0;
+    AdValue paidValue{1500, "USD", PrecisionType::Estimated};
+    std::string mediationAdapterClassName = "com.google.ads.mediation.admob.AdMobAdapter";
+    /// Seconds a rewarded test ad counts down before the reward (0 to 60).
+    double rewardedSeconds = 5.0;
+    /// "EEA" or "NotEEA": where the consent module places the user.
+    std::string consentRegion = "EEA";
+    /// Empty: the status follows the region and the stored choice; else the
+    /// status the module always reports ("Unknown", "NotRequired", "Required", "Obtained").
+    std::string consentStatus;
+    /// Seed of the fill and show-failure draws; 0 draws one from the system.
+    std::uint64_t seed = 0;
+
+    /// Reads the section (null or not an object: all defaults).
+    static SimulatedNetworkSettings FromJson(const nlohmann::json* section);
+    /// Reads the section from the loaded settings.
+    static SimulatedNetworkSettings FromSettings();
+};
+
+}  // namespace ads::sdk
