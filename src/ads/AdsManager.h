@@ -7,6 +7,7 @@
 #include <atomic>
 #include <string>
 
+#include "ads/AdNetworks.h"
 #include "ads/BaseAd.h"
 #include "ads/GameAdInfo.h"
 #include "ads/sdk/AdMobTypes.h"
@@ -24,6 +25,9 @@ class AdsManager : public engine::Component {
 public:
     /// The single manager; read by units on the networks' threads.
     static inline std::atomic<AdsManager*> Instance{nullptr};
+
+    /// The networks the manager's units are made on; handed over by the services set-up.
+    AdNetworks* networks = nullptr;
 
     AdStateChangedClass AdStateChangedClassEvent;
     AdPaidEventClass adPaidEvent;

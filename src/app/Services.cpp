@@ -3,7 +3,12 @@
 // saved whenever the application goes to the background.
 #include "app/Services.h"
 
+#include <memory>
+
 #include "ads/AdPlacementSettings.h"
+#include "ads/AdsManager.h"
+#include "ads/TestAdOnStart.h"
+#include "ads/sdk/SimulatedAdNetworks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "game/menu/SoundManager.h"
@@ -15,6 +20,9 @@
 
 namespace app {
 namespace {
+// The run's ad networks outlive the engine's objects, whose ad units use them.
+std::unique_ptr<ads::sdk::SimulatedAdNetworks> adNetworks;
+
 class SettingsKeeper : public engine::Component {
 public:
     void Awake() override { shared::SharedGameSettings().LoadSettings(); }
@@ -48,7 +56,7 @@ void StartFirebaseServices(engine::Engine& engine) {
 }  // namespace
 
 ads::sdk::ConsentModule* ConsentModule() {
-    return nullptr;
+    return adNetworks ? &adNetworks->Consent() : nullptr;
 }
 
 void StartServices(engine::Engine& engine) {
@@ -57,6 +65,19 @@ void StartServices(engine::Engine& engine) {
     menu::CreateSoundManager(engine.LongLived());
     // Remote configuration, analytics and earnings.
     StartFirebaseServices(engine);
+
+    // The desktop's ad networks: simulated, with their test ads drawn above every scene.
+    auto settings = ads::sdk::SimulatedNetworkSettings::FromSettings();
+    adNetworks.reset();
+    adNetworks = std::make_unique<ads::sdk::SimulatedAdNetworks>(settings, engine.DataDir());
+    adNetworks->AttachTo(&engine);
+    auto* adsObject = engine.LongLived().CreateObject("AdsManager");
+    adsObject->AddComponent<ads::AdsManager>()->networks = &adNetworks->Networks();
+    if (!settings.showOnStart.empty()) {
+        auto* dev = adsObject->AddComponent<ads::TestAdOnStart>();
+        dev->networks = &adNetworks->Networks();
+        dev->kind = settings.showOnStart;
+    }
 }
 
 }  // namespace app

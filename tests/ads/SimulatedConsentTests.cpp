@@ -36,7 +36,8 @@ TEST_F(ConsentInEeaTest, TheFormIsRequiredThenTheChoiceIsKeptForTheNextRun) {
     EXPECT_EQ(consent.GetConsentStatus(), ConsentStatus::Required);
 
     std::shared_ptr<ads::sdk::ConsentForm> form;
-    consent.LoadForm([&](std::shared_ptr<ads::sdk::ConsentForm> f, std::optional<ads::sdk::FormError>) { form = f; });
+    consent.LoadForm(
+        [&](std::shared_ptr<ads::sdk::ConsentForm> f, std::optional<ads::sdk::FormError>) { form = f; });
     Settle();
     ASSERT_TRUE(form);
     bool dismissed = false;

@@ -2,12 +2,7 @@
 // thread, the test ad covering the game until the player closes it, banners
 // as strips, failures with readable reasons, and the request log.
 #include "SimulatedNetworkFixture.h"
-#include "ads/AppOpenAdObject.h"
-#include "ads/BannerAdObject.h"
-#include "ads/InterstitialAdObject.h"
-#include "ads/InterstitialAdObjectYandex.h"
-#include "ads/RewardedVideoAdObject.h"
-#include "ads/RewardedVideoAdObjectYandex.h"
+#include "ads/AdUnitFactory.h"
 #include "engine/Time.h"
 
 using namespace ads_test;
@@ -15,21 +10,7 @@ using ads::AdType;
 
 namespace {
 std::shared_ptr<ads::BaseAd> MakeUnit(AdType type, const std::string& id, ads::AdNetworks& n) {
-    ads::GameAdInfo info(id, type, 0);
-    switch (type) {
-        case AdType::AppOpenAd:
-            return std::make_shared<ads::AppOpenAdObject>(info, n);
-        case AdType::Interstitial:
-            return std::make_shared<ads::InterstitialAdObject>(info, n);
-        case AdType::RewardedVideo:
-            return std::make_shared<ads::RewardedVideoAdObject>(info, n);
-        case AdType::YandexInterstitial:
-            return std::make_shared<ads::InterstitialAdObjectYandex>(info, n);
-        case AdType::YandexRewardedVideo:
-            return std::make_shared<ads::RewardedVideoAdObjectYandex>(info, n);
-        default:
-            return std::make_shared<ads::BannerAdObject>(info, n);
-    }
+    return ads::MakeAdUnit(ads::GameAdInfo(id, type, 0), n);
 }
 
 /// A component that counts its frames and hooks, to see whether the scene stands still.

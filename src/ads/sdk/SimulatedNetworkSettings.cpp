@@ -67,6 +67,7 @@ SimulatedNetworkSettings SimulatedNetworkSettings::FromJson(const nlohmann::json
     out.showFailureRate = Number(s, "showFailureRate", out.showFailureRate, 0, 1);
     out.rewardedSeconds = Number(s, "rewardedSeconds", out.rewardedSeconds, 0, 60);
     out.mediationAdapterClassName = Text(s, "mediationAdapterClassName", out.mediationAdapterClassName);
+    out.showOnStart = Text(s, "showOnStart", "");
     out.seed = static_cast<std::uint64_t>(Number(s, "seed", 0, 0, 9007199254740991.0));
     if (s.contains("paid")) {
         if (s["paid"].is_object()) {

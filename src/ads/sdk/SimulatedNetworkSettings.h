@@ -33,6 +33,8 @@ struct SimulatedNetworkSettings {
     std::string consentStatus;
     /// Seed of the fill and show-failure draws; 0 draws one from the system.
     std::uint64_t seed = 0;
+    /// Developer's aid: an ad type name or "ConsentForm" shown as soon as the game runs.
+    std::string showOnStart;
 
     /// Reads the section (null or not an object: all defaults).
     static SimulatedNetworkSettings FromJson(const nlohmann::json* section);

@@ -143,7 +143,7 @@ TestAdOverlay::Layout TestAdOverlay::Lay() const {
     float r = 56 * u;
     l.close = {W - margin - 2 * r, H - margin - 2 * r, 2 * r, 2 * r};
     float cw = std::min(W - 2 * 48 * u, 900 * u);
-    float ch = std::min(H - 2 * 200 * u, 1000 * u);
+    float ch = std::min(H - 2 * 200 * u, 820 * u);
     l.card = {(W - cw) * 0.5f, (H - ch) * 0.5f, cw, ch};
     if (consentForm) {
         ch = std::min(H - 2 * 48 * u, 1000 * u);
@@ -257,7 +257,8 @@ void TestAdOverlay::DrawFullScreen(const OverlayPainter& p, const Layout& l) con
     const auto& ad = *fullScreen;
     float u = l.unit;
     float W = static_cast<float>(width), H = static_cast<float>(height);
-    p.Rect({0, 0, W, H}, kBackdrop);
+    // Nearly opaque: the game under it is only a shadow, as under a real interstitial.
+    p.Rect({0, 0, W, H}, Color(kBackdrop.r, kBackdrop.g, kBackdrop.b, 0.95f));
     p.Rect(l.badge, kBadge, 12 * u);
     p.Text(kBadgeText, "Test Ad", l.badge.Centre(), 40 * u, kInk, true);
 
@@ -269,10 +270,10 @@ void TestAdOverlay::DrawFullScreen(const OverlayPainter& p, const Layout& l) con
            closable ? kInk : Color::White(), true);
 
     const PixelRect& k = l.card;
-    p.Rect(k, kCard, 40 * u);
+    // The card in the network's colour shows as a band along its top edge.
+    p.Rect(k, NetworkColour(ad.spec.network), 40 * u);
+    p.Rect({k.x, k.y, k.w, k.h - 20 * u}, kCard, 40 * u);
     float top = k.y + k.h;
-    p.Rect({k.x, top - 24 * u, k.w, 24 * u}, NetworkColour(ad.spec.network));
-    p.Rect({k.x, top - 40 * u, k.w, 24 * u}, kCard);
     p.Text(kNetworkText, ad.spec.network, {k.x + k.w * 0.5f, top - k.h * 0.22f}, 120 * u,
            NetworkColour(ad.spec.network), true);
     p.Text(kKindText, ad.spec.kind, {k.x + k.w * 0.5f, top - k.h * 0.40f}, 64 * u, kInk, true);
@@ -295,14 +296,13 @@ void TestAdOverlay::DrawConsent(const OverlayPainter& p, const Layout& l) const 
     const PixelRect& k = l.card;
     p.Rect(k, kCard, 40 * u);
     float top = k.y + k.h;
-    float textTop = l.consent.y + l.consent.h;
+    float buttonsTop = l.consent.y + l.consent.h;
     p.Text(kConsentTitle, "Your privacy", {k.x + k.w * 0.5f, top - 110 * u}, 72 * u, kInk, true);
     p.Text(kConsentBody,
            "Face-Off Math and its ad partners would like to use data from this device to choose the ads "
            "you see. You can change your choice at any time in the settings.",
-           {k.x + k.w * 0.5f, (top - 180 * u + textTop + 70 * u) * 0.5f}, 42 * u, kMuted, false,
-           k.w - 120 * u);
-    p.Text(kConsentCaption, "Test consent form (simulated network)", {k.x + k.w * 0.5f, textTop + 44 * u},
+           {k.x + k.w * 0.5f, top - 300 * u}, 42 * u, kMuted, false, k.w - 120 * u);
+    p.Text(kConsentCaption, "Test consent form (simulated network)", {k.x + k.w * 0.5f, buttonsTop + 44 * u},
            30 * u, kFaint);
     p.Rect(l.consent, Held(kBlue, pressed == Target::Consent), 24 * u);
     p.Text(kConsentYes, "Consent", l.consent.Centre(), 48 * u, Color::White(), true);
