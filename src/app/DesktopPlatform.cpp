@@ -1,5 +1,10 @@
 #include "app/DesktopPlatform.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -19,7 +24,41 @@ bool IsOpenableUrl(const std::string& url) {
     return true;
 }
 
+std::filesystem::path PicturesFolder() {
+    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "Face-Off Math";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / "Pictures" / "Face-Off Math";
+}
+
+bool KeepPicture(const std::string& source, const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::path from(source);
+    if (!std::filesystem::is_regular_file(from, ec)) {
+        engine::Log::Warning("SaveToSD: there is no picture at " + source);
+        return false;
+    }
+    std::filesystem::create_directories(folder, ec);
+    std::filesystem::path to = folder / from.filename();
+    // Never over an earlier picture: the copy gets the next free number.
+    for (int n = 1; std::filesystem::exists(to, ec) && n < 100000; ++n)
+        to = folder / (from.stem().string() + "-" + std::to_string(n) + from.extension().string());
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, ec);
+    if (ec) {
+        engine::Log::Warning("SaveToSD: could not copy the picture to " + to.string() + ": " + ec.message());
+        return false;
+    }
+    engine::Log::Info("SaveToSD: the picture is in " + to.string());
+    return true;
+}
+
 void InstallDesktopPlatform(engine::Engine& engine) {
+    // The Android activity keeps shared pictures in the gallery; here they go to the pictures folder.
+    engine::HostActivity::SetHandler([](const std::string& method, const std::vector<std::string>& args) {
+        if (method == "SaveToSD" && !args.empty())
+            KeepPicture(args[0], PicturesFolder());
+        return std::string();
+    });
     engine.SetOpenUrlHandler([](const std::string& url) {
         if (!IsOpenableUrl(url)) {
             engine::Log::Warning("OpenURL refused an address that is not http or https: " + url);

@@ -2,6 +2,9 @@
 // user's browser and the calls into the Android activity.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "engine/Engine.h"
 
 namespace app {
@@ -9,5 +12,9 @@ namespace app {
 void InstallDesktopPlatform(engine::Engine& engine);
 /// True for http and https addresses without control characters.
 bool IsOpenableUrl(const std::string& url);
+/// Where kept pictures go: $XDG_PICTURES_DIR, else ~/Pictures, in a folder of the game's.
+std::filesystem::path PicturesFolder();
+/// Copies the picture at `source` into `folder` without replacing an earlier one.
+bool KeepPicture(const std::string& source, const std::filesystem::path& folder);
 
 }  // namespace app

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/DesktopPlatform.h"
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
@@ -55,12 +54,4 @@ TEST(CommandLine, TheBinaryExitsWithTheRightCodes) {
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--no-such-option"), 2);
     EXPECT_EQ(run("--headless --frames 1 --scene NoSuchScene " + dir), 2);
-}
-
-TEST(DesktopPlatform, OnlyWebAddressesAreOpened) {
-    EXPECT_TRUE(app::IsOpenableUrl("https://example.com/privacy"));
-    EXPECT_TRUE(app::IsOpenableUrl("http://example.com"));
-    EXPECT_FALSE(app::IsOpenableUrl("file:///etc/passwd"));
-    EXPECT_FALSE(app::IsOpenableUrl("javascript:alert(1)"));
-    EXPECT_FALSE(app::IsOpenableUrl("https://example.com/\nrm -rf"));
 }

@@ -1,7 +1,9 @@
 #include "game/tictactoe/StartScript.h"
 
 #include <charconv>
+#include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -130,6 +132,8 @@ void StartScript::NaDodir(const std::string& name) {
         Show(SvePocetak, false);
     } else if (name == "More") {
         PitajKomunikaciju("MoreGames", {});
+    } else if (name == "Share") {
+        StartCoroutine(PodeliTablu(), "PodeliTablu");
     } else if (name == "Themes") {
         stanje = kTeme;
         Show(Themes, true);
@@ -214,6 +218,29 @@ void StartScript::ZatvoriThemeMenu() {
     Show(Themes, false);
     Show(SvePocetak, true);
     stanje = kPocetak;
+}
+
+engine::Routine StartScript::PodeliTablu() {
+    // The picture is taken after the next frame is drawn, without the button's press look.
+    co_await engine::NextFrame();
+    const std::string& folder = engine::Engine::Get().DataDir();
+    if (folder.empty()) {
+        engine::Log::Warning("Tic-tac-toe: no data folder to keep the board's picture in; nothing shared");
+        co_return;
+    }
+    // A new numbered file each time: earlier pictures are never overwritten.
+    std::filesystem::path path;
+    std::error_code ec;
+    for (int n = 0; n < 100000; ++n) {
+        path = std::filesystem::path(folder) / (kSlikaTablePrefix + std::to_string(n) + ".png");
+        if (!std::filesystem::exists(path, ec))
+            break;
+    }
+    if (!engine::Screen::CaptureScreenshot(path.string())) {
+        engine::Log::Warning("Tic-tac-toe: the board's picture could not be taken; nothing shared");
+        co_return;
+    }
+    engine::HostActivity::Call(kSacuvajSlikuMethod, {path.string()});
 }
 
 }  // namespace tictactoe

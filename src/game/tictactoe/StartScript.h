@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
+#include "engine/Routine.h"
 #include "game/tictactoe/Dodir.h"
 #include "game/tictactoe/TekstoviIgre.h"
 
@@ -55,6 +56,9 @@ public:
     void ResetujStatistiku2();
     void Ocenio(const std::string& unused);
     void ZatvoriThemeMenu();
+    /// Takes a picture of the board into a new numbered file of the data folder and hands
+    /// it to the host to share (the desktop keeps it in the user's pictures folder).
+    engine::Routine PodeliTablu();
 
 private:
     /// What the back key does on screen `ekran`.

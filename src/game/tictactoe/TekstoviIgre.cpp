@@ -71,7 +71,7 @@ TekstoviIgre TekstoviIgre::IzJsona(const std::string& text) {
     CopyInto(t.JePobedio, Texts(doc, "JePobedio", kBrojJezika));
     CopyInto(t.Neresheno, Texts(doc, "Neresheno", kBrojJezika));
     CopyInto(t.HelpText, Texts(doc, "HelpText", kBrojJezika));
-    t.Dont = Texts(doc, "Dont", kBrojJezika - 1);
+    t.Dont = Texts(doc, "Dont", kBrojJezika);
     static const nlohmann::json kNone = nlohmann::json::object();
     const nlohmann::json& jezici = doc.is_object() && doc.contains("jezici") ? doc["jezici"] : kNone;
     for (int i = 1; i < kBrojJezika; ++i)

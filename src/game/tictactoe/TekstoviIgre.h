@@ -51,7 +51,7 @@ struct TekstoviIgre {
     /// Menu arrays by language index; entry 0 stays empty.
     std::array<std::vector<std::string>, 27> jezici;
     std::array<std::string, 27> HelpText;
-    /// Check-box captions for indices 0 to 25.
+    /// Check-box captions by language index.
     std::vector<std::string> Dont;
     std::vector<DugmeJezika> dugmad;
 

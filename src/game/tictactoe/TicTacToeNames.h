@@ -41,6 +41,10 @@ inline constexpr const char* kJedanIgrac = "1PL";
 inline constexpr const char* kKomunikacija = shared::Komunikacija::kObject;
 inline constexpr const char* kTemaPrefix = "Tema";
 
+// The host's method that keeps a picture in the user's gallery, with its full path.
+inline constexpr const char* kSacuvajSlikuMethod = "SaveToSD";
+inline constexpr const char* kSlikaTablePrefix = "TicTacToe";
+
 // The Android activity's interstitial request after every third game.
 inline constexpr const char* kReklameMethod = "reklame2";
 

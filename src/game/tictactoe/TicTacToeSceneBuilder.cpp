@@ -74,7 +74,10 @@ Tabla3D NapraviTablu(Scene& s, GameObject* parent, const MaterijaliTeme& m) {
         if (i == 7)
             ugao = 45;
         pos.z = -0.1f;
-        auto* sr = kit::Shape(s, parent, "Linija" + std::to_string(i), pos, SpriteShape::Texture, {1, 1},
+        // The themes' line scales reach past the cells; these base sizes keep every
+        // line, the thickest theme's diagonals too, inside the board.
+        Vector2 osnova = i < 6 ? Vector2{0.88f, 1.0f} : Vector2{0.8f, 0.8f};
+        auto* sr = kit::Shape(s, parent, "Linija" + std::to_string(i), pos, SpriteShape::Texture, osnova,
                               Color::White(), {0, kRedLinija});
         sr->sharedMaterial = m.Linija;
         GameObject* o = sr->GetGameObject();
@@ -159,7 +162,7 @@ void BuildTicTacToeScene(Scene& s) {
     GameObject* gornjiSingle = kit::Object(s, pocetak, "GornjiSingle", {0, 0, 0});
     GameObject* levoSingle = kit::Object(s, gornjiSingle, "LevoSingle", {0, kGornjiY, 0});
     levoSingle->AddComponent<SveLevo>();
-    auto dva = kit::TextButton(s, levoSingle, kDvaIgraca, {1.9f, 0, 0}, {3.4f, 1.5f},
+    auto dva = kit::TextButton(s, levoSingle, kDvaIgraca, {1.7f, 0, 0}, {3.0f, 1.5f},
                                t.Tekst(1, Unos::TwoPlayers), DugmeIzgled(Color::Hex(0x8e5cd9), 0.55f));
     meni->Tekstovi[8] = dva.caption;
 
@@ -182,7 +185,7 @@ void BuildTicTacToeScene(Scene& s) {
     GameObject* gornjiMulti = kit::Object(s, pocetak, "GornjiMulti", {0, 0, 0});
     GameObject* levoMulti = kit::Object(s, gornjiMulti, "LevoMulti", {0, kGornjiY, 0});
     levoMulti->AddComponent<SveLevo>();
-    auto jedan = kit::TextButton(s, levoMulti, kJedanIgrac, {1.9f, 0, 0}, {3.4f, 1.5f},
+    auto jedan = kit::TextButton(s, levoMulti, kJedanIgrac, {1.7f, 0, 0}, {3.0f, 1.5f},
                                  t.Tekst(1, Unos::OnePlayer), DugmeIzgled(Color::Hex(0x43a047), 0.55f));
     meni->Tekstovi[7] = jedan.caption;
     kit::Shape(s, gornjiMulti, "TurnPozadina", {0, kTezineY, 0.2f}, SpriteShape::RoundedRectangle,
@@ -197,19 +200,17 @@ void BuildTicTacToeScene(Scene& s) {
 
     GameObject* desno = kit::Object(s, pocetak, "DesnoGore", {0, kGornjiY, 0});
     desno->AddComponent<SveDesno>();
-    const char* desnaImena[3] = {"Stats", "Themes", "More"};
-    const Unos desniUnosi[3] = {Unos::Stats, Unos::Themes, Unos::MoreApps};
-    const Color desneBoje[3] = {Color::Hex(0x00897b), Color::Hex(0xd81b60), Color::Hex(0x5c6bc0)};
-    for (int i = 0; i < 3; ++i) {
-        auto d = kit::TextButton(s, desno, desnaImena[i], {-1.7f - (2 - i) * 3.2f, 0, 0}, {3.0f, 1.5f},
+    // From the right edge leftwards: More apps, Themes, Stats, Share (menu labels 12, 10, 9, 11).
+    const char* desnaImena[4] = {"Share", "Stats", "Themes", "More"};
+    const Unos desniUnosi[4] = {Unos::Share, Unos::Stats, Unos::Themes, Unos::MoreApps};
+    const int desneLabele[4] = {11, 9, 10, 12};
+    const Color desneBoje[4] = {Color::Hex(0xf4511e), Color::Hex(0x00897b), Color::Hex(0xd81b60),
+                                Color::Hex(0x5c6bc0)};
+    for (int i = 0; i < 4; ++i) {
+        auto d = kit::TextButton(s, desno, desnaImena[i], {-1.475f - (3 - i) * 2.7f, 0, 0}, {2.55f, 1.5f},
                                  t.Tekst(1, desniUnosi[i]), DugmeIzgled(desneBoje[i], 0.5f));
-        meni->Tekstovi[9 + (i == 2 ? 3 : i)] = d.caption;
+        meni->Tekstovi[desneLabele[i]] = d.caption;
     }
-    // There is no share action on the desktop; the caption is kept for the menu texts only.
-    auto* share = kit::Label(s, pocetak, "Share", t.Tekst(1, Unos::Share), {0, kGornjiY, 0}, 0.5f, kTamno,
-                             {0, kRedTeksta}, false);
-    share->GetGameObject()->SetActive(false);
-    meni->Tekstovi[11] = share;
 
     Tabla3D tabla = NapraviTablu(s, pocetak, m);
     PrikazTable& p = tabla.prikaz;

@@ -110,11 +110,11 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
 
     StartScript& meni = Meni();
     meni.Lokalizuj("17");
-    EXPECT_EQ(d.Label("PravilaText"), "");
-    EXPECT_EQ(d.Label("DontText"), "Do not show again");
+    EXPECT_TRUE(d.Label("PravilaText").starts_with("टिक टैक टो")) << "Hindi has its rules";
+    EXPECT_EQ(d.Label("DontText"), "फिर से न दिखाएँ");
     EXPECT_EQ(d.Label("Medium"), "मध्यम");
     meni.Lokalizuj("26");
-    EXPECT_EQ(d.Label("DontText"), "Do not show again");  // no caption for 26
+    EXPECT_EQ(d.Label("DontText"), "Jangan tunjukkan lagi");
     EXPECT_TRUE(d.Label("PravilaText").starts_with("Peraturan"));
     EXPECT_EQ(d.Label("Hard"), "Sukar");
 
@@ -127,4 +127,15 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     meni.Lokalizuj("0");
     EXPECT_EQ(d.Label("PravilaText"), "1");
     EXPECT_EQ(d.Label("Hard"), "Sukar");
+}
+
+TEST_F(TicTacToeScene, ShareTakesTheBoardsPictureOnlyWhenOneCanBeTaken) {
+    LoadBoard();
+    EXPECT_EQ(d.Label("Share"), "Share");
+    ASSERT_TRUE(d.Tap("Share"));
+    d.Step(2);
+    // Without a window nothing is drawn, so nothing is handed on to share.
+    EXPECT_TRUE(d.Logs().Contains("the board's picture could not be taken"));
+    EXPECT_EQ(std::count(hostCalls.begin(), hostCalls.end(), std::string("SaveToSD")), 0);
+    EXPECT_TRUE(d.IsShown("SvePocetak"));
 }

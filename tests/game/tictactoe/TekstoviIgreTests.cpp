@@ -13,12 +13,15 @@ TEST_F(TicTacToeScene, EveryLanguageHasItsFullArrayAndRules) {
     for (int i = 1; i < kBrojJezika; ++i) {
         for (int u = 0; u < kBrojUnosa; ++u)
             EXPECT_FALSE(t.Tekst(i, static_cast<Unos>(u)).empty()) << kNiziJezika[i] << " entry " << u;
-        EXPECT_EQ(t.HelpText[i].empty(), i == 17) << i;
+        EXPECT_FALSE(t.HelpText[i].empty()) << i;
+        EXPECT_FALSE(t.Dont[static_cast<std::size_t>(i)].empty()) << i;
         EXPECT_FALSE(t.JePobedio[i].empty());
         EXPECT_FALSE(t.Neresheno[i].empty());
     }
     EXPECT_EQ(t.HelpText[0], "1");
-    EXPECT_EQ(t.Dont.size(), 26u);
+    EXPECT_EQ(t.Dont.size(), 27u);
+    EXPECT_NE(t.JePobedio[17], t.JePobedio[1]) << "Hindi has its own result messages";
+    EXPECT_NE(t.Neresheno[17], t.Neresheno[1]);
     EXPECT_EQ(t.Tekst(1, Unos::OWins), "O-wins");
     EXPECT_EQ(t.Neresheno[13], "Nerešeno");
 }
@@ -32,7 +35,7 @@ TEST_F(TicTacToeScene, BrokenTextDataIsLoggedAndReadsEmpty) {
     EXPECT_EQ(t.Tekst(99, Unos::Easy), "");
     EXPECT_TRUE(logs.Contains("Neresheno"));
     TekstoviIgre broken = TekstoviIgre::IzJsona("{not json");
-    EXPECT_EQ(broken.Dont.size(), 26u);
+    EXPECT_EQ(broken.Dont.size(), 27u);
     EXPECT_TRUE(logs.Contains("not valid JSON"));
 }
 

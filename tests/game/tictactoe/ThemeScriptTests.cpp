@@ -3,6 +3,7 @@
 #include "TicTacToeFixture.h"
 #include "engine/Scene.h"
 #include "game/tictactoe/TekstoviIgre.h"
+#include "support/ScreenChecks.h"
 
 using namespace tictactoe;
 using tictactoe::test::TicTacToeScene;
@@ -47,4 +48,23 @@ TEST_F(TicTacToeScene, AMissingThemePictureClearsThatMaterialAndPlayGoesOn) {
     Teme().PromeniTemu(3);
     EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema3/pozadina");
     EXPECT_FLOAT_EQ(d.Find("Linija1")->GetTransform().LocalScale().y, 1.5f);
+}
+
+TEST_F(TicTacToeScene, EveryThemesWinLinesStayInsideTheBoard) {
+    LoadBoard();
+    auto* tabla = d.Find("Tabla")->GetComponent<engine::SpriteRenderer>();
+    support::Box board = support::ScreenBox(tabla->GetGameObject(), tabla->size);
+    for (int tema = 1; tema <= 8; ++tema) {
+        ASSERT_TRUE(d.Tap("Themes"));
+        ASSERT_TRUE(d.Tap("Tema" + std::to_string(tema)));
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(testing::Message() << "theme " << tema << " line " << i);
+            auto* line = d.Find("Linija" + std::to_string(i));
+            support::Box box = support::ScreenBox(line, line->GetComponent<engine::SpriteRenderer>()->size);
+            EXPECT_GE(box.minX, board.minX);
+            EXPECT_LE(box.maxX, board.maxX);
+            EXPECT_GE(box.minY, board.minY);
+            EXPECT_LE(box.maxY, board.maxY);
+        }
+    }
 }
