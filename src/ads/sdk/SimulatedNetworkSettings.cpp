@@ -2,6 +2,7 @@
 #include "ads/sdk/SimulatedNetworkSettings.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "common/Settings.h"
 #include "engine/Log.h"
@@ -11,32 +12,41 @@ namespace {
 constexpr const char* kSection = "simulatedAdNetwork";
 
 void Complain(const std::string& key, const std::string& why) {
-    engine::Log::Warning("Setting " + std::string(kSection) + "." + key + " " + why);
+    engine::Log::Warning("Setting " + std::string(kSection) + (key.empty() ? "" : "." + key) + " " + why);
 }
 
-double Number(const nlohmann::json& s, const std::string& key, double fallback, double lo, double hi) {
+// "0.5", "30", "1e+12": short, as a person writes the value.
+std::string Short(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// `prefix` names the enclosing object ("paid.") for the log line.
+double Number(const nlohmann::json& s, const std::string& key, double fallback, double lo, double hi,
+              const std::string& prefix = "") {
     if (!s.contains(key))
         return fallback;
     const auto& v = s[key];
     if (!v.is_number()) {
-        Complain(key, "is not a number; using " + std::to_string(fallback));
+        Complain(prefix + key, "is not a number; using " + Short(fallback));
         return fallback;
     }
     double d = v.get<double>();
     if (!(d >= lo && d <= hi)) {
         double clamped = d < lo ? lo : (d > hi ? hi : fallback);
-        Complain(key, "is outside " + std::to_string(lo) + ".." + std::to_string(hi) + "; using " +
-                          std::to_string(clamped));
+        Complain(prefix + key, "is outside " + Short(lo) + ".." + Short(hi) + "; using " + Short(clamped));
         return clamped;
     }
     return d;
 }
 
-std::string Text(const nlohmann::json& s, const std::string& key, const std::string& fallback) {
+std::string Text(const nlohmann::json& s, const std::string& key, const std::string& fallback,
+                 const std::string& prefix = "") {
     if (!s.contains(key))
         return fallback;
     if (!s[key].is_string() || s[key].get<std::string>().size() > 200) {
-        Complain(key, "is not a short text; using \"" + fallback + "\"");
+        Complain(prefix + key, "is not a short text; using \"" + fallback + "\"");
         return fallback;
     }
     return s[key].get<std::string>();
@@ -74,10 +84,11 @@ SimulatedNetworkSettings SimulatedNetworkSettings::FromJson(const nlohmann::json
             const auto& p = s["paid"];
             // Up to a million currency units per impression.
             out.paidValue.valueMicros = static_cast<std::int64_t>(
-                Number(p, "valueMicros", static_cast<double>(out.paidValue.valueMicros), 0, 1e12));
-            out.paidValue.currencyCode = Text(p, "currencyCode", out.paidValue.currencyCode);
+                Number(p, "valueMicros", static_cast<double>(out.paidValue.valueMicros), 0, 1e12, "paid."));
+            out.paidValue.currencyCode = Text(p, "currencyCode", out.paidValue.currencyCode, "paid.");
             if (p.contains("precision"))
-                out.paidValue.precision = Precision(Text(p, "precision", ""), out.paidValue.precision);
+                out.paidValue.precision =
+                    Precision(Text(p, "precision", "", "paid."), out.paidValue.precision);
         } else {
             Complain("paid", "is not an object; using the default paid value");
         }
@@ -85,12 +96,12 @@ SimulatedNetworkSettings SimulatedNetworkSettings::FromJson(const nlohmann::json
     if (s.contains("consent")) {
         if (s["consent"].is_object()) {
             const auto& c = s["consent"];
-            std::string region = Text(c, "region", out.consentRegion);
+            std::string region = Text(c, "region", out.consentRegion, "consent.");
             if (region == "EEA" || region == "NotEEA")
                 out.consentRegion = region;
             else
                 Complain("consent.region", "is neither \"EEA\" nor \"NotEEA\"; using " + out.consentRegion);
-            std::string status = Text(c, "status", "");
+            std::string status = Text(c, "status", "", "consent.");
             bool known = status.empty();
             for (auto st : {ConsentStatus::Unknown, ConsentStatus::NotRequired, ConsentStatus::Required,
                             ConsentStatus::Obtained})
