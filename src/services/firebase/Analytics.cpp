@@ -37,8 +37,8 @@ std::string IsoTime(std::int64_t micros) {
 
 nlohmann::json ParametersJson(const std::vector<Parameter>& parameters) {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [name, value] : parameters)
-        std::visit([&](const auto& v) { out[name] = v; }, value);
+    for (const auto& parameter : parameters)
+        std::visit([&](const auto& v) { out[parameter.first] = v; }, parameter.second);
     return out;
 }
 
