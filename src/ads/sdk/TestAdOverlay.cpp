@@ -146,7 +146,7 @@ TestAdOverlay::Layout TestAdOverlay::Lay() const {
     float ch = std::min(H - 2 * 200 * u, 820 * u);
     l.card = {(W - cw) * 0.5f, (H - ch) * 0.5f, cw, ch};
     if (consentForm) {
-        ch = std::min(H - 2 * 48 * u, 1000 * u);
+        ch = std::min(H - 2 * 48 * u, 860 * u);
         l.card = {(W - cw) * 0.5f, (H - ch) * 0.5f, cw, ch};
         float bw = cw - 2 * 56 * u, bh = 128 * u;
         l.noConsent = {l.card.x + 56 * u, l.card.y + 56 * u, bw, bh};
