@@ -33,7 +33,93 @@ bool IsArabicMark(char16_t c) {
     return arabicBlock && u_charType(c) == U_NON_SPACING_MARK;
 }
 
+// Stands for a rich-text tag while a line is shaped and reordered: a neutral
+// character that the shaper leaves alone and the reordering moves like a space.
+constexpr char16_t kTagMark = u'\uFFFC';
+
+struct Tag {
+    std::u16string text;
+    std::u16string name;  // "b", "i", "color" or "size"
+    bool closing;
+};
+
+bool IsTagName(const std::u16string& name) {
+    return name == u"b" || name == u"i" || name == u"color" || name == u"size";
+}
+
+// Takes the label's rich-text tags out of `line`, leaving a mark in each place.
+std::vector<Tag> TakeTags(std::u16string& line) {
+    std::vector<Tag> tags;
+    std::u16string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        std::size_t end = line[i] == u'<' ? line.find(u'>', i) : std::u16string::npos;
+        if (end != std::u16string::npos) {
+            bool closing = i + 1 < end && line[i + 1] == u'/';
+            std::size_t nameStart = i + (closing ? 2 : 1);
+            std::size_t nameEnd = line.find_first_of(u"=>", nameStart);
+            std::u16string name = line.substr(nameStart, nameEnd - nameStart);
+            if (IsTagName(name)) {
+                tags.push_back({line.substr(i, end - i + 1), name, closing});
+                out += kTagMark;
+                i = end;
+                continue;
+            }
+        }
+        out += line[i];
+    }
+    line = std::move(out);
+    return tags;
+}
+
+// Puts the tags back in visual order. `order` holds, for each mark from the
+// left, the tag it stands for; a span read right to left comes out with its
+// closing tag first, so each such pair trades places to open before it closes.
+std::u16string PutTagsBack(const std::u16string& visual, const std::vector<Tag>& tags,
+                           std::vector<int> order) {
+    for (std::size_t a = 0; a < order.size(); ++a) {
+        const Tag& t = tags[static_cast<std::size_t>(order[a])];
+        if (!t.closing)
+            continue;
+        // The opening tag of the same kind that this closing one was reordered before.
+        int depth = 0;
+        for (std::size_t b = a + 1; b < order.size(); ++b) {
+            const Tag& u = tags[static_cast<std::size_t>(order[b])];
+            if (u.name != t.name)
+                continue;
+            if (u.closing) {
+                ++depth;
+            } else if (depth-- == 0) {
+                std::swap(order[a], order[b]);
+                break;
+            }
+        }
+    }
+    std::u16string out;
+    std::size_t k = 0;
+    for (char16_t c : visual) {
+        if (c == kTagMark && k < order.size())
+            out += tags[static_cast<std::size_t>(order[k++])].text;
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool HasRightToLeftLetter(const std::u16string& line) {
+    for (char16_t c : line) {
+        auto d = u_charDirection(c);
+        if (d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC)
+            return true;
+    }
+    return false;
+}
+
 std::u16string ShapeLine(std::u16string line, ShapeOptions options) {
+    const std::u16string written = line;
+    std::vector<Tag> tags = TakeTags(line);
+    std::vector<int> writtenOrder;
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        writtenOrder.push_back(static_cast<int>(i));
     // The marks go before shaping: the shaper's own removal keeps a shadda as a
     // visible medial form, which a child would read as a stray stroke.
     if (!options.showTashkeel)
@@ -51,22 +137,44 @@ std::u16string ShapeLine(std::u16string line, ShapeOptions options) {
                               &status);
     if (U_FAILURE(status)) {
         engine::Log::Warning(std::string("Arabic shaping failed: ") + u_errorName(status));
-        return line;
+        return written;
     }
     shaped.resize(static_cast<std::size_t>(n));
 
+    // A line with Arabic in it reads right to left as a whole, even when it
+    // starts with a Latin word; a line without keeps the direction it starts with.
+    UBiDiLevel level = HasRightToLeftLetter(shaped) ? UBIDI_RTL : UBIDI_DEFAULT_RTL;
     UBiDi* bidi = ubidi_openSized(n, 0, &status);
-    ubidi_setPara(bidi, shaped.data(), n, UBIDI_DEFAULT_RTL, nullptr, &status);
+    ubidi_setPara(bidi, shaped.data(), n, level, nullptr, &status);
     std::u16string visual(shaped.size() + 4, u'\0');
     int32_t m = ubidi_writeReordered(bidi, visual.data(), static_cast<int32_t>(visual.size()),
                                      UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
+    // Which tag each mark stands for, from the left of the reordered line.
+    std::vector<int> order;
+    if (!tags.empty() && U_SUCCESS(status) && m == n) {
+        std::vector<int32_t> map(static_cast<std::size_t>(n));
+        ubidi_getVisualMap(bidi, map.data(), &status);
+        std::vector<int> tagAt(static_cast<std::size_t>(n), -1);
+        int next = 0;
+        for (int32_t i = 0; i < n; ++i)
+            if (shaped[static_cast<std::size_t>(i)] == kTagMark)
+                tagAt[static_cast<std::size_t>(i)] = next++;
+        for (int32_t v = 0; v < n; ++v)
+            if (int t = tagAt[static_cast<std::size_t>(map[static_cast<std::size_t>(v)])]; t >= 0)
+                order.push_back(t);
+    }
     ubidi_close(bidi);
     if (U_FAILURE(status)) {
         engine::Log::Warning(std::string("Arabic reordering failed: ") + u_errorName(status));
-        return shaped;
+        return PutTagsBack(shaped, tags, writtenOrder);
     }
     visual.resize(static_cast<std::size_t>(m));
-    return visual;
+    if (tags.empty())
+        return visual;
+    // Marks that could not be followed keep the tags in their written order.
+    if (order.size() != tags.size())
+        order = writtenOrder;
+    return PutTagsBack(visual, tags, std::move(order));
 }
 
 void Rewrite(const std::vector<std::string*>& targets, std::string (*fix)(std::string_view)) {

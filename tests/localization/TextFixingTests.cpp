@@ -168,3 +168,27 @@ TEST(TextFixer, OwnersTouchOnlyTheirTargets) {
     EXPECT_EQ(poruka[5], "ab");
     EXPECT_EQ(Units(skip.text), (std::u16string{0xFEE1, 0xFEFC, 0xFEB3}));
 }
+
+// Arabic sentences with Latin words, digits and rich-text tags: the sentence
+// reads right to left as a whole, and the tags come out untouched and still
+// open before they close.
+TEST(ShapeArabicMixed, LatinWordsDigitsAndTagsKeepTheirPlaces) {
+    using localization::ShapeArabic;
+    const std::string game = ShapeArabic("لعبة"), hello = ShapeArabic("مرحبا"), you = ShapeArabic("بك"),
+                      points = ShapeArabic("نقاط"), have = ShapeArabic("لديك");
+    struct Case {
+        const char* name;
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {"a Latin word first", "Face-Off لعبة", game + " Face-Off"},
+        {"a Latin word last", "لعبة Face-Off", "Face-Off " + game},
+        {"digits in the middle", "لديك 10 نقاط", points + " \u0661\u0660 " + have},
+        {"a coloured word", "<color=#ff0000>مرحبا</color> بك", you + " <color=#ff0000>" + hello + "</color>"},
+        {"a bold number", "<b>10</b> نقاط", points + " <b>\u0661\u0660</b>"},
+        {"nested tags", "<size=40><b>مرحبا</b></size>", "<size=40><b>" + hello + "</b></size>"},
+        {"not a tag", "مرحبا < بك", you + " > " + hello},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShapeArabic(c.text), c.expected) << c.name;
+}
