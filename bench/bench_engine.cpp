@@ -1,5 +1,5 @@
-// Engine costs: a busy headless frame, ray casts and sphere overlaps among
-// many colliders.
+// Engine costs: a busy headless frame (sprites, updates and routines), ray
+// casts and sphere overlaps among many colliders.
 #include <benchmark/benchmark.h>
 
 #include "backend/headless/HeadlessBackend.h"
@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
+#include "engine/Rendering.h"
 
 using namespace engine;
 
@@ -31,6 +32,8 @@ struct Waiter : Component {
     }
 };
 
+// 1,000 objects, each drawn by a sprite (shapes and pictures in five sorting
+// orders), 900 with an Update and 100 with two routines each.
 void BuildBusy(Scene& s) {
     auto cam = s.CreateObject("Camera");
     cam->GetTransform().SetLocalPosition({0, 0, -10});
@@ -38,6 +41,12 @@ void BuildBusy(Scene& s) {
     for (int i = 0; i < 1000; ++i) {
         auto o = s.CreateObject("Object" + std::to_string(i));
         o->GetTransform().SetLocalPosition({float(i % 40) - 20, float(i / 40) - 12, 0});
+        auto* sprite = o->AddComponent<SpriteRenderer>();
+        if (i % 3 == 0)
+            sprite->texture = "pictures/button.png";
+        else
+            sprite->shape = SpriteShape::RoundedRectangle;
+        sprite->sorting.sortingOrder = i % 5;
         if (i < 100)
             o->AddComponent<Waiter>();  // two routines each: 200 in all
         else
@@ -78,14 +87,14 @@ Vector3 RandomPointOnBoard(float z) {
 }
 }  // namespace
 
-static void BM_HeadlessFrame1000Objects200Routines(benchmark::State& state) {
+static void BM_HeadlessFrame1000Sprites200Routines(benchmark::State& state) {
     World world(BuildBusy);
     if (world.engine.RunningRoutines() != 200)
         state.SkipWithError("expected 200 routines");
     for (auto _ : state)
         world.engine.Frame();
 }
-BENCHMARK(BM_HeadlessFrame1000Objects200Routines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame1000Sprites200Routines)->Unit(benchmark::kMicrosecond);
 
 static void BM_Raycast500Colliders(benchmark::State& state) {
     World world(BuildColliders);

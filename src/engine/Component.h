@@ -73,6 +73,8 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    template <class T>
+    friend class TrackedList;
     /// Engine-side bookkeeping when the component starts or stops counting
     /// (colliders, cameras); separate from the game hooks.
     virtual void Registration(bool /*on*/) {}
@@ -83,6 +85,7 @@ private:
     bool started = false;
     bool enableNotified = false;  // OnEnable called and OnDisable not yet
     std::size_t registryIndex = static_cast<std::size_t>(-1);
+    std::size_t trackedIndex = static_cast<std::size_t>(-1);  // place in the engine list of its kind
     std::map<std::string, std::function<void(const MessageArg&)>> handlers;
 };
 

@@ -278,24 +278,34 @@ void Engine::ProcessDestroyQueue() {
     while (!destroyQueue.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(destroyQueue);
-        // Skip objects whose ancestor is also in the batch: the ancestor takes them along.
+        for (GameObject* o : batch)
+            o->inDestroyBatch = true;
         for (GameObject* o : batch)
             Teardown(o);
+        // Each object leaves the list that holds it (its parent's children or its scene's roots),
+        // one pass per list. Objects whose ancestor is also in the batch go with the ancestor.
+        std::vector<GameObject*> parents;
+        std::vector<Scene*> scenes;
         for (GameObject* o : batch) {
             bool ancestorQueued = false;
-            for (GameObject* p = o->parent; p; p = p->parent)
-                if (std::find(batch.begin(), batch.end(), p) != batch.end())
-                    ancestorQueued = true;
+            for (GameObject* p = o->parent; p && !ancestorQueued; p = p->parent)
+                ancestorQueued = p->inDestroyBatch;
             if (ancestorQueued)
                 continue;
-            if (o->parent) {
-                auto& kids = o->parent->children;
-                kids.erase(std::remove_if(kids.begin(), kids.end(), [&](auto& k) { return k.get() == o; }),
-                           kids.end());
-            } else if (o->scene) {
-                o->scene->TakeRoot(o).reset();
-            }
+            if (o->parent)
+                parents.push_back(o->parent);
+            else if (o->scene)
+                scenes.push_back(o->scene);
         }
+        auto leaving = [](const std::unique_ptr<GameObject>& k) { return k->inDestroyBatch; };
+        std::sort(parents.begin(), parents.end());
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        for (GameObject* p : parents)
+            std::erase_if(p->children, leaving);
+        std::sort(scenes.begin(), scenes.end());
+        scenes.erase(std::unique(scenes.begin(), scenes.end()), scenes.end());
+        for (Scene* scene : scenes)
+            std::erase_if(scene->roots, leaving);
     }
 }
 
@@ -338,11 +348,10 @@ void Engine::Step(double dt) {
     routines.StepAll();
     timers.RunDue(Time::TimeAsDouble());
     float sdt = Time::DeltaTime();
-    for (std::size_t i = 0; i < animations.size(); ++i)
-        animations[i]->Advance(sdt);
-    const auto& particleSystems = renderList.ParticleSystems();
-    for (std::size_t i = 0; i < particleSystems.size(); ++i)
-        particleSystems[i]->Simulate(sdt);
+    for (Animation* a : animations)
+        a->Advance(sdt);
+    for (ParticleSystem* p : renderList.ParticleSystems())
+        p->Simulate(sdt);
     ProcessDestroyQueue();
     if (queuedLoad) {
         auto index = *queuedLoad;
@@ -393,6 +402,12 @@ void Engine::Compact() {
     behaviours.resize(w);
     routines.Compact();
     timers.Compact();
+    cameras.Compact();
+    colliders.Compact();
+    canvases.Compact();
+    animations.Compact();
+    picker.Compact();
+    renderList.Compact();
 }
 
 void Engine::ApplyLifecycle(const std::vector<LifecycleEvent>& events) {
@@ -441,29 +456,33 @@ void Engine::OpenURL(const std::string& url) {
 // ---- registries ----
 
 void Engine::RegisterCamera(Camera* c) {
-    SetTracked(cameras, c, true);
+    cameras.Set(c, true);
 }
 void Engine::UnregisterCamera(Camera* c) {
-    SetTracked(cameras, c, false);
+    cameras.Set(c, false);
 }
 Camera* Engine::MainCamera() const {
-    for (Camera* c : cameras)
+    Camera* first = nullptr;
+    for (Camera* c : cameras) {
         if (!c->gameObject->LongLived())
             return c;
-    return cameras.empty() ? nullptr : cameras.front();
+        if (!first)
+            first = c;
+    }
+    return first;
 }
 void Engine::RegisterCollider(Collider* c) {
-    SetTracked(colliders, c, true);
+    colliders.Set(c, true);
 }
 void Engine::UnregisterCollider(Collider* c) {
-    SetTracked(colliders, c, false);
+    colliders.Set(c, false);
 }
 
 void Engine::Track(Canvas* c, bool on) {
-    SetTracked(canvases, c, on);
+    canvases.Set(c, on);
 }
 void Engine::Track(Animation* c, bool on) {
-    SetTracked(animations, c, on);
+    animations.Set(c, on);
 }
 
 }  // namespace engine

@@ -30,6 +30,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/TimerQueue.h"
+#include "engine/TrackedList.h"
 #include "engine/UiPicker.h"
 
 namespace engine {
@@ -121,7 +122,7 @@ public:
     Camera* MainCamera() const;
     void RegisterCollider(Collider* c);
     void UnregisterCollider(Collider* c);
-    const std::vector<Collider*>& Colliders() const { return colliders; }
+    const TrackedList<Collider>& Colliders() const { return colliders; }
     /// Adds an enabled component to what the frame walks (drawing, picking, layout), or removes it.
     void Track(SpriteRenderer* c, bool on) { renderList.Track(c, on); }
     void Track(Image* c, bool on) { renderList.Track(c, on); }
@@ -130,6 +131,9 @@ public:
     void Track(Button* c, bool on) { picker.Track(c, on); }
     void Track(Canvas* c, bool on);
     void Track(Animation* c, bool on);
+
+    /// What the frame draws, and how often its order had to be sorted.
+    const RenderListBuilder& Drawing() const { return renderList; }
 
     /// The routines and the delayed calls of components.
     RoutineScheduler& Routines() { return routines; }
@@ -182,10 +186,10 @@ private:
     std::vector<LifecycleEvent> raisedLifecycle;
 
     std::vector<Component*> behaviours;
-    std::vector<Camera*> cameras;
-    std::vector<Collider*> colliders;
-    std::vector<Canvas*> canvases;
-    std::vector<Animation*> animations;
+    TrackedList<Camera> cameras;
+    TrackedList<Collider> colliders;
+    TrackedList<Canvas> canvases;
+    TrackedList<Animation> animations;
     std::vector<GameObject*> destroyQueue;
     RoutineScheduler routines;
     TimerQueue timers;

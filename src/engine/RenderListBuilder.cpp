@@ -3,6 +3,7 @@
 #include "engine/RenderListBuilder.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
@@ -13,19 +14,26 @@
 namespace engine {
 
 void RenderListBuilder::Track(SpriteRenderer* sprite, bool on) {
-    SetTracked(sprites, sprite, on);
+    sprites.Set(sprite, on);
 }
 void RenderListBuilder::Track(Image* image, bool on) {
-    SetTracked(images, image, on);
+    images.Set(image, on);
 }
 void RenderListBuilder::Track(ParticleSystem* particles, bool on) {
-    SetTracked(particleSystems, particles, on);
+    particleSystems.Set(particles, on);
 }
 void RenderListBuilder::Track(TextLabel* label, bool on) {
-    SetTracked(labels, label, on);
+    labels.Set(label, on);
 }
 
-RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) const {
+void RenderListBuilder::Compact() {
+    sprites.Compact();
+    images.Compact();
+    particleSystems.Compact();
+    labels.Compact();
+}
+
+RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
     RenderList list;
     list.screenWidth = width;
     list.screenHeight = height;
@@ -42,7 +50,7 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) co
         list.view.t = {list.view.t.x * s.x, list.view.t.y * s.y, list.view.t.z * s.z};
         list.worldPerPixel = cam->WorldPerPixel();
     }
-    list.items.reserve(sprites.size() + labels.size() + images.size());
+    list.items.reserve(sprites.Count() + labels.Count() + images.Count());
     for (SpriteRenderer* s : sprites) {
         DrawItem d;
         d.world = s->GetTransform().World();
@@ -99,13 +107,39 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) co
         d.label = t;
         list.items.push_back(std::move(d));
     }
-    std::stable_sort(list.items.begin(), list.items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.sorting.sortingLayer != b.sorting.sortingLayer)
-            return a.sorting.sortingLayer < b.sorting.sortingLayer;
-        if (a.sorting.sortingOrder != b.sorting.sortingOrder)
-            return a.sorting.sortingOrder < b.sorting.sortingOrder;
-        return a.depth > b.depth;
-    });
+    // The drawing order, with the place in the collected items as the last tie-break, is a total
+    // order: if last frame's order still holds it is the one a stable sort would find.
+    const std::vector<DrawItem>& items = list.items;
+    auto before = [&items](std::uint32_t a, std::uint32_t b) {
+        const DrawItem& x = items[a];
+        const DrawItem& y = items[b];
+        if (x.sorting.sortingLayer != y.sorting.sortingLayer)
+            return x.sorting.sortingLayer < y.sorting.sortingLayer;
+        if (x.sorting.sortingOrder != y.sorting.sortingOrder)
+            return x.sorting.sortingOrder < y.sorting.sortingOrder;
+        if (x.depth != y.depth)
+            return x.depth > y.depth;
+        return a < b;
+    };
+    bool holds = order.size() == items.size();
+    for (std::size_t i = 1; holds && i < order.size(); ++i)
+        holds = before(order[i - 1], order[i]);
+    if (!holds) {
+        order.resize(items.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::sort(order.begin(), order.end(), before);
+        ++sorts;
+    }
+    bool inPlace = true;
+    for (std::size_t i = 0; inPlace && i < order.size(); ++i)
+        inPlace = order[i] == i;
+    if (!inPlace) {
+        std::vector<DrawItem> sorted;
+        sorted.reserve(items.size());
+        for (std::uint32_t i : order)
+            sorted.push_back(std::move(list.items[i]));
+        list.items = std::move(sorted);
+    }
     return list;
 }
 

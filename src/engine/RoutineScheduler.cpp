@@ -41,6 +41,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, std::string
         return {};
     routines.push_back(std::make_unique<Slot>(Slot{nextId++, owner, std::move(name), std::move(routine)}));
     Slot* slot = routines.back().get();
+    byOwner.Add(owner, slot);
     slot->running = true;
     slot->routine.Begin();
     slot->running = false;
@@ -54,14 +55,14 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, std::string
 }
 
 void RoutineScheduler::Stop(Component* owner, RoutineId id) {
-    for (auto& s : routines)
-        if (s->id == id.value && s->owner == owner && !s->dead)
+    for (Slot* s : byOwner.Of(owner))
+        if (s->id == id.value && !s->dead)
             Kill(*s);
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
-    for (auto& s : routines)
-        if (s->owner == owner && !s->dead)
+    for (Slot* s : byOwner.Of(owner))
+        if (!s->dead)
             Kill(*s);
 }
 
@@ -89,9 +90,11 @@ void RoutineScheduler::StepAll() {
 }
 
 void RoutineScheduler::Compact() {
-    routines.erase(
-        std::remove_if(routines.begin(), routines.end(), [](auto& s) { return s->dead && !s->running; }),
-        routines.end());
+    auto gone = [](const std::unique_ptr<Slot>& s) { return s->dead && !s->running; };
+    for (auto& s : routines)
+        if (gone(s))
+            byOwner.Remove(s->owner, s.get());
+    routines.erase(std::remove_if(routines.begin(), routines.end(), gone), routines.end());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/OwnerIndex.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ private:
     void Kill(Slot& slot);
 
     std::vector<std::unique_ptr<Slot>> routines;
+    OwnerIndex<Slot> byOwner;
     long nextId = 1;
 };
 

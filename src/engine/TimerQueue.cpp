@@ -8,18 +8,19 @@
 namespace engine {
 
 void TimerQueue::Add(Component* owner, std::function<void()> fn, double due, double every, std::string name) {
-    timers.push_back({owner, std::move(fn), due, every, std::move(name)});
+    timers.push_back(std::make_unique<Timer>(Timer{owner, std::move(fn), due, every, std::move(name)}));
+    byOwner.Add(owner, timers.back().get());
 }
 
 void TimerQueue::Cancel(const Component* owner, const std::string* name) {
-    for (auto& t : timers)
-        if (t.owner == owner && (!name || t.name == *name))
-            t.dead = true;
+    for (Timer* t : byOwner.Of(owner))
+        if (!name || t->name == *name)
+            t->dead = true;
 }
 
 bool TimerQueue::Has(const Component* owner, const std::string& name) const {
-    return std::any_of(timers.begin(), timers.end(),
-                       [&](auto& t) { return !t.dead && t.owner == owner && t.name == name; });
+    const auto& mine = byOwner.Of(owner);
+    return std::any_of(mine.begin(), mine.end(), [&](Timer* t) { return !t->dead && t->name == name; });
 }
 
 void TimerQueue::RunDue(double now) {
@@ -27,21 +28,24 @@ void TimerQueue::RunDue(double now) {
     constexpr double eps = 1e-6;
     std::size_t n = timers.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (timers[i].dead || now + eps < timers[i].due)
+        // The timer stays where it is until Compact, even if its call adds or cancels timers.
+        Timer& t = *timers[i];
+        if (t.dead || now + eps < t.due)
             continue;
-        // Copy the call: it may add timers and move the vector.
-        auto fn = timers[i].fn;
-        Component* owner = timers[i].owner;
-        if (timers[i].every > 0)
-            timers[i].due += timers[i].every;
+        if (t.every > 0)
+            t.due += t.every;
         else
-            timers[i].dead = true;
-        CallSafely(owner, "Invoke", [&] { fn(); });
+            t.dead = true;
+        CallSafely(t.owner, "Invoke", [&] { t.fn(); });
     }
 }
 
 void TimerQueue::Compact() {
-    timers.erase(std::remove_if(timers.begin(), timers.end(), [](auto& t) { return t.dead; }), timers.end());
+    auto gone = [](const std::unique_ptr<Timer>& t) { return t->dead; };
+    for (auto& t : timers)
+        if (gone(t))
+            byOwner.Remove(t->owner, t.get());
+    timers.erase(std::remove_if(timers.begin(), timers.end(), gone), timers.end());
 }
 
 }  // namespace engine

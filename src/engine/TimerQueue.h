@@ -3,8 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/OwnerIndex.h"
 
 namespace engine {
 
@@ -31,7 +34,8 @@ private:
         std::string name;
         bool dead = false;
     };
-    std::vector<Timer> timers;
+    std::vector<std::unique_ptr<Timer>> timers;
+    OwnerIndex<Timer> byOwner;
 };
 
 }  // namespace engine

@@ -14,7 +14,11 @@
 namespace engine {
 
 void UiPicker::Track(Button* button, bool on) {
-    SetTracked(buttons, button, on);
+    buttons.Set(button, on);
+}
+
+void UiPicker::Compact() {
+    buttons.Compact();
 }
 
 void UiPicker::Forget(const Component* component) {

@@ -4,7 +4,7 @@
 // order in layer, then nearness to the camera.
 #pragma once
 
-#include <vector>
+#include "engine/TrackedList.h"
 
 namespace engine {
 
@@ -23,11 +23,13 @@ public:
     void Forget(const Component* component);
     /// Forgets the held button (a new scene starts).
     void Reset() { pressed = nullptr; }
+    /// Closes the holes left by removed buttons (between frames).
+    void Compact();
 
 private:
     Button* TopButtonAt(const InputState& input, const Camera& camera) const;
 
-    std::vector<Button*> buttons;
+    TrackedList<Button> buttons;
     Button* pressed = nullptr;
 };
 
