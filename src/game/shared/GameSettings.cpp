@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedInput.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "game/shared/PrefKeys.h"
@@ -43,7 +44,10 @@ void ReadDifficulty(const nlohmann::json& j, Difficulty& field) {
             return;
         }
     }
-    engine::Log::Warning("GameSettings: 'difficulty' is not a 32-bit integer (" + it->dump() + "); kept " +
+    std::string shown = it->dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > 40)
+        shown = shown.substr(0, 40) + "...";
+    engine::Log::Warning("GameSettings: 'difficulty' is not a 32-bit integer (" + shown + "); kept " +
                          std::to_string(static_cast<int>(field)));
 }
 
@@ -66,11 +70,15 @@ void GameSettings::LoadSettings() {
 }
 
 bool GameSettings::ApplyJson(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) {
-        engine::Log::Error("GameSettings: stored settings are not a JSON object; keeping the current ones");
+    // The stored text is outside input: printing or copying a deep value would recurse.
+    std::string error;
+    auto parsed = engine::ParseBoundedJson(text, error);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Error("GameSettings: stored settings are not a JSON object" +
+                           (parsed ? std::string() : " (" + error + ")") + "; keeping the current ones");
         return false;
     }
+    const nlohmann::json& j = *parsed;
     ReadDifficulty(j, difficulty);
     ReadFlag(j, "addition", addition);
     ReadFlag(j, "subtraction", subtraction);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace shared {
@@ -32,7 +33,11 @@ public:
     bool ApplyJson(const std::string& text);
 
     /// The duel level of the difficulty (1 to 4 for the known values).
-    int Level() const { return static_cast<int>(difficulty) + 1; }
+    /// A stored difficulty of INT_MAX stays INT_MAX rather than overflowing.
+    int Level() const {
+        auto v = static_cast<std::int32_t>(difficulty);
+        return v < std::numeric_limits<std::int32_t>::max() ? v + 1 : v;
+    }
 };
 
 }  // namespace shared

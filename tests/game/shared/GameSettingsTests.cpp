@@ -1,6 +1,10 @@
 // The settings record and its stored JSON: exact text, partial and extra keys,
-// broken text and wrong types, and the keys that must stay independent.
+// broken text, wrong types and deep nesting, levels at the ends of the range,
+// and the keys that must stay independent.
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
 
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/PreferenceStore.h"
@@ -121,6 +125,23 @@ TEST_F(GameSettingsTest, StoredTextChangesOnlyTheFieldsItCarries) {
     }
 }
 
+// Printing a deep value into the log line used to exhaust the stack on every start.
+TEST_F(GameSettingsTest, ADeeplyNestedStoredValueIsRefusedAndReplacedOnTheNextSave) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& stored : {"{\"difficulty\":" + deep + "}", "{\"addition\":" + deep + "}", deep}) {
+        driver.Logs().Clear();
+        prefs.SetString(keys::kGameSettingsSave, stored);
+        GameSettings s;
+        s.difficulty = Difficulty::Hard;
+        s.LoadSettings();
+        EXPECT_EQ(s.difficulty, Difficulty::Hard);
+        EXPECT_EQ(driver.Logs().Count("GameSettings: stored settings are not a JSON object (nested deeper"),
+                  1);
+        s.SaveSettings();
+        EXPECT_EQ(prefs.GetString(keys::kGameSettingsSave).size(), s.GetJson().size());
+    }
+}
+
 TEST_F(GameSettingsTest, ExtraKeysAreDroppedOnTheNextSave) {
     prefs.SetString(keys::kGameSettingsSave, R"({"difficulty":1,"bonus":{"x":1},"addition":true})");
     GameSettings s;
@@ -158,6 +179,12 @@ TEST_F(GameSettingsTest, SharedIsOneRecordAndLevelIsDifficultyPlusOne) {
         s.difficulty = static_cast<Difficulty>(d);
         EXPECT_EQ(s.Level(), d + 1);
     }
+    // Stored values are not validated, so the ends of the range must not overflow.
+    prefs.SetString(keys::kGameSettingsSave, R"({"difficulty":2147483647})");
+    s.LoadSettings();
+    EXPECT_EQ(s.Level(), std::numeric_limits<int>::max());
+    s.difficulty = static_cast<Difficulty>(std::numeric_limits<int>::min());
+    EXPECT_EQ(s.Level(), std::numeric_limits<int>::min() + 1);
 }
 
 TEST_F(GameSettingsTest, KeysDifferingOnlyInCaseAreIndependent) {
