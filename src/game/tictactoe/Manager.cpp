@@ -126,8 +126,8 @@ bool Manager::ProveriKrajIgre(int who) {
 
 void Manager::Izbroji(int rezultat) {
     int kolona = rezultat == kPobedaX ? 0 : (rezultat == kPobedaO ? 1 : 2);
-    ++brojaci[kolona];
-    ++brojaci[3 * Tezina + kolona];
+    PovecajBrojac(brojaci[kolona]);
+    PovecajBrojac(brojaci[3 * Tezina + kolona]);
     if (rezultat != kPobedaX)
         return;
     ++brojPobedaNaTezini;

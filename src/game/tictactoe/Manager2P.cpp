@@ -73,7 +73,7 @@ engine::Routine Manager2P::SacekajIResetuj(float t, int rezultat) {
     krajIgre = true;
     prikaz.PrikaziPoruku(rezultat);
     prikaz.Zvuk(rezultat == kNereseno ? kCorrectSound : kWinSound);
-    ++brojaci[rezultat == kPobedaX ? 0 : (rezultat == kPobedaO ? 1 : 2)];
+    PovecajBrojac(brojaci[rezultat == kPobedaX ? 0 : (rezultat == kPobedaO ? 1 : 2)]);
     prikaz.PrikaziRezultate(brojaci[0], brojaci[1], brojaci[2]);
     SacuvajStatistiku();
     co_await engine::WaitForSeconds(t);

@@ -78,7 +78,7 @@ void StartScript::Start() {
         }
         brojPokretanja = stored;
     }
-    ++brojPokretanja;
+    PovecajBrojac(brojPokretanja);
     PlayerPrefs::SetInt(kBrojPokretanjaKey, brojPokretanja);
     if (brojPokretanja % 7 == 0 && !PlayerPrefs::HasKey(kOcenioKey))
         PitajKomunikaciju("RateTheGame", 0);

@@ -1,5 +1,7 @@
 #include "game/tictactoe/Statistika.h"
 
+#include <limits>
+
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
@@ -31,6 +33,11 @@ void SacuvajBrojace(std::span<const char* const> keys, std::span<const int> coun
 void OcistiBrojace(std::span<const char* const> keys) {
     for (const char* key : keys)
         engine::PlayerPrefs::SetInt(key, 0);
+}
+
+void PovecajBrojac(int& brojac) {
+    if (brojac < std::numeric_limits<int>::max())
+        ++brojac;
 }
 
 }  // namespace tictactoe

@@ -1,6 +1,7 @@
 // Reading and writing the tic-tac-toe result counters in the preference store.
 // A counter that is stored with another type or as a negative number is
-// logged and read as 0, so a damaged store never shows nonsense on the board.
+// logged and read as 0, so a damaged store never shows nonsense on the board;
+// a counter at the largest int stays there.
 #pragma once
 
 #include <span>
@@ -15,5 +16,8 @@ int ProcitajBrojac(const std::string& key);
 void ProcitajBrojace(std::span<const char* const> keys, std::span<int> counters);
 void SacuvajBrojace(std::span<const char* const> keys, std::span<const int> counters);
 void OcistiBrojace(std::span<const char* const> keys);
+
+/// Raises a stored counter by one; it stops at the largest int instead of overflowing.
+void PovecajBrojac(int& brojac);
 
 }  // namespace tictactoe

@@ -1,6 +1,7 @@
 // The one-player and two-player boards in the running scene: taps on cells,
 // results, counters, the level rise with its marker, who opens the next game,
 // the interstitial request and the 2-second result message.
+#include <limits>
 #include <stdexcept>
 
 #include "TicTacToeFixture.h"
@@ -175,6 +176,17 @@ TEST_F(TicTacToeScene, BadStatisticsValuesAreLoggedAndReadAsZero) {
     LjudskaPobeda();
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaXEasy"), 1);
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaO"), 0);
+}
+
+TEST_F(TicTacToeScene, CountersAtTheLargestIntStayThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    d.Prefs().SetInt("brojPobedaX", kMax);
+    d.Prefs().SetInt("brojPobedaXEasy", kMax);
+    LoadBoard();
+    LjudskaPobeda();
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaX"), kMax);
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaXEasy"), kMax);
+    EXPECT_EQ(d.Label("Ukupno0Broj"), std::to_string(kMax));
 }
 
 TEST_F(TicTacToeScene, ResultMessagesFollowTheStoredLanguageAndFallBackWhenOutOfRange) {

@@ -1,5 +1,7 @@
 // The tic-tac-toe menu in the running scene: the rules screen and its box,
 // the launch count and the rating prompt, the back key and the languages.
+#include <limits>
+
 #include "TicTacToeFixture.h"
 #include "engine/Scene.h"
 #include "game/tictactoe/TekstoviIgre.h"
@@ -63,8 +65,10 @@ TEST_F(TicTacToeScene, EverySeventhStoredLaunchAsksForARatingUnlessRated) {
         int expectedCount;
         bool asks;
     };
-    for (const Case& c : {Case{-1, false, 2, false}, Case{5, false, 6, false}, Case{6, false, 7, true},
-                          Case{13, false, 14, true}, Case{20, true, 21, false}, Case{-9, false, 2, false}}) {
+    for (const Case& c :
+         {Case{-1, false, 2, false}, Case{5, false, 6, false}, Case{6, false, 7, true},
+          Case{13, false, 14, true}, Case{20, true, 21, false}, Case{-9, false, 2, false},
+          Case{std::numeric_limits<int>::max(), false, std::numeric_limits<int>::max(), false}}) {
         backend::HeadlessDriver fresh({.registerScenes = [](engine::Engine& e) {
             e.RegisterScene("TicTacToe", 9, [](engine::Scene& s) {
                 BuildTicTacToeScene(s);
