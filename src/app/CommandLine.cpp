@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/Log.h"
 #include "localization/TextTable.h"
 
 namespace app {
@@ -110,6 +112,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     if (!cl.screenshot.empty() && cl.frames < 0)
         cl.frames = 1;
     return cl;
+}
+
+bool CapWindowSize(CommandLine& cl) {
+    int w = cl.windowWidth, h = cl.windowHeight;
+    if (w <= kMaxWindowSide && h <= kMaxWindowSide)
+        return false;
+    double scale = std::min(double(kMaxWindowSide) / w, double(kMaxWindowSide) / h);
+    cl.windowWidth = std::clamp(static_cast<int>(w * scale), 64, kMaxWindowSide);
+    cl.windowHeight = std::clamp(static_cast<int>(h * scale), 64, kMaxWindowSide);
+    engine::Log::Warning("Window " + std::to_string(w) + "x" + std::to_string(h) + " is larger than " +
+                         std::to_string(kMaxWindowSide) + " on a side; opening it at " +
+                         std::to_string(cl.windowWidth) + "x" + std::to_string(cl.windowHeight));
+    return true;
 }
 
 std::string DefaultDataDir() {

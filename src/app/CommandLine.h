@@ -27,6 +27,12 @@ struct CommandLine {
 /// Parses the arguments; on failure returns nothing and sets `error` to one line.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
+/// The largest window side: a 4K screen either way round. Each pixel costs
+/// several buffers (window, renderer, screenshot), so 16384 x 16384 took 5.5 GB.
+constexpr int kMaxWindowSide = 4096;
+/// Shrinks a window larger than kMaxWindowSide on a side, keeping its shape as
+/// far as the 64-pixel minimum allows, with one log line; true when it did.
+bool CapWindowSize(CommandLine& cl);
 /// The data folder: the option, else $XDG_DATA_HOME/faceoff, else ~/.local/share/faceoff.
 std::string DefaultDataDir();
 

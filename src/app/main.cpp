@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetFile((std::filesystem::path(dataDir) / "faceoff.log").string());
     common::Settings::Load(dataDir, cl->settingsFile);
+    app::CapWindowSize(*cl);
 
     std::unique_ptr<engine::Backend> backend;
     if (cl->headless) {

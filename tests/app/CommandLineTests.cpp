@@ -1,10 +1,12 @@
-// The command line: good and bad options, and the binary's exit codes.
+// The command line: good and bad options, the window size cap, and the binary's
+// exit codes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/Log.h"
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
@@ -39,6 +41,25 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         EXPECT_FALSE(app::ParseCommandLine(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLine, AWindowLargerThanAFourKScreenIsShrunkWithOneLogLine) {
+    struct Case {
+        int w, h, cappedW, cappedH;
+    };
+    for (const Case& c :
+         {Case{540, 960, 540, 960}, Case{4096, 4096, 4096, 4096}, Case{16384, 16384, 4096, 4096},
+          Case{540, 16384, 135, 4096}, Case{16384, 64, 4096, 64}, Case{8192, 4000, 4096, 2000}}) {
+        engine::LogCapture logs;
+        app::CommandLine cl;
+        cl.windowWidth = c.w;
+        cl.windowHeight = c.h;
+        bool capped = app::CapWindowSize(cl);
+        EXPECT_EQ(cl.windowWidth, c.cappedW) << c.w << "x" << c.h;
+        EXPECT_EQ(cl.windowHeight, c.cappedH) << c.w << "x" << c.h;
+        EXPECT_EQ(capped, c.w != c.cappedW || c.h != c.cappedH);
+        EXPECT_EQ(logs.Count("is larger than 4096 on a side"), capped ? 1 : 0);
     }
 }
 
