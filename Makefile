@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 SANITIZE ?=
 RUN_ARGS ?=
 
-.PHONY: deps configure build run test format bench clean
+.PHONY: deps configure build run test format bench fuzz fuzz-build clean
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +28,19 @@ run: deps build
 
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Fuzz targets (tests/fuzz, docs/fuzzing.md): built with clang and libFuzzer in
+# a folder of their own, then run FUZZ_SECONDS each, JOBS at once.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?=
+
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(JOBS) $(FUZZ_TARGETS)
 
 bench: deps build
 	bench/run-all.sh $(BUILD_DIR)

@@ -22,15 +22,7 @@ void MergeFile(const std::string& path, bool required) {
             engine::Log::Error("Settings file " + path + " could not be read (" + error + "); ignored");
             return;
     }
-    // Merging walks the document recursively, so depth is checked before anything else.
-    auto doc = engine::ParseBoundedJson(text, error);
-    if (doc && !doc->is_object())
-        error = "not a JSON object";
-    if (!doc || !doc->is_object()) {
-        engine::Log::Error("Settings file " + path + " is not valid (" + error + "); ignored");
-        return;
-    }
-    values.merge_patch(*doc);
+    Settings::MergeText(text, path);
 }
 }  // namespace
 
@@ -41,6 +33,20 @@ void Settings::Load(const std::string& dataDir, const std::string& overrideFile)
         MergeFile((std::filesystem::path(dataDir) / "settings.json").string(), false);
     if (!overrideFile.empty())
         MergeFile(overrideFile, true);
+}
+
+bool Settings::MergeText(const std::string& text, const std::string& what) {
+    // Merging walks the document recursively, so depth is checked before anything else.
+    std::string error;
+    auto doc = engine::ParseBoundedJson(text, error);
+    if (doc && !doc->is_object())
+        error = "not a JSON object";
+    if (!doc || !doc->is_object()) {
+        engine::Log::Error("Settings file " + what + " is not valid (" + error + "); ignored");
+        return false;
+    }
+    values.merge_patch(*doc);
+    return true;
 }
 
 void Settings::Set(nlohmann::json v) {

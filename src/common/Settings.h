@@ -13,6 +13,8 @@ class Settings {
 public:
     /// Loads and merges the three sources; a broken file is logged and skipped.
     static void Load(const std::string& dataDir, const std::string& overrideFile);
+    /// Merges the text of a settings file, named `what` in the log line when it is refused.
+    static bool MergeText(const std::string& text, const std::string& what);
     /// Replaces everything (tests).
     static void Set(nlohmann::json values);
     static const nlohmann::json& All();

@@ -1,0 +1,18 @@
+// The tic-tac-toe texts (tictactoe/tekstovi.json): messages, menu arrays, rules
+// and language buttons, each read as empty text when missing or misshapen.
+// Links: faceoff_tictactoe
+// Seeds: assets/tictactoe
+#include "game/tictactoe/TekstoviIgre.h"
+#include "game/tictactoe/TicTacToeNames.h"
+#include "support/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Quiet();
+    auto t = tictactoe::TekstoviIgre::IzJsona(fuzz::Text(data, size));
+    fuzz::Check(t.Dont.size() == tictactoe::kBrojJezika - 1, "one check-box caption per language");
+    fuzz::Check(t.dugmad.size() == tictactoe::kBrojJezika - 1, "one button per language");
+    for (int jezik = -1; jezik <= tictactoe::kBrojJezika; ++jezik)
+        for (int u = 0; u < tictactoe::kBrojUnosa; ++u)
+            t.Tekst(jezik, static_cast<tictactoe::Unos>(u));
+    return 0;
+}
