@@ -1,24 +1,14 @@
 // Parsing JSON that comes from outside the game (remote values, downloaded
-// documents, files in the data folder): a size limit and a nesting limit are
-// checked before anything is trusted, so a hostile text costs bounded memory
-// and stack. Failure gives no value and a reason for the caller's log line.
+// documents, files in the data folder): the engine's bounded reader, under the
+// name the services and ads code use. Callers pass the size and nesting limits
+// of their document; failure gives no value and a reason for the log line.
 #pragma once
 
-#include <cstddef>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "engine/BoundedInput.h"
 
 namespace common {
 
-struct JsonLimits {
-    std::size_t maxBytes = 256 * 1024;
-    int maxDepth = 16;
-};
-
-/// Parses `text` within `limits`; on failure returns nothing and sets `why`.
-std::optional<nlohmann::json> ParseBoundedJson(std::string_view text, std::string& why,
-                                               JsonLimits limits = {});
+using engine::JsonLimits;
+using engine::ParseBoundedJson;
 
 }  // namespace common

@@ -69,9 +69,13 @@ int JsonNesting(std::string_view text, int limit) {
     return deepest;
 }
 
-std::optional<nlohmann::json> ParseBoundedJson(std::string_view text, std::string& error) {
-    if (int depth = JsonNesting(text); depth > kMaxNesting) {
-        error = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
+std::optional<nlohmann::json> ParseBoundedJson(std::string_view text, std::string& error, JsonLimits limits) {
+    if (text.size() > limits.maxBytes) {
+        error = "larger than " + std::to_string(limits.maxBytes) + " bytes";
+        return std::nullopt;
+    }
+    if (JsonNesting(text, limits.maxDepth) > limits.maxDepth) {
+        error = "nested deeper than " + std::to_string(limits.maxDepth) + " levels";
         return std::nullopt;
     }
     try {

@@ -1,7 +1,8 @@
 // Reading what comes from outside the game (preference files, settings, text
-// tables, replays) within fixed bounds: a file larger than its limit is not read,
-// and JSON nested deeper than kMaxNesting is refused before anything walks it,
-// since copying, comparing, merging and printing a JSON value all recurse.
+// tables, replays, remote values, downloaded documents) within fixed bounds: a
+// file larger than its limit is not read, and JSON larger or nested deeper than
+// its limits is refused before anything walks it, since copying, comparing,
+// merging and printing a JSON value all recurse.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +29,15 @@ ReadStatus ReadFileBounded(const std::string& path, std::size_t maxBytes, std::s
 /// counting stops once `limit` is passed.
 int JsonNesting(std::string_view text, int limit = kMaxNesting);
 
-/// Parses JSON text nested no deeper than kMaxNesting; otherwise nullopt and a
-/// one-line `error`.
-std::optional<nlohmann::json> ParseBoundedJson(std::string_view text, std::string& error);
+/// Limits of one JSON text; readers of small documents pass tighter ones.
+struct JsonLimits {
+    std::size_t maxBytes = kMaxInputFileBytes;
+    int maxDepth = kMaxNesting;
+};
+
+/// Parses JSON text within `limits`, checked before anything is built;
+/// otherwise nullopt and a one-line `error`.
+std::optional<nlohmann::json> ParseBoundedJson(std::string_view text, std::string& error,
+                                               JsonLimits limits = {});
 
 }  // namespace engine
