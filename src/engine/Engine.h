@@ -89,6 +89,8 @@ public:
     void Run(long maxFrames = -1);
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    /// The playback of --replay (how many frames it has driven so far).
+    const InputReplayer& Replayer() const { return replayer; }
     /// Raises a focus, pause or quit change (a full-screen overlay reports itself so); applied next frame.
     void QueueLifecycleEvent(LifecycleEvent event) { raisedLifecycle.push_back(event); }
     bool Paused() const { return paused; }
