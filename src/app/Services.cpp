@@ -1,36 +1,35 @@
-// The services every scene relies on. Until the ad orchestration component
-// exists, a keeper does its part of the settings' life: the shared settings record is loaded once per run and
-// saved whenever the application goes to the background.
+// The services every scene relies on, created once with whichever scene starts
+// first: the sound manager, remote configuration, analytics and earnings, the
+// simulated ad networks, the ad manager and the ad orchestration "Komunikacija",
+// which loads the shared settings record at its start and saves it whenever
+// the application goes to the background. The ad code reaches the services
+// only through the hooks connected here.
 #include "app/Services.h"
 
 #include <memory>
 
 #include "ads/AdPlacementSettings.h"
 #include "ads/AdsManager.h"
+#include "ads/Komunikacija.h"
 #include "ads/TestAdOnStart.h"
+#include "ads/VideoReklame.h"
 #include "ads/sdk/SimulatedAdNetworks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/GameSettingsOwner.h"
+#include "game/shared/Komunikacija.h"
 #include "services/EventLoggingController.h"
 #include "services/FirebaseCustomController.h"
+#include "services/ServiceHooks.h"
 #include "services/UserEarningsController.h"
+#include "services/consent/GDPRController.h"
 #include "services/firebase/App.h"
 
 namespace app {
 namespace {
 // The run's ad networks outlive the engine's objects, whose ad units use them.
 std::unique_ptr<ads::sdk::SimulatedAdNetworks> adNetworks;
-
-class SettingsKeeper : public engine::Component {
-public:
-    void Awake() override { shared::SharedGameSettings().LoadSettings(); }
-    void OnApplicationPause(bool paused) override {
-        if (paused)
-            shared::SharedGameSettings().SaveSettings();
-    }
-};
 
 // The Firebase stand-in lives as long as the long-lived objects; its
 // background threads stop and join when they go.
@@ -39,8 +38,6 @@ public:
     void OnDestroy() override { firebase::App::Destroy(); }
 };
 
-// The ad manager connects its start with services::ServiceHooks::SetAdsStarter;
-// until it does, "RUN FIREBASE" is followed by a line saying the networks stay off.
 void StartFirebaseServices(engine::Engine& engine) {
     firebase::App::Create(firebase::AppOptionsFromSettings(engine.DataDir()));
     auto& scene = engine.LongLived();
@@ -53,6 +50,59 @@ void StartFirebaseServices(engine::Engine& engine) {
                              &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialEnd"),
                              &ads::AdPlacementSettings::Asset("AdPlacements/AppOpenResume")};
 }
+
+ads::AdsManager::Services AdsManagerServices() {
+    ads::AdsManager::Services hooks;
+    hooks.userAge = [] { return consent::GDPRController::UserAge(); };
+    hooks.isUserUnderAge = [] { return consent::GDPRController::IsUserUnderAge(); };
+    hooks.logRoasEvent = [](const std::string& micros, const std::string& currency,
+                            const std::string& precision, const std::string& adUnitId,
+                            const std::string& adapter) {
+        if (auto* remote = services::FirebaseCustomController::instance)
+            remote->LogRoasEvent(micros, currency, precision, adUnitId, adapter);
+    };
+    hooks.addNewUserEarnings = [](float amount, bool fromAds) {
+        services::UserEarningsController::addNewUserEarningsEvent().Invoke(amount, fromAds);
+    };
+    return hooks;
+}
+
+ads::Komunikacija::Services KomunikacijaServices() {
+    using Remote = services::FirebaseCustomController;
+    ads::Komunikacija::Services hooks;
+    hooks.showAdsOnGameOver = [] { return Remote::showAdsOnGameOver; };
+    hooks.adsTimeDelay = [] { return Remote::adsTimeDelay; };
+    hooks.showInterstitialFirst = [] { return Remote::showInterstitialFirst; };
+    hooks.showOpenAd = [] { return Remote::showOpenAd; };
+    hooks.logEvent = [](const std::string& name) {
+        if (auto* gateway = services::EventLoggingController::instance)
+            gateway->LogSimpleEvent(name);
+    };
+    hooks.now = [] { return services::ServiceHooks::Now(); };
+    return hooks;
+}
+
+// The ad manager and the orchestration on their long-lived objects, joined to
+// each other and to remote configuration's start.
+void StartAds(engine::Engine& engine, ads::AdNetworks& networks) {
+    auto& scene = engine.LongLived();
+    auto* manager = scene.CreateObject("AdsManager")->AddComponent<ads::AdsManager>();
+    manager->networks = &networks;
+    manager->services = AdsManagerServices();
+
+    auto* object = scene.CreateObject(shared::Komunikacija::kObject);
+    auto* komunikacija = object->AddComponent<ads::Komunikacija>();
+    object->AddComponent<ads::VideoReklame>();
+    komunikacija->services = KomunikacijaServices();
+    komunikacija->adsManager = manager;
+    komunikacija->gameSettings = &shared::SharedGameSettings(engine);
+    komunikacija->interstitialStart = &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialStart");
+    komunikacija->interstitialEnd = &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialEnd");
+    komunikacija->appOpenResume = &ads::AdPlacementSettings::Asset("AdPlacements/AppOpenResume");
+    manager->komunikacija = komunikacija;
+
+    services::ServiceHooks::SetAdsStarter([manager] { manager->InitAdsOnFirebaseDone(); });
+}
 }  // namespace
 
 ads::sdk::ConsentModule* ConsentModule() {
@@ -60,7 +110,6 @@ ads::sdk::ConsentModule* ConsentModule() {
 }
 
 void StartServices(engine::Engine& engine) {
-    engine.LongLived().CreateObject("SettingsKeeper")->AddComponent<SettingsKeeper>();
     // The sound manager applies the stored sound switch whichever scene starts first.
     menu::CreateSoundManager(engine.LongLived());
     // Remote configuration, analytics and earnings.
@@ -71,10 +120,9 @@ void StartServices(engine::Engine& engine) {
     adNetworks.reset();
     adNetworks = std::make_unique<ads::sdk::SimulatedAdNetworks>(settings, engine.DataDir());
     adNetworks->AttachTo(&engine);
-    auto* adsObject = engine.LongLived().CreateObject("AdsManager");
-    adsObject->AddComponent<ads::AdsManager>()->networks = &adNetworks->Networks();
+    StartAds(engine, adNetworks->Networks());
     if (!settings.showOnStart.empty()) {
-        auto* dev = adsObject->AddComponent<ads::TestAdOnStart>();
+        auto* dev = engine.LongLived().CreateObject("TestAdOnStart")->AddComponent<ads::TestAdOnStart>();
         dev->networks = &adNetworks->Networks();
         dev->kind = settings.showOnStart;
     }

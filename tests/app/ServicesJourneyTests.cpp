@@ -29,7 +29,6 @@ protected:
 
     ServicesJourney() {
         services::FirebaseCustomController::ResetStatics();
-        services::ServiceHooks::SetAdsStarter([this] { ++adsStarted; });
         server.SetHandler([](const testsupport::SeenRequest& r) {
             if (r.path == "/config.json")
                 return testsupport::LoopbackServer::Answer{
@@ -55,6 +54,8 @@ protected:
 
     void StartAndWaitForTheAds() {
         app::StartServices(driver->Engine());
+        // Counted in place of the ad manager's start, which the set-up connected.
+        services::ServiceHooks::SetAdsStarter([this] { ++adsStarted; });
         for (int i = 0; i < 20 && adsStarted == 0; ++i) {
             if (auto* app = firebase::App::Get())
                 app->WaitIdle();
