@@ -21,10 +21,12 @@
 #include "game/shared/Komunikacija.h"
 #include "services/EventLoggingController.h"
 #include "services/FirebaseCustomController.h"
+#include "services/GPlayAppReview.h"
 #include "services/ServiceHooks.h"
 #include "services/UserEarningsController.h"
 #include "services/consent/GDPRController.h"
 #include "services/firebase/App.h"
+#include "services/review/SimulatedReviewService.h"
 
 namespace app {
 namespace {
@@ -100,6 +102,13 @@ void StartAds(engine::Engine& engine, ads::AdNetworks& networks) {
     komunikacija->interstitialEnd = &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialEnd");
     komunikacija->appOpenResume = &ads::AdPlacementSettings::Asset("AdPlacements/AppOpenResume");
     manager->komunikacija = komunikacija;
+
+    // The review prompt on the desktop's review service.
+    auto* review = scene.CreateObject("GPlayAppReview")->AddComponent<services::GPlayAppReview>();
+    review->managerFactory = services::review::SimulatedReviewFactory(
+        review, services::review::SimulatedReviewSettings::FromSettings());
+    review->storePageUrl = ads::Komunikacija::StorePageUrl();
+    komunikacija->services.callAppRate = [review](bool fromSettings) { review->CallAppRate(fromSettings); };
 
     services::ServiceHooks::SetAdsStarter([manager] { manager->InitAdsOnFirebaseDone(); });
 }
