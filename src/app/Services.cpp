@@ -118,6 +118,10 @@ ads::sdk::ConsentModule* ConsentModule() {
     return adNetworks ? &adNetworks->Consent() : nullptr;
 }
 
+ads::sdk::SimulatedAdNetworks* AdNetworks() {
+    return adNetworks.get();
+}
+
 void StartServices(engine::Engine& engine) {
     // The sound manager applies the stored sound switch whichever scene starts first.
     menu::CreateSoundManager(engine.LongLived());

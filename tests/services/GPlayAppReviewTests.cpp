@@ -23,13 +23,16 @@ protected:
 
     void SetUp() override {
         engine::Application::SetOpenUrlHandler([this](const std::string& url) { opened.push_back(url); });
-        review = d.Engine().LongLived().CreateObject("GPlayAppReview")->AddComponent<services::GPlayAppReview>();
+        review =
+            d.Engine().LongLived().CreateObject("GPlayAppReview")->AddComponent<services::GPlayAppReview>();
         review->storePageUrl = "https://store.example/details?id=game";
         d.Step();
     }
     void TearDown() override { engine::Application::SetOpenUrlHandler(nullptr); }
 
-    void Use(SimulatedReviewSettings s) { review->managerFactory = services::review::SimulatedReviewFactory(review, s); }
+    void Use(SimulatedReviewSettings s) {
+        review->managerFactory = services::review::SimulatedReviewFactory(review, s);
+    }
     /// Runs one request to its end and says whether the store page opened.
     bool StorePageOpened(bool fromSettings) {
         opened.clear();
@@ -75,6 +78,7 @@ TEST_F(ReviewTest, TwoCallsInARowRunOnlyTheSecondToItsEnd) {
 
 TEST_F(ReviewTest, UnknownErrorNamesMeanNoError) {
     EXPECT_EQ(services::review::ReviewErrorCodeFromName("Nonsense"), ReviewErrorCode::NoError);
-    EXPECT_EQ(services::review::ReviewErrorCodeFromName("PlayStoreNotFound"), ReviewErrorCode::PlayStoreNotFound);
+    EXPECT_EQ(services::review::ReviewErrorCodeFromName("PlayStoreNotFound"),
+              ReviewErrorCode::PlayStoreNotFound);
 }
 }  // namespace
