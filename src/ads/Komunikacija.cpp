@@ -408,7 +408,7 @@ void Komunikacija::postScore(const std::string& /*arg*/) {
 
 void Komunikacija::ResetStatics() {
     instance = nullptr;
-    platformType = DisableIfPlatform::PlatformType::GooglePlay;
+    platformType = PlatformType::GooglePlay;
     isIphoneX = false;
     vremeZadnjeReklame = -60;
     lokacijaNativeInterstitial.clear();

@@ -19,6 +19,7 @@
 #include "ads/AdPlacementSettings.h"
 #include "ads/BaseAd.h"
 #include "ads/GameAdInfo.h"
+#include "ads/PlatformType.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -32,11 +33,6 @@ namespace ads {
 
 class AdsManager;
 struct NativeInterstitialData;
-
-/// The platform the build is made for; the menus switch their store buttons on it.
-struct DisableIfPlatform {
-    enum class PlatformType { GooglePlay = 0, AppStore = 1 };
-};
 
 /// A picture the native-ad source delivered (RGBA, rows top first).
 struct NativeAdTexture {
@@ -64,7 +60,8 @@ public:
     };
 
     static inline Komunikacija* instance = nullptr;
-    static inline DisableIfPlatform::PlatformType platformType = DisableIfPlatform::PlatformType::GooglePlay;
+    /// The store this build is made for; the menus hide what does not belong to it.
+    static inline PlatformType platformType = PlatformType::GooglePlay;
     /// True on tall screens (height / width above 1.8); read by menu layouts.
     static inline bool isIphoneX = false;
     /// Real-time seconds of the last interstitial shown.

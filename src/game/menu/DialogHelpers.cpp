@@ -1,6 +1,10 @@
 #include "game/menu/DialogHelpers.h"
 
+#include "common/Settings.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "game/menu/EntryDialog.h"
 
 namespace menu {
 
@@ -12,6 +16,16 @@ bool EscapeCompleted(bool& startedEscape) {
         return true;
     }
     return false;
+}
+
+void OpenPrivacyPolicy() {
+    std::string url = common::Settings::GetString(kPrivacyPolicySetting);
+    if (url.empty()) {
+        engine::Log::Warning("No privacy-policy address in the settings (" +
+                             std::string(kPrivacyPolicySetting) + ")");
+        return;
+    }
+    engine::Application::OpenURL(url);
 }
 
 }  // namespace menu

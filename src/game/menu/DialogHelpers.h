@@ -1,7 +1,7 @@
 // Small pieces both menu dialogs share: showing an optional object, and the
 // Escape key (the Android back key), which acts on a dialog only when it went
 // down while that dialog was shown, so a press that began on the other dialog
-// is ignored.
+// is ignored. And the privacy-policy page both menu generations open.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -17,5 +17,8 @@ inline void ShowObject(engine::GameObject* object, bool on) {
 /// Call once per frame while the dialog is enabled. Notes a press in
 /// `startedEscape` and returns true on the release that completes it.
 bool EscapeCompleted(bool& startedEscape);
+
+/// Opens the privacy-policy page named in the settings, or logs that none is set.
+void OpenPrivacyPolicy();
 
 }  // namespace menu

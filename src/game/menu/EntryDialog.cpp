@@ -76,13 +76,7 @@ void EntryDialog::TutorialButtonClicked() {
 }
 
 void EntryDialog::PrivacyButtonClicked() {
-    std::string url = common::Settings::GetString(kPrivacyPolicySetting);
-    if (url.empty()) {
-        engine::Log::Warning("No privacy-policy address in the settings (" +
-                             std::string(kPrivacyPolicySetting) + ")");
-        return;
-    }
-    engine::Application::OpenURL(url);
+    OpenPrivacyPolicy();
 }
 
 void EntryDialog::ConsentBttnClicked() {

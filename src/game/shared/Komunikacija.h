@@ -9,5 +9,9 @@ inline constexpr char kObject[] = "Komunikacija";
 /// Asks for an interstitial; the argument is the location, such as "gameOver".
 inline constexpr char kPrikaziReklamu[] = "PrikaziReklamu";
 inline constexpr char kGameOver[] = "gameOver";
+/// Opens the maker's developer page in the store.
+inline constexpr char kMoreGames[] = "MoreGames";
+/// Opens the store's rating prompt; the argument is `fromSettings` as an int (0 from a menu).
+inline constexpr char kRateTheGame[] = "RateTheGame";
 
 }  // namespace shared::Komunikacija

@@ -1,0 +1,26 @@
+// Hides its object on the stores it does not belong to: when the build's
+// store is in `platformType`, or when `notType` lists stores and this build's
+// is not among them.
+#pragma once
+
+#include <vector>
+
+#include "ads/PlatformType.h"
+#include "engine/Component.h"
+
+namespace menu {
+
+class DisableIfPlatform : public engine::Component {
+public:
+    using PlatformType = ads::PlatformType;
+
+    std::vector<PlatformType> platformType;
+    std::vector<PlatformType> notType;
+
+    void OnEnable() override;
+    /// Whether an object with these lists is hidden on `current`.
+    static bool Hides(const std::vector<PlatformType>& platformType, const std::vector<PlatformType>& notType,
+                      PlatformType current);
+};
+
+}  // namespace menu

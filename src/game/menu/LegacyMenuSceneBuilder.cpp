@@ -1,0 +1,181 @@
+// Lays out the older menus. The two-page menu: a logo with its sparkle trail
+// and intro clips, start, more games, tutorial, privacy and sound on the
+// first page; difficulty buttons in two materials, operation check boxes,
+// Play and Back on the second; a help panel and three small overlays. The
+// start menu: the logo, Play and More games. Texts come from the legacy
+// menu's text loader, so every label follows the stored language.
+#include "game/menu/LegacyMenuSceneBuilder.h"
+
+#include "common/AnchorToSafeArea.h"
+#include "common/SceneKit.h"
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "game/menu/DisableIfPlatform.h"
+#include "game/menu/DrugiMeniFix.h"
+#include "game/menu/LegacyMenuNames.h"
+#include "game/menu/LegacyMenuParts.h"
+#include "game/menu/PozZvuk.h"
+#include "game/menu/PozadinskiZvuk.h"
+#include "game/menu/PrviMeni.h"
+#include "game/shared/Sounds.h"
+#include "localization/XMLParser.h"
+
+namespace menu {
+
+namespace n = legacy;
+using kit::Color;
+using kit::GameObject;
+using kit::Scene;
+using kit::SpriteShape;
+using kit::Vector2;
+using kit::Vector3;
+using namespace legacyparts;
+
+namespace {
+
+/// The music object both menus create once per run; it outlives the scene.
+template <class Keeper>
+std::function<GameObject*()> MusicTemplate(Scene& s) {
+    return [&s]() {
+        GameObject* o = kit::Object(s, nullptr, n::kPozadinskiZvuk);
+        auto* source = o->AddComponent<engine::AudioSource>();
+        source->clip = n::kMenuMusic;
+        source->loop = true;
+        source->volume = 0.45f;
+        source->playOnAwake = true;
+        o->AddComponent<Keeper>();
+        return o;
+    };
+}
+
+void FirstPage(Scene& s, Parts& p, PrviSkripta& m) {
+    GameObject* page = kit::Object(s, nullptr, "PrviMeniStrana");
+    kit::Anchor(page, {0.5f, 0.5f}, {0, -1.6f}, {10.4f, 13.0f});
+    m.PrviMeni = page;
+    auto* start = WordButton(s, page, n::kDugme1, {0, 3.4f, 0}, {8.2f, 2.3f}, 0xfb8c00, 0.95f, p, 18);
+    start->GetComponent<engine::Animation>()->AddClip(kit::PopClip("Dugme1Dodji", 0, 0.35f));
+    m.Dugme1 = start;
+    auto* more = WordButton(s, page, n::kMoreGames, {0, 0.8f, 0}, {8.2f, 1.9f}, 0x43a047, 0.75f, p, 20);
+    more->GetComponent<engine::Animation>()->AddClip(kit::PopClip("MoreDodji", 0, 0.35f));
+    m.MoreDugme = more;
+    auto* tut = WordButton(s, page, n::kTutorial, {0, -1.5f, 0}, {8.2f, 1.9f}, 0x1e88e5, 0.75f, p, 14);
+    tut->GetComponent<engine::Animation>()->AddClip(kit::PopClip("TutorijalDodji", 0, 0.35f));
+    m.TutorijalDugme = tut;
+    // A hint beside the tutorial: what the game asks of a player.
+    GameObject* hint = kit::Object(s, page, "TutorijalSavet", {0, -3.35f, 0});
+    kit::AddShape(hint, SpriteShape::RoundedRectangle, {8.6f, 1.5f}, Color::Hex(0xffffff, 0.85f), {2, 0},
+                  0.3f);
+    p.Add(9,
+          kit::Label(s, hint, "TutorijalSavetTekst", "", {0, 0, -0.01f}, 0.42f, Color::Hex(0x37474f), {2, 1},
+                     false),
+          7.8f);
+    kit::AddAnimation(hint, kit::PopClip("Dugme3Dodji", 0, 0.35f));
+    m.Dugme3 = hint;
+    auto* privacy =
+        WordButton(s, page, n::kPrivacyDugme, {-2.1f, -5.3f, 0}, {4.6f, 1.5f}, 0x78909c, 0.5f, p, 15);
+    privacy->GetComponent<engine::Animation>()->AddClip(kit::PopClip("Dugme2Dodji", 0, 0.35f));
+    m.Dugme2 = privacy;
+
+    GameObject* zvuk = kit::Object(s, page, "ZvukZaAnim", {2.75f, -5.3f, 0});
+    kit::AddAnimation(zvuk, kit::PopClip("ZvukDodji", 0, 0.35f));
+    m.ZvukZaAnim = zvuk;
+    m.SOundIsOn = IconWordButton(s, zvuk, n::kZvuk1, 0x29b6f6, "pictures/sound_on", p, 35);
+    m.SOundIsOff = IconWordButton(s, zvuk, n::kZvuk2, 0x90a4ae, "pictures/sound_off", p, 36);
+    m.SOundIsOff->SetActive(false);
+    HelpButton(s, page, p, m);
+}
+
+void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
+    GameObject* page = kit::Object(s, nullptr, "DrugiMeniStrana");
+    kit::Anchor(page, {0.5f, 0.5f}, {0, 0}, {10.4f, 17.6f});
+    GameObject* inner = kit::Object(s, page, "DrugiMeniSadrzaj");
+    inner->AddComponent<DrugiMeniFix>();
+    Card(s, inner, "DrugiMeniKartica", {0, 0.2f, 0.3f}, {10.2f, 16.4f});
+    p.Add(17, kit::Label(s, inner, "SpremiSeTekst", "", {0, 7.1f, 0}, 0.9f, Color::Hex(0xe65100), {2, 2}),
+          9.4f);
+
+    m.Stanje1 = kit::NewMaterial("Stanje1");
+    m.Stanje1->color = Color::Hex(0xb0bec5);
+    m.Stanje2 = kit::NewMaterial("Stanje2");
+    m.Stanje2->color = Color::Hex(0xfb8c00);
+    const int labels[4] = {10, 11, 12, 16};
+    for (int i = 0; i < 4; ++i) {
+        Vector3 at{i % 2 == 0 ? -2.35f : 2.35f, i < 2 ? 5.1f : 3.1f, 0};
+        m.Dugmad[static_cast<std::size_t>(i)] =
+            DifficultyButton(s, inner, n::kDugmeTezina + std::to_string(i + 1), at, m.Stanje1, p, labels[i]);
+    }
+    struct Op {
+        const char* button;
+        const char* check;
+        const char* sign;
+        GameObject* PrviSkripta::*mark;
+    };
+    const Op ops[4] = {
+        {n::kDugmeSabiranjeCheck, "SabiranjeCheck", "+", &PrviSkripta::SabiranjeCheck},
+        {n::kDugmeOduzimanjeCheck, "OduzimanjeCheck", "\xe2\x88\x92", &PrviSkripta::OduzimanjeCheck},
+        {n::kDugmeMnozenjeCheck, "MnozenjeCheck", "\xc3\x97", &PrviSkripta::MnozenjeCheck},
+        {n::kDugmeDeljenjeCheck, "DeljenjeCheck", "\xc3\xb7", &PrviSkripta::DeljenjeCheck}};
+    for (int i = 0; i < 4; ++i)
+        m.*(ops[i].mark) =
+            CheckBox(s, inner, ops[i].button, ops[i].check, ops[i].sign, {-3.45f + float(i) * 2.3f, 0.3f, 0});
+
+    WordButton(s, inner, n::kDugmePlay, {0, -3.0f, 0}, {8.0f, 2.4f}, 0x43a047, 1.0f, p, 13);
+    auto* back = kit::Shape(s, inner, n::kBackDugme, {0, -6.0f, 0}, SpriteShape::Circle, {2.2f, 2.2f},
+                            Color::White(), {2, 1});
+    back->sharedMaterial = kit::NewMaterial(n::kBackDugme);
+    back->sharedMaterial->color = Color::Hex(0x5c6bc0);
+    kit::Picture(s, back->GetGameObject(), "BackIkona", "pictures/back", {0, 0, -0.01f}, {1.5f, 1.5f},
+                 {2, 2});
+    kit::AddCollider(back->GetGameObject(), {2.2f, 2.2f});
+    kit::AddAnimation(back->GetGameObject(), PressClip());
+    page->SetActive(false);
+    m.DrugiMeni = page;
+}
+
+}  // namespace
+
+void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks) {
+    kit::MainCamera(s, 9.6f, Color::Hex(0x81d4fa));
+    kit::Picture(s, nullptr, "Pozadina", "pictures/background_sky", {0, 0, 5}, kit::CoverSize(9.6f), {0, 0});
+
+    GameObject* parserObject = kit::Object(s, nullptr, "Parser");
+    auto* parser = parserObject->AddComponent<localization::XMLParser>();
+    Parts p;
+    auto* m = kit::Object(s, nullptr, "PrviSkripta")->AddComponent<PrviSkripta>();
+    m->hooks = std::move(hooks);
+    m->Parser = parserObject;
+    m->DugmeSound = kit::Sound(s, m->GetGameObject(), "DugmeSound", shared::Sounds::kClick);
+    m->PozadinskiZvuk = MusicTemplate<PozadinskiZvuk>(s);
+    m->uvodNaPocetku = true;
+
+    LogoParts logo = Logo(s, p, {0, 6.3f});
+    m->Logo = logo.logo;
+    m->LogoTrail = logo.trail;
+    FirstPage(s, p, *m);
+    SecondPage(s, p, *m);
+    Overlays(s, p, *m);
+    parser->Tekstovi = p.labels;
+}
+
+void BuildStartMenuScene(Scene& s) {
+    kit::MainCamera(s, 9.6f, Color::Hex(0x81d4fa));
+    kit::Picture(s, nullptr, "Pozadina", "pictures/background_sunset", {0, 0, 5}, kit::CoverSize(9.6f),
+                 {0, 0});
+    GameObject* parserObject = kit::Object(s, nullptr, "Parser");
+    auto* parser = parserObject->AddComponent<localization::XMLParser>();
+    Parts p;
+    auto* meni = kit::Object(s, nullptr, "PrviMeni")->AddComponent<PrviMeni>();
+    meni->pozSound = MusicTemplate<PozZvuk>(s);
+
+    Logo(s, p, {0, 4.6f});
+    GameObject* group = kit::Object(s, nullptr, "StartMeniDugmad");
+    kit::Anchor(group, {0.5f, 0.5f}, {0, -3.2f}, {10.4f, 6.4f});
+    auto* play = FadeButton(s, group, n::kDugmePlay, {0, 1.4f, 0}, {8.2f, 2.6f}, 0xfb8c00, 1.05f, p, 19);
+    (void)play;
+    // More games sits on the stores that have a developer page.
+    auto* more = FadeButton(s, group, n::kDugmeMore, {0, -1.6f, 0}, {8.2f, 2.0f}, 0x43a047, 0.75f, p, 20);
+    more->AddComponent<DisableIfPlatform>()->platformType = {DisableIfPlatform::PlatformType::Steam};
+    parser->Tekstovi = p.labels;
+}
+
+}  // namespace menu

@@ -1,0 +1,96 @@
+#include "game/menu/PrviMeni.h"
+
+#include <charconv>
+
+#include "common/RaycastName.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/menu/LegacyMenuNames.h"
+#include "game/shared/AskKomunikacija.h"
+#include "game/shared/Komunikacija.h"
+#include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
+
+namespace menu {
+
+namespace keys = shared::PrefKeys;
+using engine::PlayerPrefs;
+
+namespace {
+
+std::string NameUnderPointer() {
+    engine::Vector3 m = engine::Input::MousePosition();
+    return common::RaycastFunct({m.x, m.y});
+}
+
+}  // namespace
+
+void PrviMeni::Start() {
+    if (!PlayerPrefs::HasKey(keys::kZvuk))
+        PlayerPrefs::SetInt(keys::kZvuk, 1);
+    else
+        sound = PlayerPrefs::GetInt(keys::kZvuk, 1) == 1;
+    engine::AudioListener::SetVolume(sound ? 1.0f : 0.0f);
+
+    if (!prviPut)
+        return;
+    if (PlayerPrefs::HasKey(keys::kPaljenjeFirstMenu)) {
+        paljenje = PlayerPrefs::GetInt(keys::kPaljenjeFirstMenu, 0);
+        if (paljenje < 0) {
+            engine::Log::Warning("Stored run count " + std::to_string(paljenje) +
+                                 " is negative; counting from 0");
+            paljenje = 0;
+        }
+    }
+    if (paljenje == 2) {
+        shared::AskKomunikacija(shared::Komunikacija::kRateTheGame, 0);
+        paljenje = keys::kPaljenjeRatingAsked;
+    } else {
+        paljenje += 1;
+    }
+    PlayerPrefs::SetInt(keys::kPaljenjeFirstMenu, paljenje);
+    if (pozSound)
+        pozSound();
+    prviPut = false;
+}
+
+void PrviMeni::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
+        engine::Application::Quit();
+    if (engine::Input::GetMouseButtonDown(0)) {
+        rez = NameUnderPointer();
+        if (!rez.empty())
+            AnimateButton(engine::GameObject::Find(rez), 1);
+    }
+    if (engine::Input::GetMouseButtonUp(0) && !rez.empty()) {
+        std::string pressed = rez;
+        rez.clear();
+        AnimateButton(engine::GameObject::Find(pressed), 2);
+        if (NameUnderPointer() != pressed)
+            return;
+        if (pressed == legacy::kDugmePlay)
+            engine::SceneManager::LoadScene(shared::Scenes::kGamePlayScene);
+        else if (pressed == legacy::kDugmeMore)
+            shared::AskKomunikacija(shared::Komunikacija::kMoreGames);
+    }
+}
+
+void PrviMeni::AnimateButton(engine::GameObject* btn, int Onoff) {
+    save.AnimateButton(btn, Onoff);
+}
+
+void PrviMeni::Lokalizacija(const std::string& p) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(p.data(), p.data() + p.size(), value);
+    if (ec != std::errc() || end != p.data() + p.size()) {
+        engine::Log::Warning("Language index '" + p + "' is not a number; not stored");
+        return;
+    }
+    PlayerPrefs::SetInt(keys::kLokalizacija, value);
+}
+
+}  // namespace menu

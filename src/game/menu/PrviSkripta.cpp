@@ -1,0 +1,321 @@
+#include "game/menu/PrviSkripta.h"
+
+#include <algorithm>
+
+#include "common/RaycastName.h"
+#include "engine/Animation.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/menu/DialogHelpers.h"
+#include "game/menu/LegacyMenuNames.h"
+#include "game/shared/AskKomunikacija.h"
+#include "game/shared/Constants.h"
+#include "game/shared/Komunikacija.h"
+#include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
+
+namespace menu {
+
+namespace keys = shared::PrefKeys;
+using engine::PlayerPrefs;
+
+namespace {
+
+std::string NameUnderPointer() {
+    engine::Vector3 m = engine::Input::MousePosition();
+    return common::RaycastFunct({m.x, m.y});
+}
+
+void SetMaterial(engine::SpriteRenderer* sprite, const std::shared_ptr<engine::Material>& m) {
+    if (sprite)
+        sprite->sharedMaterial = m;
+}
+
+}  // namespace
+
+void PrviSkripta::Start() {
+    if (PlayerPrefs::HasKey(keys::kShowInterstitialFirstNot) && hooks.ugasiShowInterstitialFirst)
+        hooks.ugasiShowInterstitialFirst();
+    if (PlayerPrefs::HasKey(keys::kShowAdsOnStartNot) && hooks.ugasiShowAdsOnStart)
+        hooks.ugasiShowAdsOnStart();
+
+    if (LogoTrail)
+        if (auto* a = LogoTrail->GetComponent<engine::Animation>()) {
+            if (auto* st = a->State(legacy::kLogoTrail))
+                st->speed = 1;
+            a->Play(legacy::kLogoTrail);
+        }
+
+    if (!PlayerPrefs::HasKey(keys::kTezina))
+        PlayerPrefs::SetInt(keys::kTezina, 1);
+
+    ProveriOperaciju(keys::kSabiranje, sabiranje, SabiranjeCheck);
+    ProveriOperaciju(keys::kOduzimanje, oduzimanje, OduzimanjeCheck);
+    ProveriOperaciju(keys::kMnozenje, mnozenje, MnozenjeCheck);
+    ProveriOperaciju(keys::kDeljenje, deljenje, DeljenjeCheck);
+
+    if (prviput) {
+        PrviPut();
+    } else if (Parser) {
+        Parser->SetActive(false);
+        Parser->SetActive(true);
+    }
+
+    if (!PlayerPrefs::HasKey(keys::kZvuk))
+        PostaviZvuk(true, true);
+    else
+        PostaviZvuk(PlayerPrefs::GetInt(keys::kZvuk, 1) == 1, false);
+
+    tutorial = PlayerPrefs::HasKey(keys::kTutorial);
+    PlayerPrefs::Save();
+
+    if (uvodNaPocetku)
+        StartCoroutine(PrikaziSve(), "PrikaziSve");
+}
+
+void PrviSkripta::ProveriOperaciju(const char* key, bool& flag, engine::GameObject* check) {
+    if (!PlayerPrefs::HasKey(key))
+        return;
+    flag = true;
+    ShowObject(check, true);
+}
+
+void PrviSkripta::PrviPut() {
+    if (PlayerPrefs::HasKey(keys::kPaljenjeLegacy)) {
+        int stored = PlayerPrefs::GetInt(keys::kPaljenjeLegacy, 0);
+        if (stored < 0) {
+            engine::Log::Warning("Stored start count " + std::to_string(stored) +
+                                 " is negative; counting from 0");
+            stored = 0;
+        }
+        paljenje = stored + 1;
+        PlayerPrefs::SetInt(keys::kPaljenjeLegacy, paljenje);
+    } else {
+        sabiranje = true;
+        ShowObject(SabiranjeCheck, true);
+        PlayerPrefs::SetString(keys::kSabiranje, keys::kOperationMarker);
+        paljenje = 2;
+        PlayerPrefs::SetInt(keys::kPaljenjeLegacy, paljenje);
+    }
+    if (PozadinskiZvuk)
+        PozadinskiZvuk();
+    prviput = false;
+    PromeniJezik(hooks.jezikUredjaja ? hooks.jezikUredjaja() : std::string("Engleski"));
+}
+
+void PrviSkripta::PostaviZvuk(bool on, bool store) {
+    if (store)
+        PlayerPrefs::SetInt(keys::kZvuk, on ? 1 : 0);
+    ShowObject(SOundIsOn, on);
+    ShowObject(SOundIsOff, !on);
+    engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
+}
+
+void PrviSkripta::PromeniJezik(const std::string& pom) {
+    PlayerPrefs::SetString(keys::kJezik, pom);
+    if (Parser) {
+        Parser->SetActive(false);
+        Parser->SetActive(true);
+    }
+    PlayerPrefs::Save();
+}
+
+void PrviSkripta::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        engine::Log::Info("Escape stanje " + std::to_string(stanje));
+        if (stanje == 0) {
+            engine::Log::Info("Escape 4");
+            engine::Application::Quit();
+        } else {
+            engine::Log::Info("Escape 5");
+            PrvaStrana();
+        }
+    }
+
+    auto animated = [](const std::string& n) {
+        return !n.empty() && n != legacy::kZatamni && n != legacy::kIks && n != legacy::kContinueButton;
+    };
+    if (engine::Input::GetMouseButtonDown(0)) {
+        rez = NameUnderPointer();
+        if (animated(rez))
+            AnimateButton2(engine::GameObject::Find(rez), 1);
+    }
+    if (engine::Input::GetMouseButtonUp(0) && !rez.empty()) {
+        std::string pressed = rez;
+        rez.clear();
+        if (animated(pressed))
+            if (engine::GameObject* btn = engine::GameObject::Find(pressed))
+                AnimateButton2(btn, 2);
+        if (NameUnderPointer() == pressed)
+            DelujNa(pressed);
+    }
+}
+
+void PrviSkripta::DelujNa(const std::string& name) {
+    namespace n = legacy;
+    if (name == n::kDugme1) {
+        ShowPlayMenu();
+    } else if (name == n::kMoreGames) {
+        shared::AskKomunikacija(shared::Komunikacija::kMoreGames);
+    } else if (name == n::kTutorial) {
+        shared::Constants::sceneToLoadAfterTutorial = shared::Scenes::kMainScene;
+        PlayerPrefs::SetString(keys::kTutorial, keys::kTutorialMarker);
+        engine::SceneManager::LoadScene(shared::Scenes::kTutorial);
+    } else if (name == n::kPrivacyDugme) {
+        OpenPrivacyPolicy();
+    } else if (name == n::kZvuk1) {
+        PostaviZvuk(false, true);
+    } else if (name == n::kZvuk2) {
+        PostaviZvuk(true, true);
+    } else if (name == n::kIks) {
+        ShowObject(facebook, false);
+        stanje = 0;
+    } else if (name.rfind(n::kDugmeTezina, 0) == 0 && name.size() == sizeof(n::kDugmeTezina) &&
+               name.back() >= '1' && name.back() <= '4') {
+        IzaberiTezinu(name.back() - '0');
+    } else if (name == n::kDugmeSabiranjeCheck) {
+        PromeniOperaciju(sabiranje, SabiranjeCheck);
+    } else if (name == n::kDugmeOduzimanjeCheck) {
+        PromeniOperaciju(oduzimanje, OduzimanjeCheck);
+    } else if (name == n::kDugmeMnozenjeCheck) {
+        PromeniOperaciju(mnozenje, MnozenjeCheck);
+    } else if (name == n::kDugmeDeljenjeCheck) {
+        PromeniOperaciju(deljenje, DeljenjeCheck);
+    } else if (name == n::kDugmePlay) {
+        Play();
+    } else if (name == n::kBackDugme) {
+        PrvaStrana();
+    } else if (name == n::kInOKDugme || name == n::kInXDugme) {
+        ZatvoriEkran(NoInternet);
+    } else if (name == n::kInWifiDugme) {
+        engine::HostActivity::Call(n::kOtvoriNetSettings, {n::kNesto});
+    } else if (name == n::kWatchDugme || name == n::kWXDugme) {
+        ZatvoriEkran(WatchEkran);
+    } else if (name == n::kOfOKDugme || name == n::kOFXDugme) {
+        ZatvoriEkran(OffersEkran);
+    }
+}
+
+void PrviSkripta::PrvaStrana() {
+    stanje = 0;
+    ShowObject(DrugiMeni, false);
+    ShowObject(PrviMeni, true);
+    ShowObject(Logo, true);
+}
+
+void PrviSkripta::DrugaStrana() {
+    stanje = 1;
+    ShowObject(DrugiMeni, true);
+}
+
+void PrviSkripta::ShowPlayMenu() {
+    stanje = 1;
+    ShowObject(PrviMeni, false);
+    ShowObject(Logo, false);
+    ShowObject(DrugiMeni, true);
+    int tezina = PlayerPrefs::GetInt(keys::kTezina, 1);
+    if (tezina < 1 || tezina > 4) {
+        engine::Log::Warning("Stored difficulty " + std::to_string(tezina) + " is not 1 to 4; showing 1");
+        tezina = 1;
+    }
+    SetMaterial(Dugmad[tezina - 1], Stanje2);
+}
+
+void PrviSkripta::IzaberiTezinu(int n) {
+    for (int i = 0; i < 4; ++i)
+        SetMaterial(Dugmad[i], i == n - 1 ? Stanje2 : Stanje1);
+    PlayerPrefs::SetInt(keys::kTezina, n);
+    PlayerPrefs::Save();
+}
+
+void PrviSkripta::PromeniOperaciju(bool& flag, engine::GameObject* check) {
+    if (!flag) {
+        flag = true;
+        ShowObject(check, true);
+        return;
+    }
+    // The last checked operation stays: a duel needs at least one.
+    int checked = int(sabiranje) + int(oduzimanje) + int(mnozenje) + int(deljenje);
+    if (checked < 2)
+        return;
+    flag = false;
+    ShowObject(check, false);
+}
+
+void PrviSkripta::Play() {
+    auto store = [](const char* key, bool on) {
+        if (on)
+            PlayerPrefs::SetString(key, keys::kOperationMarker);
+        else
+            PlayerPrefs::DeleteKey(key);
+    };
+    store(keys::kSabiranje, sabiranje);
+    store(keys::kOduzimanje, oduzimanje);
+    store(keys::kMnozenje, mnozenje);
+    store(keys::kDeljenje, deljenje);
+    PlayerPrefs::Save();
+    if (tutorial) {
+        engine::SceneManager::LoadScene(shared::Scenes::kGamePlayScene);
+        return;
+    }
+    shared::Constants::sceneToLoadAfterTutorial = shared::Scenes::kGamePlayScene;
+    PlayerPrefs::SetString(keys::kTutorial, keys::kTutorialMarker);
+    engine::SceneManager::LoadScene(shared::Scenes::kTutorial);
+}
+
+void PrviSkripta::ZatvoriEkran(engine::GameObject* ekran) {
+    ShowObject(ekran, false);
+    DrugaStrana();
+}
+
+void PrviSkripta::Pusti(engine::GameObject* object, const char* clip) {
+    if (!object)
+        return;
+    if (auto* a = object->GetComponent<engine::Animation>())
+        a->Play(clip);
+}
+
+engine::Routine PrviSkripta::PrikaziSve() {
+    co_await engine::WaitForSeconds{0.5f};
+    const std::pair<engine::GameObject*, const char*> koraci[] = {{Logo, "LogoDodji"},
+                                                                  {Dugme1, "Dugme1Dodji"},
+                                                                  {Dugme2, "Dugme2Dodji"},
+                                                                  {Dugme3, "Dugme3Dodji"},
+                                                                  {TutorijalDugme, "TutorijalDodji"},
+                                                                  {MoreDugme, "MoreDodji"},
+                                                                  {ZvukZaAnim, "ZvukDodji"}};
+    for (const auto& [object, clip] : koraci) {
+        Pusti(object, clip);
+        co_await engine::WaitForSeconds{0.2f};
+    }
+    Pusti(Logo, legacy::kLogoMainAnimation);
+}
+
+void PrviSkripta::AnimateButton2(engine::GameObject* btn, int Onoff) {
+    if (!btn)
+        return;
+    const std::string& name = btn->Name();
+    engine::Log::Info("AnimateButton2 " + name + "  -- " + std::to_string(Onoff));
+    auto* anim = btn->GetComponent<engine::Animation>();
+    if (!anim || name.find("Tezina") != std::string::npos || name.find("Check") != std::string::npos ||
+        name == legacy::kContinueButton)
+        return;
+    engine::AnimationState* st = anim->State(legacy::kKliknuo);
+    if (!st)
+        return;
+    if (Onoff == 1) {
+        if (DugmeSound)
+            DugmeSound->Play();
+        st->speed = 1;
+        anim->Play(legacy::kKliknuo);
+    } else {
+        st->speed = -1;
+        anim->Play(legacy::kKliknuo);
+        st->SetNormalizedTime(1);
+    }
+}
+
+}  // namespace menu
