@@ -1,0 +1,158 @@
+#include "game/composer/GlavnaSkripta.h"
+
+#include "common/RaycastName.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "game/composer/ComposerNames.h"
+#include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
+
+namespace composer {
+
+namespace {
+
+std::string NameUnderPointer() {
+    engine::Vector3 m = engine::Input::MousePosition();
+    return common::RaycastFunct({m.x, m.y});
+}
+
+void Show(engine::GameObject* o, bool on) {
+    if (o)
+        o->SetActive(on);
+}
+
+/// Share-menu buttons keep their look while pressed: the menu shows them still.
+bool SkipsPressLook(const std::string& n) {
+    return n.empty() || n == kClose || n == kContact || n == kSaveImage || n == kShare || n == kStartOver ||
+           n == kWallpaper;
+}
+
+}  // namespace
+
+void GlavnaSkripta::Start() {
+    bool on = !sound || *sound;
+    engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
+    Show(dugmici[0], on);
+    Show(dugmici[1], !on);
+    StartCoroutine(Lokalizuj(), "Lokalizuj");
+}
+
+void GlavnaSkripta::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        if (InterfejsMeni && InterfejsMeni->ActiveSelf()) {
+            Show(InterfejsMeni, false);
+            PrikaziKreaturu(true);
+        } else {
+            engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
+        }
+    }
+    if (engine::Input::GetMouseButtonDown(0)) {
+        rez = NameUnderPointer();
+        if (!SkipsPressLook(rez))
+            AnimateButton(engine::GameObject::Find(rez), 1);
+    }
+    if (!engine::Input::GetMouseButtonUp(0))
+        return;
+    std::string pressed = rez;
+    rez.clear();
+    if (!SkipsPressLook(pressed))
+        AnimateButton(engine::GameObject::Find(pressed), 2);
+    if (NameUnderPointer() != pressed || pressed.empty())
+        return;
+    DelujNa(pressed);
+    if (klik == 5) {
+        klik = 6;
+        engine::HostActivity::Call(kDrugeReklame, {""});
+    }
+}
+
+void GlavnaSkripta::DelujNa(const std::string& name) {
+    if (name == kMakeMe) {
+        engine::HostActivity::Call(kDrugaIgrica);
+    } else if (name == kDugmeSoundoff) {
+        PostaviZvuk(true);
+    } else if (name == kDugmeSound) {
+        PostaviZvuk(false);
+    } else if (PromeniDeo(name)) {
+    } else if (name == kDugme61) {
+        engine::HostActivity::Call(kMoreApps);
+    } else if (name == kDugmeShuffle) {
+        if (Shuffle)
+            Shuffle->Play();
+        ++klik;
+        RandomSve();
+    } else if (name == kDugmeFinish) {
+        ++klik;
+        PrikaziKreaturu(false);
+        Show(InterfejsMeni, true);
+    } else if (name == kClose) {
+        ++klik;
+        PrikaziKreaturu(true);
+        Show(InterfejsMeni, false);
+    } else if (name == kContact) {
+        ++klik;
+        StartCoroutine(ContactPhoto(), "ContactPhoto");
+    } else if (name == kSaveImage) {
+        ++klik;
+        StartCoroutine(SaveImage(), "SaveImage");
+    } else if (name == kShare) {
+        ++klik;
+        StartCoroutine(Facebook(), "Facebook");
+    } else if (name == kWallpaper) {
+        ++klik;
+        StartCoroutine(Wallpaper(), "Wallpaper");
+    } else if (name == kStartOver) {
+        ++klik;
+        engine::SceneManager::LoadScene(0);
+    }
+}
+
+bool GlavnaSkripta::PromeniDeo(const std::string& name) {
+    struct Dugme {
+        const char* name;
+        void (GlavnaSkripta::*changer)();
+    };
+    static constexpr Dugme kDugmad[] = {
+        {"Dugme3", &GlavnaSkripta::PromeniRukeLevo},    {"Dugme31", &GlavnaSkripta::PromeniRukeDesno},
+        {"Dugme4", &GlavnaSkripta::PromeniNogeLevo},    {"Dugme41", &GlavnaSkripta::PromeniNogeDesno},
+        {"Dugme5", &GlavnaSkripta::PromeniPlashtLevo},  {"Dugme51", &GlavnaSkripta::PromeniPlashtDesno},
+        {"Dugme2", &GlavnaSkripta::PromeniKarlicuLevo}, {"Dugme21", &GlavnaSkripta::PromeniKarlicuDesno},
+        {"Dugme1", &GlavnaSkripta::PromeniGlavuLevo},   {"Dugme11", &GlavnaSkripta::PromeniGlavuDesno},
+    };
+    for (const Dugme& d : kDugmad) {
+        if (name != d.name)
+            continue;
+        if (dugme)
+            dugme->Play();
+        ++klik;
+        (this->*d.changer)();
+        return true;
+    }
+    return false;
+}
+
+void GlavnaSkripta::PostaviZvuk(bool on) {
+    if (sound)
+        *sound = on;
+    engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
+    engine::PlayerPrefs::SetInt(shared::PrefKeys::kZvuk, on ? 1 : 0);
+    Show(dugmici[0], on);
+    Show(dugmici[1], !on);
+}
+
+void GlavnaSkripta::PrikaziKreaturu(bool on) {
+    Show(MakeMe, on);
+    Show(InterfejsLevo, on);
+    Show(InterfejsDesno, on);
+}
+
+void GlavnaSkripta::AnimateButton(engine::GameObject* btn, int Onoff) {
+    save.AnimateButton(btn, Onoff);
+}
+
+}  // namespace composer

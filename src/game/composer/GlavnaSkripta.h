@@ -1,0 +1,92 @@
+// The creature composer: five kinds of body parts (arms, legs, cape, pelvis,
+// head), each stepped through its numbered pictures with a left and a right
+// arrow, or all at once with shuffle. Two sets of part objects alternate, so
+// a new part slides in while the old one slides out. A finished creature is
+// captured and handed to the Android side as a wallpaper, a contact photo, a
+// saved picture or a share. Taps are judged by the name under the pointer,
+// on release over the pressed object.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/MaterialPressLook.h"
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Rendering.h"
+#include "engine/Routine.h"
+
+namespace composer {
+
+class GlavnaSkripta : public engine::Component {
+public:
+    /// Actions counted in this run; the fifth brings one "DrugeReklame" call.
+    static inline int klik = 0;
+    /// How long a share waits for its captured picture before it gives up.
+    static constexpr float kCaptureWaitSeconds = 4.0f;
+
+    engine::GameObject* MakeMe = nullptr;
+    std::array<engine::GameObject*, 2> dugmici{};
+    std::array<engine::TextLabel*, 6> Tekstovi{};
+    engine::AudioSource* dugme = nullptr;
+    engine::AudioSource* Shuffle = nullptr;
+    engine::GameObject* InterfejsLevo = nullptr;
+    engine::GameObject* InterfejsDesno = nullptr;
+    engine::GameObject* InterfejsMeni = nullptr;
+    /// Slots 0 and 6 arms, 1 legs, 2 cape, 4 pelvis, 5 head.
+    std::array<engine::GameObject*, 7> DeloviLevo{}, DeloviDesno{};
+    common::MaterialPressLook save;
+    std::string rez;
+    /// The first menu's sound flag, which this scene shares.
+    bool* sound = nullptr;
+    /// Captures the screen into a file at a multiple of its size; the build hands the engine's.
+    std::function<bool(const std::string& path, int superSize)> capture;
+
+    int pomRuke = 1, brojacRuke = 9, brojRuke = 17;
+    int pomNoge = 0, brojacNoge = 0, brojNoge = 17;
+    int pomPlasht = 0, brojacPlasht = 0, brojPlasht = 15;
+    int pomKarlica = 0, brojacKarlica = 0, brojKarlica = 16;
+    int pomGlava = 0, brojacGlava = 0, brojGlava = 20;
+
+    void Start() override;
+    void Update() override;
+
+    void PromeniRukeLevo();
+    void PromeniNogeLevo();
+    void PromeniPlashtLevo();
+    void PromeniKarlicuLevo();
+    void PromeniGlavuLevo();
+    void PromeniRukeDesno();
+    void PromeniNogeDesno();
+    void PromeniPlashtDesno();
+    void PromeniKarlicuDesno();
+    void PromeniGlavuDesno();
+    void RandomSve();
+
+    engine::Routine ContactPhoto();
+    engine::Routine SaveImage();
+    engine::Routine Facebook();
+    engine::Routine Wallpaper();
+    engine::Routine InterfejsOnOff(int onOff);
+    engine::Routine Slikaj(std::string path);
+
+    void AnimateButton(engine::GameObject* btn, int Onoff);
+
+    /// The six share-menu texts for a "Lokalizacija" value 0 to 9.
+    static const std::array<const char*, 6>& TekstoviZa(int lokalizacija);
+
+private:
+    void DelujNa(const std::string& name);
+    bool PromeniDeo(const std::string& name);
+    void Promeni(int& pom, int& brojac, int broj, const char* folder, std::initializer_list<int> slots,
+                 bool levo);
+    void PostaviZvuk(bool on);
+    void PrikaziKreaturu(bool on);
+    engine::Routine Podeli(std::string prefix, std::string method, bool wallpaper);
+    engine::Routine Lokalizuj();
+
+    bool captureFailed = false;
+};
+
+}  // namespace composer

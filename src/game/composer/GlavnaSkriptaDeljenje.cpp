@@ -1,0 +1,137 @@
+// The composer's share routines and its share-menu texts. A share hides the
+// menu, captures the screen into the next free numbered file of the data
+// folder, waits for the file and hands its full path to the Android side.
+// A capture that never appears is given up after a few seconds: the menu
+// comes back and nothing is handed over.
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "game/composer/ComposerNames.h"
+#include "game/composer/GlavnaSkripta.h"
+#include "game/shared/PrefKeys.h"
+
+namespace composer {
+
+namespace {
+
+using Texts = std::array<const char*, 6>;
+
+// Share on Facebook, save image, wallpaper, contact photo, start over, close menu.
+constexpr std::array<Texts, 10> kTekstovi = {{
+    {"Share on Facebook", "Save image", "Set as wallpaper", "Set as contact photo", "Start over",
+     "Close menu"},
+    {"Partager sur Facebook", "Enregistrer l'image", "Définir comme papier peint",
+     "Définir comme photo de contact", "Recommencer", "Fermer le menu"},
+    {"Compartir en Facebook", "Salvar el imagen", "Establecer como fondo", "Establecer como contacto foto",
+     "Empezar de nuevo", "Cerrar el menú"},
+    {"Partes em Facebook", "Salvar imagem", "Definir como papel de parede", "Definir como contato foto",
+     "Começar de novo", "Menu de perto"},
+    {"Condividi su Facebook", "Salva immagine", "Impostata come sfondo", "Impostato come foto contatto",
+     "Ricominciare", "Menu vicino"},
+    {"Auf Facebook teilen", "Aufzusparen", "Als Hintergrundbild", "Gesetzt als \nAnsprechpartner photo",
+     "Vorne beginnen", "Menü schließen"},
+    {"Доля на Facebook", "Сохранить изображение", "Установить в качестве обоев", "Set as contact photo",
+     "Start over", "Close menu"},
+    {"Dzielić na Facebooku", "Zapisać obraz", "Ustawić jako tapetę", "Ustawić jako zdjęcie kontaktu",
+     "Zacząć od początku", "Zamknij menu"},
+    {"Podeli na Facebook-u", "Sačuvaj fotografiju", "Podesi za pozadinu", "Podesi za fotografiju kontakta",
+     "Počni ispočetka", "Zatvori Meni"},
+    {" Κοινοποιήστε στο Facebook", "Αποθήκευστε τη εικονα", "Βαλτε ως φοντι", "Βαλτε ως φωτογραφία επαφής",
+     "Ξεκινήστε από την αρχή", "Κλείστε μενού"},
+}};
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+void SetCameraSize(float size) {
+    if (engine::Camera* cam = engine::Camera::Main())
+        cam->orthographicSize = size;
+}
+
+}  // namespace
+
+const std::array<const char*, 6>& GlavnaSkripta::TekstoviZa(int lokalizacija) {
+    return kTekstovi[static_cast<std::size_t>(lokalizacija)];
+}
+
+engine::Routine GlavnaSkripta::Lokalizuj() {
+    co_await engine::NextFrame{};
+    int value = engine::PlayerPrefs::GetInt(shared::PrefKeys::kLokalizacija, 0);
+    if (value < 0 || value > 9) {
+        engine::Log::Info("Share-menu language " + std::to_string(value) + " is not 0 to 9; texts stay");
+        co_return;
+    }
+    const Texts& t = TekstoviZa(value);
+    for (std::size_t i = 0; i < Tekstovi.size(); ++i)
+        if (Tekstovi[i])
+            Tekstovi[i]->text = t[i];
+}
+
+engine::Routine GlavnaSkripta::InterfejsOnOff(int onOff) {
+    if (InterfejsMeni)
+        InterfejsMeni->SetActive(onOff == 1);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine GlavnaSkripta::Slikaj(std::string path) {
+    co_await engine::WaitForFixedUpdate{};
+    captureFailed = !(capture ? capture(path, 2) : engine::Screen::CaptureScreenshot(path, 2));
+}
+
+engine::Routine GlavnaSkripta::ContactPhoto() {
+    co_await Podeli("Contact", kContactMethod, false);
+}
+engine::Routine GlavnaSkripta::SaveImage() {
+    co_await Podeli("Photo", kSaveToSD, false);
+}
+engine::Routine GlavnaSkripta::Facebook() {
+    co_await Podeli("Facebook", kFacebookMethod, false);
+}
+engine::Routine GlavnaSkripta::Wallpaper() {
+    co_await Podeli("Wallpaper", kWallpaperMethod, true);
+}
+
+engine::Routine GlavnaSkripta::Podeli(std::string prefix, std::string method, bool wallpaper) {
+    co_await InterfejsOnOff(0);
+    if (wallpaper)
+        SetCameraSize(kWallpaperCameraSize);
+    const std::string folder = engine::Application::DataPath();
+    std::string path;
+    for (int n = 0;; ++n) {
+        path = folder + "/" + prefix + std::to_string(n) + ".png";
+        if (!Exists(path))
+            break;
+    }
+    captureFailed = false;
+    co_await Slikaj(path);
+
+    // Checked every second frame, as the picture is written after the frame is drawn.
+    float waited = 0;
+    bool appeared = !captureFailed && Exists(path);
+    while (!appeared && !captureFailed && waited < kCaptureWaitSeconds) {
+        co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+        waited += 2 * engine::Time::UnscaledDeltaTime();
+        appeared = Exists(path);
+    }
+    if (wallpaper)
+        SetCameraSize(kCameraSize);
+    co_await InterfejsOnOff(1);
+    if (!appeared) {
+        // A failed capture has been logged by the screen already.
+        if (!captureFailed)
+            engine::Log::Warning("The picture " + path + " never appeared; nothing was shared");
+        co_return;
+    }
+    engine::HostActivity::Call(method, {path});
+}
+
+}  // namespace composer

@@ -1,0 +1,101 @@
+// The composer's part changers and shuffle: a number steps through a kind's
+// pictures with wrapping, and the picture slides in on the set that is not
+// showing the kind while the other set slides out.
+#include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "game/composer/ComposerNames.h"
+#include "game/composer/GlavnaSkripta.h"
+
+namespace composer {
+
+namespace {
+
+constexpr char kRuka[] = "RUKA/";
+constexpr char kNoge[] = "NOGE/";
+constexpr char kPlast[] = "PLAST/";
+constexpr char kTorzo[] = "TORZO/";
+constexpr char kGlava[] = "GLAVA/";
+
+void SetPicture(engine::GameObject* slot, const std::string& path) {
+    auto* sprite = slot ? slot->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite)
+        return;
+    // A missing picture leaves the slot empty; the slide still plays.
+    std::string texture = engine::Resources::ResolveTexture(path).empty() ? std::string() : path;
+    sprite->OwnMaterial().mainTexture = texture;
+    sprite->texture = texture;
+}
+
+void Play(engine::GameObject* slot, const char* clip) {
+    if (!slot)
+        return;
+    if (auto* a = slot->GetComponent<engine::Animation>())
+        a->Play(clip);
+}
+
+}  // namespace
+
+void GlavnaSkripta::Promeni(int& pom, int& brojac, int broj, const char* folder,
+                            std::initializer_list<int> slots, bool levo) {
+    if (levo)
+        brojac = brojac <= 1 ? broj : brojac - 1;
+    else
+        brojac = brojac >= broj ? 1 : brojac + 1;
+    auto& dolazi = pom == 1 ? DeloviLevo : DeloviDesno;
+    auto& odlazi = pom == 1 ? DeloviDesno : DeloviLevo;
+    pom = pom == 1 ? 0 : 1;
+    std::string path = folder + std::to_string(brojac);
+    for (int slot : slots)
+        SetPicture(dolazi[slot], path);
+    int first = *slots.begin();
+    Play(odlazi[first], levo ? kIdiLevo : kIdiDesno);
+    Play(dolazi[first], levo ? kDodjiLevo : kDodjiDesno);
+}
+
+void GlavnaSkripta::PromeniRukeLevo() {
+    Promeni(pomRuke, brojacRuke, brojRuke, kRuka, {0, 6}, true);
+}
+void GlavnaSkripta::PromeniNogeLevo() {
+    Promeni(pomNoge, brojacNoge, brojNoge, kNoge, {1}, true);
+}
+void GlavnaSkripta::PromeniPlashtLevo() {
+    Promeni(pomPlasht, brojacPlasht, brojPlasht, kPlast, {2}, true);
+}
+void GlavnaSkripta::PromeniKarlicuLevo() {
+    Promeni(pomKarlica, brojacKarlica, brojKarlica, kTorzo, {4}, true);
+}
+void GlavnaSkripta::PromeniGlavuLevo() {
+    Promeni(pomGlava, brojacGlava, brojGlava, kGlava, {5}, true);
+}
+void GlavnaSkripta::PromeniRukeDesno() {
+    Promeni(pomRuke, brojacRuke, brojRuke, kRuka, {0, 6}, false);
+}
+void GlavnaSkripta::PromeniNogeDesno() {
+    Promeni(pomNoge, brojacNoge, brojNoge, kNoge, {1}, false);
+}
+void GlavnaSkripta::PromeniPlashtDesno() {
+    Promeni(pomPlasht, brojacPlasht, brojPlasht, kPlast, {2}, false);
+}
+void GlavnaSkripta::PromeniKarlicuDesno() {
+    Promeni(pomKarlica, brojacKarlica, brojKarlica, kTorzo, {4}, false);
+}
+void GlavnaSkripta::PromeniGlavuDesno() {
+    Promeni(pomGlava, brojacGlava, brojGlava, kGlava, {5}, false);
+}
+
+void GlavnaSkripta::RandomSve() {
+    brojacGlava = engine::Random::Range(1, brojGlava + 1);
+    brojacKarlica = engine::Random::Range(1, brojKarlica + 1);
+    brojacNoge = engine::Random::Range(1, brojNoge + 1);
+    brojacPlasht = engine::Random::Range(1, brojPlasht + 1);
+    brojacRuke = engine::Random::Range(1, brojRuke + 1);
+    PromeniRukeLevo();
+    PromeniPlashtDesno();
+    PromeniGlavuLevo();
+    PromeniNogeLevo();
+    PromeniKarlicuDesno();
+}
+
+}  // namespace composer

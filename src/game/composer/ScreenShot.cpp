@@ -1,0 +1,61 @@
+#include "game/composer/ScreenShot.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/shared/PrefKeys.h"
+#include "localization/TextTable.h"
+
+namespace composer {
+
+std::string ScreenShot::Folder() {
+    return engine::Application::DataPath() + "/../Screen";
+}
+
+void ScreenShot::Awake() {
+    if (scrsh && scrsh != this) {
+        engine::GameObject::Destroy(GetGameObject());
+        return;
+    }
+    scrsh = this;
+    engine::SceneManager::DontDestroyOnLoad(GetGameObject());
+}
+
+void ScreenShot::Start() {
+    if (scrsh != this)
+        return;
+    std::error_code ec;
+    std::filesystem::create_directories(Folder(), ec);
+    if (ec)
+        engine::Log::Warning("Cannot make the screenshot folder " + Folder() + ": " + ec.message());
+}
+
+void ScreenShot::Update() {
+    if (scrsh != this || !engine::Input::GetKeyUp(engine::KeyCode::P))
+        return;
+    char when[32] = "";
+    std::time_t now = std::time(nullptr);
+    if (std::tm local{}; localtime_r(&now, &local))
+        std::strftime(when, sizeof when, "%H:%M:%S", &local);
+    std::string jezik = engine::PlayerPrefs::GetString(shared::PrefKeys::kJezik, "Engleski");
+    // The stored name becomes part of a path, so only a plain table name is used.
+    if (!localization::IsPlainTableName(jezik))
+        jezik = "Engleski";
+    std::string path = Folder() + "/Screen" + when;
+    engine::Screen::CaptureScreenshot(path + jezik + ".png", 3);
+    engine::Log::Info(path);
+}
+
+void ScreenShot::OnDestroy() {
+    if (scrsh == this)
+        scrsh = nullptr;
+}
+
+}  // namespace composer
