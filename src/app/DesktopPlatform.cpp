@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "app/DesktopHostActivity.h"
 #include "engine/Log.h"
 
 extern char** environ;
@@ -71,6 +72,7 @@ void InstallDesktopPlatform(engine::Engine& engine) {
         if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
             engine::Log::Warning("OpenURL: xdg-open is not available");
     });
+    engine::HostActivity::SetHandler(DesktopHostCall);
 }
 
 }  // namespace app

@@ -6,15 +6,19 @@
 #include "app/Services.h"
 #include "common/Settings.h"
 #include "engine/Log.h"
+#include "game/composer/ComposerSceneBuilder.h"
 #include "game/duel/GamePlaySceneBuilder.h"
 #include "game/fourplayer/FourPlayerSceneBuilder.h"
+#include "game/menu/LegacyMenuSceneBuilder.h"
 #include "game/menu/MainSceneBuilder.h"
+#include "game/menu/PrviMeni.h"
 #include "game/menu/SoundManager.h"
 #include "game/practice/MatchingTutorialSceneBuilder.h"
 #include "game/practice/PracticeSceneBuilder.h"
 #include "game/practice/TutorialSceneBuilder.h"
 #include "game/shared/SceneNames.h"
 #include "game/tictactoe/TicTacToeSceneBuilder.h"
+#include "localization/MiscellaneousHelper.h"
 #include "services/FirebaseCustomController.h"
 #include "services/consent/ConsentSceneBuilder.h"
 #include "services/consent/GDPRController.h"
@@ -48,6 +52,17 @@ menu::ConsentHooks EntryConsentHooks() {
     return hooks;
 }
 
+// The older menu switches off the remote start-up flags when their markers are stored.
+menu::PrviSkriptaHooks LegacyMenuHooks() {
+    menu::PrviSkriptaHooks hooks;
+    hooks.ugasiShowInterstitialFirst = [] { services::FirebaseCustomController::showInterstitialFirst = false; };
+    hooks.ugasiShowAdsOnStart = [] { services::FirebaseCustomController::showAdsOnStart = false; };
+    hooks.jezikUredjaja = [] {
+        return localization::MiscellaneousHelper::ReturnDeviceLocalizationFullNameOnSerbianOldGames();
+    };
+    return hooks;
+}
+
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
@@ -70,6 +85,11 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(shared::Scenes::kThreePlayer, shared::Scenes::kThreePlayerIndex,
                          fourplayer::BuildThreePlayerScene);
     engine.RegisterScene("TicTacToe", 9, tictactoe::BuildTicTacToeScene);
+    engine.RegisterScene(scenes::kComposer, scenes::kComposerIndex,
+                         [](engine::Scene& s) { composer::BuildComposerScene(s, &menu::PrviMeni::sound); });
+    engine.RegisterScene(scenes::kLegacyMenu, scenes::kLegacyMenuIndex,
+                         [](engine::Scene& s) { menu::BuildLegacyMenuScene(s, LegacyMenuHooks()); });
+    engine.RegisterScene(scenes::kStartMenu, scenes::kStartMenuIndex, menu::BuildStartMenuScene);
 }
 
 const char* FirstScene() {
