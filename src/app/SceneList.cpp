@@ -55,7 +55,9 @@ menu::ConsentHooks EntryConsentHooks() {
 // The older menu switches off the remote start-up flags when their markers are stored.
 menu::PrviSkriptaHooks LegacyMenuHooks() {
     menu::PrviSkriptaHooks hooks;
-    hooks.ugasiShowInterstitialFirst = [] { services::FirebaseCustomController::showInterstitialFirst = false; };
+    hooks.ugasiShowInterstitialFirst = [] {
+        services::FirebaseCustomController::showInterstitialFirst = false;
+    };
     hooks.ugasiShowAdsOnStart = [] { services::FirebaseCustomController::showAdsOnStart = false; };
     hooks.jezikUredjaja = [] {
         return localization::MiscellaneousHelper::ReturnDeviceLocalizationFullNameOnSerbianOldGames();

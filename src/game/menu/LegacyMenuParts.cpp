@@ -57,7 +57,7 @@ GameObject* OverlayFrame(Scene& s, const std::string& name, Parts& p, int title,
     auto* dim = kit::Shape(s, o, n::kZatamni, {0, 0, 0.5f}, SpriteShape::Rectangle,
                            kit::CoverSize(9.6f) * 3.0f, Color::Hex(0x102027, 0.55f), {kOverlayLayer, 0});
     kit::AddCollider(dim->GetGameObject(), kit::CoverSize(9.6f) * 3.0f, 0.1f);
-    Card(s, o, name + "Kartica", {0, 0, 0.2f}, {9.8f, height});
+    Card(s, o, name + "Kartica", {0, 0, 0.2f}, {9.8f, height}, kOverlayLayer);
     if (title >= 0)
         p.Add(title,
               kit::Label(s, o, name + "Naslov", "", {0, height * 0.5f - 1.1f, 0}, 0.95f, Color::Hex(0xe65100),
@@ -144,18 +144,19 @@ GameObject* CheckBox(Scene& s, GameObject* parent, const std::string& name, cons
     return check->GetGameObject();
 }
 
-void Card(Scene& s, GameObject* parent, const std::string& name, Vector3 at, Vector2 size) {
+void Card(Scene& s, GameObject* parent, const std::string& name, Vector3 at, Vector2 size, int layer) {
     kit::Shape(s, parent, name + "Senka", {at.x, at.y - 0.18f, at.z + 0.05f}, SpriteShape::RoundedRectangle,
-               size, Color::Hex(0x0d47a1, 0.25f), {kOverlayLayer - 5, 0}, 0.06f);
-    kit::Shape(s, parent, name, at, SpriteShape::RoundedRectangle, size, Color::Hex(0xfffdf7),
-               {kOverlayLayer - 5, 1}, 0.06f);
+               size, Color::Hex(0x0d47a1, 0.25f), {layer, 1}, 0.06f);
+    kit::Shape(s, parent, name, at, SpriteShape::RoundedRectangle, size, Color::Hex(0xfffdf7), {layer, 2}, 0.06f);
 }
 
 LogoParts Logo(Scene& s, Parts&, Vector2 offsetFromCentre) {
     LogoParts parts;
     GameObject* holder = kit::Object(s, nullptr, "LogoMesto");
     kit::Anchor(holder, {0.5f, 0.5f}, offsetFromCentre, {6.0f, 6.0f});
-    GameObject* trail = kit::Object(s, holder, "LogoTrail");
+    auto* logo = kit::Picture(s, holder, "Logo", "pictures/app_icon", {0, 0, 0}, {4.2f, 4.2f}, {1, 2});
+    // The trail circles the logo and goes with it when the second page hides the logo.
+    GameObject* trail = kit::Object(s, logo->GetGameObject(), "LogoTrail");
     for (int i = 0; i < 8; ++i) {
         float a = float(i) * 0.785398f;
         auto* star = kit::Picture(s, trail, "LogoZvezda" + std::to_string(i), "pictures/sparkle",
@@ -170,7 +171,6 @@ LogoParts Logo(Scene& s, Parts&, Vector2 offsetFromCentre) {
     kit::AddAnimation(trail, spin);
     parts.trail = trail;
 
-    auto* logo = kit::Picture(s, holder, "Logo", "pictures/app_icon", {0, 0, 0}, {4.2f, 4.2f}, {1, 2});
     kit::Shape(s, logo->GetGameObject(), "LogoSjaj", {0, 0, 0.05f}, SpriteShape::Circle, {5.0f, 5.0f},
                Color::Hex(0xffffff, 0.35f), {1, 1});
     auto* anim = kit::AddAnimation(logo->GetGameObject(), kit::PopClip("LogoDodji", 0, 0.45f));
@@ -180,12 +180,12 @@ LogoParts Logo(Scene& s, Parts&, Vector2 offsetFromCentre) {
 }
 
 void HelpButton(Scene& s, GameObject* page, Parts& p, PrviSkripta& m) {
-    GameObject* panel = OverlayFrame(s, "facebook", p, -1, 15.2f);
-    const int lines[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    const float ys[9] = {6.0f, 4.7f, 3.5f, 2.2f, 0.9f, -0.8f, -2.6f, -4.0f, -5.3f};
+    GameObject* panel = OverlayFrame(s, "facebook", p, -1, 14.4f);
+    // Lines 0, 2 and 8 take two rows and line 5 three, so the rows are spaced by what they hold.
+    const float ys[9] = {5.5f, 4.3f, 3.1f, 1.9f, 1.0f, -0.6f, -2.2f, -3.3f, -4.7f};
     for (int i = 0; i < 9; ++i)
-        Line(s, panel, "PomocRed" + std::to_string(i), ys[i], p, lines[i]);
-    auto* iks = Face(s, panel, n::kIks, {4.2f, 6.9f, -0.1f}, {1.4f, 1.4f}, 0xef5350, kOverlayLayer,
+        Line(s, panel, "PomocRed" + std::to_string(i), ys[i], p, i);
+    auto* iks = Face(s, panel, n::kIks, {4.3f, 6.6f, -0.1f}, {1.4f, 1.4f}, 0xef5350, kOverlayLayer,
                      SpriteShape::Circle);
     kit::Picture(s, iks->GetGameObject(), "IksIkona", "pictures/cross", {0, 0, -0.01f}, {1.0f, 1.0f},
                  {kOverlayLayer, 3});

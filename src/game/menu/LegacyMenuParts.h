@@ -44,8 +44,8 @@ engine::SpriteRenderer* DifficultyButton(kit::Scene& s, kit::GameObject* parent,
 kit::GameObject* CheckBox(kit::Scene& s, kit::GameObject* parent, const std::string& name,
                           const std::string& checkName, const std::string& sign, kit::Vector3 at);
 /// A white card with a soft shadow.
-void Card(kit::Scene& s, kit::GameObject* parent, const std::string& name, kit::Vector3 at,
-          kit::Vector2 size);
+void Card(kit::Scene& s, kit::GameObject* parent, const std::string& name, kit::Vector3 at, kit::Vector2 size,
+          int layer);
 /// The logo with its sparkle trail and intro clips, anchored near the top.
 LogoParts Logo(kit::Scene& s, Parts& p, kit::Vector2 offsetFromCentre);
 /// The help panel ("facebook", closed by "Iks") and the question-mark button that opens it.

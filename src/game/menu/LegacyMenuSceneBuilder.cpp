@@ -90,7 +90,7 @@ void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
     kit::Anchor(page, {0.5f, 0.5f}, {0, 0}, {10.4f, 17.6f});
     GameObject* inner = kit::Object(s, page, "DrugiMeniSadrzaj");
     inner->AddComponent<DrugiMeniFix>();
-    Card(s, inner, "DrugiMeniKartica", {0, 0.2f, 0.3f}, {10.2f, 16.4f});
+    Card(s, inner, "DrugiMeniKartica", {0, 0.2f, 0.3f}, {10.2f, 16.4f}, 1);
     p.Add(17, kit::Label(s, inner, "SpremiSeTekst", "", {0, 7.1f, 0}, 0.9f, Color::Hex(0xe65100), {2, 2}),
           9.4f);
 
