@@ -1,7 +1,7 @@
-// The Android activity's methods on the desktop. "SaveToSD" copies the picture
-// into the user's pictures folder under a name that never replaces a file;
-// the others (wallpaper, contact photo, sharing, other games, ads) have no
-// desktop counterpart and are only logged with their argument.
+// The Android activity's methods on the desktop. "SaveToSD" keeps the picture
+// in the user's pictures folder; the others (wallpaper, contact photo,
+// sharing, other games, ads) have no desktop counterpart and are only logged
+// with their argument.
 #pragma once
 
 #include <string>
@@ -9,11 +9,8 @@
 
 namespace app {
 
-/// The XDG pictures folder from user-dirs.dirs, else ~/Pictures; empty without a home.
-std::string PicturesFolder();
-/// Copies `source` into `folder` under its own name, or "name (1).png" and so on when taken;
-/// returns the new file's path, empty on failure (logged).
-std::string CopyWithoutOverwriting(const std::string& source, const std::string& folder);
+/// The pictures folder of the XDG user directories (user-dirs.dirs), empty when none is set.
+std::string XdgUserPicturesDir();
 /// Handles one activity call on the desktop.
 std::string DesktopHostCall(const std::string& method, const std::vector<std::string>& args);
 

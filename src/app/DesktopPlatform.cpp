@@ -28,6 +28,8 @@ bool IsOpenableUrl(const std::string& url) {
 std::filesystem::path PicturesFolder() {
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg)
         return std::filesystem::path(xdg) / "Face-Off Math";
+    if (std::string user = XdgUserPicturesDir(); !user.empty())
+        return std::filesystem::path(user) / "Face-Off Math";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / "Pictures" / "Face-Off Math";
 }
@@ -55,11 +57,7 @@ bool KeepPicture(const std::string& source, const std::filesystem::path& folder)
 
 void InstallDesktopPlatform(engine::Engine& engine) {
     // The Android activity keeps shared pictures in the gallery; here they go to the pictures folder.
-    engine::HostActivity::SetHandler([](const std::string& method, const std::vector<std::string>& args) {
-        if (method == "SaveToSD" && !args.empty())
-            KeepPicture(args[0], PicturesFolder());
-        return std::string();
-    });
+    engine::HostActivity::SetHandler(DesktopHostCall);
     engine.SetOpenUrlHandler([](const std::string& url) {
         if (!IsOpenableUrl(url)) {
             engine::Log::Warning("OpenURL refused an address that is not http or https: " + url);
@@ -72,7 +70,6 @@ void InstallDesktopPlatform(engine::Engine& engine) {
         if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
             engine::Log::Warning("OpenURL: xdg-open is not available");
     });
-    engine::HostActivity::SetHandler(DesktopHostCall);
 }
 
 }  // namespace app

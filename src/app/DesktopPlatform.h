@@ -12,7 +12,8 @@ namespace app {
 void InstallDesktopPlatform(engine::Engine& engine);
 /// True for http and https addresses without control characters.
 bool IsOpenableUrl(const std::string& url);
-/// Where kept pictures go: $XDG_PICTURES_DIR, else ~/Pictures, in a folder of the game's.
+/// Where kept pictures go: $XDG_PICTURES_DIR, else the XDG user pictures folder, else ~/Pictures, in a folder
+/// of the game's.
 std::filesystem::path PicturesFolder();
 /// Copies the picture at `source` into `folder` without replacing an earlier one.
 bool KeepPicture(const std::string& source, const std::filesystem::path& folder);

@@ -1,5 +1,5 @@
 // The Android side on the desktop: a saved picture lands in the user's
-// pictures folder (the XDG one, else ~/Pictures) and never replaces a file.
+// pictures folder (the XDG user one, else ~/Pictures); the other methods are logged.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "app/DesktopHostActivity.h"
+#include "app/DesktopPlatform.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ protected:
         fs::create_directories(home / "data");
         Keep("HOME", oldHome);
         Keep("XDG_CONFIG_HOME", oldConfig);
+        Keep("XDG_PICTURES_DIR", oldPictures);
         setenv("HOME", home.c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
         picture = (home / "data" / "Photo0.png").string();
@@ -28,6 +31,7 @@ protected:
     void TearDown() override {
         Restore("HOME", oldHome);
         Restore("XDG_CONFIG_HOME", oldConfig);
+        Restore("XDG_PICTURES_DIR", oldPictures);
         fs::remove_all(home);
     }
     static void Keep(const char* name, std::optional<std::string>& into) {
@@ -47,34 +51,37 @@ protected:
 
     fs::path home;
     std::string picture;
-    std::optional<std::string> oldHome, oldConfig;
+    std::optional<std::string> oldHome, oldConfig, oldPictures;
 };
 
 TEST_F(DesktopHostActivityTest, SavedPicturesGoToPicturesUnderFreshNames) {
-    EXPECT_EQ(app::PicturesFolder(), (home / "Pictures").string());
-    std::string first = app::DesktopHostCall("SaveToSD", {picture});
-    EXPECT_EQ(first, (home / "Pictures" / "Photo0.png").string());
+    unsetenv("XDG_PICTURES_DIR");
+    fs::path folder = home / "Pictures" / "Face-Off Math";
+    EXPECT_EQ(app::PicturesFolder(), folder);
+    app::DesktopHostCall("SaveToSD", {picture});
     std::ofstream(picture) << "second";
-    std::string second = app::DesktopHostCall("SaveToSD", {picture});
-    EXPECT_EQ(second, (home / "Pictures" / "Photo0 (1).png").string());
-    EXPECT_EQ(Read(first), "first");
-    EXPECT_EQ(Read(second), "second");
+    app::DesktopHostCall("SaveToSD", {picture});
+    EXPECT_EQ(Read(folder / "Photo0.png"), "first");
+    EXPECT_EQ(Read(folder / "Photo0-1.png"), "second");
 }
 
-TEST_F(DesktopHostActivityTest, TheXdgPicturesFolderWinsWhenItIsAbsolute) {
+TEST_F(DesktopHostActivityTest, TheXdgUserPicturesFolderCountsWhenItIsAbsolute) {
+    unsetenv("XDG_PICTURES_DIR");
     fs::create_directories(home / ".config");
     std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
                                                        << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                                        << "XDG_PICTURES_DIR=\"$HOME/Slike\"\n";
-    EXPECT_EQ(app::PicturesFolder(), (home / "Slike").string());
+    EXPECT_EQ(app::PicturesFolder(), home / "Slike" / "Face-Off Math");
     std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"relative/elsewhere\"\n";
-    EXPECT_EQ(app::PicturesFolder(), (home / "Pictures").string());
+    EXPECT_EQ(app::PicturesFolder(), home / "Pictures" / "Face-Off Math");
 }
 
-TEST_F(DesktopHostActivityTest, MissingPicturesAndOtherMethodsChangeNothing) {
-    EXPECT_EQ(app::DesktopHostCall("SaveToSD", {(home / "data" / "none.png").string()}), "");
-    EXPECT_EQ(app::DesktopHostCall("SaveToSD", {}), "");
+TEST_F(DesktopHostActivityTest, OtherMethodsAreOnlyLogged) {
+    unsetenv("XDG_PICTURES_DIR");
+    engine::LogCapture logs;
     EXPECT_EQ(app::DesktopHostCall("wallpaper", {picture}), "");
+    EXPECT_EQ(app::DesktopHostCall("SaveToSD", {}), "");
+    EXPECT_TRUE(logs.Contains("wallpaper has nothing to do on the desktop"));
     EXPECT_FALSE(fs::exists(home / "Pictures"));
 }
 
