@@ -147,7 +147,8 @@ GameObject* CheckBox(Scene& s, GameObject* parent, const std::string& name, cons
 void Card(Scene& s, GameObject* parent, const std::string& name, Vector3 at, Vector2 size, int layer) {
     kit::Shape(s, parent, name + "Senka", {at.x, at.y - 0.18f, at.z + 0.05f}, SpriteShape::RoundedRectangle,
                size, Color::Hex(0x0d47a1, 0.25f), {layer, 1}, 0.06f);
-    kit::Shape(s, parent, name, at, SpriteShape::RoundedRectangle, size, Color::Hex(0xfffdf7), {layer, 2}, 0.06f);
+    kit::Shape(s, parent, name, at, SpriteShape::RoundedRectangle, size, Color::Hex(0xfffdf7), {layer, 2},
+               0.06f);
 }
 
 LogoParts Logo(Scene& s, Parts&, Vector2 offsetFromCentre) {
