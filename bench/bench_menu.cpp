@@ -5,7 +5,9 @@
 // its components start. Measured headless, and through the SDL front end when
 // a display is there (run under xvfb-run), where pictures and fonts are cached
 // after the first switch. CPU is the game thread's; "process" adds the
-// renderer's own threads.
+// renderer's own threads. Frames are stepped with a fixed delta, so no row
+// times the wait for vsync; the menu's steady frame is timed both drawn and
+// with unchanged frames skipped, each in a row of its own.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,12 +21,20 @@
 
 namespace {
 
-engine::Backend* Window() {
-    // One window for the whole program, closed by the process exit.
+constexpr double kStep = 1.0 / 60.0;
+
+engine::Backend* Window(bool drawEveryFrame = false) {
+    // One window of each kind for the whole program, closed by the process exit.
     static std::string error;
-    static engine::Backend* window = backend::CreateSdlBackend({}, error).release();
-    if (!window)
-        engine::Log::Warning("No display for the SDL measurements: " + error);
+    static engine::Backend* windows[2] = {};
+    engine::Backend*& window = windows[drawEveryFrame ? 1 : 0];
+    if (!window) {
+        backend::SdlOptions options;
+        options.redrawEveryFrame = drawEveryFrame;
+        window = backend::CreateSdlBackend(options, error).release();
+        if (!window)
+            engine::Log::Warning("No display for the SDL measurements: " + error);
+    }
     return window;
 }
 
@@ -43,16 +53,16 @@ void Switch(benchmark::State& state, engine::Backend* backend, const char* from,
     engine::Engine e(*backend);
     app::RegisterScenes(e);
     e.LoadNow(from);
-    e.Frame();
+    e.Step(kStep);
     int frames = static_cast<int>(state.range(0));
     for (auto _ : state) {
         e.QueueLoad(to);
         for (int i = 0; i < frames; ++i)
-            e.Frame();
+            e.Step(kStep);
         state.PauseTiming();
         e.QueueLoad(from);
-        e.Frame();
-        e.Frame();
+        e.Step(kStep);
+        e.Step(kStep);
         state.ResumeTiming();
     }
     engine::Log::SetEcho(true);
@@ -74,8 +84,10 @@ void BM_TutorialToMenu_Headless(benchmark::State& state) {
 }
 BENCHMARK(BM_TutorialToMenu_Headless)->Arg(2)->Unit(benchmark::kMillisecond);
 
+/// The menu's steady frame, drawn (range 1) or skipped because nothing changed (range 0).
 void BM_MenuFrame_Sdl(benchmark::State& state) {
-    engine::Backend* window = Window();
+    bool drawn = state.range(0) != 0;
+    engine::Backend* window = Window(drawn);
     if (!window) {
         state.SkipWithError("no display");
         return;
@@ -84,12 +96,15 @@ void BM_MenuFrame_Sdl(benchmark::State& state) {
     engine::Engine e(*window);
     app::RegisterScenes(e);
     e.LoadNow("MainScene");
-    e.Frame();
+    // Past the entry animations, so that a skipped frame really is unchanged.
+    for (int i = 0; i < 180; ++i)
+        e.Step(kStep);
     for (auto _ : state)
-        e.Frame();
+        e.Step(kStep);
+    state.SetLabel(drawn ? "drawn" : "unchanged frames skipped");
     engine::Log::SetEcho(true);
 }
-BENCHMARK(BM_MenuFrame_Sdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuFrame_Sdl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 # Start-up time, peak memory and steady-frame CPU of the game in a real window
 # against the smallest SDL2 program (bench/minimal), all under one Xvfb with
 # the default renderer. Usage: bench/startup.sh [build-folder] [scene]
+# Without a scene, every scene of the build list is started in turn.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 scene=${2:-}
@@ -15,27 +16,46 @@ fi
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-game=("$build/faceoff" --data-dir "$data" --frames 1)
-[ -n "$scene" ] && game+=(--scene "$scene")
+
+# The build list, as the game names it when asked for a scene it does not have.
+if [ -n "$scene" ]; then
+  scenes=("$scene")
+else
+  mapfile -t scenes < <("$build/faceoff" --headless --data-dir "$data" --scene "?" 2>&1 |
+    sed -n 's/.*; scenes: //p' | tr ',' '\n' | sed 's/^ *//')
+fi
 
 # The machine's speed drifts over a minute (other tenants, clocks), so the two
 # programs are timed in alternating rounds and compared by their medians.
-echo "== start-up: process start to first presented frame ($rounds rounds of $runs runs each)"
-for round in $(seq "$rounds"); do
-  hyperfine --warmup 3 --runs "$runs" -N --style none --export-csv "$data/round$round.csv" \
-    -n minimal_sdl "$build/minimal_sdl" -n faceoff "${game[*]}" >/dev/null
-  awk -F, -v r="$round" '$1 == "minimal_sdl" {m = $4} $1 == "faceoff" {g = $4}
-    END {printf "round %d: minimal_sdl %.1f ms, faceoff %.1f ms (medians), ratio %.2f\n", r, m * 1000, g * 1000, g / m}' \
-    "$data/round$round.csv"
-done | tee "$data/rounds.txt"
-awk '{m[NR] = $4; g[NR] = $7; r[NR] = $NF}
-  function median(a, n,   i, j, t) {
-    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
-  END {printf "faceoff / minimal_sdl = %.2f (median of %d rounds; limit 1.3); medians %.1f ms / %.1f ms\n",
-    median(r, NR), NR, median(g, NR), median(m, NR)}' "$data/rounds.txt"
+startup() {
+  local name=$1
+  local game=("$build/faceoff" --data-dir "$data" --frames 1 --scene "$name")
+  echo "== start-up of $name: process start to first presented frame ($rounds rounds of $runs runs each)"
+  for round in $(seq "$rounds"); do
+    hyperfine --warmup 3 --runs "$runs" -N --style none --export-csv "$data/round$round.csv" \
+      -n minimal_sdl "$build/minimal_sdl" -n faceoff "${game[*]}" >/dev/null
+    awk -F, -v r="$round" '$1 == "minimal_sdl" {m = $4} $1 == "faceoff" {g = $4}
+      END {printf "round %d: minimal_sdl %.1f ms, faceoff %.1f ms (medians), ratio %.2f\n", r, m * 1000, g * 1000, g / m}' \
+      "$data/round$round.csv"
+  done | tee "$data/rounds.txt"
+  awk -v name="$name" '{m[NR] = $4; g[NR] = $7; r[NR] = $NF}
+    function median(a, n,   i, j, t) {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    END {printf "%s: faceoff / minimal_sdl = %.2f (median of %d rounds; limit 1.2); medians %.1f ms / %.1f ms\n",
+      name, median(r, NR), NR, median(g, NR), median(m, NR)}' "$data/rounds.txt" | tee -a "$data/summary.txt"
+}
+for name in "${scenes[@]}"; do
+  startup "$name"
+done
+if [ "${#scenes[@]}" -gt 1 ]; then
+  echo "== start-up of every scene"
+  cat "$data/summary.txt"
+fi
 
+game=("$build/faceoff" --data-dir "$data" --frames 1)
+[ -n "$scene" ] && game+=(--scene "$scene")
 echo "== peak memory (maximum resident set, KiB, largest of 5 runs)"
 peak() {
   local best=0
