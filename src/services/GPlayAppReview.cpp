@@ -1,10 +1,10 @@
-// The review request as a routine: request the flow, launch it, and fall back
-// to the store page for a settings request that showed nothing.
+// The review request: request the flow, launch it, and fall back to the store
+// page for a settings request that showed nothing. The service answers on the
+// main thread, so each step continues from its answer.
 #include "services/GPlayAppReview.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -20,58 +20,52 @@ float Now() {
 void GPlayAppReview::CallAppRate(bool fromSettings) {
     rateTime = Now();
     isFromSettings = fromSettings;
-    if (running)
-        StopCoroutine(running);
-    running = StartCoroutine(CallAppRateCor(), "CallAppRateCor");
-}
-
-engine::Routine GPlayAppReview::CallAppRateCor() {
+    // A request still running is abandoned: its answers arrive under an old number and are dropped.
+    const int mine = ++generation;
     engine::Log::Info("CallAppRateCor called");
     _reviewManager = managerFactory ? managerFactory() : nullptr;
     if (!_reviewManager) {
-        engine::Log::Info("requestFlowOperation error : " + std::string(review::ReviewErrorCodeName(
-                                                                review::ReviewErrorCode::PlayStoreNotFound)));
-        if (isFromSettings)
-            RateFunct();
-        co_return;
+        Failed("requestFlowOperation error : ", review::ReviewErrorCode::PlayStoreNotFound);
+        return;
     }
-    auto request = std::make_shared<Answer>();
     _reviewManager->RequestReviewFlow(
-        [request](std::shared_ptr<review::PlayReviewInfo> info, review::ReviewErrorCode code) {
-            request->info = std::move(info);
-            request->code = code;
-            request->done = true;
+        [this, mine](std::shared_ptr<review::PlayReviewInfo> info, review::ReviewErrorCode code) {
+            if (mine == generation)
+                FlowRequested(std::move(info), code);
         });
-    co_await engine::WaitUntil([request] { return request->done; });
-    if (request->code != review::ReviewErrorCode::NoError) {
-        engine::Log::Info("requestFlowOperation error : " +
-                          std::string(review::ReviewErrorCodeName(request->code)));
-        if (isFromSettings)
-            RateFunct();
-        co_return;
-    }
-    _playReviewInfo = request->info;
+}
 
-    auto launch = std::make_shared<Answer>();
-    _reviewManager->LaunchReviewFlow(_playReviewInfo, [launch](review::ReviewErrorCode code) {
-        launch->code = code;
-        launch->done = true;
+void GPlayAppReview::FlowRequested(std::shared_ptr<review::PlayReviewInfo> info,
+                                   review::ReviewErrorCode code) {
+    if (code != review::ReviewErrorCode::NoError) {
+        Failed("requestFlowOperation error : ", code);
+        return;
+    }
+    _playReviewInfo = std::move(info);
+    const int mine = generation;
+    _reviewManager->LaunchReviewFlow(_playReviewInfo, [this, mine](review::ReviewErrorCode launched) {
+        if (mine == generation)
+            FlowLaunched(launched);
     });
-    co_await engine::WaitUntil([launch] { return launch->done; });
+}
+
+void GPlayAppReview::FlowLaunched(review::ReviewErrorCode code) {
     _playReviewInfo.reset();
-    if (launch->code != review::ReviewErrorCode::NoError) {
-        engine::Log::Info("launchFlowOperation error : " +
-                          std::string(review::ReviewErrorCodeName(launch->code)));
-        if (isFromSettings)
-            RateFunct();
-        co_return;
+    if (code != review::ReviewErrorCode::NoError) {
+        Failed("launchFlowOperation error : ", code);
+        return;
     }
     const float took = Now() - rateTime;
     engine::Log::Info("CallAppRateCor finished :  : " + std::to_string(took));
     // A flow that comes back this fast showed no dialog.
     if (took < kShortestShownFlow && isFromSettings)
         RateFunct();
-    co_await engine::NextFrame{};
+}
+
+void GPlayAppReview::Failed(const char* what, review::ReviewErrorCode code) {
+    engine::Log::Info(what + std::string(review::ReviewErrorCodeName(code)));
+    if (isFromSettings)
+        RateFunct();
 }
 
 void GPlayAppReview::RateFunct() {

@@ -5,6 +5,7 @@
 // through the orchestration's RateTheGame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,14 +41,10 @@ public:
     void LogRateImpression() {}
 
 private:
-    engine::Routine CallAppRateCor();
-    engine::RoutineId running;
-    // Each request's answers land in its own slot, so an abandoned one writes nowhere that matters.
-    struct Answer {
-        bool done = false;
-        std::shared_ptr<review::PlayReviewInfo> info;
-        review::ReviewErrorCode code = review::ReviewErrorCode::NoError;
-    };
+    void FlowRequested(std::shared_ptr<review::PlayReviewInfo> info, review::ReviewErrorCode code);
+    void FlowLaunched(review::ReviewErrorCode code);
+    void Failed(const char* what, review::ReviewErrorCode code);
+    int generation = 0;
 };
 
 }  // namespace services
