@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include "GameSessionFixture.h"
+
 #include "ads/AdsManager.h"
 #include "ads/Komunikacija.h"
 #include "ads/loader/FakeLoader.h"
@@ -20,47 +22,16 @@
 #include "services/ServiceHooks.h"
 #include "services/consent/GDPRController.h"
 #include "services/firebase/App.h"
-#include "support/SceneFixture.h"
 
 namespace {
 
-class AdSession : public support::SceneTest {
+class AdSession : public app_test::GameSession {
 protected:
     engine::LogCapture log;
 
     void SetUp() override {
-        ads::loader::FakeLoader::firstTime = true;
-        ads::Komunikacija::ResetStatics();
-        services::FirebaseCustomController::ResetStatics();
-        support::SceneTest::SetUp();
-        common::Settings::Set({{"store", {{"moreGamesUrl", "https://store.example/dev"}}},
-                               {"simulatedAdNetwork", {{"latencySeconds", 0}, {"fillRate", 1.0}}}});
-        d().Prefs().SetInt(consent::GDPRController::userAgePrefsKey, 30);
-        d().Prefs().SetString(ads::loader::kCheckFirstSession, "aaa");
-        app::StartServices(d().Engine());
-    }
-    void TearDown() override {
-        support::SceneTest::TearDown();
-        engine::MainThreadDispatcher::Clear();
-        services::ServiceHooks::Reset();
-        services::FirebaseCustomController::ResetStatics();
-        ads::Komunikacija::ResetStatics();
-        common::Settings::Set(nlohmann::json::object());
-    }
-
-    /// Lets the Firebase and network threads finish, with frames between.
-    void Settle(int frames = 4) {
-        for (int i = 0; i < frames; ++i) {
-            if (auto* app = firebase::App::Get())
-                app->WaitIdle();
-            app::AdNetworks()->Network().WaitIdle();
-            d().Step();
-        }
-    }
-    bool Loaded(const std::optional<ads::GameAdInfo>& placement) {
-        auto* manager = ads::AdsManager::Instance.load();
-        auto* unit = placement && manager ? manager->Unit(placement->adUnitID) : nullptr;
-        return unit && unit->IsAdLoaded();
+        GameSession::SetUp();
+        StartGame({{"store", {{"moreGamesUrl", "https://store.example/dev"}}}}, 30);
     }
     std::string Dump() {
         std::string out;
@@ -68,7 +39,6 @@ protected:
             out += l.text + "\n";
         return out;
     }
-    ads::sdk::TestAdOverlay& Overlay() { return app::AdNetworks()->Overlay(); }
     void CloseAd() {
         auto point = Overlay().CloseButtonPoint();
         ASSERT_TRUE(point.has_value());

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <optional>
 
+#include "GameSessionFixture.h"
+
 #include "ads/AdsManager.h"
 #include "ads/Komunikacija.h"
 #include "ads/loader/FakeLoader.h"
@@ -20,7 +22,6 @@
 #include "services/consent/GDPRController.h"
 #include "services/firebase/App.h"
 #include "support/LoopbackServer.h"
-#include "support/SceneFixture.h"
 
 namespace {
 
@@ -33,47 +34,21 @@ struct AgeCase {
     const char* rating;  // null: no limit
 };
 
-class ChildSafetySession : public support::SceneTest, public ::testing::WithParamInterface<AgeCase> {
+class ChildSafetySession : public app_test::GameSession, public ::testing::WithParamInterface<AgeCase> {
 protected:
     testsupport::LoopbackServer server;
 
     void SetUp() override {
-        ads::loader::FakeLoader::firstTime = true;
-        ads::Komunikacija::ResetStatics();
-        services::FirebaseCustomController::ResetStatics();
-        support::SceneTest::SetUp();
+        GameSession::SetUp();
         server.SetHandler([](const testsupport::SeenRequest&) {
             return testsupport::LoopbackServer::Answer{204, ""};
         });
-        common::Settings::Set({{"simulatedAdNetwork", {{"latencySeconds", 0}, {"fillRate", 1.0}}},
-                               {"firebase",
-                                {{"analytics",
-                                  {{"measurementUrl", server.Url("/mp/collect")},
-                                   {"measurementId", "G-LOCAL"},
-                                   {"apiSecret", "local-secret"}}}}}});
-        if (GetParam().age)
-            d().Prefs().SetInt(consent::GDPRController::userAgePrefsKey, *GetParam().age);
-        d().Prefs().SetString(ads::loader::kCheckFirstSession, "aaa");
-        app::StartServices(d().Engine());
-    }
-    void TearDown() override {
-        support::SceneTest::TearDown();
-        engine::MainThreadDispatcher::Clear();
-        services::ServiceHooks::Reset();
-        services::FirebaseCustomController::ResetStatics();
-        ads::Komunikacija::ResetStatics();
-        common::Settings::Set(nlohmann::json::object());
-    }
-    void Settle() {
-        if (auto* app = firebase::App::Get())
-            app->WaitIdle();
-        app::AdNetworks()->Network().WaitIdle();
-        d().Step();
-    }
-    bool EntryAdLoaded() {
-        auto& entry = ads::Komunikacija::instance->interstitialInfoEntry;
-        auto* unit = entry ? ads::AdsManager::Instance.load()->Unit(entry->adUnitID) : nullptr;
-        return unit && unit->IsAdLoaded();
+        StartGame({{"firebase",
+                    {{"analytics",
+                      {{"measurementUrl", server.Url("/mp/collect")},
+                       {"measurementId", "G-LOCAL"},
+                       {"apiSecret", "local-secret"}}}}}},
+                  GetParam().age);
     }
     std::vector<nlohmann::json> Read(const std::string& path) {
         std::vector<nlohmann::json> out;
@@ -95,10 +70,11 @@ TEST_P(ChildSafetySession, WhatLeavesTheGameFollowsTheStoredAge) {
     int pastTheLoader = 0;
     for (int i = 0; i < 600 && pastTheLoader < 30; ++i) {
         pastTheLoader += d().CurrentScene() == shared::Scenes::kMainScene && !overlay.FullScreenShown();
-        Settle();
+        Settle(1);
         if (overlay.ConsentFormShown())
             d().TapAt(*overlay.ConsentButtonPoint(true));
-        if (d().IsShown(ads::loader::kContinueButton) && EntryAdLoaded())
+        if (d().IsShown(ads::loader::kContinueButton) &&
+            Loaded(ads::Komunikacija::instance->interstitialInfoEntry))
             d().Tap(ads::loader::kContinueButton);
         if (overlay.FullScreenShown() && overlay.CloseButtonPoint()) {
             adSeen = true;
@@ -107,10 +83,10 @@ TEST_P(ChildSafetySession, WhatLeavesTheGameFollowsTheStoredAge) {
     }
     ASSERT_EQ(d().CurrentScene(), shared::Scenes::kMainScene);
     d().Advance(5);
-    Settle();
+    Settle(1);
     if (auto* app = firebase::App::Get())
         app->GetAnalytics().Flush();
-    Settle();
+    Settle(1);
 
     auto requests = Read(app::AdNetworks()->Network().RequestLogPath());
     ASSERT_GE(requests.size(), 3u);  // entry, its reload, end and app-open
