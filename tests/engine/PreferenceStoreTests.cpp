@@ -129,7 +129,9 @@ TEST(PreferenceStore, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
                 s.Save();
             }
         }
-        ::usleep(std::uniform_int_distribution<int>(200, 3000)(rng));
+        // Every tenth child gets long enough for whole saves even in a slow
+        // sanitizer build on a busy machine; the others die at random moments.
+        ::usleep(std::uniform_int_distribution<int>(200, 3000)(rng) + (round % 10 == 9 ? 50000 : 0));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
