@@ -1,5 +1,6 @@
-// Remote configuration values as a file or the service answers them: a plain
-// object or a fetch response. What is accepted is stored and must read back the same.
+// A fetched remote-configuration document (a plain object, or the client-fetch
+// answer with "entries" and "state"), and the activated values read back from
+// the data folder.
 // Links: faceoff_services
 // Seeds: tests/fuzz/seeds/RemoteValues
 #include "services/firebase/RemoteValues.h"
@@ -7,19 +8,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Quiet();
-    using firebase::RemoteValues;
     std::string why;
-    int skipped = 0;
-    auto parsed = RemoteValues::Parse(fuzz::Text(data, size), why, &skipped);
-    RemoteValues::ParseStored(fuzz::Text(data, size), why);
+    auto parsed = firebase::RemoteValues::Parse(fuzz::Text(data, size), why);
     if (!parsed)
         return 0;
-    fuzz::Check(parsed->values.size() <= RemoteValues::kMaxEntries, "entries stay within their limit");
+    fuzz::Check(parsed->values.size() <= firebase::RemoteValues::kMaxEntries, "the entry limit holds");
     for (const auto& [key, value] : parsed->values) {
-        fuzz::Check(key.size() <= RemoteValues::kMaxKeyLength, "keys stay within their limit");
-        RemoteValues::ToBoolean(value);
+        fuzz::Check(!key.empty() && key.size() <= firebase::RemoteValues::kMaxKeyLength, "keys are bounded");
+        fuzz::Check(value.size() <= firebase::RemoteValues::kMaxValueBytes, "values are bounded");
+        firebase::RemoteValues::ToBoolean(value);
     }
-    auto stored = RemoteValues::ParseStored(RemoteValues::Serialize(parsed->values), why);
-    fuzz::Check(stored && *stored == parsed->values, "stored values read back the same");
+    // What is stored after activation reads back as the same values.
+    auto again = firebase::RemoteValues::ParseStored(firebase::RemoteValues::Serialize(parsed->values), why);
+    fuzz::Check(again && *again == parsed->values, "stored values read back unchanged");
+    firebase::RemoteValues::ParseStored(fuzz::Text(data, size), why);
     return 0;
 }
