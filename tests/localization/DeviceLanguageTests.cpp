@@ -28,6 +28,9 @@ struct LocaleCase {
     const char* serbianName;
     LaguageEnums service;
 };
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.locale;
+}
 
 class LocaleMapping : public testing::TestWithParam<LocaleCase> {};
 

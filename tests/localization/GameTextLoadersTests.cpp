@@ -37,6 +37,10 @@ struct FontCase {
     const char* jezik;
     bool special;
 };
+// The test output names a case instead of dumping its bytes.
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.jezik;
+}
 
 class XMLParserFonts : public LocalizationFixture, public testing::WithParamInterface<FontCase> {};
 
@@ -115,6 +119,9 @@ struct BadName {
     std::string jezik;
     const char* logFragment;
 };
+void PrintTo(const BadName& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadTables : public LocalizationFixture, public testing::WithParamInterface<BadName> {};
 
@@ -188,6 +195,9 @@ struct MainFontCase {
     const char* jezik;
     std::string localization::LocalizeMainScene::*font;
 };
+void PrintTo(const MainFontCase& c, std::ostream* os) {
+    *os << c.jezik;
+}
 
 class MainSceneFonts : public LocalizationFixture, public testing::WithParamInterface<MainFontCase> {};
 

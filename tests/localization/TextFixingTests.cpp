@@ -21,6 +21,10 @@ struct WrapCase {
     std::string in;
     std::string out;
 };
+// The test output names a case instead of dumping its bytes.
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SpaceWrapCases : public testing::TestWithParam<WrapCase> {};
 

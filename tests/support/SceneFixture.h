@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/SceneList.h"
@@ -45,7 +48,25 @@ inline void RegisterBuildWithStandIns(engine::Engine& e) {
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(1080, 1920); }
-    void TearDown() override { driver.reset(); }
+    void TearDown() override {
+        driver.reset();
+        if (!tablesRoot.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(tablesRoot, ec);
+        }
+    }
+
+    /// Starts over with game-text tables of the test's own (name, file content) searched first.
+    void StartWithTables(const std::vector<std::pair<std::string, std::string>>& tables, int width = 1080,
+                         int height = 1920) {
+        tablesRoot = std::filesystem::temp_directory_path() /
+                     ("faceoff-tables-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                      "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(tablesRoot / "Lokalizacija");
+        for (auto& [name, text] : tables)
+            std::ofstream(tablesRoot / "Lokalizacija" / name, std::ios::binary) << text;
+        Start(width, height, {tablesRoot.string()});
+    }
 
     /// A fresh game on a screen of `width` x `height` pixels. `resourceRoots`: extra asset
     /// folders searched before the built-in ones.
@@ -77,6 +98,7 @@ protected:
     /// Seed of the engine's random source; a test may change it before calling Start.
     std::uint64_t seed = 1;
     std::unique_ptr<backend::HeadlessDriver> driver;
+    std::filesystem::path tablesRoot;
 };
 
 }  // namespace support

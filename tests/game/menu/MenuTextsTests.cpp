@@ -38,25 +38,6 @@ const Caption kOptionsCaptions[] = {{n::kDugmeNazad, 36, "Back"},
 
 class MenuTextsTest : public MenuTest {
 protected:
-    void TearDown() override {
-        driver.reset();
-        if (!root.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(root, ec);
-        }
-    }
-
-    /// Starts over with extra game tables, name to file content.
-    void StartWithTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        root = std::filesystem::temp_directory_path() /
-               ("faceoff-menu-texts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root / "Lokalizacija");
-        for (auto& [name, text] : tables)
-            std::ofstream(root / "Lokalizacija" / name, std::ios::binary) << text;
-        Start(1080, 1920, {root.string()});
-    }
-
     engine::TextLabel* CaptionOf(const char* object) {
         engine::GameObject* found = d().Find(object);
         if (!found)
@@ -81,8 +62,6 @@ protected:
             expected(c, *label);
         }
     }
-
-    std::filesystem::path root;
 };
 
 TEST_F(MenuTextsTest, BothDialogsSpeakTheStoredLanguage) {

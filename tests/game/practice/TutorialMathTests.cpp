@@ -16,6 +16,7 @@
 #include "game/shared/PrefKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
+#include "support/SceneFixture.h"
 
 using practice::TutorialMath;
 
@@ -212,3 +213,24 @@ TEST_F(TutorialTest, BackKeyClosesAShownAdOnly) {
 }
 
 }  // namespace
+
+// A table that has only some of the tutorial's messages: the missing ones stay
+// empty rather than falling back to another language on the same screen.
+class TutorialTablesTest : public support::SceneTest {};
+
+TEST_F(TutorialTablesTest, MissingMessagesStayEmpty) {
+    auto english = localization::TextTable::LoadGame("Engleski");
+    ASSERT_TRUE(english);
+    // Entries up to the first message, then the first message only: the others are missing.
+    std::string table = "<tekstovi>";
+    for (int i = 0; i <= TutorialMath::kFirstMessageEntry; ++i)
+        table += "<e>" + std::string(i == TutorialMath::kFirstMessageEntry ? "Tocka" : "x") + "</e>";
+    table += "</tekstovi>";
+    StartWithTables({{"Delimicni", table}});
+    ASSERT_TRUE(Open("Tutorial", "Delimicni"));
+    auto* tutorial = d().Find("TutorialMath")->GetComponent<TutorialMath>();
+    d().Advance(0.6f);
+    EXPECT_EQ(d().Label("TekstPoruke"), "Tocka");
+    for (int m = 1; m < TutorialMath::kMessages; ++m)
+        EXPECT_EQ(tutorial->poruka[static_cast<std::size_t>(m)], "") << "message " << m;
+}

@@ -1,6 +1,7 @@
 // A picture of loaded game texts in four scripts (Arabic shaped into visual
 // order, Japanese, Russian, Greek) drawn by the SDL front end, for a person to
-// look at. It needs a display (run it under xvfb-run); without one it skips.
+// look at. It runs on the display the window tests use, a private Xvfb server
+// when none is set.
 // The picture goes to $FACEOFF_LOC_SCREENSHOT, or /tmp/loc-scripts.png.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "localization/LocalizationKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
+#include "support/XvfbEnvironment.h"
 
 using namespace localization;
 
@@ -78,8 +80,7 @@ void BuildSamples(engine::Scene& s) {
 TEST(ScriptSamples, Screenshot) {
     std::string error;
     auto backend = backend::CreateSdlBackend({.width = 540, .height = 960}, error);
-    if (!backend)
-        GTEST_SKIP() << "no display: " << error;
+    ASSERT_TRUE(backend) << "no display: " << error;
     engine::Engine engine(*backend);
     engine.RegisterScene("ScriptSamples", 0, BuildSamples);
     ASSERT_TRUE(engine.LoadNow("ScriptSamples"));
