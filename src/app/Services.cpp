@@ -114,6 +114,15 @@ void StartAds(engine::Engine& engine, ads::AdNetworks& networks) {
 }
 }  // namespace
 
+void StopServiceThreads() {
+    if (adNetworks)
+        adNetworks->Network().Stop();
+}
+
+void StopServices() {
+    adNetworks.reset();
+}
+
 ads::sdk::ConsentModule* ConsentModule() {
     return adNetworks ? &adNetworks->Consent() : nullptr;
 }

@@ -10,6 +10,15 @@ namespace app {
 /// Creates the long-lived service objects (they survive every scene change).
 void StartServices(engine::Engine& engine);
 
+/// Stops the ad network's thread, so no late answer reaches an ad unit or the
+/// ad manager while the engine destroys them. Call before the engine goes.
+void StopServiceThreads();
+
+/// Drops the run's ad networks. Call after the engine is gone and before the
+/// program's own statics (the main-thread queue, the log) go, which a network
+/// thread left running at exit would still use.
+void StopServices();
+
 /// The consent module of the run's AdMob SDK; null while the build has none
 /// (then the consent scene's watchdog opens the game).
 ads::sdk::ConsentModule* ConsentModule();

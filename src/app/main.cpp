@@ -73,7 +73,15 @@ int main(int argc, char** argv) {
     config.seed = cl->seed;
     config.recordPath = cl->recordFile;
     config.replayPath = cl->replayFile;
+    // The services outlive the engine's objects and go before the program's
+    // statics; their threads stop before those objects go (reverse order of these lines).
+    struct ServicesEnd {
+        ~ServicesEnd() { app::StopServices(); }
+    } servicesEnd;
     engine::Engine engine(*backend, config);
+    struct ThreadsEnd {
+        ~ThreadsEnd() { app::StopServiceThreads(); }
+    } threadsEnd;
     if (!cl->language.empty()) {
         engine.Prefs().SetString(shared::PrefKeys::kJezik, cl->language);
         engine.Prefs().Save();

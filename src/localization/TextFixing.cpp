@@ -290,16 +290,20 @@ TextFixer TextFixer::ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi)
     return TextFixer({}, {}, LabelTexts(tekstovi, 0, 11), ArabicForm::Shape);
 }
 
+// The race and the matching tutorial were written for labels that draw letters
+// as given, where reversing the characters was the cheap way to read right to
+// left. Our labels draw left to right without joining, so a bare reversal shows
+// loose letters; they get the same joining and per-line visual order as the
+// other owners (the tutorial wraps before it does so, see TutorialMatching).
 TextFixer TextFixer::ForXML4Players4(std::span<engine::TextLabel* const> tekstovi) {
-    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 13), ArabicForm::Reverse);
+    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 13), ArabicForm::Shape);
 }
 
 TextFixer TextFixer::ForTutorial(std::span<std::string> poruka, engine::TextLabel* skipTekst) {
     auto arabic = MessageTexts(poruka, 5);
     if (skipTekst)
         arabic.push_back(&skipTekst->text);
-    return TextFixer(MessageTexts(poruka, 5), MessageTexts(poruka, 5), std::move(arabic),
-                     ArabicForm::Reverse);
+    return TextFixer(MessageTexts(poruka, 5), MessageTexts(poruka, 5), std::move(arabic), ArabicForm::Shape);
 }
 
 TextFixer TextFixer::ForTutorialMath(std::span<std::string> poruka, engine::TextLabel* skipTekst) {

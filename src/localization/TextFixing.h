@@ -7,8 +7,8 @@
 // calls them in its own order, for example a tutorial:
 //     std::array<std::string, 6> poruka;
 //     auto fix = localization::TextFixer::ForTutorial(poruka, skipTekst);
-//     if (jezik == "Arapski") fix.SrediArapski();
 //     fix.SrediSveSemKine();
+//     if (jezik == "Arapski") fix.SrediArapski();
 // Targets are pointers into the owner's strings and labels, so the owner must
 // outlive the fixer and keep its arrays in place. Lengths count 16-bit text
 // units, as the labels of the original game did.
@@ -60,9 +60,9 @@ public:
     static TextFixer ForXMLParser(std::span<engine::TextLabel* const> tekstovi);
     /// No wraps; shapes labels 0 to 11.
     static TextFixer ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi);
-    /// No wraps; reverses labels 0 to 13.
+    /// No wraps; shapes labels 0 to 13.
     static TextFixer ForXML4Players4(std::span<engine::TextLabel* const> tekstovi);
-    /// Wraps messages 0 to 5 (both wraps); reverses messages 0 to 5 and the skip label.
+    /// Wraps messages 0 to 5 (both wraps); shapes messages 0 to 5 and the skip label.
     static TextFixer ForTutorial(std::span<std::string> poruka, engine::TextLabel* skipTekst);
     /// Space-wraps messages 0 to 4; shapes messages 0 to 4 and the skip label.
     static TextFixer ForTutorialMath(std::span<std::string> poruka, engine::TextLabel* skipTekst);

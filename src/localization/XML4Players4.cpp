@@ -13,8 +13,14 @@ void XML4Players4::Start() {
         return;
     aset = table->Source();
     ApplyEntries(*table, name, Tekstovi, kEntryOfLabel);
-    if (name == kLegacyArabicCode)
+    // The table name the game stores for Arabic and the older code alike: left
+    // as loaded, Arabic would show as loose letters on these labels.
+    if (name == kLegacyArabicCode || name == kArabic) {
         SrediArapski();
+        for (engine::TextLabel* label : Tekstovi)
+            if (label)
+                label->rightToLeft = true;
+    }
 }
 
 }  // namespace localization

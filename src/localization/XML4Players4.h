@@ -1,5 +1,6 @@
-// Game texts of the four-player race: 14 labels, no font change, and a plain
-// reversal for the older Arabic code "local_ar". It reads "jezik" with an
+// Game texts of the four-player race: 14 labels, no font change, and Arabic
+// joined and put into visual order (for "Arapski" and the older code
+// "local_ar"). It reads "jezik" with an
 // empty default, so with nothing stored the scene keeps its own texts.
 //
 // Usage (scene builder): push the 14 labels into `Tekstovi` in the order of

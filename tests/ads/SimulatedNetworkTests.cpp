@@ -217,3 +217,21 @@ TEST_F(FailingShowTest, AFailedShowClosesTheUnitAndAnswersFalseWithoutCoveringTh
     EXPECT_EQ(unit->CurrentState(), AdState::Closed);
     EXPECT_FALSE(d.Engine().GameCovered());
 }
+
+// At exit the network thread stops before the SDKs, the ad units and the
+// program's statics go: after Stop no job runs, queued or new, and the SDK
+// objects can still be asked for loads without anything answering.
+TEST_F(SimulatedNetworkTest, AStoppedNetworkAnswersNothingMore) {
+    bool early = false, late = false;
+    nets.Network().After(60, [&] { early = true; });
+    nets.Network().Stop();
+    nets.Network().After(0, [&] { late = true; });
+    bool loaded = false;
+    nets.AdMob().LoadInterstitialAd("ca-app-pub-3940256099942544/1033173712", {},
+                                    [&](auto, auto) { loaded = true; });
+    nets.Network().WaitIdle();
+    EXPECT_FALSE(early);
+    EXPECT_FALSE(late);
+    EXPECT_FALSE(loaded);
+    nets.Network().Stop();  // a second stop (the owner's) is harmless
+}

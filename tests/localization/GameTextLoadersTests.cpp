@@ -75,20 +75,23 @@ TEST_F(LocalizationFixture, XMLParserShapesLabelsZeroToFifteenForArabicOnly) {
     EXPECT_NE(Text(0), table->Entry(0));
 }
 
-TEST_F(LocalizationFixture, GlavnaAndFourPlayersRewriteOnlyForTheOldArabicCode) {
+TEST_F(LocalizationFixture, GlavnaRewritesOnlyForTheOldArabicCodeAndTheRaceForBothArabicNames) {
     Load("Glavna", "Arapski");
     auto table = localization::TextTable::LoadGame("Arapski");
     EXPECT_EQ(Text(0), table->Entry(11)) << "left as loaded";
     EXPECT_EQ(Text(10), table->Entry(14));
+    // Left as loaded, the race's Arabic would show as loose letters.
     Load("Four", "Arapski");
-    EXPECT_EQ(Text(0), table->Entry(9));
+    EXPECT_EQ(Text(0), localization::ShapeArabic(table->Entry(9)));
+    EXPECT_EQ(Text(13), localization::ShapeArabic(table->Entry(13)));
+    EXPECT_TRUE(built.labels[0]->rightToLeft);
 
     Load("Glavna", "local_ar");
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(Text(i), localization::ShapeArabic("سلام 12")) << i;
     Load("Four", "local_ar");
     for (int i = 0; i < 14; ++i)
-        EXPECT_EQ(Text(i), "21 مالس") << i;
+        EXPECT_EQ(Text(i), localization::ShapeArabic("سلام 12")) << i;
 }
 
 TEST_F(LocalizationFixture, GlavnaAndFourPlayersUseTheirEntryMaps) {

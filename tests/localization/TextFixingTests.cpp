@@ -128,16 +128,23 @@ TEST(ShapeArabic, EachLineKeepsItsPlaceAndLatinPassesUnchanged) {
     EXPECT_EQ(ShapeArabic(""), "");
 }
 
-TEST(TextFixer, TutorialReversesBeforeItWraps) {
-    std::array<std::string, 6> poruka{"abcdefghijklmnop qrstuv wx", "", "", "", "", ""};
+TEST(TextFixer, TutorialJoinsArabicLineByLineAndKeepsTheLinesInReadingOrder) {
+    // Four words, the break after the third: the first line must start the message.
+    const std::string first =
+        "\u0627\u0628\u062D\u062B \u0639\u0646 \u0627\u0644\u0635\u0648\u0631\u062A\u064A\u0646";
+    const std::string second = "\u0627\u0644\u0645\u062A\u0634\u0627\u0628\u0647\u062A\u064A\u0646";
+    std::array<std::string, 6> poruka{first + " " + second, "", "", "", "", ""};
+    ASSERT_EQ(SpaceWrap(poruka[0]), first + "\n" + second);
     engine::TextLabel skip;
-    skip.text = "Skip";
+    skip.text = "\u062A\u062E\u0637\u064A";
     auto fix = TextFixer::ForTutorial(poruka, &skip);
-    fix.SrediArapski();
     fix.SrediSveSemKine();
-    // Reversed first ("xw vutsrq ponmlkjihgfedcba"), so the break lands on the reversed text.
-    EXPECT_EQ(poruka[0], "xw vutsrq ponmlkjihgfedcba");
-    EXPECT_EQ(skip.text, "pikS");
+    fix.SrediArapski();
+    EXPECT_EQ(poruka[0], ShapeArabic(first) + "\n" + ShapeArabic(second));
+    // Joined letters (presentation forms), not the bare letters turned round.
+    EXPECT_NE(poruka[0].find(ShapeArabic("\u0639\u0646")), std::string::npos);
+    EXPECT_EQ(poruka[0].find(ReverseText("\u0639\u0646")), std::string::npos);
+    EXPECT_EQ(skip.text, ShapeArabic("\u062A\u062E\u0637\u064A"));
 
     std::array<std::string, 6> other{"aaaaaaaaaaaaaaaa bb"};
     auto fix2 = TextFixer::ForTutorial(other, nullptr);
@@ -158,9 +165,11 @@ TEST(TextFixer, OwnersTouchOnlyTheirTargets) {
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(labels[i].text.find('\n') != std::string::npos, i == 5) << i;
 
+    for (auto& l : labels)
+        l.text = "سلام 12";
     TextFixer::ForXML4Players4(tekstovi).SrediArapski();
-    EXPECT_EQ(labels[13].text, "bb aaaaaaaaaaaaaaaa");
-    EXPECT_EQ(labels[14].text, "aaaaaaaaaaaaaaaa bb");
+    EXPECT_EQ(labels[13].text, ShapeArabic("سلام 12"));
+    EXPECT_EQ(labels[14].text, "سلام 12");
 
     std::array<std::string, 6> poruka{"a", "b", "c", "d", "e", "ab"};
     engine::TextLabel skip;

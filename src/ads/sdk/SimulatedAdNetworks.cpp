@@ -14,6 +14,9 @@ SimulatedAdNetworks::SimulatedAdNetworks(SimulatedNetworkSettings settings, cons
       networks{admob, yandex} {}
 
 SimulatedAdNetworks::~SimulatedAdNetworks() {
+    // The network's jobs call into the SDKs and the consent module, which are
+    // destroyed before the network member: its thread stops first.
+    network.Stop();
     AttachTo(nullptr);
 }
 

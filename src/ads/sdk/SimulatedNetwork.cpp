@@ -23,12 +23,21 @@ SimulatedNetwork::SimulatedNetwork(SimulatedNetworkSettings s, const std::string
 }
 
 SimulatedNetwork::~SimulatedNetwork() {
+    Stop();
+}
+
+void SimulatedNetwork::Stop() {
+    // The dropped jobs are destroyed outside the guard: what they hold may queue more.
+    std::vector<Job> dropped;
     {
         std::lock_guard lock(mutex);
         stopping = true;
+        dropped.swap(jobs);
     }
     wake.notify_all();
-    worker.join();
+    if (worker.joinable())
+        worker.join();
+    idle.notify_all();
 }
 
 void SimulatedNetwork::After(double delaySeconds, std::function<void()> job) {
@@ -36,6 +45,8 @@ void SimulatedNetwork::After(double delaySeconds, std::function<void()> job) {
                                   std::chrono::duration<double>(std::max(0.0, delaySeconds)));
     {
         std::lock_guard lock(mutex);
+        if (stopping)
+            return;
         jobs.push_back({due, nextOrder++, std::move(job)});
     }
     wake.notify_all();
@@ -43,7 +54,7 @@ void SimulatedNetwork::After(double delaySeconds, std::function<void()> job) {
 
 void SimulatedNetwork::WaitIdle() {
     std::unique_lock lock(mutex);
-    idle.wait(lock, [this] { return jobs.empty() && !running; });
+    idle.wait(lock, [this] { return (jobs.empty() && !running) || stopping; });
 }
 
 void SimulatedNetwork::Run() {

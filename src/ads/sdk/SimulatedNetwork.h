@@ -37,8 +37,12 @@ public:
     const SimulatedNetworkSettings& Settings() const { return settings; }
     std::weak_ptr<TestAdOverlay> Overlay() const { return overlay; }
 
-    /// Runs `job` on the network thread once `delaySeconds` real seconds have passed.
+    /// Runs `job` on the network thread once `delaySeconds` real seconds have passed;
+    /// dropped once the network has stopped.
     void After(double delaySeconds, std::function<void()> job);
+    /// Lets the job in hand finish, drops the others and joins the thread; later
+    /// jobs are dropped. The owner calls it before anything a job uses goes away.
+    void Stop();
     /// Runs `job` on the network thread after the load latency.
     void AfterLatency(std::function<void()> job) { After(settings.latencySeconds, std::move(job)); }
     /// Waits until no job is waiting or running (tests, with no latency set).

@@ -93,9 +93,16 @@ Routine TutorialMatching::Lokalizacija() {
     if (skipTekst && table->Has(kSkipEntry))
         skipTekst->text = table->Entry(kSkipEntry);
 
-    if (jezik == localization::kArabic)
-        SrediArapski();
+    // The wrap goes first: the Arabic fix puts each line into visual order, and
+    // a wrap counted on visual text would put the end of a message on top.
     SrediSveSemKine();
+    if (jezik == localization::kArabic) {
+        SrediArapski();
+        // Shaped lines are in visual order; the flag keeps a long line's start on top.
+        for (engine::TextLabel* label : {Tekstovi.empty() ? nullptr : Tekstovi[0], skipTekst})
+            if (label)
+                label->rightToLeft = true;
+    }
 
     co_await engine::WaitForSeconds(0.5f);
     co_await IspishiTekst(0);

@@ -172,21 +172,31 @@ TEST_F(MatchingTutorialTest, APressThatSlidesToAnotherObjectDoesNothing) {
     EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMatchingTutorial);
 }
 
-TEST_F(MatchingTutorialTest, ArabicMessagesAreReversedThenWrappedAndTheSkipLabelOnlyReversed) {
+// What an Arabic reader sees: every wrapped line joined and in visual order,
+// the lines top to bottom in reading order (the start of a message on top).
+TEST_F(MatchingTutorialTest, ArabicMessagesReadTopToBottomWithJoinedLetters) {
     OpenTutorial("Arapski");
     auto table = localization::TextTable::LoadGame("Arapski");
     ASSERT_TRUE(table);
     d().Advance(0.6f);
-    bool orderMatters = false;
+    int wrapped = 0;
     for (std::size_t m = 0; m < 6; ++m) {
         std::string raw = table->Entry(TutorialMatching::kMessageEntries[m]);
-        std::string expected = localization::SpaceWrap(localization::ReverseText(raw));
-        EXPECT_EQ(tutorial->poruka[m], expected) << "message " << m;
-        orderMatters |= expected != localization::ReverseText(localization::SpaceWrap(raw));
+        std::string lines = localization::SpaceWrap(raw);
+        wrapped += lines.find('\n') != std::string::npos;
+        EXPECT_EQ(tutorial->poruka[m], localization::ShapeArabic(lines)) << "message " << m;
+        // The first line shown is the first line of the message, shaped.
+        std::string top = tutorial->poruka[m].substr(0, tutorial->poruka[m].find('\n'));
+        EXPECT_EQ(top, localization::ShapeArabic(lines.substr(0, lines.find('\n')))) << "message " << m;
+        // No word comes out as its bare letters turned round.
+        std::string firstWord = raw.substr(0, raw.find(' '));
+        EXPECT_EQ(tutorial->poruka[m].find(localization::ReverseText(firstWord)), std::string::npos)
+            << "message " << m;
     }
-    EXPECT_TRUE(orderMatters) << "the table's messages cannot tell the two orders apart";
+    EXPECT_GT(wrapped, 0) << "the table's messages should be long enough to wrap";
     EXPECT_EQ(Bubble(), tutorial->poruka[0]);
-    EXPECT_EQ(d().Label("skipTekst"), localization::ReverseText(table->Entry(TutorialMatching::kSkipEntry)));
+    EXPECT_TRUE(d().Find("TekstPoruke")->GetComponent<engine::TextLabel>()->rightToLeft);
+    EXPECT_EQ(d().Label("skipTekst"), localization::ShapeArabic(table->Entry(TutorialMatching::kSkipEntry)));
 }
 
 class TableFolder {
