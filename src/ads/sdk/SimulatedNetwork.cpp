@@ -71,7 +71,9 @@ void SimulatedNetwork::Run() {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
         if (next->due > Clock::now()) {
-            wake.wait_until(lock, next->due);
+            // A copy: while this thread waits, a new job may move the list's elements.
+            auto due = next->due;
+            wake.wait_until(lock, due);
             continue;
         }
         auto work = std::move(next->work);
