@@ -110,7 +110,8 @@ void SdlAudio::Open() {
     tried = true;
     // Without a sound card ALSA can only fail, and its device watcher then holds up
     // the exit by a tenth of a second; a sound server may still be there.
-    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && access("/dev/snd", F_OK) != 0)
+    const bool noCard = access("/dev/snd", F_OK) != 0;
+    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && noCard)
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     // The device first: with none there is no need for the mixer library at all.
     std::string error;
@@ -118,8 +119,15 @@ void SdlAudio::Open() {
     {
         QuietStderr quiet;
         ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!ok)
-            error = std::string("No sound device (") + SDL_GetError() + ")";
+        // SDL reports only the last driver it tried (often a missing PipeWire
+        // library), which reads like a broken install; say what is really missing.
+        if (!ok && noCard)
+            error = std::string(
+                        "No sound card and no sound server (PulseAudio or PipeWire) "
+                        "answered (") +
+                    SDL_GetError() + ")";
+        else if (!ok)
+            error = std::string("No sound device could be opened (") + SDL_GetError() + ")";
         else if (!(mix = Mixer(error)))
             ok = false;
         else if (!(ok = mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0))
