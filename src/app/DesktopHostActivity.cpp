@@ -5,7 +5,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "ads/sdk/SimulatedAdNetworks.h"
 #include "app/DesktopPlatform.h"
+#include "app/Services.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -15,6 +17,30 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uintmax_t kMaxUserDirsBytes = 64 * 1024;
+
+// The activity's own interstitial calls: on the phone the activity shows an ad
+// by itself, outside the game's ad pacing, so here the simulated network's
+// test interstitial goes straight on screen.
+bool IsActivityAdCall(const std::string& method) {
+    return method == "reklame2" || method == "DrugeReklame";
+}
+
+void ShowActivityInterstitial(const std::string& method) {
+    auto* networks = AdNetworks();
+    if (!networks) {
+        engine::Log::Info("Android method " + method + ": no ad network on this run");
+        return;
+    }
+    auto& overlay = networks->Overlay();
+    if (overlay.FullScreenShown()) {
+        engine::Log::Info("Android method " + method + ": an ad is already on screen");
+        return;
+    }
+    engine::Log::Info("Android method " + method + ": test interstitial shown");
+    overlay.OpenFullScreen({"AdMob", "Interstitial", "Android activity (" + method + ")"}, {}, [method] {
+        engine::Log::Info("Android method " + method + ": test interstitial closed");
+    });
+}
 
 }  // namespace
 
@@ -48,6 +74,10 @@ std::string DesktopHostCall(const std::string& method, const std::vector<std::st
             engine::Log::Warning("SaveToSD: no picture was named");
         else
             KeepPicture(args[0], PicturesFolder());
+        return "";
+    }
+    if (IsActivityAdCall(method)) {
+        ShowActivityInterstitial(method);
         return "";
     }
     engine::Log::Info("Android method " + method + " has nothing to do on the desktop");

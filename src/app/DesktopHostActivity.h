@@ -1,7 +1,8 @@
 // The Android activity's methods on the desktop. "SaveToSD" keeps the picture
-// in the user's pictures folder; the others (wallpaper, contact photo,
-// sharing, other games, ads) have no desktop counterpart and are only logged
-// with their argument.
+// in the user's pictures folder; the activity's interstitial calls
+// ("reklame2", "DrugeReklame") show the simulated network's test interstitial;
+// the others (wallpaper, contact photo, sharing, other games) have no desktop
+// counterpart and are only logged with their argument.
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include "ads/Komunikacija.h"
 #include "ads/loader/FakeLoader.h"
 #include "ads/loader/LoaderNames.h"
+#include "app/DesktopHostActivity.h"
 #include "app/Services.h"
 #include "common/Settings.h"
 #include "engine/Audio.h"
@@ -113,6 +114,21 @@ TEST_F(AdSession, EntryAdThenOneGameOverAdAndNoneWithinAMinute) {
     Settle();
     EXPECT_FALSE(Overlay().FullScreenShown());
     EXPECT_TRUE(log.Contains("nije proslo 60"));
+}
+
+TEST_F(AdSession, TheActivitysOwnAdCallsShowATestInterstitialOutsideThePacing) {
+    ASSERT_TRUE(Open(shared::Scenes::kMainScene));
+    for (const char* method : {"reklame2", "DrugeReklame"}) {
+        ads::Komunikacija::vremeZadnjeReklame = 12.5f;
+        app::DesktopHostCall(method, {""});
+        Settle();
+        ASSERT_TRUE(Overlay().FullScreenShown()) << method;
+        EXPECT_TRUE(log.Contains(std::string("Android method ") + method + ": test interstitial shown"));
+        CloseAd();
+        EXPECT_FALSE(Overlay().FullScreenShown());
+        EXPECT_EQ(ads::Komunikacija::vremeZadnjeReklame, 12.5f) << method;
+    }
+    ads::Komunikacija::vremeZadnjeReklame = -60;
 }
 
 TEST_F(AdSession, MoreGamesFromTheEntryScreenOpensTheDevelopersPage) {

@@ -1,6 +1,7 @@
 // The review prompt on the timed desktop review service: the store-page
 // fallback only for a settings request that failed or came back under 1.5 s,
-// and a second request abandoning the first.
+// a second request abandoning the first, and the rating dialog a player
+// answers with a star and Submit or with "Not now".
 #include <gtest/gtest.h>
 
 #include "backend/headless/HeadlessDriver.h"
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "services/GPlayAppReview.h"
+#include "services/review/RatingDialog.h"
 #include "services/review/SimulatedReviewService.h"
 
 namespace {
@@ -30,7 +32,9 @@ protected:
     }
     void TearDown() override { engine::Application::SetOpenUrlHandler(nullptr); }
 
+    /// A service that shows nothing, its launch taking `launchSeconds`.
     void Use(SimulatedReviewSettings s) {
+        s.showDialog = false;
         review->managerFactory = services::review::SimulatedReviewFactory(review, s);
     }
     /// Runs one request to its end and says whether the store page opened.
@@ -74,6 +78,64 @@ TEST_F(ReviewTest, TwoCallsInARowRunOnlyTheSecondToItsEnd) {
     d.Advance(5);
     EXPECT_EQ(log.Count("CallAppRateCor called"), 2);
     EXPECT_EQ(log.Count("CallAppRateCor finished"), 1);
+}
+
+TEST_F(ReviewTest, StarsAndSubmitCloseTheDialogAndFinishTheFlow) {
+    review->managerFactory = services::review::SimulatedReviewFactory(review, {.requestSeconds = 0.3f});
+    auto* dialog = services::review::ShownRatingDialog(review->managerFactory);
+    ASSERT_NE(dialog, nullptr);
+    opened.clear();
+    review->CallAppRate(true);
+    d.Advance(0.5f);
+    ASSERT_TRUE(dialog->Shown());
+    EXPECT_TRUE(d.Engine().GameCovered());
+    // Submit answers nothing before a star is chosen.
+    d.TapAt(*dialog->SubmitPoint());
+    d.Step();
+    EXPECT_TRUE(dialog->Shown());
+    const auto clicks = d.SoundsPlayed().size();
+    d.TapAt(*dialog->StarPoint(4));
+    d.Step();
+    EXPECT_EQ(dialog->StarsChosen(), 4);
+    EXPECT_GT(d.SoundsPlayed().size(), clicks);
+    d.TapAt(*dialog->StarPoint(2));
+    d.Step();
+    EXPECT_EQ(dialog->StarsChosen(), 2);
+    d.Advance(1.5f);
+    d.TapAt(*dialog->SubmitPoint());
+    d.Advance(0.2f);
+    EXPECT_FALSE(dialog->Shown());
+    EXPECT_TRUE(log.Contains("Review service: 2 stars given"));
+    EXPECT_TRUE(log.Contains("CallAppRateCor finished :  : "));
+    // The player spent time on a shown dialog: no store page after it.
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(ReviewTest, NotNowClosesTheDialogAndQuickAnswersStillCountFromTheRequest) {
+    review->managerFactory = services::review::SimulatedReviewFactory(review, {.requestSeconds = 0.2f});
+    auto* dialog = services::review::ShownRatingDialog(review->managerFactory);
+    opened.clear();
+    review->CallAppRate(true);
+    d.Advance(0.3f);
+    ASSERT_TRUE(dialog->Shown());
+    // Declined 0.3 s after the request: the flow ran too short to have been read, so the settings
+    // request still opens the store page, as it would on the phone.
+    d.TapAt(*dialog->NotNowPoint());
+    d.Advance(0.2f);
+    EXPECT_FALSE(dialog->Shown());
+    EXPECT_TRUE(log.Contains("Review service: rating declined"));
+    EXPECT_FALSE(opened.empty());
+    EXPECT_FALSE(d.Engine().GameCovered());
+
+    // The time the dialog stays open counts: declined after 2 s, nothing else opens.
+    opened.clear();
+    review->CallAppRate(true);
+    d.Advance(2);
+    ASSERT_TRUE(dialog->Shown());
+    d.TapAt(*dialog->NotNowPoint());
+    d.Advance(0.2f);
+    EXPECT_FALSE(dialog->Shown());
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(ReviewTest, UnknownErrorNamesMeanNoError) {
