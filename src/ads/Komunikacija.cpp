@@ -8,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "ads/NativeInterstitialData.h"
 #include "ads/VideoReklame.h"
+#include "ads/native/NativeInterstitialController.h"
 #include "common/Settings.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -293,7 +294,7 @@ void Komunikacija::ShowNativeInterstitial(const std::string& lokacija) {
     engine::Log::Info("SPREMAN NATIVE INTERSTITIAL -> PRIKAZI");
     unifiedNativeAdFullyLoaded = false;
     lokacijaNativeInterstitial = lokacija;
-    nativeCurrentLocation = lokacija;
+    NativeInterstitialController::currentLocation = lokacija;
     if (nativeInterstitialObject)
         nativeInterstitialObject->SetActive(true);
     else
@@ -412,7 +413,7 @@ void Komunikacija::ResetStatics() {
     isIphoneX = false;
     vremeZadnjeReklame = -60;
     lokacijaNativeInterstitial.clear();
-    nativeCurrentLocation.clear();
+    NativeInterstitialController::currentLocation.clear();
     pozvaoNaPocetku = false;
     isDefaultLocation = true;
     showEntryAdsFirstSession = false;

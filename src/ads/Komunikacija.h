@@ -38,7 +38,8 @@ struct NativeInterstitialData;
 struct NativeAdTexture {
     int width = 0;
     int height = 0;
-    std::string path;
+    std::string path;      // the file
+    std::string resource;  // the same picture as a resource path, for drawing
 };
 
 class Komunikacija : public engine::Component {
@@ -67,8 +68,6 @@ public:
     /// Real-time seconds of the last interstitial shown.
     static inline float vremeZadnjeReklame = -60;
     static inline std::string lokacijaNativeInterstitial;
-    /// The location the native interstitial screen was last opened for.
-    static inline std::string nativeCurrentLocation;
     static inline bool pozvaoNaPocetku = false;
     /// True: the AdMob network serves; false: the Yandex network.
     static inline bool isDefaultLocation = true;

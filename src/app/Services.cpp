@@ -13,6 +13,8 @@
 #include "ads/Komunikacija.h"
 #include "ads/TestAdOnStart.h"
 #include "ads/VideoReklame.h"
+#include "ads/native/NativeAdSource.h"
+#include "ads/native/NativeInterstitialController.h"
 #include "ads/sdk/SimulatedAdNetworks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -32,6 +34,8 @@ namespace app {
 namespace {
 // The run's ad networks outlive the engine's objects, whose ad units use them.
 std::unique_ptr<ads::sdk::SimulatedAdNetworks> adNetworks;
+// The native ad's texts, shared by Komunikacija, the screen and the source.
+ads::NativeInterstitialData nativeAdData;
 
 // The Firebase stand-in lives as long as the long-lived objects; its
 // background threads stop and join when they go.
@@ -84,6 +88,26 @@ ads::Komunikacija::Services KomunikacijaServices() {
     return hooks;
 }
 
+// The native interstitial screen (hidden until Komunikacija shows it) and
+// the desktop's native-ad source, whose pictures are drawn from the data folder.
+void StartNativeInterstitial(engine::Engine& engine, ads::Komunikacija& komunikacija) {
+    nativeAdData = {};
+    engine.AddResourceRoot(engine.DataDir());
+    auto& scene = engine.LongLived();
+    auto* screen = scene.CreateObject("NativeInterstitial");
+    screen->SetActive(false);
+    screen->AddComponent<ads::NativeInterstitialController>()->dijalogData2 = &nativeAdData;
+    komunikacija.nativeInterstitialObject = screen;
+    komunikacija.interstitialData2 = &nativeAdData;
+
+    auto* source = scene.CreateObject("NativeAdSource")->AddComponent<ads::NativeAdSource>();
+    source->komunikacija = &komunikacija;
+    source->data = &nativeAdData;
+    source->screen = screen;
+    source->dataDir = engine.DataDir();
+    source->settings = ads::sdk::SimulatedNetworkSettings::FromSettings().native;
+}
+
 // The ad manager and the orchestration on their long-lived objects, joined to
 // each other and to remote configuration's start.
 void StartAds(engine::Engine& engine, ads::AdNetworks& networks) {
@@ -102,6 +126,7 @@ void StartAds(engine::Engine& engine, ads::AdNetworks& networks) {
     komunikacija->interstitialEnd = &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialEnd");
     komunikacija->appOpenResume = &ads::AdPlacementSettings::Asset("AdPlacements/AppOpenResume");
     manager->komunikacija = komunikacija;
+    StartNativeInterstitial(engine, *komunikacija);
 
     // The review prompt on the desktop's review service.
     auto* review = scene.CreateObject("GPlayAppReview")->AddComponent<services::GPlayAppReview>();

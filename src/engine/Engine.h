@@ -112,6 +112,8 @@ public:
     int ScreenHeight() const { return backend.ScreenHeight(); }
     const std::string& DataDir() const { return config.dataDir; }
     const std::vector<std::string>& ResourceRoots() const { return resourceRoots; }
+    /// Adds a folder searched for resources after the built-in ones (pictures the game writes).
+    void AddResourceRoot(const std::string& dir) { resourceRoots.push_back(dir); }
     void SetOpenUrlHandler(std::function<void(const std::string&)> h) { openUrl = std::move(h); }
     void OpenURL(const std::string& url);
     /// Sounds started since the engine began, by clip (tests read what was heard).

@@ -41,6 +41,16 @@ void OverlayPainter::Circle(engine::Vector2 centre, float radius, engine::Color 
     list.items.push_back(std::move(d));
 }
 
+void OverlayPainter::Picture(const PixelRect& r, const std::string& texture) const {
+    engine::DrawItem d;
+    d.world = At(r.Centre());
+    d.color = engine::Color::White();
+    d.size = {r.w, r.h};
+    d.shape = engine::SpriteShape::Texture;
+    d.texture = texture;
+    list.items.push_back(std::move(d));
+}
+
 void OverlayPainter::Text(std::size_t slot, const std::string& text, engine::Vector2 centre, float size,
                           engine::Color color, bool bold, float maxWidth) const {
     engine::TextLabel& label = labels.Slot(slot);

@@ -36,6 +36,8 @@ public:
 
     void Rect(const PixelRect& r, engine::Color color, float cornerPixels = 0) const;
     void Circle(engine::Vector2 centre, float radius, engine::Color color) const;
+    /// A picture (resource path) stretched over `r`.
+    void Picture(const PixelRect& r, const std::string& texture) const;
     /// A label centred on `centre`, `size` pixels per line, wrapped at `maxWidth` pixels (0: no wrap).
     void Text(std::size_t slot, const std::string& text, engine::Vector2 centre, float size,
               engine::Color color, bool bold = false, float maxWidth = 0) const;

@@ -79,6 +79,29 @@ SimulatedNetworkSettings SimulatedNetworkSettings::FromJson(const nlohmann::json
     out.mediationAdapterClassName = Text(s, "mediationAdapterClassName", out.mediationAdapterClassName);
     out.showOnStart = Text(s, "showOnStart", "");
     out.seed = static_cast<std::uint64_t>(Number(s, "seed", 0, 0, 9007199254740991.0));
+    if (s.contains("native")) {
+        if (s["native"].is_object()) {
+            const auto& n = s["native"];
+            auto& o = out.native;
+            if (n.contains("enabled")) {
+                if (n["enabled"].is_boolean())
+                    o.enabled = n["enabled"].get<bool>();
+                else
+                    Complain("native.enabled", "is not true or false; the native ad source stays on");
+            }
+            o.deliverSeconds = Number(n, "deliverSeconds", o.deliverSeconds, 0, 600, "native.");
+            o.title = Text(n, "title", o.title, "native.");
+            o.description = Text(n, "description", o.description, "native.");
+            o.callToAction = Text(n, "callToAction", o.callToAction, "native.");
+            o.adChoicesUrl = Text(n, "adChoicesUrl", o.adChoicesUrl, "native.");
+            o.bigImageWidth =
+                static_cast<int>(Number(n, "bigImageWidth", o.bigImageWidth, 16, 4096, "native."));
+            o.bigImageHeight =
+                static_cast<int>(Number(n, "bigImageHeight", o.bigImageHeight, 16, 4096, "native."));
+        } else {
+            Complain("native", "is not an object; using the default native ad");
+        }
+    }
     if (s.contains("paid")) {
         if (s["paid"].is_object()) {
             const auto& p = s["paid"];

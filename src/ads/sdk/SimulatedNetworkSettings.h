@@ -15,6 +15,20 @@
 
 namespace ads::sdk {
 
+/// The desktop native-ad source: what its ad says and how soon one arrives.
+struct SimulatedNativeAdSettings {
+    /// False: no native ad ever arrives.
+    bool enabled = true;
+    /// Real seconds from the start (or the last native ad shown) to the next delivery (0 to 600).
+    double deliverSeconds = 5.0;
+    std::string title = "Star Puzzle Garden";
+    std::string description = "Grow a garden one puzzle at a time. Relaxing levels for the whole family.";
+    std::string callToAction = "Install now";
+    std::string adChoicesUrl = "https://example.com/adchoices";
+    /// Size of the big image the source draws (16 to 4096 pixels a side).
+    int bigImageWidth = 1200, bigImageHeight = 600;
+};
+
 struct SimulatedNetworkSettings {
     /// Real seconds from a load request to its answer (0 to 30).
     double latencySeconds = 0.8;
@@ -35,6 +49,7 @@ struct SimulatedNetworkSettings {
     std::uint64_t seed = 0;
     /// Developer's aid: an ad type name or "ConsentForm" shown as soon as the game runs.
     std::string showOnStart;
+    SimulatedNativeAdSettings native;
 
     /// Reads the section (null or not an object: all defaults).
     static SimulatedNetworkSettings FromJson(const nlohmann::json* section);
