@@ -105,7 +105,12 @@ void StartNativeInterstitial(engine::Engine& engine, ads::Komunikacija& komunika
     source->data = &nativeAdData;
     source->screen = screen;
     source->dataDir = engine.DataDir();
-    source->settings = ads::sdk::SimulatedNetworkSettings::FromSettings().native;
+    auto settings = ads::sdk::SimulatedNetworkSettings::FromSettings();
+    source->settings = settings.native;
+    if (settings.showOnStart == "NativeInterstitial") {
+        source->settings.deliverSeconds = 0;
+        source->showOnArrival = true;
+    }
 }
 
 // The ad manager and the orchestration on their long-lived objects, joined to
@@ -168,7 +173,7 @@ void StartServices(engine::Engine& engine) {
     adNetworks = std::make_unique<ads::sdk::SimulatedAdNetworks>(settings, engine.DataDir());
     adNetworks->AttachTo(&engine);
     StartAds(engine, adNetworks->Networks());
-    if (!settings.showOnStart.empty()) {
+    if (!settings.showOnStart.empty() && settings.showOnStart != "NativeInterstitial") {
         auto* dev = engine.LongLived().CreateObject("TestAdOnStart")->AddComponent<ads::TestAdOnStart>();
         dev->networks = &adNetworks->Networks();
         dev->kind = settings.showOnStart;

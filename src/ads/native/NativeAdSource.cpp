@@ -65,6 +65,11 @@ NativeAdTexture Where(const std::string& dataDir, const std::string& relative) {
 void NativeAdSource::Update() {
     if (!komunikacija || !settings.enabled)
         return;
+    if (showOnArrival && komunikacija->unifiedNativeAdFullyLoaded) {
+        showOnArrival = false;
+        komunikacija->NativePreAdmob("entry");
+        return;
+    }
     bool busy = komunikacija->unifiedNativeAdLoaded || komunikacija->unifiedNativeAdFullyLoaded ||
                 (screen && screen->ActiveSelf());
     if (busy) {

@@ -28,6 +28,8 @@ public:
     engine::GameObject* screen = nullptr;
     std::string dataDir;
     sdk::SimulatedNativeAdSettings settings;
+    /// Developer's aid: show the first native ad as soon as it is ready.
+    bool showOnArrival = false;
 
     void Update() override;
     /// Draws, writes and hands over one native ad now; false when its pictures cannot be written.
