@@ -14,20 +14,17 @@ using engine::Color;
 using engine::InputEventType;
 using engine::Vector2;
 using sdk::PixelRect;
+using sdk::overlay::Held;
+using sdk::overlay::kBackdrop;
+using sdk::overlay::kBadge;
+using sdk::overlay::kCard;
+using sdk::overlay::kInk;
+using sdk::overlay::kMuted;
 using Ctl = NativeInterstitialController;
 
-const Color kBackdrop = Color::Hex(0x1f2430);
-const Color kCard = Color::Hex(0xffffff);
-const Color kBadge = Color::Hex(0xf9ab00);
-const Color kInk = Color::Hex(0x202124);
-const Color kMuted = Color::Hex(0x5f6368);
 const Color kImageBack = Color::Hex(0xeef1f5);
 const Color kCta = Color::Hex(0x1e8e3e);
 const Color kCloseBack = Color::Hex(0xf1f3f4);
-
-Color Held(Color c, bool held) {
-    return held ? Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a) : c;
-}
 
 enum Slot : std::size_t {
     kBadgeText,

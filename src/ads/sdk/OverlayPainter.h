@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/InputEvent.h"
 #include "engine/Math.h"
 #include "engine/RenderList.h"
 #include "engine/Rendering.h"
@@ -20,6 +21,28 @@ struct PixelRect {
     bool Contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
     engine::Vector2 Centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
 };
+
+/// What every overlay shares (test ads, the rating dialog, the native ad), so
+/// they read as one family and press the same way.
+namespace overlay {
+inline const engine::Color kBackdrop = engine::Color::Hex(0x1f2430);
+inline const engine::Color kCard = engine::Color::Hex(0xffffff);
+inline const engine::Color kBadge = engine::Color::Hex(0xf9ab00);
+inline const engine::Color kInk = engine::Color::Hex(0x202124);
+inline const engine::Color kMuted = engine::Color::Hex(0x5f6368);
+inline const engine::Color kBlue = engine::Color::Hex(0x1a73e8);
+
+/// A part's colour while a finger holds it: a fifth darker.
+inline engine::Color Held(engine::Color c, bool held) {
+    return held ? engine::Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a) : c;
+}
+inline bool IsPress(engine::InputEventType t) {
+    return t == engine::InputEventType::PointerDown || t == engine::InputEventType::FingerDown;
+}
+inline bool IsRelease(engine::InputEventType t) {
+    return t == engine::InputEventType::PointerUp || t == engine::InputEventType::FingerUp;
+}
+}  // namespace overlay
 
 class LabelPool {
 public:

@@ -12,28 +12,20 @@ namespace {
 using engine::Color;
 using engine::InputEventType;
 using engine::Vector2;
+using overlay::Held;
+using overlay::IsPress;
+using overlay::IsRelease;
+using overlay::kBackdrop;
+using overlay::kBadge;
+using overlay::kBlue;
+using overlay::kCard;
+using overlay::kInk;
+using overlay::kMuted;
 
-const Color kBackdrop = Color::Hex(0x1f2430);
-const Color kCard = Color::Hex(0xffffff);
-const Color kBadge = Color::Hex(0xf9ab00);
-const Color kInk = Color::Hex(0x202124);
-const Color kMuted = Color::Hex(0x5f6368);
 const Color kFaint = Color::Hex(0x9aa0a6);
-const Color kBlue = Color::Hex(0x1a73e8);
-
-Color Held(Color c, bool held) {
-    return held ? Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a) : c;
-}
 
 Color NetworkColour(const std::string& network) {
     return network == "Yandex" ? Color::Hex(0xfc3f1d) : kBlue;
-}
-
-bool IsPress(InputEventType t) {
-    return t == InputEventType::PointerDown || t == InputEventType::FingerDown;
-}
-bool IsRelease(InputEventType t) {
-    return t == InputEventType::PointerUp || t == InputEventType::FingerUp;
 }
 
 // Label slots: each text keeps its own label so the text cache stays warm.

@@ -8,27 +8,19 @@
 namespace services::review {
 namespace {
 using ads::sdk::PixelRect;
+using ads::sdk::overlay::Held;
+using ads::sdk::overlay::IsPress;
+using ads::sdk::overlay::IsRelease;
+using ads::sdk::overlay::kBlue;
+using ads::sdk::overlay::kCard;
+using ads::sdk::overlay::kInk;
 using engine::Color;
 using engine::InputEventType;
 using engine::Vector2;
 
-const Color kCard = Color::Hex(0xffffff);
-const Color kInk = Color::Hex(0x202124);
-const Color kBlue = Color::Hex(0x1a73e8);
 const Color kGold = Color::Hex(0xfbbc04);
 const Color kUnlit = Color::Hex(0xdadce0);
 const Color kDisabled = Color::Hex(0xe8eaed);
-
-Color Held(Color c, bool held) {
-    return held ? Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a) : c;
-}
-
-bool IsPress(InputEventType t) {
-    return t == InputEventType::PointerDown || t == InputEventType::FingerDown;
-}
-bool IsRelease(InputEventType t) {
-    return t == InputEventType::PointerUp || t == InputEventType::FingerUp;
-}
 
 bool HasArabic(const std::string& text) {
     for (unsigned char c : text)
