@@ -7,89 +7,90 @@
 namespace ads::sdk {
 namespace {
 
-class SimulatedYandexInterstitial : public YandexInterstitial,
-                                    public std::enable_shared_from_this<SimulatedYandexInterstitial> {
+// What both simulated Yandex ad kinds share: the load that logs its request
+// and answers after the network's latency, the show on the test-ad overlay,
+// and reports that stop once the ad is destroyed. `Ad` is the SDK's ad class,
+// whose own load events the caller names.
+template <class Ad>
+class SimulatedYandexAd : public Ad, public std::enable_shared_from_this<SimulatedYandexAd<Ad>> {
 public:
-    SimulatedYandexInterstitial(SimulatedYandex& sdk, SimulatedNetwork& network, std::string id)
+    using LoadedEvent = SdkEvent<> Ad::*;
+    using FailedEvent = SdkEvent<const YandexAdFailure&> Ad::*;
+
+    SimulatedYandexAd(SimulatedYandex& sdk, SimulatedNetwork& network, std::string id, const char* type,
+                      double rewardSeconds, LoadedEvent loaded, FailedEvent failedToLoad)
         : sdk(sdk),
           network(network),
           adUnitId(id),
-          show(network, TestAdSpec{"Yandex", "Interstitial", id, 0}) {}
+          type(type),
+          loaded(loaded),
+          failedToLoad(failedToLoad),
+          show(network, TestAdSpec{"Yandex", type, id, rewardSeconds}) {}
 
     void LoadAd(const YandexAdRequest&) override {
-        sdk.LogRequest("Interstitial", adUnitId);
-        auto self = shared_from_this();
+        sdk.LogRequest(type, adUnitId);
+        auto self = this->shared_from_this();
         network.AfterLatency([self] {
             if (self->show.Destroyed())
                 return;
             std::string why = self->sdk.LoadFailure(self->adUnitId);
             if (why.empty())
-                self->onInterstitialLoaded.Raise();
+                ((*self).*(self->loaded)).Raise();
             else
-                self->onInterstitialFailedToLoad.Raise(YandexAdFailure{why});
+                ((*self).*(self->failedToLoad)).Raise(YandexAdFailure{why});
         });
     }
+    void Destroy() override { show.Destroy(); }
+
+protected:
+    void ShowWith(SimulatedShow::Reports reports) { show.Show(this->shared_from_this(), std::move(reports)); }
+    /// Runs `f` unless the ad has been destroyed meanwhile.
+    void Raise(const std::function<void()>& f) {
+        if (!show.Destroyed())
+            f();
+    }
+
+private:
+    SimulatedYandex& sdk;
+    SimulatedNetwork& network;
+    std::string adUnitId;
+    const char* type;
+    LoadedEvent loaded;
+    FailedEvent failedToLoad;
+    SimulatedShow show;
+};
+
+class SimulatedYandexInterstitial : public SimulatedYandexAd<YandexInterstitial> {
+public:
+    SimulatedYandexInterstitial(SimulatedYandex& sdk, SimulatedNetwork& network, std::string id)
+        : SimulatedYandexAd(sdk, network, std::move(id), "Interstitial", 0,
+                            &YandexInterstitial::onInterstitialLoaded,
+                            &YandexInterstitial::onInterstitialFailedToLoad) {}
+
     void Show() override {
         SimulatedShow::Reports r;
         r.opened = [this] { Raise([this] { onInterstitialShown.Raise(); }); };
         r.closed = [this] { Raise([this] { onInterstitialDismissed.Raise(); }); };
         r.failed = [this](const std::string& why) { onInterstitialFailedToShow.Raise(YandexAdFailure{why}); };
-        show.Show(shared_from_this(), std::move(r));
+        ShowWith(std::move(r));
     }
-    void Destroy() override { show.Destroy(); }
-
-private:
-    void Raise(const std::function<void()>& f) {
-        if (!show.Destroyed())
-            f();
-    }
-    SimulatedYandex& sdk;
-    SimulatedNetwork& network;
-    std::string adUnitId;
-    SimulatedShow show;
 };
 
-class SimulatedYandexRewarded : public YandexRewardedAd,
-                                public std::enable_shared_from_this<SimulatedYandexRewarded> {
+class SimulatedYandexRewarded : public SimulatedYandexAd<YandexRewardedAd> {
 public:
     SimulatedYandexRewarded(SimulatedYandex& sdk, SimulatedNetwork& network, std::string id)
-        : sdk(sdk),
-          network(network),
-          adUnitId(id),
-          show(network, TestAdSpec{"Yandex", "Rewarded", id, network.Settings().rewardedSeconds}) {}
+        : SimulatedYandexAd(sdk, network, std::move(id), "Rewarded", network.Settings().rewardedSeconds,
+                            &YandexRewardedAd::onRewardedAdLoaded,
+                            &YandexRewardedAd::onRewardedAdFailedToLoad) {}
 
-    void LoadAd(const YandexAdRequest&) override {
-        sdk.LogRequest("Rewarded", adUnitId);
-        auto self = shared_from_this();
-        network.AfterLatency([self] {
-            if (self->show.Destroyed())
-                return;
-            std::string why = self->sdk.LoadFailure(self->adUnitId);
-            if (why.empty())
-                self->onRewardedAdLoaded.Raise();
-            else
-                self->onRewardedAdFailedToLoad.Raise(YandexAdFailure{why});
-        });
-    }
     void Show() override {
         SimulatedShow::Reports r;
         r.opened = [this] { Raise([this] { onRewardedAdShown.Raise(); }); };
         r.reward = [this] { Raise([this] { onRewarded.Raise(Reward{"coins", 1}); }); };
         r.closed = [this] { Raise([this] { onRewardedAdDismissed.Raise(); }); };
         r.failed = [this](const std::string& why) { onRewardedAdFailedToShow.Raise(YandexAdFailure{why}); };
-        show.Show(shared_from_this(), std::move(r));
+        ShowWith(std::move(r));
     }
-    void Destroy() override { show.Destroy(); }
-
-private:
-    void Raise(const std::function<void()>& f) {
-        if (!show.Destroyed())
-            f();
-    }
-    SimulatedYandex& sdk;
-    SimulatedNetwork& network;
-    std::string adUnitId;
-    SimulatedShow show;
 };
 
 }  // namespace
