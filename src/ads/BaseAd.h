@@ -92,9 +92,9 @@ private:
 };
 
 /// Wraps a unit's member handler so that a network thread calls it only while
-/// the unit still exists.
-template <class Unit, class... Args>
-std::function<void(Args...)> Weakly(std::weak_ptr<Unit> unit, void (Unit::*handler)(Args...)) {
+/// the unit still exists. The handler may be one the unit inherits.
+template <class Unit, class Owner, class... Args>
+std::function<void(Args...)> Weakly(std::weak_ptr<Unit> unit, void (Owner::*handler)(Args...)) {
     return [unit = std::move(unit), handler](Args... args) {
         if (auto self = unit.lock())
             ((*self).*handler)(args...);

@@ -2,32 +2,27 @@
 // `timeBetweenAds` like the AdMob one. Yandex units never report revenue.
 #pragma once
 
+#include <atomic>
 #include <string>
 
-#include "ads/BaseAd.h"
-#include "ads/SharedSlot.h"
+#include "ads/YandexAdObject.h"
 
 namespace ads {
 
-class InterstitialAdObjectYandex : public BaseAd, public ads::AdInterface {
+class InterstitialAdObjectYandex : public YandexAdObject<sdk::YandexInterstitial> {
 public:
     InterstitialAdObjectYandex(const ads::GameAdInfo& info, AdNetworks& networks);
-    ads::AdInterface& AdInterface() override { return *this; }
 
     void LoadAdImplementation() override;
     void ShowAdImplementation() override;
-    void DestroyAdImplementation() override;
+    void DestroyAdImplementation() override { DestroyKept(interstitial); }
 
-    void HandleOnAdLoaded();
-    void HandleOnAdFailedToLoad(const sdk::YandexAdFailure& failure);
     void HandleOnAdOpened();
     void HandleOnAdClosed();
-    void HandleAdFailedToShow(const sdk::YandexAdFailure& failure);
+    void HandleAdFailedToShow(const sdk::YandexAdFailure&) { ShowFailed(); }
     /// Not subscribed: the Yandex network reports no paid impressions here.
     void HandleOnPaidEvent() {}
 
-    /// Never set.
-    const std::string mediationAdapterClassName;
     const float timeBetweenAds;
     const std::string adUnitId;
     SharedSlot<sdk::YandexInterstitial> interstitial;

@@ -2,31 +2,23 @@
 // check. Its failed-to-show handler exists but is not subscribed.
 #pragma once
 
-#include <string>
-
-#include "ads/BaseAd.h"
-#include "ads/SharedSlot.h"
+#include "ads/YandexAdObject.h"
 
 namespace ads {
 
-class RewardedVideoAdObjectYandex : public BaseAd, public ads::AdInterface {
+class RewardedVideoAdObjectYandex : public YandexAdObject<sdk::YandexRewardedAd> {
 public:
     RewardedVideoAdObjectYandex(const ads::GameAdInfo& info, AdNetworks& networks);
-    ads::AdInterface& AdInterface() override { return *this; }
 
     void LoadAdImplementation() override;
-    void ShowAdImplementation() override;
-    void DestroyAdImplementation() override;
+    void ShowAdImplementation() override { ShowKept(rewardedAd); }
+    void DestroyAdImplementation() override { DestroyKept(rewardedAd); }
 
-    void HandleOnAdLoaded();
-    void HandleOnAdFailedToLoad(const sdk::YandexAdFailure& failure);
     void HandleOnAdOpened();
-    void HandleUserEarnedReward(const sdk::Reward& reward);
-    void HandleOnAdClosed();
-    void HandleAdFailedToShow();
+    void HandleUserEarnedReward(const sdk::Reward&) { RaiseUserReceivedReward(); }
+    void HandleOnAdClosed() { AdCurrentState(AdState::Closed); }
+    void HandleAdFailedToShow() { ShowFailed(); }
 
-    /// Never set.
-    const std::string mediationAdapterClassName;
     SharedSlot<sdk::YandexRewardedAd> rewardedAd;
 };
 
