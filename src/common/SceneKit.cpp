@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ButtonPressLook.h"
+#include "common/FitWidthCamera.h"
 #include "common/PlayClipWhenShown.h"
 #include "engine/Engine.h"
 
@@ -168,6 +169,18 @@ engine::Camera* MainCamera(Scene& scene, float orthographicSize, Color backgroun
     camera->orthographicSize = orthographicSize;
     camera->backgroundColor = background;
     return camera;
+}
+
+Backdrop CameraWithBackdrop(Scene& scene, float orthographicSize, Color background, const std::string& name,
+                            const std::string& texture, int layer, float fitHalfWidth) {
+    Backdrop b;
+    b.camera = MainCamera(scene, orthographicSize, background);
+    float shown =
+        fitHalfWidth > 0 ? FitCameraToWidth(b.camera, orthographicSize, fitHalfWidth) : orthographicSize;
+    b.size = CoverSize(shown);
+    b.object = Object(scene, nullptr, name, {0, 0, 1});
+    b.picture = AddPicture(b.object, texture, b.size, {layer, 0});
+    return b;
 }
 
 engine::Canvas* ScreenCanvas(Scene& scene, const std::string& name, float matchWidthOrHeight) {

@@ -141,6 +141,21 @@ void PlayWhenShown(GameObject* object, engine::Animation* animation, const std::
 
 /// "Main Camera" at z = -10 showing `orthographicSize` world units above and below its centre.
 engine::Camera* MainCamera(Scene& scene, float orthographicSize, Color background);
+
+/// What a scene drawn under one camera opens with: the camera and a picture behind everything.
+struct Backdrop {
+    engine::Camera* camera = nullptr;
+    GameObject* object = nullptr;
+    engine::SpriteRenderer* picture = nullptr;
+    /// The picture's size, covering what the camera shows.
+    Vector2 size;
+};
+/// `MainCamera`, then at z = 1 an object `name` with the picture `texture` at the bottom of
+/// `layer`, covering what the camera shows in the portrait reference's proportions. A
+/// `fitHalfWidth` above 0 keeps a layout of that half width whole on narrow windows
+/// (FitWidthCamera); the picture then covers that wider view.
+Backdrop CameraWithBackdrop(Scene& scene, float orthographicSize, Color background, const std::string& name,
+                            const std::string& texture, int layer, float fitHalfWidth = 0);
 /// A screen canvas on a 1080 x 1920 reference; `matchWidthOrHeight` 0 follows the width, 1 the height.
 engine::Canvas* ScreenCanvas(Scene& scene, const std::string& name, float matchWidthOrHeight);
 

@@ -74,11 +74,9 @@ Vector3 CellCenter(int cell, float scale) {
 }
 
 void BuildBackground(Scene& s) {
-    kit::MainCamera(s, kCameraSize, Color::Hex(0x9ccc65));
-    Vector2 size = kit::CoverSize(kCameraSize);
-    auto* background = kit::Object(s, nullptr, kPozadinaUspravna, {0, 0, 1});
-    kit::AddPicture(background, "pictures/background_meadow", size, {kBackgroundLayer, 0});
-    kit::AddCollider(background, size);
+    auto b = kit::CameraWithBackdrop(s, kCameraSize, Color::Hex(0x9ccc65), kPozadinaUspravna,
+                                     "pictures/background_meadow", kBackgroundLayer);
+    kit::AddCollider(b.object, b.size);
 }
 
 void BuildScore(Scene& s, TutorialMatching* tutorial) {

@@ -23,7 +23,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Scene;
 using engine::SpriteShape;
-using engine::Vector2;
 
 namespace {
 
@@ -46,11 +45,9 @@ constexpr float kDot = 0.42f;
 constexpr float kDotStep = 0.85f;
 
 engine::Camera* BuildBackground(Scene& s) {
-    auto* camera = kit::MainCamera(s, PracticeSkripta::kVisina, Color::Hex(0x7ec8e3));
-    Vector2 size = kit::CoverSize(PracticeSkripta::kVisina);
-    kit::AddPicture(kit::Object(s, nullptr, "Pozadina", {0, 0, 1}), "pictures/background_sky", size,
-                    {kBackgroundLayer, 0});
-    return camera;
+    return kit::CameraWithBackdrop(s, PracticeSkripta::kVisina, Color::Hex(0x7ec8e3), "Pozadina",
+                                   "pictures/background_sky", kBackgroundLayer)
+        .camera;
 }
 
 void BuildBlockers(Scene& s, PracticeSkripta* skripta) {

@@ -10,7 +10,6 @@
 #include <array>
 
 #include "common/AnchorToSafeArea.h"
-#include "common/FitWidthCamera.h"
 #include "common/SceneKit.h"
 #include "game/practice/TutorialMath.h"
 #include "game/shared/Sounds.h"
@@ -47,13 +46,10 @@ engine::TextLabel* Text(GameObject* object, const std::string& text, float size,
 void BuildBackground(Scene& s) {
     // Narrow windows zoom out until the layout's width fits; the meadow covers
     // whatever the camera then shows, keeping its proportions.
-    float shown =
-        kit::FitCameraToWidth(kit::MainCamera(s, kCameraSize, Color::Hex(0x9ccc65)), kCameraSize, 5.4f);
-    Vector2 size = kit::CoverSize(shown);
-    auto* background = kit::Object(s, nullptr, kPozadinaUspravna, {0, 0, 1});
-    kit::AddPicture(background, "pictures/background_meadow", size, {kBackgroundLayer, 0})->cornerRadius =
-        kCorner;
-    kit::AddCollider(background, size);
+    auto b = kit::CameraWithBackdrop(s, kCameraSize, Color::Hex(0x9ccc65), kPozadinaUspravna,
+                                     "pictures/background_meadow", kBackgroundLayer, 5.4f);
+    b.picture->cornerRadius = kCorner;
+    kit::AddCollider(b.object, b.size);
 }
 
 // No caption over the square: the game tables have no word for it, and the
