@@ -16,6 +16,7 @@
 #include "game/duel/Imena.h"
 #include "game/duel/Pitanje.h"
 #include "game/duel/ZahtevReklame.h"
+#include "game/shared/Odbrojavanje.h"
 #include "game/shared/SceneNames.h"
 
 namespace duel {
@@ -243,27 +244,13 @@ void ManagerFruit::GenerishiNovi(int donjaGranica, int gornjagranica) {
 // ---- timed sequences ----
 
 engine::Routine ManagerFruit::Odbrojavanje() {
-    co_await engine::WaitForSeconds(1.0f);
-    Pusti(odbrojavanjeSound);
-    if (BrojiAnimator)
-        BrojiAnimator->Play(Imena::kOdbrojavanje);
-    if (BrojiAnimator2)
-        BrojiAnimator2->Play(Imena::kOdbrojavanje);
-    co_await engine::WaitForSeconds(1.0f);
-    PostaviBrojeve("2");
-    co_await engine::WaitForSeconds(0.95f);
-    PostaviBrojeve("1");
-    co_await engine::WaitForSeconds(0.95f);
-    PostaviBrojeve("0");
-    co_await engine::WaitForSeconds(0.8f);
+    std::vector<engine::Animation*> brojaci{BrojiAnimator, BrojiAnimator2};
+    std::vector<engine::TextLabel*> brojevi{TekstBrojDole, TekstBrojGore};
+    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(brojaci), Imena::kOdbrojavanje,
+                                  std::move(brojevi));
     PrikaziObjekat(OdbrojavanjeCelo, false);
     poceo = true;
     GenerishiPitanje();
-}
-
-void ManagerFruit::PostaviBrojeve(const char* broj) {
-    Postavi(TekstBrojDole, broj);
-    Postavi(TekstBrojGore, broj);
 }
 
 ManagerFruit::Igrac ManagerFruit::IgracBr(int p) {

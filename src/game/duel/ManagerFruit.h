@@ -130,7 +130,6 @@ private:
     /// A finger (or an answer key) going down on the named object.
     void Pritisnuto(const std::string& ime);
     void Pusteno(const std::string& ime);
-    void PostaviBrojeve(const char* broj);
     void PustiPanele(const char* dole, const char* gore);
     static void Pusti(engine::AudioSource* zvuk);
     static void Oboji(engine::SpriteRenderer* kockica, engine::Color boja);

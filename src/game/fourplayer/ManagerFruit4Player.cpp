@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/fourplayer/Imena4.h"
+#include "game/shared/Odbrojavanje.h"
 #include "game/shared/SceneNames.h"
 
 namespace fourplayer {
@@ -83,27 +84,14 @@ void ManagerFruit4Player::Update() {
 // ---- count-down ----
 
 engine::Routine ManagerFruit4Player::Odbrojavanje() {
-    co_await engine::WaitForSeconds(1.0f);
-    Pusti(odbrojavanjeSound);
-    for (engine::Animation* a : {BrojiAnimator, BrojiAnimator2, BrojiAnimator3, BrojiAnimator4})
-        if (a)
-            a->Play(Imena4::kOdbrojavanje);
-    co_await engine::WaitForSeconds(1.0f);
-    PostaviBrojeve("2");
-    co_await engine::WaitForSeconds(0.95f);
-    PostaviBrojeve("1");
-    co_await engine::WaitForSeconds(0.95f);
-    PostaviBrojeve("0");
-    co_await engine::WaitForSeconds(0.8f);
+    std::vector<engine::Animation*> brojaci{BrojiAnimator, BrojiAnimator2, BrojiAnimator3, BrojiAnimator4};
+    std::vector<engine::TextLabel*> brojevi{TekstBrojDole, TekstBrojGore, TekstBrojGoreDesno,
+                                            TekstBrojDoleDesno};
+    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(brojaci), Imena4::kOdbrojavanje,
+                                  std::move(brojevi));
     Prikazi(OdbrojavanjeCelo, false);
     HocuDalje = true;
     poceo = true;
-}
-
-void ManagerFruit4Player::PostaviBrojeve(const char* broj) {
-    for (engine::TextLabel* l : {TekstBrojDole, TekstBrojGore, TekstBrojGoreDesno, TekstBrojDoleDesno})
-        if (l)
-            l->text = broj;
 }
 
 // ---- back key ----

@@ -182,7 +182,6 @@ private:
     void Promashio(Igrac i);
     void PoletiKa(Igrac i);
     engine::Routine Pobedio(Igrac i);
-    void PostaviBrojeve(const char* broj);
     void Pusti(engine::AudioSource* zvuk);
 
     std::map<std::string, engine::GameObject*> dugmePoImenu;

@@ -1,0 +1,21 @@
+// The count-down the duel and the race open with: a second of quiet, then the
+// count-down sound with every player's counter clip, "2", "1" and "0" on every
+// counter label, and the end 0.8 seconds after the "0". Each game then hides
+// its count-down and starts play its own way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "engine/Rendering.h"
+#include "engine/Routine.h"
+
+namespace shared {
+
+/// Awaited by a game's own count-down routine; null sounds, counters and labels are skipped.
+engine::Routine Odbrojavanje(engine::AudioSource* zvuk, std::vector<engine::Animation*> brojaci,
+                             std::string clip, std::vector<engine::TextLabel*> brojevi);
+
+}  // namespace shared
