@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
+#include "game/shared/Komunikacija.h"
+#include "game/shared/SceneNames.h"
 
 namespace ads::loader {
 
@@ -88,8 +90,8 @@ void FakeLoader::ContinueTapped() {
     if (startValues.playClickSound)
         startValues.playClickSound();
     engine::Log::Info("ovde zovi reklame admob");
-    if (auto* komunikacija = engine::GameObject::Find(kKomunikacija))
-        komunikacija->SendMessage("PrikaziReklamu", std::string(kEntryLocation));
+    if (auto* komunikacija = engine::GameObject::Find(shared::Komunikacija::kObject))
+        komunikacija->SendMessage(shared::Komunikacija::kPrikaziReklamu, std::string(kEntryLocation));
     else
         engine::Log::Info("No Komunikacija to show the entry interstitial");
     GetGameObject()->SetActive(false);
@@ -101,7 +103,7 @@ void FakeLoader::OnDisable() {
     if (GetGameObject()->ActiveSelf() || mainSceneRequested)
         return;
     mainSceneRequested = true;
-    engine::SceneManager::LoadScene(kMainScene);
+    engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
 }
 
 }  // namespace ads::loader

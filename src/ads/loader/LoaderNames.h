@@ -7,10 +7,8 @@ namespace ads::loader {
 /// Written at the very first start of the loader; its absence marks the first session.
 inline constexpr char kCheckFirstSession[] = "checkFirstSession";
 inline constexpr char kCheckFirstSessionValue[] = "aaa";
-/// The scene the loader opens when it steps aside.
-inline constexpr char kMainScene[] = "MainScene";
-/// The ad orchestration object the continue button asks for the entry interstitial.
-inline constexpr char kKomunikacija[] = "Komunikacija";
+/// The location the continue button asks the ad orchestration object for
+/// (it opens "MainScene", see SceneNames.h).
 inline constexpr char kEntryLocation[] = "entry";
 
 // Objects of the "Loader" scene.
@@ -33,12 +31,5 @@ inline constexpr char kAlertDeclineCaption[] = "AlertDeclineCaption";
 
 /// Deployment setting: hold the loader until the device is online.
 inline constexpr char kOnlineCheckSetting[] = "startup.onlineCheck";
-
-// Service-text entries: the loader's captions and the no-internet dialog.
-inline constexpr int kLoadingEntry = 4;
-inline constexpr int kContinueEntry = 6;
-inline constexpr int kNoInternetTitleEntry = 7;
-inline constexpr int kNoInternetConfirmEntry = 8;
-inline constexpr int kNoInternetDeclineEntry = 9;
 
 }  // namespace ads::loader

@@ -13,6 +13,7 @@
 #include "common/SceneKit.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationObjectController.h"
+#include "localization/ServiceTexts.h"
 
 namespace ads::loader {
 
@@ -74,7 +75,7 @@ GameObject* SignsAnimation(Scene& s, GameObject* parent) {
         kit::Label(s, signs, "LoadingCaption", "", {0, -1.7f, 0}, 0.6f, Color::Hex(0x1a3c6e), SortKey{0, 4});
     caption->maxWidth = 8.0f;
     caption->GetGameObject()->AddComponent<localization::LocalizationObjectController>()->indexInXml =
-        kLoadingEntry;
+        localization::service::kLoading;
     return signs;
 }
 
@@ -88,7 +89,7 @@ GameObject* ContinueButton(Scene& s, GameObject* parent) {
                                Color::White(), SortKey{0, 4});
     caption->maxWidth = size.x - 0.6f;
     caption->GetGameObject()->AddComponent<localization::LocalizationObjectController>()->indexInXml =
-        kContinueEntry;
+        localization::service::kContinue;
     // The loader picks taps by name through the ray; the button gives the press look.
     kit::AddCollider(face->GetGameObject(), size);
     kit::AddButton(face->GetGameObject(), size);

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "localization/LocalizationManager.h"
+#include "localization/ServiceTexts.h"
 
 namespace ads::loader {
 
@@ -21,9 +22,9 @@ void OnlineConnectionController::Start() {
         return;
     }
     using localization::LocalizationManager;
-    bridge.SetTexts(LocalizationManager::ServiceText(kNoInternetTitleEntry),
-                    LocalizationManager::ServiceText(kNoInternetConfirmEntry),
-                    LocalizationManager::ServiceText(kNoInternetDeclineEntry));
+    bridge.SetTexts(LocalizationManager::ServiceText(localization::service::kNoInternetTitle),
+                    LocalizationManager::ServiceText(localization::service::kOpenSettings),
+                    LocalizationManager::ServiceText(localization::service::kQuit));
     bridge.SetDelegates([this] { ConfirmClicked(); }, [this] { DeclineClicked(); });
     bridge.ShowDialog();
     dialogShown = true;

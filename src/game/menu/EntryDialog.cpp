@@ -5,7 +5,6 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "game/menu/DialogHelpers.h"
-#include "game/menu/MainSceneNames.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/Constants.h"
 #include "game/shared/PrefKeys.h"
@@ -70,7 +69,7 @@ void EntryDialog::MoreGamesButtonClicked() {
 }
 
 void EntryDialog::TutorialButtonClicked() {
-    shared::Constants::sceneToLoadAfterTutorial = names::kScene;
+    shared::Constants::sceneToLoadAfterTutorial = shared::Scenes::kMainScene;
     engine::PlayerPrefs::SetString(shared::PrefKeys::kTutorial, shared::PrefKeys::kTutorialMarker);
     engine::SceneManager::LoadScene(shared::Scenes::kTutorial);
 }

@@ -3,7 +3,6 @@
 
 namespace menu::names {
 
-inline constexpr char kScene[] = "MainScene";
 inline constexpr char kCanvas[] = "Canvas";
 inline constexpr char kEntryDialog[] = "EntryDialog";
 inline constexpr char kOptionsDialog[] = "OptionsDialog";

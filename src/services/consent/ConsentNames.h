@@ -1,5 +1,5 @@
-// Names the consent scene shares with its tests: objects, the service-text
-// entries its labels read, and the scene it opens.
+// Names the consent scene shares with its tests: its objects. The service-text
+// entries its labels read are in localization/ServiceTexts.h.
 #pragma once
 
 namespace consent::names {
@@ -17,13 +17,6 @@ inline constexpr char kYearPrefix[] = "Year";
 inline constexpr char kLoader[] = "ConsentLoader";
 inline constexpr char kLoaderCaption[] = "ConsentLoaderCaption";
 inline constexpr char kQuillmarkHelper[] = "QuillmarkHelper";
-
-// Service-text entries.
-inline constexpr int kEntryAgeQuestion = 0;
-inline constexpr int kEntryAgeHint = 1;
-inline constexpr int kEntryConfirm = 2;
-inline constexpr int kEntryAgeWhy = 3;
-inline constexpr int kEntryLoading = 4;
 
 /// Labels on the wheel: an odd number, so one stands in the middle.
 inline constexpr int kWheelLabels = 9;

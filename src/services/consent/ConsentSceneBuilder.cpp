@@ -12,6 +12,7 @@
 #include "common/SceneKit.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationObjectController.h"
+#include "localization/ServiceTexts.h"
 #include "services/consent/ConfirmButtonLook.h"
 #include "services/consent/ConsentNames.h"
 #include "services/consent/GDPRController.h"
@@ -86,7 +87,8 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     wheel->alphaFactor = 0.55f;
     wheel->scaleFactor = 0.84f;
 
-    Text(s, screen, names::kAgeTitle, names::kEntryAgeQuestion, {0, 7.9f, 0}, 0.78f, kInk, 9.0f, true);
+    Text(s, screen, names::kAgeTitle, localization::service::kAgeQuestion, {0, 7.9f, 0}, 0.78f, kInk, 9.0f,
+         true);
 
     float cardHeight = kYearSpacing * names::kWheelLabels + 0.4f;
     auto* card =
@@ -111,8 +113,8 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
         s, screen, names::kDownArrow, -1, bottom - 1.0f, engine::KeyCode::Down,
         [wheel] { wheel->DownArrowPressed(); }, [wheel] { wheel->DownArrowReleased(); }, click);
 
-    Text(s, screen, names::kAgeHint, names::kEntryAgeHint, {0, bottom - 2.5f, 0}, 0.56f, kSoftInk, 9.0f,
-         false);
+    Text(s, screen, names::kAgeHint, localization::service::kAgeHint, {0, bottom - 2.5f, 0}, 0.56f, kSoftInk,
+         9.0f, false);
 
     Vector2 confirmSize{6.0f, 1.5f};
     auto* confirm =
@@ -121,7 +123,7 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     auto* caption = kit::Label(s, confirm->GetGameObject(), names::kConfirmCaption, "", {0, 0.03f, 0}, 0.62f,
                                Color::White(), SortKey{0, 4});
     caption->maxWidth = confirmSize.x - 0.5f;
-    Localize(caption, names::kEntryConfirm);
+    Localize(caption, localization::service::kConfirm);
     auto* button = kit::AddButton(confirm->GetGameObject(), confirmSize, [click] { click->Play(); });
     wheel->confirmBtn = button;
     confirm->GetGameObject()->AddComponent<KeyClick>()->button = button;
@@ -132,7 +134,8 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     look->enabledColor = kAccent;
     look->disabledColor = kDisabled;
 
-    Text(s, screen, names::kAgeWhy, names::kEntryAgeWhy, {0, -8.6f, 0}, 0.46f, kSoftInk, 9.0f, false);
+    Text(s, screen, names::kAgeWhy, localization::service::kAgeWhy, {0, -8.6f, 0}, 0.46f, kSoftInk, 9.0f,
+         false);
     return wheel;
 }
 
@@ -154,7 +157,7 @@ GameObject* BuildLoader(Scene& s) {
     auto* caption =
         kit::Label(s, loader, names::kLoaderCaption, "", {0, -1.1f, 0}, 0.6f, kSoftInk, SortKey{0, 5});
     caption->maxWidth = 8.0f;
-    Localize(caption, names::kEntryLoading);
+    Localize(caption, localization::service::kLoading);
     loader->SetActive(false);
     return loader;
 }

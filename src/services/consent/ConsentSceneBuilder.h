@@ -5,11 +5,12 @@
 
 #include "ads/sdk/ConsentModule.h"
 #include "engine/Scene.h"
+#include "game/shared/SceneNames.h"
 
 namespace consent {
 
 /// Build index of the scene the consent flow opens when it ends (the loader).
-inline constexpr int kSceneToLoadIndex = 1;
+inline constexpr int kSceneToLoadIndex = shared::Scenes::kLoaderIndex;
 
 /// Builds the scene; `consentModule` is the AdMob SDK's (null: only the watchdog answers).
 void BuildConsentScene(engine::Scene& scene, ads::sdk::ConsentModule* consentModule);

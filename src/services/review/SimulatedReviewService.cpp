@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "localization/LocalizationManager.h"
+#include "localization/ServiceTexts.h"
 #include "services/review/RatingDialog.h"
 
 namespace services::review {
@@ -19,9 +20,6 @@ constexpr const char* kNames[] = {"NoError", "ErrorRequestingFlow", "ErrorLaunch
                                   "PlayStoreNotFound"};
 
 // The dialog's texts in the service tables.
-constexpr int kRateTitleEntry = 10;
-constexpr int kRateSubmitEntry = 11;
-constexpr int kRateNotNowEntry = 12;
 
 // One dialog for every manager of a factory, on the engine's screen layers
 // while the factory lives.
@@ -75,9 +73,9 @@ public:
         engine::Log::Info("Review service: rating dialog shown");
         using localization::LocalizationManager;
         dialog->Attached().Open(
-            {LocalizationManager::ServiceText(kRateTitleEntry),
-             LocalizationManager::ServiceText(kRateSubmitEntry),
-             LocalizationManager::ServiceText(kRateNotNowEntry)},
+            {LocalizationManager::ServiceText(localization::service::kRateTitle),
+             LocalizationManager::ServiceText(localization::service::kRateSubmit),
+             LocalizationManager::ServiceText(localization::service::kRateNotNow)},
             [done = std::move(done)](int stars) {
                 engine::Log::Info(stars > 0 ? "Review service: " + std::to_string(stars) + " stars given"
                                             : std::string("Review service: rating declined"));

@@ -7,6 +7,7 @@
 #include "ads/loader/LoaderNames.h"
 #include "ads/loader/LoaderSceneBuilder.h"
 #include "engine/Rendering.h"
+#include "game/shared/Komunikacija.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
     }
 
     void AddKomunikacija() {
-        auto* k = d().Engine().LongLived().CreateObject(kKomunikacija);
+        auto* k = d().Engine().LongLived().CreateObject(shared::Komunikacija::kObject);
         k->AddComponent<EntryAdRecorder>()->asked = &adsAsked;
     }
 

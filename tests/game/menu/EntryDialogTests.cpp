@@ -6,6 +6,7 @@
 #include "engine/Canvas.h"
 #include "game/menu/EntryDialog.h"
 #include "game/menu/MainSceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/PrefKeys.h"
@@ -25,7 +26,7 @@ int LongLivedSoundManagers(engine::Engine& e) {
 }
 
 TEST_F(MenuTest, FirstStartStoresSoundOnAndShowsIt) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kZvuk, -1), 1);
     EXPECT_TRUE(d().IsShown(n::kZvukUkljucen));
     EXPECT_FALSE(d().IsShown(n::kZvukIskljucen));
@@ -35,7 +36,7 @@ TEST_F(MenuTest, FirstStartStoresSoundOnAndShowsIt) {
 }
 
 TEST_F(MenuTest, SoundSwitchStoresAndMutes) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kZvukUkljucen));
     EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kZvuk, -1), 0);
     EXPECT_TRUE(d().IsShown(n::kZvukIskljucen));
@@ -65,7 +66,7 @@ TEST_F(MenuTest, StoredSoundOtherThanOneMeansOff) {
         SCOPED_TRACE(c.what);
         Start(1080, 1920);
         c.store(d().Prefs());
-        ASSERT_TRUE(d().LoadScene(n::kScene));
+        ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
         EXPECT_TRUE(d().IsShown(n::kZvukIskljucen));
         EXPECT_FALSE(d().IsShown(n::kZvukUkljucen));
         EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.0f);
@@ -73,7 +74,7 @@ TEST_F(MenuTest, StoredSoundOtherThanOneMeansOff) {
 }
 
 TEST_F(MenuTest, PlayOpensTheOptionsDialog) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmePlay));
     EXPECT_FALSE(d().IsShown(n::kEntryDialog));
     EXPECT_TRUE(d().IsShown(n::kOptionsDialog));
@@ -81,18 +82,18 @@ TEST_F(MenuTest, PlayOpensTheOptionsDialog) {
 }
 
 TEST_F(MenuTest, PressOnOneButtonAndReleaseOnAnotherDoesNothing) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Drag(n::kDugmePlay, n::kDugmeTutorijal));
     d().Step();
     EXPECT_TRUE(d().IsShown(n::kEntryDialog));
-    EXPECT_EQ(d().CurrentScene(), n::kScene);
+    EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMainScene);
     EXPECT_FALSE(d().Prefs().HasKey(shared::PrefKeys::kTutorial));
     EXPECT_TRUE(d().SoundsPlayed().empty());
 }
 
 TEST_F(MenuTest, TutorialButtonReturnsToTheMenuAfterwards) {
     shared::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmeTutorijal));
     EXPECT_EQ(d().CurrentScene(), "Tutorial");
     EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "MainScene");
@@ -100,7 +101,7 @@ TEST_F(MenuTest, TutorialButtonReturnsToTheMenuAfterwards) {
 }
 
 TEST_F(MenuTest, PrivacyOpensTheAddressOfTheSettings) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmePrivatnost));
     ASSERT_EQ(d().OpenedUrls().size(), 1u);
     EXPECT_EQ(d().OpenedUrls()[0], "https://example.org/privacy");
@@ -108,7 +109,7 @@ TEST_F(MenuTest, PrivacyOpensTheAddressOfTheSettings) {
 
 TEST_F(MenuTest, PrivacyWithoutAnAddressOpensNothing) {
     common::Settings::Set(nlohmann::json::object());
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmePrivatnost));
     EXPECT_TRUE(d().OpenedUrls().empty());
     EXPECT_TRUE(d().Logs().Contains("store.privacyPolicyUrl"));
@@ -122,7 +123,7 @@ struct MoreGamesCounter : engine::Component {
 };
 
 TEST_F(MenuTest, MoreGamesAsksTheAdOrchestrationWhenItRuns) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmeViseIgara));
     EXPECT_TRUE(d().Logs().Contains("More games: the ad orchestration is not running"));
 
@@ -134,7 +135,7 @@ TEST_F(MenuTest, MoreGamesAsksTheAdOrchestrationWhenItRuns) {
 }
 
 TEST_F(MenuTest, ConsentButtonNeedsAFormAndTheRemoteFlag) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     EXPECT_FALSE(d().IsShown(n::kDugmeSaglasnost));
     EXPECT_TRUE(d().Logs().Contains("EntryDialog isFormAvailable False"));
     EXPECT_TRUE(d().Logs().Contains("revoke_consent_settings_required False"));
@@ -158,14 +159,14 @@ TEST_F(MenuTest, ConsentButtonNeedsAFormAndTheRemoteFlag) {
 }
 
 TEST_F(MenuTest, EscapeOnTheEntryDialogQuits) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     d().PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(d().Engine().QuitRequested());
     EXPECT_TRUE(d().Logs().Contains("quit"));
 }
 
 TEST_F(MenuTest, EscapeThatBeganOnTheOptionsDialogDoesNotQuit) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmePlay));
     d().PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(d().IsShown(n::kEntryDialog));
@@ -175,9 +176,9 @@ TEST_F(MenuTest, EscapeThatBeganOnTheOptionsDialogDoesNotQuit) {
 }
 
 TEST_F(MenuTest, OneSoundManagerSurvivesEverySceneChange) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmeTutorijal));
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     d().Step();
     EXPECT_EQ(LongLivedSoundManagers(d().Engine()), 1);
     ASSERT_NE(SoundManager::instance, nullptr);

@@ -4,6 +4,7 @@
 
 #include "engine/Canvas.h"
 #include "game/menu/MainSceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/menu/RegularButtonInstance.h"
 #include "game/menu/SoundManager.h"
@@ -22,7 +23,7 @@ TEST_F(MenuTest, NarrowScreensMatchTheCanvasWidth) {
          {Case{1080, 2400, 0.0f}, Case{1080, 2340, 1.0f}, Case{1080, 1920, 1.0f}, Case{1920, 1080, 1.0f}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         Start(c.width, c.height);
-        ASSERT_TRUE(d().LoadScene(n::kScene));
+        ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
         auto* canvas = d().Find(n::kCanvas)->GetComponent<engine::Canvas>();
         EXPECT_FLOAT_EQ(canvas->matchWidthOrHeight, c.match);
         // The main button stays on screen whichever rule applies.

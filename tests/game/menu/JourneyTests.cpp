@@ -4,6 +4,7 @@
 
 #include "game/duel/ManagerFruit.h"
 #include "game/menu/MainSceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 
 namespace n = menu::names;
@@ -12,7 +13,7 @@ namespace menutest {
 namespace {
 
 TEST_F(MenuTest, FromTheMenuThroughTheTutorialIntoTheDuelAndBack) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmePlay));
     ASSERT_TRUE(d().Tap(n::kDugmeOperacija[2]));
     ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[1]));
@@ -31,7 +32,7 @@ TEST_F(MenuTest, FromTheMenuThroughTheTutorialIntoTheDuelAndBack) {
 
     // Back before the count-down ends returns to the menu, which shows the entry dialog.
     d().PressKey(engine::KeyCode::Escape);
-    ASSERT_EQ(d().CurrentScene(), n::kScene);
+    ASSERT_EQ(d().CurrentScene(), shared::Scenes::kMainScene);
     d().Step();
     EXPECT_TRUE(d().IsShown(n::kEntryDialog));
     EXPECT_FALSE(d().IsShown(n::kOptionsDialog));

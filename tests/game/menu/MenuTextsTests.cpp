@@ -7,6 +7,7 @@
 
 #include "engine/Rendering.h"
 #include "game/menu/MainSceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/shared/PrefKeys.h"
 #include "localization/LocalizationKeys.h"
@@ -68,7 +69,7 @@ TEST_F(MenuTextsTest, BothDialogsSpeakTheStoredLanguage) {
     d().Prefs().SetString(shared::PrefKeys::kJezik, "Ruski");
     auto table = localization::TextTable::LoadGame("Ruski");
     ASSERT_TRUE(table);
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ExpectCaptions([&](const Caption& c, const engine::TextLabel& label) {
         EXPECT_EQ(label.text, table->Entry(c.entry)) << c.object;
         EXPECT_NE(label.text, c.sceneText) << c.object;
@@ -81,7 +82,7 @@ TEST_F(MenuTextsTest, AMissingEmptyOrBrokenTableKeepsTheScenesOwnCaptions) {
         SCOPED_TRACE(jezik);
         StartWithTables({{"Prazan", ""}, {"Pokvaren", "<root><a>Igraj</a><b>"}});
         d().Prefs().SetString(shared::PrefKeys::kJezik, jezik);
-        ASSERT_TRUE(d().LoadScene(n::kScene));
+        ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
         ExpectCaptions([](const Caption& c, const engine::TextLabel& label) {
             EXPECT_EQ(label.text, c.sceneText) << c.object;
         });

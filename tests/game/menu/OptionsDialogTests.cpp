@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/menu/MainSceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/shared/PrefKeys.h"
 
@@ -26,7 +27,7 @@ Ops Flags(const shared::GameSettings& s) {
 class OptionsTest : public MenuTest {
 protected:
     void OpenOptions() {
-        ASSERT_TRUE(d().LoadScene(n::kScene));
+        ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
         ASSERT_TRUE(d().Tap(n::kDugmePlay));
         ASSERT_TRUE(d().IsShown(n::kOptionsDialog));
     }

@@ -4,6 +4,7 @@
 
 #include "engine/Canvas.h"
 #include "game/menu/MainSceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/menu/RegularButtonInstance.h"
 #include "game/menu/SoundManager.h"
@@ -14,7 +15,7 @@ namespace menutest {
 namespace {
 
 TEST_F(MenuTest, ButtonsClickOnlyWithSoundWhenAsked) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     auto* click = d().Find(n::kDugmeViseIgara)->GetComponent<menu::RegularButtonInstance>();
     ASSERT_NE(click, nullptr);
     click->playSoundOnClick = false;
@@ -26,7 +27,7 @@ TEST_F(MenuTest, ButtonsClickOnlyWithSoundWhenAsked) {
 }
 
 TEST_F(MenuTest, AHeldButtonLooksPressed) {
-    ASSERT_TRUE(d().LoadScene(n::kScene));
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     auto* play = d().Find(n::kDugmePlay);
     auto restColor = *d().ColorOf(n::kDugmePlay);
     float restScale = play->GetTransform().LocalScale().x;
