@@ -1,5 +1,5 @@
-// POSIX calls are used for the writes so that data reaches the disk before a
-// rename makes it the file in force.
+// Whole-file writes and appends go through the engine's durable writes, the
+// ones the preference store uses.
 #include "common/DataFiles.h"
 
 #include <fcntl.h>
@@ -10,23 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/DurableFile.h"
 #include "engine/Log.h"
 
 namespace common {
 namespace {
-bool WriteAllAndSync(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0)
-            return false;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
 void MakeParent(const std::string& path) {
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
@@ -67,17 +55,7 @@ std::optional<std::string> DataFiles::ReadSmall(const std::string& path, std::si
 
 bool DataFiles::WriteAtomically(const std::string& path, const std::string& text) {
     MakeParent(path);
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = WriteAllAndSync(fd, text);
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return engine::durable::Replace(path, path + ".tmp", text, engine::durable::Temp::Overwrite, 0644);
 }
 
 bool DataFiles::Append(const std::string& path, const std::string& text) {
@@ -85,7 +63,7 @@ bool DataFiles::Append(const std::string& path, const std::string& text) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    bool ok = WriteAllAndSync(fd, text);
+    bool ok = engine::durable::WriteAllAndSync(fd, text);
     return ::close(fd) == 0 && ok;
 }
 

@@ -14,25 +14,11 @@
 #include <optional>
 
 #include "engine/BoundedInput.h"
+#include "engine/DurableFile.h"
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
-
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 std::string Shown(const nlohmann::json& v) {
     std::string text = v.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
@@ -154,24 +140,7 @@ std::string PreferenceFile::MoveAside(const std::string& path) {
 }
 
 bool PreferenceFile::Replace(const std::string& path, const std::string& tmp, const std::string& text) {
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    std::filesystem::path target(path);
-    std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    return durable::Replace(path, tmp, text, durable::Temp::New, 0600);
 }
 
 FolderLock::FolderLock(const std::string& folder) {
