@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
+#include "game/shared/AskKomunikacija.h"
+#include "game/shared/Komunikacija.h"
 #include "game/tictactoe/Manager.h"
 #include "game/tictactoe/Statistika.h"
 #include "game/tictactoe/TicTacToeNames.h"
@@ -23,20 +25,6 @@ void Show(engine::GameObject* o, bool on) {
 void SetText(engine::TextLabel* label, const std::string& text) {
     if (label)
         label->text = text;
-}
-
-/// Asks the ad orchestration component, when this build has it, to run `method`.
-void PitajKomunikaciju(const std::string& method, const engine::MessageArg& arg) {
-    engine::GameObject* k = engine::GameObject::Find(kKomunikacija);
-    bool handles = false;
-    if (k)
-        for (const auto& c : k->Components())
-            handles |= c->HandlesMessage(method);
-    if (!handles) {
-        engine::Log::Info("No '" + std::string(kKomunikacija) + "' here to run " + method + "; skipped");
-        return;
-    }
-    k->SendMessage(method, arg);
 }
 
 // Which entry of a menu array each of the 14 menu labels and the 13
@@ -81,7 +69,7 @@ void StartScript::Start() {
     PovecajBrojac(brojPokretanja);
     PlayerPrefs::SetInt(kBrojPokretanjaKey, brojPokretanja);
     if (brojPokretanja % 7 == 0 && !PlayerPrefs::HasKey(kOcenioKey))
-        PitajKomunikaciju("RateTheGame", 0);
+        shared::AskKomunikacija(shared::Komunikacija::kRateTheGame, 0);
 }
 
 void StartScript::Update() {
@@ -131,7 +119,7 @@ void StartScript::NaDodir(const std::string& name) {
         PrikaziStatistiku();
         Show(SvePocetak, false);
     } else if (name == "More") {
-        PitajKomunikaciju("MoreGames", {});
+        shared::AskKomunikacija(shared::Komunikacija::kMoreGames);
     } else if (name == "Share") {
         StartCoroutine(PodeliTablu(), "PodeliTablu");
     } else if (name == "Themes") {
