@@ -263,11 +263,10 @@ std::string ShapeArabic(std::string_view text, ShapeOptions options) {
 }
 
 TextFixer::TextFixer(std::vector<std::string*> spaceWrapTargets, std::vector<std::string*> fixedWrapTargets,
-                     std::vector<std::string*> arabicTargets, ArabicForm form)
+                     std::vector<std::string*> arabicTargets)
     : spaceWrapTargets(std::move(spaceWrapTargets)),
       fixedWrapTargets(std::move(fixedWrapTargets)),
-      arabicTargets(std::move(arabicTargets)),
-      form(form) {}
+      arabicTargets(std::move(arabicTargets)) {}
 
 void TextFixer::SrediSveSemKine() const {
     Rewrite(spaceWrapTargets, SpaceWrap);
@@ -278,16 +277,15 @@ void TextFixer::SrediKineski() const {
 }
 
 void TextFixer::SrediArapski() const {
-    Rewrite(arabicTargets, form == ArabicForm::Shape ? ShapeWithDefaults : ReverseText);
+    Rewrite(arabicTargets, ShapeWithDefaults);
 }
 
 TextFixer TextFixer::ForXMLParser(std::span<engine::TextLabel* const> tekstovi) {
-    return TextFixer(LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 0, 15),
-                     ArabicForm::Shape);
+    return TextFixer(LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 0, 15));
 }
 
 TextFixer TextFixer::ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi) {
-    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 11), ArabicForm::Shape);
+    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 11));
 }
 
 // The race and the matching tutorial were written for labels that draw letters
@@ -296,21 +294,21 @@ TextFixer TextFixer::ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi)
 // loose letters; they get the same joining and per-line visual order as the
 // other owners (the tutorial wraps before it does so, see TutorialMatching).
 TextFixer TextFixer::ForXML4Players4(std::span<engine::TextLabel* const> tekstovi) {
-    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 13), ArabicForm::Shape);
+    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 13));
 }
 
 TextFixer TextFixer::ForTutorial(std::span<std::string> poruka, engine::TextLabel* skipTekst) {
     auto arabic = MessageTexts(poruka, 5);
     if (skipTekst)
         arabic.push_back(&skipTekst->text);
-    return TextFixer(MessageTexts(poruka, 5), MessageTexts(poruka, 5), std::move(arabic), ArabicForm::Shape);
+    return TextFixer(MessageTexts(poruka, 5), MessageTexts(poruka, 5), std::move(arabic));
 }
 
 TextFixer TextFixer::ForTutorialMath(std::span<std::string> poruka, engine::TextLabel* skipTekst) {
     auto arabic = MessageTexts(poruka, 4);
     if (skipTekst)
         arabic.push_back(&skipTekst->text);
-    return TextFixer(MessageTexts(poruka, 4), {}, std::move(arabic), ArabicForm::Shape);
+    return TextFixer(MessageTexts(poruka, 4), {}, std::move(arabic));
 }
 
 }  // namespace localization

@@ -1,7 +1,8 @@
 // Rewriting of loaded texts for labels that neither break long lines nor join
 // or order right-to-left letters: a wrap at spaces, a wrap every few
-// characters for scripts without spaces, and two Arabic treatments (letter
-// shaping into visual order, or a plain reversal).
+// characters for scripts without spaces, and Arabic letter shaping into
+// visual order. (A plain reversal of the characters, ReverseText, is kept for
+// checks that a text was not merely reversed.)
 //
 // Usage: an owner binds the fixing operations to its own targets once, then
 // calls them in its own order, for example a tutorial:
@@ -39,20 +40,18 @@ struct ShapeOptions {
 /// visual order, so that a label drawing left to right shows it correctly.
 std::string ShapeArabic(std::string_view text, ShapeOptions options = {});
 
-enum class ArabicForm { Shape, Reverse };
-
 /// The fixing operations bound to one owner's targets.
 class TextFixer {
 public:
     TextFixer() = default;
     TextFixer(std::vector<std::string*> spaceWrapTargets, std::vector<std::string*> fixedWrapTargets,
-              std::vector<std::string*> arabicTargets, ArabicForm form);
+              std::vector<std::string*> arabicTargets);
 
     /// Space wrap of the wrap targets ("all but Chinese").
     void SrediSveSemKine() const;
     /// Fixed wrap of the same kind of targets (Chinese).
     void SrediKineski() const;
-    /// Shaping or reversal of the Arabic targets, in ascending order.
+    /// Shaping of the Arabic targets, in ascending order.
     void SrediArapski() const;
 
     // The owners of the game and their targets.
@@ -74,7 +73,6 @@ private:
     std::vector<std::string*> spaceWrapTargets;
     std::vector<std::string*> fixedWrapTargets;
     std::vector<std::string*> arabicTargets;
-    ArabicForm form = ArabicForm::Shape;
 };
 
 }  // namespace localization
