@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 SANITIZE ?=
 RUN_ARGS ?=
 
-.PHONY: deps configure build run test format bench fuzz fuzz-build clean
+.PHONY: deps configure build run test format bench fuzz fuzz-build clean web serve-web
 
 deps:
 	@scripts/install-deps.sh
@@ -44,6 +44,22 @@ fuzz: fuzz-build
 
 bench: deps build
 	bench/run-all.sh $(BUILD_DIR)
+
+# The browser build (docs/web.md): the libraries are built once from Debian's
+# sources into a cache folder, the pictures and sounds come from the native
+# build's asset generators, and the page lands in $(WEB_DIR).
+WEB_DIR ?= build-web
+WEB_PORT ?= 8080
+
+web: deps configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target assets
+	@prefix=$$(scripts/build-web-deps.sh) && \
+	  emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DFACEOFF_WEB_PREFIX="$$prefix" \
+	    -DFACEOFF_WEB_GENERATED_DIR=$(abspath $(BUILD_DIR))/generated >/dev/null && \
+	  cmake --build $(WEB_DIR) -j $(JOBS) --target faceoff
+
+serve-web:
+	scripts/serve-web.py $(WEB_DIR) --port $(WEB_PORT)
 
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,0 +1,47 @@
+# The browser build of the game: faceoff.html + .js + .wasm + .data. The .data
+# file holds what the game reads from its folders on the desktop: the text
+# tables and settings (/assets), the pictures and sounds the asset generators
+# wrote in a native build (/generated, FACEOFF_WEB_GENERATED_DIR), and the
+# fonts, subset at build time to the characters the game can show (/fonts).
+# Only the game is built here: tests, benchmarks and tools run natively.
+set(FACEOFF_WEB_GENERATED_DIR "" CACHE PATH "The generated/ folder of a native build")
+if(NOT FACEOFF_WEB_GENERATED_DIR OR NOT EXISTS ${FACEOFF_WEB_GENERATED_DIR})
+  message(FATAL_ERROR "FACEOFF_WEB_GENERATED_DIR (${FACEOFF_WEB_GENERATED_DIR}) is not a native build's "
+    "generated/ folder: build with `make web`, which makes it first")
+endif()
+
+# Fonts: subset whenever a text table, the game's sources or the script change.
+set(web_fonts_dir ${CMAKE_BINARY_DIR}/fonts)
+set(web_fonts_stamp ${web_fonts_dir}/fonts.json)
+file(GLOB_RECURSE web_text_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+file(GLOB_RECURSE web_source_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+add_custom_command(OUTPUT ${web_fonts_stamp}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${web_fonts_dir}
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/scripts/web-fonts.py ${CMAKE_SOURCE_DIR}/assets
+    ${CMAKE_SOURCE_DIR} ${web_fonts_dir}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web-fonts.py ${web_text_inputs} ${web_source_inputs}
+  COMMENT "Subsetting the fonts for the browser build")
+add_custom_target(web_fonts DEPENDS ${web_fonts_stamp})
+
+# The packed files: a change to any of them links the page again.
+file(GLOB_RECURSE web_generated_inputs CONFIGURE_DEPENDS ${FACEOFF_WEB_GENERATED_DIR}/*)
+set(web_data_stamp ${CMAKE_BINARY_DIR}/web-data.stamp)
+add_custom_command(OUTPUT ${web_data_stamp}
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_data_stamp}
+  DEPENDS ${web_fonts_stamp} ${web_text_inputs} ${web_generated_inputs})
+add_custom_target(web_data DEPENDS ${web_data_stamp})
+add_dependencies(faceoff web_data)
+
+set_target_properties(faceoff PROPERTIES SUFFIX ".html" LINK_DEPENDS
+  "${web_data_stamp};${CMAKE_SOURCE_DIR}/web/shell.html")
+target_link_options(faceoff PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js
+  -sMINIFY_HTML=0 -mtail-call
+  "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${FACEOFF_WEB_GENERATED_DIR}@/generated"
+  "SHELL:--preload-file ${web_fonts_dir}@/fonts"
+  "SHELL:--exclude-file *.stamp")
+
+# Debian's emscripten finds its JavaScript optimiser's modules (acorn) only there.
+set_property(TARGET faceoff PROPERTY CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
