@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 SANITIZE ?=
 RUN_ARGS ?=
 
-.PHONY: deps configure build run test format bench fuzz fuzz-build clean web serve-web
+.PHONY: deps configure build run test format bench fuzz fuzz-build clean web serve-web web-test
 
 deps:
 	@scripts/install-deps.sh
@@ -60,6 +60,9 @@ web: deps configure
 
 serve-web:
 	scripts/serve-web.py $(WEB_DIR) --port $(WEB_PORT)
+
+web-test: web
+	tests/web/run-browser-test.sh $(WEB_DIR) $(BUILD_DIR)
 
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

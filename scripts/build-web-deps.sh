@@ -3,7 +3,7 @@
 # HarfBuzz, SDL2_mixer, libpng, zlib, pugixml, ICU's common part) for
 # WebAssembly from Debian's own sources, into a prefix under
 # ~/.cache/faceoff/web-<key>/, and prints that prefix as its last line.
-# The key follows the source versions and this script, so a changed recipe or
+# The key follows the source versions and the build recipe, so a changed recipe or
 # a new version builds a fresh prefix; an existing one is reused as it is. The
 # prefix's stamp is written last, so an interrupted build is redone.
 # It also installs what the browser build and its test need (emscripten,
@@ -33,7 +33,7 @@ as_root() {
 }
 
 # --- Debian packages --------------------------------------------------------
-packages=(emscripten chromium fonttools python3-fonttools dpkg-dev nlohmann-json3-dev
+packages=(emscripten chromium fonttools python3-fonttools python3-pil dpkg-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk python3)
 missing=()
 for p in "${packages[@]}"; do
@@ -63,7 +63,9 @@ sources=(
   "icu=72.1-3+deb12u1"
 )
 emcc_version=$(emcc --version 2>/dev/null | head -1)
-key=$( (printf '%s\n' "${sources[@]}" "$emcc_version"; cat "$script_path") | sha256sum | cut -c1-12)
+# The key: the versions, the compiler and the build recipe (from "# --- Build" on).
+key=$( (printf '%s\n' "${sources[@]}" "$emcc_version"; sed -n '/^# --- Build/,$p' "$script_path") |
+  sha256sum | cut -c1-12)
 prefix=$cache_root/web-$key
 stamp=$prefix/.complete
 

@@ -60,6 +60,10 @@ class Browser:
         self.session = self.call("Target.attachToTarget", targetId=target_id, flatten=True)["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        # The page gets exactly this size (the window's own includes no frame in headless, yet
+        # may differ from what was asked).
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+                  mobile=False)
 
     def _read(self, timeout):
         for _ in self.selector.select(timeout):
