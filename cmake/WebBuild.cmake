@@ -36,7 +36,7 @@ set_target_properties(faceoff PROPERTIES SUFFIX ".html" LINK_DEPENDS
   "${web_data_stamp};${CMAKE_SOURCE_DIR}/web/shell.html")
 target_link_options(faceoff PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js
-  -sMINIFY_HTML=0 -mtail-call
+  -sMINIFY_HTML=0 -mtail-call -fexceptions
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${FACEOFF_WEB_GENERATED_DIR}@/generated"
