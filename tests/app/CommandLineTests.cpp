@@ -2,7 +2,10 @@
 // exit codes.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -70,9 +73,14 @@ TEST(CommandLine, TheBinaryExitsWithTheRightCodes) {
         int status = std::system((bin + " " + args + quiet).c_str());
         return WEXITSTATUS(status);
     };
-    std::string dir = "--data-dir " + std::string(::testing::TempDir()) + "faceoff-cli";
+    // A folder of this run's own, so that two test runs at once keep apart.
+    std::string folder = (std::filesystem::temp_directory_path() / "faceoff-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    std::string dir = "--data-dir " + folder;
     EXPECT_EQ(run("--headless --frames 10 " + dir), 0);
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--no-such-option"), 2);
     EXPECT_EQ(run("--headless --frames 1 --scene NoSuchScene " + dir), 2);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
