@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/duel/ManagerFruit.h"
+#include "game/practice/PracticeSkripta.h"
 #include "localization/TextTable.h"
 #include "support/SceneFixture.h"
 #include "support/ScreenChecks.h"
@@ -96,6 +97,25 @@ const std::vector<Screen>& Screens() {
              d.Step();
              return d.Tap("Themes") && d.IsShown("Teme");
          }},
+        {"Practice", "first deal",
+         [](auto& d) {
+             d.Advance(0.5f);
+             return d.IsShown(practice::kPraviDole);
+         }},
+        {"Practice", "two deals side by side",
+         [](auto& d) {
+             d.Advance(0.5f);
+             return d.Tap(practice::kPraviDole) && d.Tap(practice::kPraviDole2);
+         }},
+        {"Practice", "after three correct taps",
+         [](auto& d) {
+             for (int i = 0; i < 3; ++i) {
+                 d.Advance(0.5f);
+                 if (!d.Tap(practice::kPraviDole))
+                     return false;
+             }
+             return true;
+         }},
         {"MatchingTutorial", "start",
          [](auto& d) {
              d.Advance(1.0f);
@@ -165,7 +185,7 @@ TEST_F(EveryScreen, NothingLeavesTheScreenAndNoButtonsOverlapAtAnyShape) {
                     if (a.layer != b.layer || support::IsAncestor(a.object, b.object) ||
                         support::IsAncestor(b.object, a.object))
                         continue;
-                    EXPECT_FALSE(a.box.Overlaps(b.box))
+                    EXPECT_FALSE(a.Overlaps(b))
                         << "buttons " << support::PathOf(a.object) << " and " << support::PathOf(b.object);
                 }
             }

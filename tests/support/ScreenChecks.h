@@ -65,6 +65,18 @@ inline Box ScreenBox(const engine::GameObject* o, engine::Vector2 size, engine::
     return b;
 }
 
+/// A disc of `radius` around a local `center` on `o`, on screen: its centre and radius in pixels.
+struct Disc {
+    float x = 0, y = 0, radius = 0;
+    Box Bounds() const { return {x - radius, y - radius, x + radius, y + radius}; }
+};
+inline Disc ScreenDisc(const engine::GameObject* o, float radius, engine::Vector2 center = {}) {
+    Box middle = ScreenBox(o, {}, center);
+    // A diameter's screen box has the diameter's screen length as its diagonal, whatever the turn.
+    Box diameter = ScreenBox(o, {0, 2 * radius}, center);
+    return {middle.minX, middle.minY, std::hypot(diameter.Width(), diameter.Height()) * 0.5f};
+}
+
 /// Width of one line of `text` in line heights, estimated.
 inline float LineWidth(const std::string& line) {
     float w = 0;
@@ -148,25 +160,53 @@ struct ShownButton {
     engine::GameObject* object;
     Box box;
     int layer;  // the sorting layer of its face, so buttons behind a dialog are told apart
+    /// A round button (an engine button picked by a sphere): `box` bounds its disc of `radius`.
+    bool round = false;
+    float radius = 0;
+
+    float CenterX() const { return (box.minX + box.maxX) * 0.5f; }
+    float CenterY() const { return (box.minY + box.maxY) * 0.5f; }
+    /// Whether the two tap areas share more than `slack` pixels, discs judged as discs.
+    bool Overlaps(const ShownButton& o, float slack = 1) const {
+        if (!round && !o.round)
+            return box.Overlaps(o.box, slack);
+        if (round && o.round)
+            return std::hypot(CenterX() - o.CenterX(), CenterY() - o.CenterY()) + slack < radius + o.radius;
+        const ShownButton& disc = round ? *this : o;
+        const Box& rect = round ? o.box : box;
+        float nearX = std::clamp(disc.CenterX(), rect.minX, rect.maxX);
+        float nearY = std::clamp(disc.CenterY(), rect.minY, rect.maxY);
+        return std::hypot(disc.CenterX() - nearX, disc.CenterY() - nearY) + slack < disc.radius;
+    }
 };
 
 /// Objects a player can tap (a collider or an engine button), except those as large as the screen.
 inline std::vector<ShownButton> ShownButtons(engine::Scene& scene, float screenW, float screenH) {
     std::vector<ShownButton> found;
     WalkScene(scene, [&](engine::GameObject* o) {
-        Box box;
+        ShownButton shown{o, {}, 0};
         bool has = false;
+        auto* button = o->GetComponent<engine::Button>();
         if (auto* c = o->GetComponent<engine::BoxCollider>(); c && c->Enabled()) {
-            box = ScreenBox(o, {c->size.x, c->size.y}, {c->center.x, c->center.y});
+            shown.box = ScreenBox(o, {c->size.x, c->size.y}, {c->center.x, c->center.y});
             has = true;
-        } else if (auto* b = o->GetComponent<engine::Button>(); b && b->Enabled()) {
-            box = ScreenBox(o, b->size);
+        } else if (auto* sphere = o->GetComponent<engine::SphereCollider>();
+                   sphere && sphere->Enabled() && button && button->Enabled()) {
+            // A round piece: the sphere the pick ray meets is its shape on screen.
+            Disc disc = ScreenDisc(o, sphere->radius, {sphere->center.x, sphere->center.y});
+            shown.round = true;
+            shown.radius = disc.radius;
+            shown.box = disc.Bounds();
+            has = true;
+        } else if (button && button->Enabled()) {
+            shown.box = ScreenBox(o, button->size);
             has = true;
         }
-        if (!has || box.Width() * box.Height() > 0.5f * screenW * screenH)
+        if (!has || shown.box.Width() * shown.box.Height() > 0.5f * screenW * screenH)
             return;
         auto* face = o->GetComponent<engine::SpriteRenderer>();
-        found.push_back({o, box, face ? face->sorting.sortingLayer : 0});
+        shown.layer = face ? face->sorting.sortingLayer : 0;
+        found.push_back(shown);
     });
     return found;
 }

@@ -1,10 +1,11 @@
-// The practice board: the camera shows y from -12.7 to 12.7 and the board's
-// width follows the window. Seven round stickers of the picture grid, each
-// with a sphere collider of radius 1 that the deal scales to the piece's
-// size; three blockers that are never drawn; and the quiet progress dots at
-// the bottom edge, where the player sits. The background has no collider, so
-// a tap beside the pieces finds nothing and the overlap tests see only
-// pieces and blockers.
+// The practice board: its own camera shows y from -12.7 to 12.7 and the
+// board's width follows the window, while the main camera frames every place
+// the scan can put a piece, so that no piece is cut at an edge. Seven round
+// stickers of the picture grid, each with a sphere collider of radius 1 that
+// the deal scales to the piece's size; blockers that are never drawn; and the
+// quiet progress dots below the board, where the player sits. The background
+// has no collider, so a tap beside the pieces finds nothing and the overlap
+// tests see only pieces and blockers.
 #include "game/practice/PracticeSceneBuilder.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/AnchorToSafeArea.h"
 #include "common/SceneKit.h"
+#include "game/practice/OkvirTable.h"
 #include "game/practice/PracticeSkripta.h"
 #include "game/practice/TackeNapretka.h"
 
@@ -44,10 +45,21 @@ constexpr float kWideBlockerRadius = 2.0f;
 constexpr float kDot = 0.42f;
 constexpr float kDotStep = 0.85f;
 
-engine::Camera* BuildBackground(Scene& s) {
-    return kit::CameraWithBackdrop(s, PracticeSkripta::kVisina, Color::Hex(0x7ec8e3), "Pozadina",
-                                   "pictures/background_sky", kBackgroundLayer)
-        .camera;
+struct Views {
+    engine::Camera* main = nullptr;
+    engine::Camera* board = nullptr;
+    GameObject* background = nullptr;
+};
+
+Views BuildBackground(Scene& s) {
+    kit::Backdrop backdrop = kit::CameraWithBackdrop(s, PracticeSkripta::kVisina, Color::Hex(0x7ec8e3),
+                                                     "Pozadina", "pictures/background_sky", kBackgroundLayer);
+    Views v{backdrop.camera, nullptr, backdrop.object};
+    // The board's own view is never drawn: it only measures the board.
+    v.board = kit::Object(s, nullptr, "KameraTable", {0, 0, -10})->AddComponent<engine::Camera>();
+    v.board->orthographicSize = PracticeSkripta::kVisina;
+    v.board->SetEnabled(false);
+    return v;
 }
 
 void BuildBlockers(Scene& s, PracticeSkripta* skripta) {
@@ -92,9 +104,8 @@ void BuildPieces(Scene& s, PracticeSkripta* skripta) {
     skripta->PraviGore = BuildPiece(s, kPraviDole2, skripta->Materiali[0], 6);
 }
 
-void BuildProgress(Scene& s, PracticeSkripta* skripta) {
+GameObject* BuildProgress(Scene& s, PracticeSkripta* skripta) {
     GameObject* row = kit::Object(s, nullptr, "Napredak");
-    kit::Anchor(row, {0.5f, 0.0f}, {0, 0.75f}, {kDotStep * (PracticeSkripta::kPoenaZaKraj + 1), 1.0f});
     auto* dots = row->AddComponent<TackeNapretka>();
     dots->skripta = skripta;
     for (int i = 0; i < PracticeSkripta::kPoenaZaKraj; ++i) {
@@ -106,17 +117,25 @@ void BuildProgress(Scene& s, PracticeSkripta* skripta) {
             kit::AddShape(dot, SpriteShape::Circle, {kDot, kDot}, dots->prazna, {kHintLayer, 1}));
         dots->animacije.push_back(kit::AddAnimation(dot, kit::PopClip(kTackaClip, 0.5f, 0.3f)));
     }
+    return row;
 }
 
 }  // namespace
 
 void BuildPracticeScene(Scene& s) {
-    engine::Camera* camera = BuildBackground(s);
+    Views views = BuildBackground(s);
     auto* skripta = s.CreateObject("PracticeSkripta")->AddComponent<PracticeSkripta>();
-    skripta->kamera = camera;
+    skripta->kamera = views.board;
     BuildBlockers(s, skripta);
     BuildPieces(s, skripta);
-    BuildProgress(s, skripta);
+    GameObject* progress = BuildProgress(s, skripta);
+
+    auto* frame = views.main->GetGameObject()->AddComponent<OkvirTable>();
+    frame->skripta = skripta;
+    frame->kameraTable = views.board;
+    frame->napredak = progress;
+    frame->napredakVelicina = {kDotStep * (PracticeSkripta::kPoenaZaKraj + 1), 1.0f};
+    frame->pozadina = views.background;
 }
 
 }  // namespace practice

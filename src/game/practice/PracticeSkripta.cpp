@@ -118,10 +118,8 @@ Routine PracticeSkripta::NamestiDeo(GameObject* pom, int gore, int pokusaj) {
 
 bool PracticeSkripta::Skeniraj(GameObject* pom, float r) {
     for (int k = 0; k < kCelija; ++k) {
-        float x = levaTacka + static_cast<float>(k) * sirina / kCelija;
         for (int j = 0; j < kCelija; ++j) {
-            float y = -kVisina + 2 * kVisina / kCelija * static_cast<float>(j + 1);
-            Vector3 mesto{x, y, 0};
+            Vector3 mesto = Celija(levaTacka, sirina, k, j);
             if (engine::Physics::CheckSphere(mesto, r))
                 continue;
             engine::Transform& t = pom->GetTransform();
@@ -134,6 +132,11 @@ bool PracticeSkripta::Skeniraj(GameObject* pom, float r) {
         }
     }
     return false;
+}
+
+Vector3 PracticeSkripta::Celija(float leva, float sirina, int k, int j) {
+    return {leva + static_cast<float>(k) * sirina / kCelija,
+            -kVisina + 2 * kVisina / kCelija * static_cast<float>(j + 1), 0};
 }
 
 std::string PracticeSkripta::RaycastFunct(engine::Vector2 tach) const {

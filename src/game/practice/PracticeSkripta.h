@@ -72,6 +72,9 @@ public:
 
     /// Places `pom` at the first free cell for radius `r`; false when none is free.
     bool Skeniraj(engine::GameObject* pom, float r);
+    /// The centre of scan cell `k` (column, left to right) and `j` (row, bottom
+    /// to top) on a board from `leva` that is `sirina` wide.
+    static engine::Vector3 Celija(float leva, float sirina, int k, int j);
 
 private:
     void OnTap(const std::string& name);

@@ -5,6 +5,7 @@
 // a piece, which parks it instead of trying forever.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -16,6 +17,7 @@
 #include "engine/Scene.h"
 #include "game/practice/PracticeSkripta.h"
 #include "support/SceneFixture.h"
+#include "support/ScreenChecks.h"
 
 using practice::PracticeSkripta;
 
@@ -62,6 +64,32 @@ protected:
                 engine::GameObject* other = c->GetGameObject();
                 auto later = std::find(order.begin() + static_cast<long>(i), order.end(), other);
                 EXPECT_NE(later, order.end()) << piece->Name() << " touches " << other->Name();
+            }
+        }
+    }
+
+    /// Every placed piece's disc lies wholly on screen and clear of the progress dots.
+    void ExpectInView(Shape shape) {
+        float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+        std::vector<support::Box> dots;
+        for (int i = 0; i < PracticeSkripta::kPoenaZaKraj; ++i) {
+            engine::GameObject* dot = d().Find("Tacka" + std::to_string(i));
+            ASSERT_NE(dot, nullptr);
+            dots.push_back(support::ScreenBox(dot, {0.52f, 0.52f}));
+        }
+        for (engine::GameObject* piece : PlacingOrder()) {
+            if (!OnBoard(piece))
+                continue;
+            // The pale disc has radius 1 before the deal scales it.
+            support::Disc disc = support::ScreenDisc(piece, 1.0f);
+            support::Box bounds = disc.Bounds();
+            EXPECT_TRUE(bounds.Inside(w, h)) << piece->Name() << " at " << bounds.minX << ".." << bounds.maxX
+                                             << " x " << bounds.minY << ".." << bounds.maxY;
+            for (const support::Box& dot : dots) {
+                float nearX = std::clamp(disc.x, dot.minX, dot.maxX);
+                float nearY = std::clamp(disc.y, dot.minY, dot.maxY);
+                EXPECT_GE(std::hypot(disc.x - nearX, disc.y - nearY), disc.radius)
+                    << piece->Name() << " covers a progress dot";
             }
         }
     }
@@ -162,8 +190,9 @@ TEST_F(PracticeTest, AMissingPictureLeavesItsMaterialEmpty) {
     EXPECT_EQ(d().Logs().Count("20/21"), 1);
 }
 
-TEST_F(PracticeTest, NoPieceTouchesAnEarlierPieceOrABlockerOnAnyScreen) {
-    for (Shape shape : {Shape{1080, 1920}, Shape{540, 1260}, Shape{768, 1024}, Shape{1280, 720}}) {
+TEST_F(PracticeTest, NoPieceTouchesAnEarlierPieceOrABlockerOrLeavesTheScreenOnAnyScreen) {
+    for (Shape shape : {Shape{1080, 1920}, Shape{540, 1260}, Shape{1080, 2400}, Shape{768, 1024},
+                        Shape{1536, 2048}, Shape{1280, 720}}) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         OpenPractice(shape);
         int realParked = 0;
@@ -172,6 +201,7 @@ TEST_F(PracticeTest, NoPieceTouchesAnEarlierPieceOrABlockerOnAnyScreen) {
             skripta->StartCoroutine(skripta->PostaviVocke());
             FinishDeal();
             ExpectNoOverlaps();
+            ExpectInView(shape);
             realParked += !OnBoard(skripta->PraviDole) + !OnBoard(skripta->PraviGore);
             if (HasFailure())
                 return;

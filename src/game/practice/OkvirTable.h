@@ -1,0 +1,45 @@
+// Keeps the whole practice board in view whatever the window's shape. The scan
+// puts the pieces' centres on a grid that starts at the board's left edge and
+// ends at its top edge, so a camera that showed only the board would cut the
+// pieces there. The main camera therefore frames every place a piece's disc
+// can reach, with a strip below it for the progress dots; the dots and the
+// background grow with the view so that they keep their size on screen. The
+// board itself, and every place the practice computes on it, stay as they are:
+// its width is read from the board's own camera, which shows just the board.
+#pragma once
+
+#include "common/SceneKit.h"
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "game/practice/PracticeSkripta.h"
+
+namespace practice {
+
+class OkvirTable : public engine::Component {
+public:
+    /// Board units kept free below the board for the dots, and around it.
+    static constexpr float kTraka = 1.6f;
+    static constexpr float kMargina = 0.25f;
+
+    const PracticeSkripta* skripta = nullptr;
+    /// The board's own view (not drawn): y from -12.7 to 12.7, its right edge the board's.
+    const engine::Camera* kameraTable = nullptr;
+    /// The progress dots' row and its size at full scale.
+    engine::GameObject* napredak = nullptr;
+    engine::Vector2 napredakVelicina;
+    /// The background, sized to cover the board's own view.
+    engine::GameObject* pozadina = nullptr;
+
+    void Start() override { Uokviri(); }
+    void Update() override { Uokviri(); }
+
+    /// Everything a piece's drawn disc can cover, in world units.
+    kit::Area Domet() const;
+
+private:
+    void Uokviri();
+    engine::Camera* kamera = nullptr;
+};
+
+}  // namespace practice
