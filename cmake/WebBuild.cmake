@@ -1,7 +1,8 @@
 # The browser build of the game: faceoff.html + .js + .wasm + .data. The .data
 # file holds what the game reads from its folders on the desktop: the text
 # tables and settings (/assets), the pictures and sounds the asset generators
-# wrote in a native build (/generated, FACEOFF_WEB_GENERATED_DIR), and the
+# wrote in a native build (/generated, from FACEOFF_WEB_GENERATED_DIR, its
+# PNGs reduced to palettes by scripts/web-pictures.sh), and the
 # fonts, subset at build time to the characters the game can show (/fonts).
 # Only the game is built here: tests, benchmarks and tools run natively.
 set(FACEOFF_WEB_GENERATED_DIR "" CACHE PATH "The generated/ folder of a native build")
@@ -23,12 +24,21 @@ add_custom_command(OUTPUT ${web_fonts_stamp}
   COMMENT "Subsetting the fonts for the browser build")
 add_custom_target(web_fonts DEPENDS ${web_fonts_stamp})
 
-# The packed files: a change to any of them links the page again.
+# The generated pictures, reduced to palettes for the download.
 file(GLOB_RECURSE web_generated_inputs CONFIGURE_DEPENDS ${FACEOFF_WEB_GENERATED_DIR}/*)
+set(web_generated_dir ${CMAKE_BINARY_DIR}/generated)
+set(web_generated_stamp ${CMAKE_BINARY_DIR}/web-generated.stamp)
+add_custom_command(OUTPUT ${web_generated_stamp}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-pictures.sh ${FACEOFF_WEB_GENERATED_DIR} ${web_generated_dir} 4
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_generated_stamp}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web-pictures.sh ${web_generated_inputs}
+  COMMENT "Reducing the generated pictures for the browser build")
+
+# The packed files: a change to any of them links the page again.
 set(web_data_stamp ${CMAKE_BINARY_DIR}/web-data.stamp)
 add_custom_command(OUTPUT ${web_data_stamp}
   COMMAND ${CMAKE_COMMAND} -E touch ${web_data_stamp}
-  DEPENDS ${web_fonts_stamp} ${web_text_inputs} ${web_generated_inputs})
+  DEPENDS ${web_fonts_stamp} ${web_text_inputs} ${web_generated_stamp})
 add_custom_target(web_data DEPENDS ${web_data_stamp})
 add_dependencies(faceoff web_data)
 
@@ -39,7 +49,7 @@ target_link_options(faceoff PRIVATE
   -sMINIFY_HTML=0 -mtail-call -fexceptions
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${FACEOFF_WEB_GENERATED_DIR}@/generated"
+  "SHELL:--preload-file ${web_generated_dir}@/generated"
   "SHELL:--preload-file ${web_fonts_dir}@/fonts"
   "SHELL:--exclude-file *.stamp")
 

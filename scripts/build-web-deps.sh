@@ -33,7 +33,7 @@ as_root() {
 }
 
 # --- Debian packages --------------------------------------------------------
-packages=(emscripten chromium fonttools python3-fonttools python3-pil dpkg-dev nlohmann-json3-dev
+packages=(emscripten chromium fonttools python3-fonttools python3-pil pngquant dpkg-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Copies the native build's generated pictures and sounds for the browser
+# build's data file, with every PNG reduced to a palette by pngquant (quality
+# 75-95: the pictures are flat drawings, and this halves the download). A
+# picture pngquant cannot reduce within that quality stays as it was.
+#   web-pictures.sh GENERATED_DIR OUT_DIR [JOBS]
+set -euo pipefail
+src=$1
+out=$2
+jobs=${3:-4}
+rm -rf "$out"
+mkdir -p "$out"
+(cd "$src" && tar cf - --exclude='.*.stamp' .) | (cd "$out" && tar xf -)
+find "$out" -name '*.png' -print0 |
+  xargs -0 -r -P "$jobs" -n 16 sh -c 'pngquant --force --ext .png --quality=75-95 --speed 3 --skip-if-larger -- "$@" || true' _
+echo "web-pictures: $(du -sb "$src" | cut -f1) -> $(du -sb "$out" | cut -f1) bytes"
