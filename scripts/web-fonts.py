@@ -6,7 +6,7 @@ data file. This finds, with the build machine's fontconfig, the same faces the
 desktop picks (the families below, in the same order, regular and bold), keeps
 of each only the characters that the text tables under assets/ and the game's
 own string literals use (plus printable ASCII and the Arabic presentation forms
-that the Arabic shaping produces), and writes them with a manifest:
+that shaping gives those texts' letters), and writes them with a manifest:
 
   OUT/fonts.json  [{"family": ..., "file": ..., "bold": ..., "index": 0}, ...]
 
@@ -20,6 +20,7 @@ import json
 import os
 import subprocess
 import sys
+import unicodedata
 
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
@@ -31,12 +32,19 @@ FAMILIES = [
 ]
 BOLD_WEIGHT = 200  # fontconfig's FC_WEIGHT_BOLD
 
+# The Korean and Chinese faces come after the Japanese one, so they draw only
+# the labels of their own language's tables, which name them: they keep those
+# tables' characters (and every Hangul syllable the game has, for the Korean
+# face); the Japanese face keeps all the CJK characters, for everything else.
+OWN_TABLES = {
+    "Noto Sans CJK KR": ["Lokalizacija/Koreanski", "GdprLocalizations/ko"],
+    "Noto Sans CJK SC": ["Lokalizacija/Kineski", "GdprLocalizations/zh"],
+}
+HANGUL = [(0x1100, 0x1200), (0x3130, 0x3190), (0xAC00, 0xD7B0)]
+
 
 def used_characters(assets_dir, source_dir):
     chars = set(chr(c) for c in range(0x20, 0x7F))
-    # Arabic letters are drawn as their presentation forms after shaping.
-    chars |= set(chr(c) for c in range(0xFB50, 0xFE00))
-    chars |= set(chr(c) for c in range(0xFE70, 0xFF00))
     # Ellipsis, dashes, quotes and the like that text fitting or code may add.
     chars |= set("\u2026\u2013\u2014\u2018\u2019\u201c\u201d\u00a0\u00d7\u00f7\u2212\u2022\u00b7")
     roots = [(assets_dir, None), (os.path.join(source_dir, "src"), (".cpp", ".h"))]
@@ -47,7 +55,32 @@ def used_characters(assets_dir, source_dir):
                     continue
                 with open(os.path.join(folder, name), encoding="utf-8", errors="ignore") as f:
                     chars |= set(f.read())
+    # Arabic letters are drawn as the presentation forms that shaping gives
+    # them: the forms (and lam-alef ligatures) of the letters the texts have.
+    for cp in list(range(0xFB50, 0xFE00)) + list(range(0xFE70, 0xFF00)):
+        parts = unicodedata.decomposition(chr(cp)).split()
+        if len(parts) >= 2 and parts[0] in ("<initial>", "<medial>", "<final>", "<isolated>") and all(
+                chr(int(p, 16)) in chars for p in parts[1:]):
+            chars.add(chr(cp))
     return {ord(c) for c in chars if c.isprintable() or c == "\u00a0"}
+
+
+def read_chars(path):
+    with open(path, encoding="utf-8", errors="ignore") as f:
+        return {ord(c) for c in f.read()}
+
+
+def own_characters(family, assets_dir, wanted):
+    """The characters a face that draws only its own tables' labels needs; None: all of them."""
+    tables = OWN_TABLES.get(family)
+    if not tables:
+        return None
+    keep = set(range(0x20, 0x7F))
+    for t in tables:
+        keep |= read_chars(os.path.join(assets_dir, t))
+    if family.endswith("KR"):
+        keep |= {cp for cp in wanted if any(lo <= cp < hi for lo, hi in HANGUL)}
+    return keep & wanted
 
 
 def match(family, bold):
@@ -122,7 +155,7 @@ def main():
     for family, path, index, _ in faces:
         cmaps[(path, index)] = cmap_of(path, index)
         covered |= cmaps[(path, index)]
-    missing = sorted(cp for cp in wanted - covered if cp >= 0x80 and not (0xFB50 <= cp < 0xFF00))
+    missing = sorted(cp for cp in wanted - covered if cp >= 0x80)
     for cp in missing:
         family, path, index = fallback(cp)
         if (path, index) not in seen:
@@ -132,7 +165,8 @@ def main():
     manifest = []
     total = 0
     for family, path, index, bold in faces:
-        keep = wanted & cmaps[(path, index)]
+        own = own_characters(family, assets_dir, wanted)
+        keep = (own if own is not None else wanted) & cmaps[(path, index)]
         if not keep:
             continue
         name = out_name(family, path, bold)
