@@ -237,6 +237,14 @@ std::string FixedWrap(std::string_view text) {
     return ToUtf8(out);
 }
 
+bool HasArabic(std::string_view text) {
+    // Those letters are two-byte sequences starting with 0xd8 to 0xdb.
+    for (unsigned char c : text)
+        if (c >= 0xd8 && c <= 0xdb)
+            return true;
+    return false;
+}
+
 std::string ReverseText(std::string_view text) {
     icu::UnicodeString s =
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));

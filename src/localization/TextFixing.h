@@ -36,6 +36,8 @@ struct ShapeOptions {
     bool showTashkeel = false;  // keep the vowel marks
     bool hinduDigits = true;    // 0-9 become Arabic-Indic digits
 };
+/// True when the text holds a letter of the Arabic block (U+0600 to U+06FF).
+bool HasArabic(std::string_view text);
 /// Joins Arabic letters into their contextual forms and puts every line into
 /// visual order, so that a label drawing left to right shows it correctly.
 std::string ShapeArabic(std::string_view text, ShapeOptions options = {});

@@ -11,18 +11,10 @@ namespace {
 
 CustomAlertDialogAsHelper* current = nullptr;
 
-bool HasArabic(const std::string& text) {
-    // Arabic letters are encoded as two-byte sequences starting with 0xd8 to 0xdb (U+0600 to U+06FF).
-    for (unsigned char c : text)
-        if (c >= 0xd8 && c <= 0xdb)
-            return true;
-    return false;
-}
-
 void Put(engine::TextLabel* label, const std::string& text) {
     if (!label)
         return;
-    bool arabic = HasArabic(text);
+    bool arabic = localization::HasArabic(text);
     label->text = arabic ? localization::ShapeArabic(text) : text;
     label->rightToLeft = arabic;
 }

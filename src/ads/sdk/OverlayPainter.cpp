@@ -2,12 +2,42 @@
 // with one local unit per pixel.
 #include "ads/sdk/OverlayPainter.h"
 
+#include "localization/TextFixing.h"
+
 namespace ads::sdk {
+
+float overlay::ApproximateWidth(const std::string& text, float size) {
+    float width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+        // From U+1100 on (0xe1 0x84 and above), counting symbols there as wide too.
+        bool below1100 =
+            c == 0xe0 || (c == 0xe1 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0x84);
+        bool wide = length >= 3 && !below1100;
+        width += (wide ? 1.0f : 0.6f) * size;
+        i += length;
+    }
+    return width;
+}
 
 engine::TextLabel& LabelPool::Slot(std::size_t index) {
     while (labels.size() <= index)
         labels.emplace_back();
-    return labels[index];
+    return labels[index].label;
+}
+
+const std::string& LabelPool::Readable(std::size_t index, const std::string& text) {
+    Slot(index);
+    Entry& e = labels[index];
+    if (!e.prepared || e.source != text) {
+        bool arabic = localization::HasArabic(text);
+        e.readable = arabic ? localization::ShapeArabic(text) : text;
+        e.label.rightToLeft = arabic;
+        e.source = text;
+        e.prepared = true;
+    }
+    return e.readable;
 }
 
 OverlayPainter::OverlayPainter(engine::RenderList& l, LabelPool& p)

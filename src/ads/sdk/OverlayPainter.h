@@ -42,15 +42,33 @@ inline bool IsPress(engine::InputEventType t) {
 inline bool IsRelease(engine::InputEventType t) {
     return t == engine::InputEventType::PointerUp || t == engine::InputEventType::FingerUp;
 }
+/// About how wide `text` draws at `size` pixels a line: the painter cannot
+/// measure, so a box that must hold one short word (a badge) takes this, with
+/// characters of the wide scripts (CJK, kana, Hangul) a full size and others 0.6.
+float ApproximateWidth(const std::string& text, float size);
+/// A box width of at least `least` that holds `text` with `padding` on each side.
+inline float FitWidth(const std::string& text, float size, float least, float padding) {
+    float need = ApproximateWidth(text, size) + 2 * padding;
+    return need > least ? need : least;
+}
 }  // namespace overlay
 
 class LabelPool {
 public:
     /// The label of slot `index`, made on first use.
     engine::TextLabel& Slot(std::size_t index);
+    /// `text` made ready for slot `index`, for a text a player reads in their
+    /// language: Arabic is joined and put in visual order, and the label drawn
+    /// right to left, as every service label is. Kept until the slot's text changes.
+    const std::string& Readable(std::size_t index, const std::string& text);
 
 private:
-    std::deque<engine::TextLabel> labels;
+    struct Entry {
+        engine::TextLabel label;
+        bool prepared = false;
+        std::string source, readable;
+    };
+    std::deque<Entry> labels;
 };
 
 class OverlayPainter {

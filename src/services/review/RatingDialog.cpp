@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "localization/TextFixing.h"
-
 namespace services::review {
 namespace {
 using ads::sdk::PixelRect;
@@ -22,26 +20,10 @@ const Color kGold = Color::Hex(0xfbbc04);
 const Color kUnlit = Color::Hex(0xdadce0);
 const Color kDisabled = Color::Hex(0xe8eaed);
 
-bool HasArabic(const std::string& text) {
-    for (unsigned char c : text)
-        if (c >= 0xd8 && c <= 0xdb)
-            return true;
-    return false;
-}
-
 enum Slot : std::size_t { kTitleText, kSubmitText, kNotNowText, kFirstStar };
 }  // namespace
 
 void RatingDialog::Open(RatingDialogTexts texts, std::function<void(int)> onAnswer) {
-    // Arabic is drawn in joined letters and right to left, as every service label is.
-    const bool rtl[] = {HasArabic(texts.title), HasArabic(texts.submit), HasArabic(texts.notNow)};
-    std::string* all[] = {&texts.title, &texts.submit, &texts.notNow};
-    const std::size_t slots[] = {kTitleText, kSubmitText, kNotNowText};
-    for (int i = 0; i < 3; ++i) {
-        labels.Slot(slots[i]).rightToLeft = rtl[i];
-        if (rtl[i])
-            *all[i] = localization::ShapeArabic(*all[i]);
-    }
     open = Open_{std::move(texts), std::move(onAnswer)};
     pressed = kNone;
 }
@@ -148,8 +130,8 @@ void RatingDialog::Draw(engine::RenderList& list) const {
     p.Rect(k, kCard, 40 * u);
     float top = k.y + k.h;
     float starsTop = l.stars[0].y + l.stars[0].h;
-    p.Text(kTitleText, open->texts.title, {k.x + k.w * 0.5f, (top + starsTop) * 0.5f}, 60 * u, kInk, true,
-           k.w - 120 * u);
+    p.Text(kTitleText, labels.Readable(kTitleText, open->texts.title),
+           {k.x + k.w * 0.5f, (top + starsTop) * 0.5f}, 60 * u, kInk, true, k.w - 120 * u);
     for (int i = 0; i < 5; ++i) {
         const PixelRect& s = l.stars[i];
         bool lit = i < open->stars;
@@ -158,10 +140,11 @@ void RatingDialog::Draw(engine::RenderList& list) const {
     }
     bool canSubmit = open->stars > 0;
     p.Rect(l.submit, Held(canSubmit ? kBlue : kDisabled, pressed == kSubmit && canSubmit), 24 * u);
-    p.Text(kSubmitText, open->texts.submit, l.submit.Centre(), 48 * u,
+    p.Text(kSubmitText, labels.Readable(kSubmitText, open->texts.submit), l.submit.Centre(), 48 * u,
            canSubmit ? Color::White() : Color::Hex(0x9aa0a6), true, l.submit.w - 40 * u);
     p.Rect(l.notNow, Held(kCard, pressed == kNotNow), 24 * u);
-    p.Text(kNotNowText, open->texts.notNow, l.notNow.Centre(), 48 * u, kBlue, true, l.notNow.w - 40 * u);
+    p.Text(kNotNowText, labels.Readable(kNotNowText, open->texts.notNow), l.notNow.Centre(), 48 * u, kBlue,
+           true, l.notNow.w - 40 * u);
 }
 
 }  // namespace services::review
