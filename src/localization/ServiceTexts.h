@@ -24,5 +24,24 @@ inline constexpr int kQuit = 9;
 inline constexpr int kRateTitle = 10;
 inline constexpr int kRateSubmit = 11;
 inline constexpr int kRateNotNow = 12;
+// The simulated ad network's test ads. `{0}` and `{1}` stand for values the overlay fills in.
+inline constexpr int kTestAd = 13;
+inline constexpr int kTestAdNote = 14;
+inline constexpr int kRewardIn = 15;
+inline constexpr int kRewardEarned = 16;
+inline constexpr int kAdUnit = 17;
+inline constexpr int kInterstitial = 18;
+inline constexpr int kRewarded = 19;
+inline constexpr int kAppOpen = 20;
+inline constexpr int kBanner = 21;
+inline constexpr int kAdaptive = 22;
+// The simulated consent module's form.
+inline constexpr int kPrivacyTitle = 23;
+inline constexpr int kPrivacyBody = 24;
+inline constexpr int kConsentFormNote = 25;
+inline constexpr int kConsent = 26;
+inline constexpr int kNoConsent = 27;
+/// The native interstitial's badge.
+inline constexpr int kAdBadge = 28;
 
 }  // namespace localization::service

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "ads/native/NativeInterstitialController.h"
+#include "localization/LocalizationManager.h"
+#include "localization/ServiceTexts.h"
 
 namespace ads {
 namespace {
@@ -124,8 +126,10 @@ void NativeInterstitialLayer::Frame(std::vector<engine::InputEvent>& events, dou
                                     int screenWidth, int screenHeight) {
     width = screenWidth;
     height = screenHeight;
-    if (!owner.Shown())
+    if (!owner.Shown()) {
+        badge.clear();
         return;
+    }
     for (const auto& e : events) {
         if (e.type == InputEventType::PointerDown || e.type == InputEventType::FingerDown)
             owner.Press(HitTest(e.x, e.y));
@@ -139,6 +143,8 @@ void NativeInterstitialLayer::Frame(std::vector<engine::InputEvent>& events, dou
 void NativeInterstitialLayer::Draw(engine::RenderList& list) const {
     if (!owner.Shown())
         return;
+    if (badge.empty())
+        badge = localization::LocalizationManager::ServiceText(localization::service::kAdBadge);
     sdk::OverlayPainter p(list, labels);
     Layout l = Lay(list.screenWidth, list.screenHeight);
     const float u = l.unit;
@@ -147,8 +153,11 @@ void NativeInterstitialLayer::Draw(engine::RenderList& list) const {
     p.Rect({0, 0, static_cast<float>(list.screenWidth), static_cast<float>(list.screenHeight)},
            Color(kBackdrop.r, kBackdrop.g, kBackdrop.b, 0.95f));
     p.Rect(l.card, kCard, 36 * u);
-    p.Rect(l.badge, kBadge, 12 * u);
-    p.Text(kBadgeText, "Ad", l.badge.Centre(), 34 * u, kInk, true);
+    const std::string& badgeText = labels.Readable(kBadgeText, badge);
+    sdk::PixelRect badgeBox = l.badge;
+    badgeBox.w = sdk::overlay::FitWidth(badgeText, 34 * u, badgeBox.w, 18 * u);
+    p.Rect(badgeBox, kBadge, 12 * u);
+    p.Text(kBadgeText, badgeText, badgeBox.Centre(), 34 * u, kInk, true);
     p.Circle(l.adChoices.Centre(), l.adChoices.w * 0.5f, Held(Color::Hex(0x4285f4), held(Ctl::kAdChoices)));
     p.Text(kAdChoicesText, "i", l.adChoices.Centre(), 36 * u, Color::White(), true);
     p.Circle(l.x.Centre(), l.x.w * 0.5f, Held(kCloseBack, held(Ctl::kXButton)));

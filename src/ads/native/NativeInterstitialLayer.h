@@ -1,5 +1,5 @@
 // How the native interstitial looks on screen: a dark backdrop, a white card
-// with the "Ad" badge and the ad-choices mark, the logo and title, the big
+// with the "Ad" badge (a service text) and the ad-choices mark, the logo and title, the big
 // image fitted into its box, the description, the call-to-action button and
 // two close buttons. Everything is placed from the window's edges in one
 // unit (a 1080th of the shorter side) and the dialog's box is scaled to fit,
@@ -46,6 +46,8 @@ private:
     NativeInterstitialController& owner;
     int width = 1080, height = 1920;
     mutable sdk::LabelPool labels;
+    /// The badge's text, read from the service texts each time the dialog appears.
+    mutable std::string badge;
 };
 
 }  // namespace ads

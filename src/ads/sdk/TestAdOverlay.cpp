@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "localization/LocalizationManager.h"
+#include "localization/ServiceTexts.h"
+
 namespace ads::sdk {
 namespace {
 using engine::Color;
@@ -23,6 +26,30 @@ using overlay::kInk;
 using overlay::kMuted;
 
 const Color kFaint = Color::Hex(0x9aa0a6);
+
+namespace service = localization::service;
+
+std::string Text(int entry) {
+    return localization::LocalizationManager::ServiceText(entry);
+}
+
+/// `pattern` with "{0}" and "{1}" replaced by the values.
+std::string Fill(std::string pattern, const std::string& first, const std::string& second = {}) {
+    for (auto [mark, value] : {std::pair<const char*, const std::string*>{"{0}", &first}, {"{1}", &second}})
+        if (auto at = pattern.find(mark); at != std::string::npos)
+            pattern.replace(at, 3, *value);
+    return pattern;
+}
+
+std::string KindText(const std::string& kind) {
+    if (kind == "Interstitial")
+        return Text(service::kInterstitial);
+    if (kind == "Rewarded")
+        return Text(service::kRewarded);
+    if (kind == "App open")
+        return Text(service::kAppOpen);
+    return kind;
+}
 
 Color NetworkColour(const std::string& network) {
     return network == "Yandex" ? Color::Hex(0xfc3f1d) : kBlue;
@@ -49,6 +76,12 @@ enum Slot : std::size_t {
 void TestAdOverlay::OpenFullScreen(TestAdSpec spec, std::function<void()> onReward,
                                    std::function<void()> onClosed) {
     fullScreen = FullScreen{std::move(spec), std::move(onReward), std::move(onClosed)};
+    fullScreen->badge = Text(service::kTestAd);
+    fullScreen->kind = KindText(fullScreen->spec.kind);
+    fullScreen->note = Text(service::kTestAdNote);
+    fullScreen->rewardIn = Text(service::kRewardIn);
+    fullScreen->rewardEarned = Text(service::kRewardEarned);
+    fullScreen->unit = Fill(Text(service::kAdUnit), fullScreen->spec.adUnitId);
     pressed = Target::None;
 }
 
@@ -69,7 +102,12 @@ std::optional<Vector2> TestAdOverlay::CloseButtonPoint() const {
 }
 
 int TestAdOverlay::AddBanner(std::string network, std::string adUnitId, AdSize size) {
+    std::string shownSize = size.adaptive ? Text(service::kAdaptive)
+                                          : std::to_string(size.width) + " x " + std::to_string(size.height);
+    std::string caption = Fill(Text(service::kBanner), network, shownSize);
     banners.push_back({nextBanner, std::move(network), std::move(adUnitId), size});
+    banners.back().badge = Text(service::kTestAd);
+    banners.back().caption = std::move(caption);
     return nextBanner++;
 }
 
@@ -115,6 +153,11 @@ std::optional<PixelRect> TestAdOverlay::BannerRect(int id) const {
 
 void TestAdOverlay::OpenConsentForm(std::function<void(bool)> onChoice) {
     consentForm = ConsentForm{std::move(onChoice)};
+    consentForm->title = Text(service::kPrivacyTitle);
+    consentForm->body = Text(service::kPrivacyBody);
+    consentForm->note = Text(service::kConsentFormNote);
+    consentForm->consent = Text(service::kConsent);
+    consentForm->noConsent = Text(service::kNoConsent);
     pressed = Target::None;
 }
 
@@ -230,14 +273,20 @@ void TestAdOverlay::Draw(engine::RenderList& list) const {
         float d = std::max(1.0f, r->h / 50.0f);
         p.Rect({r->x, r->y, r->w, r->h}, Color::Hex(0xdadce0));
         p.Rect({r->x + d, r->y + d, r->w - 2 * d, r->h - 2 * d}, Color::Hex(0xf8f9fa));
+        const std::string& badgeText = labels.Readable(slot, b.badge);
         PixelRect badge{r->x + 6 * d, r->y + r->h * 0.5f - 9 * d, 52 * d, 18 * d};
+        badge.w = overlay::FitWidth(badgeText, 11 * d, badge.w, 2 * d);
         p.Rect(badge, kBadge, 3 * d);
-        p.Text(slot++, "Test Ad", badge.Centre(), 11 * d, kInk, true);
-        std::string size = b.size.adaptive
-                               ? "adaptive"
-                               : std::to_string(b.size.width) + " x " + std::to_string(b.size.height);
-        p.Text(slot++, b.network + " banner (" + size + ")",
-               {r->x + r->w * 0.5f + 30 * d, r->y + r->h * 0.5f}, 14 * d, kMuted, false);
+        p.Text(slot++, badgeText, badge.Centre(), 11 * d, kInk, true);
+        // The caption stands a little right of the middle, or in the middle of
+        // what a badge that had to grow leaves free; it wraps within that room.
+        float right = r->x + r->w, afterBadge = badge.x + badge.w + 6 * d;
+        float centre = r->x + r->w * 0.5f + 30 * d;
+        if (badge.w > 52 * d)
+            centre = std::max(centre, (afterBadge + right) * 0.5f);
+        p.Text(slot, labels.Readable(slot, b.caption), {centre, r->y + r->h * 0.5f}, 14 * d, kMuted, false,
+               2 * std::min(centre - afterBadge, right - centre) - 6 * d);
+        ++slot;
     }
     if (fullScreen)
         DrawFullScreen(p, l);
@@ -251,8 +300,11 @@ void TestAdOverlay::DrawFullScreen(const OverlayPainter& p, const Layout& l) con
     float W = static_cast<float>(width), H = static_cast<float>(height);
     // Nearly opaque: the game under it is only a shadow, as under a real interstitial.
     p.Rect({0, 0, W, H}, Color(kBackdrop.r, kBackdrop.g, kBackdrop.b, 0.95f));
-    p.Rect(l.badge, kBadge, 12 * u);
-    p.Text(kBadgeText, "Test Ad", l.badge.Centre(), 40 * u, kInk, true);
+    const std::string& badgeText = labels.Readable(kBadgeText, ad.badge);
+    PixelRect badge = l.badge;
+    badge.w = overlay::FitWidth(badgeText, 40 * u, badge.w, 24 * u);
+    p.Rect(badge, kBadge, 12 * u);
+    p.Text(kBadgeText, badgeText, badge.Centre(), 40 * u, kInk, true);
 
     Vector2 c = l.close.Centre();
     bool closable = CanClose();
@@ -268,17 +320,18 @@ void TestAdOverlay::DrawFullScreen(const OverlayPainter& p, const Layout& l) con
     float top = k.y + k.h;
     p.Text(kNetworkText, ad.spec.network, {k.x + k.w * 0.5f, top - k.h * 0.22f}, 120 * u,
            NetworkColour(ad.spec.network), true);
-    p.Text(kKindText, ad.spec.kind, {k.x + k.w * 0.5f, top - k.h * 0.40f}, 64 * u, kInk, true);
-    p.Text(kNoteText, "This is a test ad from the simulated network. Nothing here is for sale.",
-           {k.x + k.w * 0.5f, top - k.h * 0.58f}, 40 * u, kMuted, false, k.w - 120 * u);
+    p.Text(kKindText, labels.Readable(kKindText, ad.kind), {k.x + k.w * 0.5f, top - k.h * 0.40f}, 64 * u,
+           kInk, true);
+    p.Text(kNoteText, labels.Readable(kNoteText, ad.note), {k.x + k.w * 0.5f, top - k.h * 0.58f}, 40 * u,
+           kMuted, false, k.w - 120 * u);
     if (ad.spec.rewardSeconds > 0) {
         std::string line =
-            ad.rewarded ? "Reward earned" : "Reward in " + std::to_string(CountdownShown()) + " s";
-        p.Text(kRewardText, line, {k.x + k.w * 0.5f, top - k.h * 0.80f}, 52 * u,
+            ad.rewarded ? ad.rewardEarned : Fill(ad.rewardIn, std::to_string(CountdownShown()));
+        p.Text(kRewardText, labels.Readable(kRewardText, line), {k.x + k.w * 0.5f, top - k.h * 0.80f}, 52 * u,
                ad.rewarded ? Color::Hex(0x188038) : kInk, true);
     }
-    p.Text(kUnitText, "Ad unit " + ad.spec.adUnitId, {W * 0.5f, std::max(k.y * 0.5f, 30 * u)}, 30 * u, kFaint,
-           false, W - 64 * u);
+    p.Text(kUnitText, labels.Readable(kUnitText, ad.unit), {W * 0.5f, std::max(k.y * 0.5f, 30 * u)}, 30 * u,
+           kFaint, false, W - 64 * u);
 }
 
 void TestAdOverlay::DrawConsent(const OverlayPainter& p, const Layout& l) const {
@@ -289,17 +342,18 @@ void TestAdOverlay::DrawConsent(const OverlayPainter& p, const Layout& l) const 
     p.Rect(k, kCard, 40 * u);
     float top = k.y + k.h;
     float buttonsTop = l.consent.y + l.consent.h;
-    p.Text(kConsentTitle, "Your privacy", {k.x + k.w * 0.5f, top - 110 * u}, 72 * u, kInk, true);
-    p.Text(kConsentBody,
-           "Face-Off Math and its ad partners would like to use data from this device to choose the ads "
-           "you see. You can change your choice at any time in the settings.",
-           {k.x + k.w * 0.5f, top - 300 * u}, 42 * u, kMuted, false, k.w - 120 * u);
-    p.Text(kConsentCaption, "Test consent form (simulated network)", {k.x + k.w * 0.5f, buttonsTop + 44 * u},
+    const ConsentForm& f = *consentForm;
+    p.Text(kConsentTitle, labels.Readable(kConsentTitle, f.title), {k.x + k.w * 0.5f, top - 110 * u}, 72 * u,
+           kInk, true, k.w - 120 * u);
+    p.Text(kConsentBody, labels.Readable(kConsentBody, f.body), {k.x + k.w * 0.5f, top - 300 * u}, 42 * u,
+           kMuted, false, k.w - 120 * u);
+    p.Text(kConsentCaption, labels.Readable(kConsentCaption, f.note), {k.x + k.w * 0.5f, buttonsTop + 44 * u},
            30 * u, kFaint);
     p.Rect(l.consent, Held(kBlue, pressed == Target::Consent), 24 * u);
-    p.Text(kConsentYes, "Consent", l.consent.Centre(), 48 * u, Color::White(), true);
+    p.Text(kConsentYes, labels.Readable(kConsentYes, f.consent), l.consent.Centre(), 48 * u, Color::White(),
+           true);
     p.Rect(l.noConsent, Held(Color::Hex(0xe8eaed), pressed == Target::NoConsent), 24 * u);
-    p.Text(kConsentNo, "Do not consent", l.noConsent.Centre(), 48 * u, kBlue, true);
+    p.Text(kConsentNo, labels.Readable(kConsentNo, f.noConsent), l.noConsent.Centre(), 48 * u, kBlue, true);
 }
 
 }  // namespace ads::sdk

@@ -57,20 +57,24 @@ public:
     void Draw(engine::RenderList& list) const override;
 
 private:
+    // The texts each part shows, from the service-text tables when it opens.
     struct FullScreen {
         TestAdSpec spec;
         std::function<void()> onReward, onClosed;
         double elapsed = 0;
         bool rewarded = false;
+        std::string badge, kind, note, rewardIn, rewardEarned, unit;
     };
     struct Banner {
         int id;
         std::string network, adUnitId;
         AdSize size;
         bool loaded = false, visible = false;
+        std::string badge, caption;
     };
     struct ConsentForm {
         std::function<void(bool)> onChoice;
+        std::string title, body, note, consent, noConsent;
     };
     enum class Target { None, Close, Consent, NoConsent };
 
