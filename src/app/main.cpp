@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
         backend::SdlOptions options;
         options.width = cl->windowWidth;
         options.height = cl->windowHeight;
+        options.dataDir = dataDir;
+        options.firstScene = cl->scene.empty() ? app::FirstScene() : cl->scene;
         backend = backend::CreateSdlBackend(options, error);
         if (!backend) {
             std::fprintf(stderr,

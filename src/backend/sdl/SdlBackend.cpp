@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/FontRecord.h"
 #include "backend/sdl/FrameSnapshot.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlAudio.h"
@@ -78,14 +79,18 @@ void RunJobs(const std::vector<std::function<void(int)>>& jobs, unsigned workers
 class SdlBackend : public engine::Backend {
 public:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync, bool redrawEveryFrame,
-               std::unique_ptr<FontLibrary> fonts)
+               std::unique_ptr<FontLibrary> fonts, std::string fontRecord)
         : context{window, renderer},
           window(window),
           renderer(renderer),
           vsync(vsync),
           redrawEveryFrame(redrawEveryFrame),
+          fontRecord(std::move(fontRecord)),
+          fontLibrary(fonts.get()),
           sprites(renderer),
           text(renderer, std::move(fonts)) {
+        if (!this->fontRecord.empty())
+            fontLibrary->StartRecording();
         UpdateGeometry();
         last = SDL_GetPerformanceCounter();
     }
@@ -143,6 +148,8 @@ public:
             shown.Remember(list);
             mustRedraw = false;
             CheckVsync();
+            if (!framePresented && !fontRecord.empty())
+                SaveFontRecord(fontRecord, fontLibrary->StopRecording());
             framePresented = true;
         }
         sprites.EndFrame();
@@ -437,6 +444,8 @@ private:
     SDL_Renderer* renderer;
     bool vsync;
     bool redrawEveryFrame;
+    std::string fontRecord;
+    FontLibrary* fontLibrary;  // owned by `text`
     bool vsyncWorks = true;
     int fastPresents = 0;
     Uint64 lastPresent = 0;
@@ -473,7 +482,9 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    // Fonts are found and opened, and the icon is read, while the window and the GL driver start.
+    // Fonts are found and opened, the first frame's as the last start noted them, and the icon is
+    // read, while the window and the GL driver start.
+    std::string fontRecord = FontRecordPath(options.dataDir, options.firstScene);
     std::unique_ptr<FontLibrary> fonts;
     bool ttfReady = false;
     std::string iconFile = options.icon.empty() ? "" : engine::Resources::ResolveTexture(options.icon);
@@ -483,7 +494,7 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
         ttfReady = TTF_Init() == 0;
         fonts = std::make_unique<FontLibrary>();
         if (ttfReady)
-            fonts->WarmUp();
+            fonts->WarmUp(LoadFontRecord(fontRecord));
         if (!iconFile.empty())
             icon.reset(SpriteTextures::Decode(iconFile, iconError));
     });
@@ -527,7 +538,8 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
                              "); text is not drawn");
     engine::Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on the " +
                       (info.name ? info.name : "unknown") + " renderer" + (vsync ? " with vsync" : ""));
-    return std::make_unique<SdlBackend>(window, renderer, vsync, options.redrawEveryFrame, std::move(fonts));
+    return std::make_unique<SdlBackend>(window, renderer, vsync, options.redrawEveryFrame, std::move(fonts),
+                                        ttfReady ? fontRecord : "");
 }
 
 }  // namespace backend

@@ -25,7 +25,7 @@ struct Piece {
     int style = TTF_STYLE_NORMAL;
     engine::Color color;
     float scale = 1;
-    TTF_Font* font = nullptr;
+    OpenedFont* font = nullptr;
     int width = 0;
 };
 
@@ -49,30 +49,8 @@ bool IsCombining(char32_t c) {
            c == 0x200D || c == 0x200C;
 }
 
-/// Tells HarfBuzz the script of scripts that need shaping (Devanagari conjuncts, Thai marks);
-/// Arabic arrives already shaped, so it is left alone.
-void SetScript(TTF_Font* font, const std::u32string& text) {
-    const char* script = "Zzzz";
-    for (char32_t c : text) {
-        if (c >= 0x0900 && c <= 0x097F) {
-            script = "Deva";
-            break;
-        }
-        if (c >= 0x0E00 && c <= 0x0E7F) {
-            script = "Thai";
-            break;
-        }
-    }
-    TTF_SetFontScriptName(font, script);
-}
-
-int Measure(TTF_Font* font, const std::u32string& text) {
-    int w = 0, h = 0;
-    if (font && !text.empty()) {
-        SetScript(font, text);
-        TTF_SizeUTF8(font, EncodeUtf8(text).c_str(), &w, &h);
-    }
-    return w;
+int Measure(OpenedFont* font, const std::u32string& text) {
+    return font ? font->Width(text) : 0;
 }
 
 void MeasureAtom(Atom& a) {
@@ -299,7 +277,7 @@ const TextImage* TextRenderer::Render(const engine::TextLabel& label, engine::Co
     int step = SizeStep(linePixels);
     std::string key = KeyOf(label, color, step);
     auto it = cache.find(key);
-    Entry& e = it != cache.end() ? it->second : Add(key, Layout(label, color, step, 0));
+    Entry& e = it != cache.end() ? it->second : Add(key, Layout(label, color, step));
     e.lastUsed = frame;
     return e.image.texture ? &e.image : nullptr;
 }
@@ -319,7 +297,7 @@ void TextRenderer::Queue(const engine::TextLabel& label, engine::Color color, fl
 
 void TextRenderer::AddJobs(std::vector<std::function<void(int slot)>>& jobs) {
     for (Pending& p : pending)
-        jobs.push_back([this, &p](int slot) { p.pixels = Layout(*p.label, p.color, p.step, slot); });
+        jobs.push_back([this, &p](int) { p.pixels = Layout(*p.label, p.color, p.step); });
 }
 
 void TextRenderer::Upload() {
@@ -344,8 +322,8 @@ TextRenderer::Entry& TextRenderer::Add(const std::string& key, const Pixels& pix
     return e;
 }
 
-TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine::Color color, int linePixels,
-                                          int slot) {
+TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine::Color color,
+                                          int linePixels) {
     float perPoint = fonts->LineHeightPerPoint();
     bool outlined = label.outlineColor.a > 0;
     int outline = outlined ? std::max(1, static_cast<int>(std::lround(linePixels * 0.06f))) : 0;
@@ -385,7 +363,7 @@ TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine
                 p.style = style;
                 p.color = c;
                 p.scale = span.sizeScale;
-                p.font = fonts->Open(face, point, style, 0, slot);
+                p.font = fonts->Open(face, point, style, 0);
                 a.pieces.push_back(p);
             }
             a.pieces.back().text.push_back(cp);
@@ -416,15 +394,14 @@ TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine
 
     Buffer buffer(w, h);
     const FontFace* mainFace = fonts->FaceFor(U'A', false, label.font);
-    SDL_Color white{255, 255, 255, 255};
     for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Line& line = lines[i];
             float lineHeight = static_cast<float>(linePixels) * line.scale;
             int linePoint = std::max(1, static_cast<int>(std::lround(lineHeight / perPoint)));
-            TTF_Font* metrics = fonts->Open(mainFace, linePoint, 0, 0, slot);
-            int ascent = metrics ? TTF_FontAscent(metrics) : linePoint;
-            int descent = metrics ? TTF_FontDescent(metrics) : 0;
+            OpenedFont* metrics = fonts->Open(mainFace, linePoint, 0, 0);
+            int ascent = metrics ? metrics->Ascent() : linePoint;
+            int descent = metrics ? metrics->Descent() : 0;
             float baseline = static_cast<float>(pad) + tops[i] +
                              (lineHeight - static_cast<float>(ascent - descent)) * 0.5f +
                              static_cast<float>(ascent);
@@ -437,20 +414,16 @@ TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine
                 for (const Piece& p : a->pieces) {
                     if (!p.font || p.text.empty())
                         continue;
-                    std::string utf8 = EncodeUtf8(p.text);
-                    int y = static_cast<int>(std::lround(baseline)) - TTF_FontAscent(p.font);
+                    int y = static_cast<int>(std::lround(baseline)) - p.font->Ascent();
                     if (pass == 0) {
                         int point =
                             std::max(1, static_cast<int>(std::lround(linePixels * p.scale / perPoint)));
-                        TTF_Font* of = fonts->Open(p.face, point, p.style, outline, slot);
-                        if (of)
-                            SetScript(of, p.text);
-                        SDL_Surface* s = of ? TTF_RenderUTF8_Blended(of, utf8.c_str(), white) : nullptr;
+                        OpenedFont* of = fonts->Open(p.face, point, p.style, outline);
+                        SDL_Surface* s = of ? of->Render(p.text) : nullptr;
                         buffer.Blend(s, x - outline, y - outline, label.outlineColor);
                         SDL_FreeSurface(s);
                     } else {
-                        SetScript(p.font, p.text);
-                        SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, utf8.c_str(), white);
+                        SDL_Surface* s = p.font->Render(p.text);
                         buffer.Blend(s, x, y, p.color);
                         SDL_FreeSurface(s);
                     }

@@ -4,7 +4,7 @@
 // the glyphs. Textures are cached by content and pixel size; sizes are rounded
 // up to steps so a label that scales smoothly is not re-rendered every frame.
 // A frame's new labels can be queued first and laid out on worker threads,
-// each with its own font slot; the upload stays on the drawing thread.
+// which share the fonts; the upload stays on the drawing thread.
 #pragma once
 
 #include <SDL.h>
@@ -44,8 +44,8 @@ public:
     void EndFrame();
     /// Asks for a label that Render will be called for this frame, with the same arguments.
     void Queue(const engine::TextLabel& label, engine::Color color, float linePixels);
-    /// The layout work of everything queued; a job runs on one thread, which passes its own
-    /// `slot` (numbered from 0; slot 0 is also the drawing thread's).
+    /// The layout work of everything queued; jobs may run on several threads at once (each passes
+    /// its own slot number, which text layout does not need).
     void AddJobs(std::vector<std::function<void(int slot)>>& jobs);
     /// Turns the finished jobs into textures (on the drawing thread).
     void Upload();
@@ -73,7 +73,7 @@ private:
         Pixels pixels;
     };
     static std::string KeyOf(const engine::TextLabel& label, engine::Color color, int step);
-    Pixels Layout(const engine::TextLabel& label, engine::Color color, int linePixels, int slot);
+    Pixels Layout(const engine::TextLabel& label, engine::Color color, int linePixels);
     Entry& Add(const std::string& key, const Pixels& pixels);
 
     SDL_Renderer* renderer;

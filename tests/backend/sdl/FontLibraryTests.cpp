@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace backend;
 
 namespace {
@@ -33,9 +36,9 @@ TEST_F(Fonts, EachScriptHasAFaceWithItsGlyphs) {
     for (const Case& c : cases) {
         const FontFace* face = library->FaceFor(c.cp, false, "");
         ASSERT_NE(face, nullptr) << c.script;
-        TTF_Font* font = library->Open(face, 24, TTF_STYLE_NORMAL, 0);
+        OpenedFont* font = library->Open(face, 24, TTF_STYLE_NORMAL, 0);
         ASSERT_NE(font, nullptr) << c.script << " " << face->file;
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, c.cp)) << c.script << " drawn with " << face->family;
+        EXPECT_TRUE(font->Provides(c.cp)) << c.script << " drawn with " << face->family;
     }
 }
 
@@ -50,4 +53,29 @@ TEST_F(Fonts, BoldAndHintedFamiliesFallBackWhenTheyLackAGlyph) {
     ASSERT_NE(unknown, nullptr);
     EXPECT_NE(unknown->family, "No Such Family 123");
     EXPECT_GT(library->LineHeightPerPoint(), 0.9f);
+}
+
+TEST_F(Fonts, EachSizeOpensOnceAndIsSharedByEveryThread) {
+    const FontFace* face = library->FaceFor(U'A', false, "");
+    ASSERT_NE(face, nullptr);
+    constexpr int kThreads = 8;
+    OpenedFont* seen[kThreads] = {};
+    int widths[kThreads] = {};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            seen[i] = library->Open(face, 24, TTF_STYLE_NORMAL, 0);
+            widths[i] = seen[i] ? seen[i]->Width(U"Face-Off Math") : -1;
+        });
+    for (auto& t : threads)
+        t.join();
+    ASSERT_NE(seen[0], nullptr);
+    for (int i = 1; i < kThreads; ++i) {
+        EXPECT_EQ(seen[i], seen[0]) << "thread " << i;
+        EXPECT_EQ(widths[i], widths[0]) << "thread " << i;
+    }
+    OpenedFont* larger = library->Open(face, 48, TTF_STYLE_NORMAL, 0);
+    ASSERT_NE(larger, nullptr);
+    EXPECT_NE(larger, seen[0]);
+    EXPECT_GT(larger->Width(U"Face-Off Math"), widths[0]);
 }
