@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "game/composer/ComposerNames.h"
 #include "game/composer/GlavnaSkripta.h"
+#include "game/shared/NumberedFile.h"
 #include "game/shared/PrefKeys.h"
 
 namespace composer {
@@ -103,13 +104,7 @@ engine::Routine GlavnaSkripta::Podeli(std::string prefix, std::string method, bo
     co_await InterfejsOnOff(0);
     if (wallpaper)
         SetCameraSize(kWallpaperCameraSize);
-    const std::string folder = engine::Application::DataPath();
-    std::string path;
-    for (int n = 0;; ++n) {
-        path = folder + "/" + prefix + std::to_string(n) + ".png";
-        if (!Exists(path))
-            break;
-    }
+    const std::string path = shared::NextNumberedFile(engine::Application::DataPath(), prefix);
     captureFailed = false;
     co_await Slikaj(path);
 

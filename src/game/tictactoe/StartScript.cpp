@@ -1,7 +1,6 @@
 #include "game/tictactoe/StartScript.h"
 
 #include <charconv>
-#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -10,6 +9,7 @@
 #include "engine/Scene.h"
 #include "game/shared/AskKomunikacija.h"
 #include "game/shared/Komunikacija.h"
+#include "game/shared/NumberedFile.h"
 #include "game/tictactoe/Manager.h"
 #include "game/tictactoe/Statistika.h"
 #include "game/tictactoe/TicTacToeNames.h"
@@ -217,18 +217,12 @@ engine::Routine StartScript::PodeliTablu() {
         co_return;
     }
     // A new numbered file each time: earlier pictures are never overwritten.
-    std::filesystem::path path;
-    std::error_code ec;
-    for (int n = 0; n < 100000; ++n) {
-        path = std::filesystem::path(folder) / (kSlikaTablePrefix + std::to_string(n) + ".png");
-        if (!std::filesystem::exists(path, ec))
-            break;
-    }
-    if (!engine::Screen::CaptureScreenshot(path.string())) {
+    std::string path = shared::NextNumberedFile(folder, kSlikaTablePrefix);
+    if (!engine::Screen::CaptureScreenshot(path)) {
         engine::Log::Warning("Tic-tac-toe: the board's picture could not be taken; nothing shared");
         co_return;
     }
-    engine::HostActivity::Call(kSacuvajSlikuMethod, {path.string()});
+    engine::HostActivity::Call(kSacuvajSlikuMethod, {path});
 }
 
 }  // namespace tictactoe
