@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Physics.h"
 
 namespace common {
@@ -19,6 +20,15 @@ std::string RaycastFunct(const engine::Camera* cam, engine::Vector2 screenPoint)
     if (!engine::Physics::Raycast(ray, hit, kPickDistance))
         return {};
     return hit.collider->GetGameObject()->Name();
+}
+
+std::string NameUnderPointer() {
+    return NameUnderPointer(engine::Camera::Main());
+}
+
+std::string NameUnderPointer(const engine::Camera* camera) {
+    engine::Vector3 m = engine::Input::MousePosition();
+    return RaycastFunct(camera, {m.x, m.y});
 }
 
 }  // namespace common

@@ -20,5 +20,9 @@ constexpr float kPickDistance = 30.0f;
 std::string RaycastFunct(engine::Vector2 screenPoint);
 /// The same through a given camera (a scene's HUD camera); none gives the empty text.
 std::string RaycastFunct(const engine::Camera* camera, engine::Vector2 screenPoint);
+/// The name under the primary pointer (the mouse, or the first finger), through the main camera.
+std::string NameUnderPointer();
+/// The same through a given camera.
+std::string NameUnderPointer(const engine::Camera* camera);
 
 }  // namespace common

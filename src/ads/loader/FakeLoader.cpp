@@ -74,12 +74,10 @@ engine::Routine FakeLoader::Loading() {
 void FakeLoader::Update() {
     using engine::Input;
     if (Input::GetMouseButtonDown(0)) {
-        auto p = Input::MousePosition();
-        rez2dKamera = common::RaycastFunct(HudCamera, {p.x, p.y});
+        rez2dKamera = common::NameUnderPointer(HudCamera);
     }
     if (Input::GetMouseButtonUp(0)) {
-        auto p = Input::MousePosition();
-        pom = common::RaycastFunct(HudCamera, {p.x, p.y});
+        pom = common::NameUnderPointer(HudCamera);
         if (!pom.empty() && pom == rez2dKamera && pom.find(kContinueButton) != std::string::npos)
             ContinueTapped();
         rez2dKamera.clear();

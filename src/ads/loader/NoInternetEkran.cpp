@@ -27,12 +27,10 @@ void NoInternetEkran::Update() {
     }
     using engine::Input;
     if (Input::GetMouseButtonDown(0)) {
-        auto p = Input::MousePosition();
-        rez = common::RaycastFunct({p.x, p.y});
+        rez = common::NameUnderPointer();
     }
     if (Input::GetMouseButtonUp(0)) {
-        auto p = Input::MousePosition();
-        std::string released = common::RaycastFunct({p.x, p.y});
+        std::string released = common::NameUnderPointer();
         if (!released.empty() && released == rez) {
             engine::Log::Info("rez");
             if (rez == "OkInternetDugme" || rez == "Prazno1")

@@ -16,11 +16,6 @@ namespace composer {
 
 namespace {
 
-std::string NameUnderPointer() {
-    engine::Vector3 m = engine::Input::MousePosition();
-    return common::RaycastFunct({m.x, m.y});
-}
-
 void Show(engine::GameObject* o, bool on) {
     if (o)
         o->SetActive(on);
@@ -52,7 +47,7 @@ void GlavnaSkripta::Update() {
         }
     }
     if (engine::Input::GetMouseButtonDown(0)) {
-        rez = NameUnderPointer();
+        rez = common::NameUnderPointer();
         if (!SkipsPressLook(rez))
             AnimateButton(engine::GameObject::Find(rez), 1);
     }
@@ -62,7 +57,7 @@ void GlavnaSkripta::Update() {
     rez.clear();
     if (!SkipsPressLook(pressed))
         AnimateButton(engine::GameObject::Find(pressed), 2);
-    if (NameUnderPointer() != pressed || pressed.empty())
+    if (common::NameUnderPointer() != pressed || pressed.empty())
         return;
     DelujNa(pressed);
     if (klik == 5) {

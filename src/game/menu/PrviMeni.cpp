@@ -20,15 +20,6 @@ namespace menu {
 namespace keys = shared::PrefKeys;
 using engine::PlayerPrefs;
 
-namespace {
-
-std::string NameUnderPointer() {
-    engine::Vector3 m = engine::Input::MousePosition();
-    return common::RaycastFunct({m.x, m.y});
-}
-
-}  // namespace
-
 void PrviMeni::Start() {
     if (!PlayerPrefs::HasKey(keys::kZvuk))
         PlayerPrefs::SetInt(keys::kZvuk, 1);
@@ -62,7 +53,7 @@ void PrviMeni::Update() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
         engine::Application::Quit();
     if (engine::Input::GetMouseButtonDown(0)) {
-        rez = NameUnderPointer();
+        rez = common::NameUnderPointer();
         if (!rez.empty())
             AnimateButton(engine::GameObject::Find(rez), 1);
     }
@@ -70,7 +61,7 @@ void PrviMeni::Update() {
         std::string pressed = rez;
         rez.clear();
         AnimateButton(engine::GameObject::Find(pressed), 2);
-        if (NameUnderPointer() != pressed)
+        if (common::NameUnderPointer() != pressed)
             return;
         if (pressed == legacy::kDugmePlay)
             engine::SceneManager::LoadScene(shared::Scenes::kGamePlayScene);

@@ -24,11 +24,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-std::string NameUnderPointer() {
-    engine::Vector3 m = engine::Input::MousePosition();
-    return common::RaycastFunct({m.x, m.y});
-}
-
 void SetMaterial(engine::SpriteRenderer* sprite, const std::shared_ptr<engine::Material>& m) {
     if (sprite)
         sprite->sharedMaterial = m;
@@ -139,7 +134,7 @@ void PrviSkripta::Update() {
         return !n.empty() && n != legacy::kZatamni && n != legacy::kIks && n != legacy::kContinueButton;
     };
     if (engine::Input::GetMouseButtonDown(0)) {
-        rez = NameUnderPointer();
+        rez = common::NameUnderPointer();
         if (animated(rez))
             AnimateButton2(engine::GameObject::Find(rez), 1);
     }
@@ -149,7 +144,7 @@ void PrviSkripta::Update() {
         if (animated(pressed))
             if (engine::GameObject* btn = engine::GameObject::Find(pressed))
                 AnimateButton2(btn, 2);
-        if (NameUnderPointer() == pressed)
+        if (common::NameUnderPointer() == pressed)
             DelujNa(pressed);
     }
 }
