@@ -9,6 +9,7 @@
 #include "app/DesktopPlatform.h"
 #include "app/Services.h"
 #include "engine/Log.h"
+#include "game/shared/HostMethods.h"
 
 namespace app {
 
@@ -22,7 +23,7 @@ constexpr std::uintmax_t kMaxUserDirsBytes = 64 * 1024;
 // by itself, outside the game's ad pacing, so here the simulated network's
 // test interstitial goes straight on screen.
 bool IsActivityAdCall(const std::string& method) {
-    return method == "reklame2" || method == "DrugeReklame";
+    return method == shared::HostMethods::kReklame2 || method == shared::HostMethods::kDrugeReklame;
 }
 
 void ShowActivityInterstitial(const std::string& method) {
@@ -69,7 +70,7 @@ std::string XdgUserPicturesDir() {
 }
 
 std::string DesktopHostCall(const std::string& method, const std::vector<std::string>& args) {
-    if (method == "SaveToSD") {
+    if (method == shared::HostMethods::kSaveToSD) {
         if (args.empty())
             engine::Log::Warning("SaveToSD: no picture was named");
         else

@@ -2,6 +2,8 @@
 // shared by its controller, its builder and its tests.
 #pragma once
 
+#include "game/shared/HostMethods.h"
+
 namespace composer {
 
 inline constexpr char kMakeMe[] = "MakeMe";
@@ -26,9 +28,9 @@ inline constexpr char kDodjiDesno[] = "dodjiDesno";
 // Android activity methods.
 inline constexpr char kDrugaIgrica[] = "DrugaIgrica";
 inline constexpr char kMoreApps[] = "MoreApps";
-inline constexpr char kDrugeReklame[] = "DrugeReklame";
+inline constexpr const char* kDrugeReklame = shared::HostMethods::kDrugeReklame;
 inline constexpr char kContactMethod[] = "contact";
-inline constexpr char kSaveToSD[] = "SaveToSD";
+inline constexpr const char* kSaveToSD = shared::HostMethods::kSaveToSD;
 inline constexpr char kFacebookMethod[] = "facebook";
 inline constexpr char kWallpaperMethod[] = "wallpaper";
 

@@ -2,6 +2,8 @@
 // tests share: objects matched by name or by a part of it, clips and sounds.
 #pragma once
 
+#include "game/shared/HostMethods.h"
+
 namespace fourplayer::Imena4 {
 
 // Real pieces, matched exactly; decoys by a part of their name.
@@ -28,6 +30,6 @@ inline constexpr char kOdbrojavanje[] = "Odbrojavanje";
 inline constexpr char kStisni[] = "Stisni";
 
 // The Android activity's method for the ads between matches.
-inline constexpr char kDrugeReklame[] = "DrugeReklame";
+inline constexpr const char* kDrugeReklame = shared::HostMethods::kDrugeReklame;
 
 }  // namespace fourplayer::Imena4

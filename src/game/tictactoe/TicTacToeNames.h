@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/shared/HostMethods.h"
 #include "game/shared/Komunikacija.h"
 #include "game/shared/Sounds.h"
 
@@ -42,11 +43,11 @@ inline constexpr const char* kKomunikacija = shared::Komunikacija::kObject;
 inline constexpr const char* kTemaPrefix = "Tema";
 
 // The host's method that keeps a picture in the user's gallery, with its full path.
-inline constexpr const char* kSacuvajSlikuMethod = "SaveToSD";
+inline constexpr const char* kSacuvajSlikuMethod = shared::HostMethods::kSaveToSD;
 inline constexpr const char* kSlikaTablePrefix = "TicTacToe";
 
 // The Android activity's interstitial request after every third game.
-inline constexpr const char* kReklameMethod = "reklame2";
+inline constexpr const char* kReklameMethod = shared::HostMethods::kReklame2;
 
 // Resources. Theme pictures are "tictactoe/Tema<n>/<name>".
 inline constexpr const char* kTekstoviResource = "tictactoe/tekstovi.json";

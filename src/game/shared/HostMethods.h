@@ -1,0 +1,14 @@
+// Methods of the Android activity that several games call by name, and that
+// the desktop's stand-in for the activity answers.
+#pragma once
+
+namespace shared::HostMethods {
+
+/// Keeps a picture (its full path the only argument) in the user's gallery.
+inline constexpr char kSaveToSD[] = "SaveToSD";
+// The activity shows an interstitial of its own: between race matches and
+// composer actions, and after tic-tac-toe games.
+inline constexpr char kDrugeReklame[] = "DrugeReklame";
+inline constexpr char kReklame2[] = "reklame2";
+
+}  // namespace shared::HostMethods
