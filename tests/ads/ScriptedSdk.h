@@ -44,21 +44,17 @@ struct AdRecord {
     std::optional<ResponseInfo> info;
 };
 
-class ScriptedAppOpen : public AppOpenAd, public AdRecord {
+/// An app-open or interstitial ad that records its shows and destroys.
+template <class Ad>
+class ScriptedFullScreen : public Ad, public AdRecord {
 public:
     using AdRecord::AdRecord;
     void Show() override { ++shows, log.Add("show"); }
     void Destroy() override { ++destroys, log.Add("destroy"); }
     std::optional<ResponseInfo> GetResponseInfo() const override { return info; }
 };
-
-class ScriptedInterstitial : public InterstitialAd, public AdRecord {
-public:
-    using AdRecord::AdRecord;
-    void Show() override { ++shows, log.Add("show"); }
-    void Destroy() override { ++destroys, log.Add("destroy"); }
-    std::optional<ResponseInfo> GetResponseInfo() const override { return info; }
-};
+using ScriptedAppOpen = ScriptedFullScreen<AppOpenAd>;
+using ScriptedInterstitial = ScriptedFullScreen<InterstitialAd>;
 
 class ScriptedRewarded : public RewardedAd, public AdRecord {
 public:
