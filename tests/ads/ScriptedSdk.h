@@ -142,7 +142,9 @@ private:
     } consent;
 };
 
-class ScriptedYandexInterstitial : public YandexInterstitial, public AdRecord {
+/// A Yandex interstitial or rewarded ad that records its loads, shows and destroys.
+template <class Ad>
+class ScriptedYandexAd : public Ad, public AdRecord {
 public:
     using AdRecord::AdRecord;
     std::atomic<int> loads{0};
@@ -150,15 +152,8 @@ public:
     void Show() override { ++shows, log.Add("show"); }
     void Destroy() override { ++destroys, log.Add("destroy"); }
 };
-
-class ScriptedYandexRewarded : public YandexRewardedAd, public AdRecord {
-public:
-    using AdRecord::AdRecord;
-    std::atomic<int> loads{0};
-    void LoadAd(const YandexAdRequest&) override { ++loads, log.Add("load"); }
-    void Show() override { ++shows, log.Add("show"); }
-    void Destroy() override { ++destroys, log.Add("destroy"); }
-};
+using ScriptedYandexInterstitial = ScriptedYandexAd<YandexInterstitial>;
+using ScriptedYandexRewarded = ScriptedYandexAd<YandexRewardedAd>;
 
 class ScriptedYandex : public YandexSdk {
 public:
