@@ -1,11 +1,11 @@
 // The services every scene relies on, created once with whichever scene starts
-// first: the sound manager, remote configuration, analytics and earnings, the
-// simulated ad networks, the ad manager and the ad orchestration "Komunikacija",
-// which loads the shared settings record at its start and saves it whenever
-// the application goes to the background. The ad code reaches the services
-// only through the hooks connected here.
+// first (in a window, those the first frame does not use once it is drawn): the sound manager, remote
+// configuration, analytics and earnings, the simulated ad networks, the ad manager and the ad orchestration
+// "Komunikacija", which loads the shared settings record at its start and saves it whenever the application
+// goes to the background. The ad code reaches the services only through the hooks connected here.
 #include "app/Services.h"
 
+#include <functional>
 #include <memory>
 
 #include "ads/AdPlacementSettings.h"
@@ -18,6 +18,7 @@
 #include "ads/sdk/SimulatedAdNetworks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/MainThreadDispatcher.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/Komunikacija.h"
@@ -142,6 +143,33 @@ void StartAds(engine::Engine& engine, ads::AdNetworks& networks) {
 
     services::ServiceHooks::SetAdsStarter([manager] { manager->InitAdsOnFirebaseDone(); });
 }
+
+// Hands an action to the main-thread queue during the first frame, so that it runs as the
+// second frame begins, once the first one is on screen.
+class AfterFirstFrame : public engine::Component {
+public:
+    std::function<void()> action;
+    void Update() override {
+        if (action)
+            engine::MainThreadDispatcher::Enqueue(std::move(action));
+        action = nullptr;
+        engine::GameObject::Destroy(GetGameObject());
+    }
+};
+
+// The desktop's ad networks: simulated, with their test ads drawn above every scene.
+void StartAdServices(engine::Engine& engine) {
+    auto settings = ads::sdk::SimulatedNetworkSettings::FromSettings();
+    adNetworks.reset();
+    adNetworks = std::make_unique<ads::sdk::SimulatedAdNetworks>(settings, engine.DataDir());
+    adNetworks->AttachTo(&engine);
+    StartAds(engine, adNetworks->Networks());
+    if (!settings.showOnStart.empty() && settings.showOnStart != "NativeInterstitial") {
+        auto* dev = engine.LongLived().CreateObject("TestAdOnStart")->AddComponent<ads::TestAdOnStart>();
+        dev->networks = &adNetworks->Networks();
+        dev->kind = settings.showOnStart;
+    }
+}
 }  // namespace
 
 void StopServiceThreads() {
@@ -166,18 +194,14 @@ void StartServices(engine::Engine& engine) {
     menu::CreateSoundManager(engine.LongLived());
     // Remote configuration, analytics and earnings.
     StartFirebaseServices(engine);
+    StartAdServices(engine);
+}
 
-    // The desktop's ad networks: simulated, with their test ads drawn above every scene.
-    auto settings = ads::sdk::SimulatedNetworkSettings::FromSettings();
-    adNetworks.reset();
-    adNetworks = std::make_unique<ads::sdk::SimulatedAdNetworks>(settings, engine.DataDir());
-    adNetworks->AttachTo(&engine);
-    StartAds(engine, adNetworks->Networks());
-    if (!settings.showOnStart.empty() && settings.showOnStart != "NativeInterstitial") {
-        auto* dev = engine.LongLived().CreateObject("TestAdOnStart")->AddComponent<ads::TestAdOnStart>();
-        dev->networks = &adNetworks->Networks();
-        dev->kind = settings.showOnStart;
-    }
+void StartServicesAroundFirstFrame(engine::Engine& engine) {
+    menu::CreateSoundManager(engine.LongLived());
+    StartAdServices(engine);
+    auto* later = engine.LongLived().CreateObject("ServicesAfterFirstFrame")->AddComponent<AfterFirstFrame>();
+    later->action = [&engine] { StartFirebaseServices(engine); };
 }
 
 }  // namespace app

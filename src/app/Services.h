@@ -7,8 +7,14 @@
 
 namespace app {
 
-/// Creates the long-lived service objects (they survive every scene change).
+/// Creates the long-lived service objects (they survive every scene change), all at once.
 void StartServices(engine::Engine& engine);
+
+/// The same services for a start in a window: what the first scene's first frame uses now
+/// (sound, the ad networks with their consent module, the ad manager and Komunikacija), and
+/// remote configuration, analytics and earnings (their threads, files and requests) once that
+/// frame is on screen, through the main-thread queue as the second frame begins.
+void StartServicesAroundFirstFrame(engine::Engine& engine);
 
 /// Stops the ad network's thread, so no late answer reaches an ad unit or the
 /// ad manager while the engine destroys them. Call before the engine goes.

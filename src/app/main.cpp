@@ -90,7 +90,12 @@ int main(int argc, char** argv) {
     }
     app::InstallDesktopPlatform(engine);
     app::RegisterScenes(engine);
-    app::StartServices(engine);
+    // A window's first frame comes sooner when the services it does not use start after it;
+    // the headless runs (tests, recordings) start everything at once.
+    if (cl->headless)
+        app::StartServices(engine);
+    else
+        app::StartServicesAroundFirstFrame(engine);
 
     auto names = engine.SceneNames();
     if (names.empty() && !cl->scene.empty()) {

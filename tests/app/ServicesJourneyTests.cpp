@@ -114,3 +114,21 @@ TEST_F(ServicesJourney, ATwelveYearOldsSessionWritesAndSendsNothing) {
     EXPECT_TRUE(Uploads().empty());
     EXPECT_FLOAT_EQ(services::UserEarningsController::UserTotalEarningsInUsDollars(), 0.06f);
 }
+
+TEST_F(ServicesJourney, InAWindowRemoteValuesStartOnceTheFirstFrameIsDrawnAndStillArrive) {
+    app::StartServicesAroundFirstFrame(driver->Engine());
+    services::ServiceHooks::SetAdsStarter([this] { ++adsStarted; });
+    EXPECT_NE(app::ConsentModule(), nullptr) << "the consent scene is built with the module";
+    driver->Step();
+    EXPECT_EQ(services::FirebaseCustomController::instance, nullptr) << "the first frame is drawn without it";
+    EXPECT_EQ(firebase::App::Get(), nullptr);
+    for (int i = 0; i < 20 && adsStarted == 0; ++i) {
+        if (auto* app = firebase::App::Get())
+            app->WaitIdle();
+        driver->Step();
+    }
+    ASSERT_EQ(adsStarted, 1);
+    EXPECT_NE(services::FirebaseCustomController::instance, nullptr);
+    EXPECT_FALSE(ads::Komunikacija::isDefaultLocation);
+    EXPECT_EQ(end.timeBetweenAds, 30.0f);
+}
