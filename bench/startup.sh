@@ -27,6 +27,10 @@ fi
 
 # The machine's speed drifts over a minute (other tenants, clocks), so the two
 # programs are timed in alternating rounds and compared by their medians.
+# A shared machine's load changes what the ratios mean: each figure carries it.
+machine() {
+  echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+}
 startup() {
   local name=$1
   local game=("$build/faceoff" --data-dir "$data" --frames 1 --scene "$name")
@@ -43,8 +47,9 @@ startup() {
       for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
       return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
-    END {printf "%s: faceoff / minimal_sdl = %.2f (median of %d rounds; limit 1.2); medians %.1f ms / %.1f ms\n",
+    END {printf "%s: faceoff / minimal_sdl = %.2f (median of %d rounds; limit 1.2); medians %.1f ms / %.1f ms",
       name, median(r, NR), NR, median(g, NR), median(m, NR)}' "$data/rounds.txt" | tee -a "$data/summary.txt"
+  echo "; $(machine)" | tee -a "$data/summary.txt"
 }
 for name in "${scenes[@]}"; do
   startup "$name"
