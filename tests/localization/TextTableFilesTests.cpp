@@ -3,10 +3,10 @@
 // and holds every catalogued entry, in catalogue order, with some text.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
-#include <regex>
 #include <sstream>
 
 #include "localization/LaguageEnums.h"
@@ -29,11 +29,21 @@ std::vector<std::string> CatalogueKeys(const std::string& heading) {
     EXPECT_NE(start, std::string::npos) << heading;
     std::size_t end = doc.find("\n## ", start + 1);
     std::string section = doc.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // Catalogue rows read "| 12 | `name` | ...".
     std::vector<std::string> keys;
-    std::regex row(R"(\n\| (\d+) \| `(\w+)` \|)");
-    for (std::sregex_iterator it(section.begin(), section.end(), row), last; it != last; ++it) {
-        EXPECT_EQ(std::stoi((*it)[1]), static_cast<int>(keys.size())) << "catalogue rows in order";
-        keys.push_back((*it)[2]);
+    std::istringstream lines(section);
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t digits = 2;
+        while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits])))
+            ++digits;
+        if (line.rfind("| ", 0) != 0 || digits == 2 || line.compare(digits, 4, " | `") != 0)
+            continue;
+        std::size_t nameEnd = line.find('`', digits + 4);
+        if (nameEnd == std::string::npos || line.compare(nameEnd, 3, "` |") != 0)
+            continue;
+        EXPECT_EQ(std::stoi(line.substr(2, digits - 2)), static_cast<int>(keys.size()))
+            << "catalogue rows in order";
+        keys.push_back(line.substr(digits + 4, nameEnd - digits - 4));
     }
     return keys;
 }
