@@ -47,6 +47,21 @@ def check(name, ok, detail=""):
     return ok
 
 
+def wait_done(b, timeout):
+    """Waits for the page's 'faceoff: done'; gives up early when it has drawn no frame in 30 s."""
+    deadline = time.monotonic() + timeout
+    started = time.monotonic()
+    while time.monotonic() < deadline:
+        state = b.wait_for("document.title === 'faceoff: done' ? 'done' : "
+                           "(typeof faceoffStats === 'object' && faceoffStats.frames > 0 ? 'running' : '')", 1.0)
+        if state == "done":
+            return True
+        if state != "running" and time.monotonic() - started > 30:
+            print("browser-test: the page drew no frame in 30 s", flush=True)
+            return False
+    return False
+
+
 def desktop_shot(native_dir, replay, frames, out_png, work):
     data_dir = tempfile.mkdtemp(prefix="desktop-", dir=work)
     cmd = ["xvfb-run", "-a", "-s", f"-screen 0 {WIDTH + 200}x{HEIGHT + 200}x24",
@@ -127,7 +142,7 @@ def main():
             url = (f"{base}?scene=GamePlayScene&seed={SEED}&replay=replays/duel.jsonl&window={WIDTH}x{HEIGHT}"
                    f"&shots=countdown@{COUNTDOWN_FRAME},gameover@{gameover_frame}")
             b.navigate(url)
-            done = b.wait_for("document.title === 'faceoff: done'", timeout=frames / 20 + 60)
+            done = wait_done(b, frames / 20 + 60)
             with open(os.path.join(work, "console-duel.txt"), "w") as f:
                 f.write("\n".join(b.console_lines()) + "\n")
             check("the page played the replay to its end", bool(done),
@@ -140,17 +155,38 @@ def main():
             # A stored preference survives a reload.
             b.events.clear()
             b.navigate(f"{base}?scene=MainScene&lang=Ruski&shots=menu@30")
-            stored = b.wait_for("document.title === 'faceoff: done'", timeout=60)
+            stored = wait_done(b, 60)
             # Give the storage's write-back a moment beyond the game's own save.
             b.pump(1.0)
             b.navigate(f"{base}?scene=MainScene&shots=menu2@30")
-            b.wait_for("document.title === 'faceoff: done'", timeout=60)
+            wait_done(b, 60)
             prefs = b.evaluate("(() => { try { return FS.readFile('/data/prefs.json', {encoding: 'utf8'}); }"
                                " catch (e) { return ''; } })()")
             with open(os.path.join(work, "console-reload.txt"), "w") as f:
                 f.write("\n".join(b.console_lines()) + "\n")
             check("a reload keeps the stored language", bool(stored) and "Ruski" in (prefs or ""),
                   f"prefs.json after the reload: {(prefs or '(none)')[:200]}")
+
+            # Broken stored preferences: the game still starts, on defaults, and says so.
+            b.evaluate("new Promise(done => { FS.writeFile('/data/prefs.json', '{\"jezik\": [broken');"
+                       " FS.syncfs(false, () => done(true)); })")
+            b.events.clear()
+            b.navigate(f"{base}?scene=MainScene&shots=menu3@30")
+            started = wait_done(b, 60)
+            lines = b.console_lines()
+            said = [line for line in lines if "Preference file" in line]
+            check("broken stored preferences: the game starts and logs it", bool(started) and bool(said),
+                  said[0] if said else "no log line about the preference file")
+
+            # An unknown scene in the address: the first scene, and one line that names it.
+            b.events.clear()
+            b.navigate(f"{base}?scene=NoSuchScene&shots=first@30")
+            started = wait_done(b, 60)
+            said = [line for line in b.console_lines() if "NoSuchScene" in line]
+            check("an unknown scene in the address starts the first scene with one log line",
+                  bool(started) and len(said) == 1, f"{len(said)} lines name it")
+            with open(os.path.join(work, "console-bad-input.txt"), "w") as f:
+                f.write("\n".join(lines + b.console_lines()) + "\n")
     finally:
         server.terminate()
         server.wait()

@@ -126,6 +126,11 @@ class Browser:
         return None
 
     def navigate(self, url):
+        """Opens `url`; the old page's title is cleared first, so no wait reads it as the new one's."""
+        try:
+            self.evaluate("document.title = ''")
+        except CdpError:
+            pass
         self.call("Page.navigate", url=url)
 
     def console_lines(self):
