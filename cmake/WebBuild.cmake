@@ -42,11 +42,16 @@ add_custom_command(OUTPUT ${web_data_stamp}
 add_custom_target(web_data DEPENDS ${web_data_stamp})
 add_dependencies(faceoff web_data)
 
+# SDL2's browser audio calls these JavaScript helpers, which emscripten links
+# only when asked (its own SDL2 port asks); a file keeps the "$" away from make and the shell.
+set(web_library_funcs ${CMAKE_BINARY_DIR}/web-library-funcs.json)
+file(WRITE ${web_library_funcs} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+
 set_target_properties(faceoff PROPERTIES SUFFIX ".html" LINK_DEPENDS
   "${web_data_stamp};${CMAKE_SOURCE_DIR}/web/shell.html")
 target_link_options(faceoff PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js
-  -sMINIFY_HTML=0 -mtail-call -fexceptions
+  -sMINIFY_HTML=0 -mtail-call -fexceptions -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_funcs}
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_generated_dir}@/generated"

@@ -165,7 +165,8 @@ def main():
             with open(os.path.join(work, "console-reload.txt"), "w") as f:
                 f.write("\n".join(b.console_lines()) + "\n")
             check("a reload keeps the stored language", bool(stored) and "Ruski" in (prefs or ""),
-                  f"prefs.json after the reload: {(prefs or '(none)')[:200]}")
+                  "the language came back" if prefs and "Ruski" in prefs else
+                  f"prefs.json after the reload: {' '.join((prefs or '(none)').split())[:200]}")
 
             # Broken stored preferences: the game still starts, on defaults, and says so.
             b.evaluate("new Promise(done => { FS.writeFile('/data/prefs.json', '{\"jezik\": [broken');"
