@@ -55,8 +55,34 @@ def serve(web):
     return server, int(open(port_file).read())
 
 
+def steady_cpu(url, scene):
+    """Main-thread CPU per drawn frame over five seconds of a scene; True when over the target."""
+    with cdp.Browser() as b:
+        b.call("Performance.enable", timeSource="threadTicks")
+        b.navigate(url)
+        b.wait_for("faceoffStats.frames > 0", timeout=30)
+        b.pump(3.0)  # past start-up work
+
+        def sample():
+            m = {x["name"]: x["value"] for x in b.call("Performance.getMetrics")["metrics"]}
+            s = b.evaluate("({frames: faceoffStats.frames, busy: faceoffStats.busyMs})")
+            return m, s
+        m0, s0 = sample()
+        b.pump(5.0)
+        m1, s1 = sample()
+    frames = s1["frames"] - s0["frames"]
+    task_ms = (m1["TaskDuration"] - m0["TaskDuration"]) * 1000
+    loop_ms = s1["busy"] - s0["busy"]
+    per_frame = task_ms / max(frames, 1)
+    print(f"Steady frames ({scene}): {frames / 5.0:.0f} per second; main-thread CPU {per_frame:.2f} ms per "
+          f"drawn frame (all tasks; the game's frame itself {loop_ms / max(frames, 1):.2f} ms; "
+          f"target at most {MAX_FRAME_CPU_MS} ms)")
+    return per_frame > MAX_FRAME_CPU_MS or frames == 0
+
+
 def main():
-    web, scene, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    web, scenes, runs = sys.argv[1], sys.argv[2].split(","), int(sys.argv[3])
+    scene = scenes[0]
     failed = False
     total, rows = sizes(web)
     print("Download (gzip -9):")
@@ -84,28 +110,8 @@ def main():
               f"(runs {', '.join(f'{v:.0f}' for v in first_frames)}; target at most {MAX_FIRST_FRAME_MS} ms)")
         failed |= first > MAX_FIRST_FRAME_MS
 
-        with cdp.Browser() as b:
-            b.call("Performance.enable", timeSource="threadTicks")
-            b.navigate(url)
-            b.wait_for("faceoffStats.frames > 0", timeout=30)
-            b.pump(3.0)  # past start-up work
-
-            def sample():
-                m = {x["name"]: x["value"] for x in b.call("Performance.getMetrics")["metrics"]}
-                s = b.evaluate("({frames: faceoffStats.frames, busy: faceoffStats.busyMs})")
-                return m, s
-            m0, s0 = sample()
-            b.pump(5.0)
-            m1, s1 = sample()
-            frames = s1["frames"] - s0["frames"]
-            task_ms = (m1["TaskDuration"] - m0["TaskDuration"]) * 1000
-            loop_ms = s1["busy"] - s0["busy"]
-            rate = frames / 5.0
-            per_frame = task_ms / max(frames, 1)
-            print(f"Steady frames ({scene}): {rate:.0f} per second; main-thread CPU {per_frame:.2f} ms per "
-                  f"drawn frame (all tasks; the game's frame itself {loop_ms / max(frames, 1):.2f} ms; "
-                  f"target at most {MAX_FRAME_CPU_MS} ms)")
-            failed |= per_frame > MAX_FRAME_CPU_MS or frames == 0
+        for steady_scene in scenes:
+            failed |= steady_cpu(f"http://127.0.0.1:{port}/faceoff.html?scene={steady_scene}", steady_scene)
     finally:
         server.terminate()
         server.wait()
