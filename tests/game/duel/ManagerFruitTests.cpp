@@ -318,8 +318,9 @@ TEST_F(DuelTest, AnswerKeysPressTheirButtons) {
     d.PressKey(key(M()->pozGenerisanogResenja2));
     EXPECT_EQ(d.Label("ScoreGore"), "1");
     d.Advance(0.6f);
-    int wrong = M()->pozGenerisanogResenja == 1 ? 2 : 1;
     Score(false);
+    // A wrong key for the question now shown (Score moved on to the next one).
+    int wrong = M()->pozGenerisanogResenja == 1 ? 2 : 1;
     d.PressKey(key(wrong));
     EXPECT_EQ(d.Label("ScoreDole"), "0");
     EXPECT_EQ(d.ColorOf("KockicaDole"), Color::Red());
