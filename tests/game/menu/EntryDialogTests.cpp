@@ -6,10 +6,10 @@
 #include "engine/Canvas.h"
 #include "game/menu/EntryDialog.h"
 #include "game/menu/MainSceneNames.h"
-#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
 
 using namespace menu;
 namespace n = menu::names;

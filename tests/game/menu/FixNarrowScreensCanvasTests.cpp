@@ -4,10 +4,10 @@
 
 #include "engine/Canvas.h"
 #include "game/menu/MainSceneNames.h"
-#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/menu/RegularButtonInstance.h"
 #include "game/menu/SoundManager.h"
+#include "game/shared/SceneNames.h"
 
 namespace n = menu::names;
 

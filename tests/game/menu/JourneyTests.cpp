@@ -4,8 +4,8 @@
 
 #include "game/duel/ManagerFruit.h"
 #include "game/menu/MainSceneNames.h"
-#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
+#include "game/shared/SceneNames.h"
 
 namespace n = menu::names;
 

@@ -7,9 +7,9 @@
 
 #include "engine/Rendering.h"
 #include "game/menu/MainSceneNames.h"
-#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextTable.h"
 

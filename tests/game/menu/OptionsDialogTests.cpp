@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/menu/MainSceneNames.h"
-#include "game/shared/SceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
 
 namespace n = menu::names;
 
