@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "backend/sdl/RichText.h"
@@ -39,6 +40,23 @@ struct Atom {
 /// Scripts written without spaces between words may break between any two characters.
 bool BreaksAnywhere(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+/// Closing marks, small kana and the prolonged-sound mark never start a line in Japanese or
+/// Chinese text: a wrap takes the character before them along instead.
+bool NoBreakBefore(char32_t c) {
+    static constexpr std::u32string_view marks =
+        U"\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\u30FB\u30FC\u300D\u300F\u3011\u3009"
+        U"\u300B\u3015\uFF09\uFF3D\uFF5D\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087"
+        U"\u308E\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u309D"
+        U"\u309E\u30FD\u30FE\u3005";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+/// Opening brackets never end a line: they stay with the character after them.
+bool NoBreakAfter(char32_t c) {
+    static constexpr std::u32string_view marks = U"\u300C\u300E\u3010\u3008\u300A\u3014\uFF08\uFF3B\uFF5B";
+    return marks.find(c) != std::u32string_view::npos;
 }
 
 /// Marks that attach to the character before them and must stay in its run.
@@ -344,10 +362,11 @@ TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine
             }
             if (cp == U'\t')
                 cp = U' ';
-            bool newAtom =
-                atoms.empty() || atoms.back().kind != Atom::Kind::Word || space ||
-                (BreaksAnywhere(cp) && !IsCombining(cp)) ||
-                (!atoms.back().pieces.empty() && BreaksAnywhere(atoms.back().pieces.back().text.back()));
+            char32_t before =
+                atoms.empty() || atoms.back().pieces.empty() ? 0 : atoms.back().pieces.back().text.back();
+            bool breakHere = ((BreaksAnywhere(cp) && !IsCombining(cp)) || BreaksAnywhere(before)) &&
+                             !NoBreakBefore(cp) && !NoBreakAfter(before);
+            bool newAtom = atoms.empty() || atoms.back().kind != Atom::Kind::Word || space || breakHere;
             if (newAtom)
                 atoms.push_back({space ? Atom::Kind::Space : Atom::Kind::Word, {}, 0});
             Atom& a = atoms.back();

@@ -50,3 +50,22 @@ TEST_F(Texts, LeadingSpacesOfAParagraphAreKeptAndWrapSpacesDropped) {
     // Wrapped into lines one word wide: the space at the wrap starts no line.
     EXPECT_EQ(Width("wins! wins!", 3.0f), word);
 }
+
+// Japanese wraps between any two characters, but a full stop or a closing
+// bracket never starts a line and an opening bracket never ends one: the wrap
+// moves the character beside them to the next line instead.
+TEST_F(Texts, JapaneseMarksStayWithTheirNeighbour) {
+    int three = Width("あああ");
+    ASSERT_GT(three, 0);
+    float threeWide = (three + three / 6.0f) / 40.0f;
+    ASSERT_EQ(Width("あああ", threeWide), three) << "three kana fit on one line";
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    for (const Case& c : {Case{"あああ。", "a full stop takes the last kana along"},
+                          Case{"あああ」", "a closing bracket takes the last kana along"},
+                          Case{"ああ「あ", "an opening bracket goes with the kana after it"}}) {
+        EXPECT_LT(Width(c.text, threeWide), three) << c.why;
+    }
+}
