@@ -2,25 +2,15 @@
 // the ad has loaded, and paces its shows by `timeBetweenAds`.
 #include "ads/InterstitialAdObject.h"
 
-#include <charconv>
-
 #include "ads/AdLogTexts.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 
 namespace ads {
-namespace {
-// A float's shortest text that reads back to the same value ("60", "0.5").
-std::string FloatText(float v) {
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    return std::string(buf, end);
-}
-}  // namespace
-
 bool IntervalAllowsShow(float now, float timeLastInterstitialShown, float timeBetweenAds) {
     if (now - timeLastInterstitialShown > timeBetweenAds)
         return true;
-    engine::Log::Error(logtext::kIntervalRefused + FloatText(timeBetweenAds));
+    engine::Log::Error(logtext::kIntervalRefused + engine::ShortestText(timeBetweenAds));
     return false;
 }
 

@@ -5,7 +5,7 @@
 namespace engine::detail {
 
 Routine RoutinePromise::get_return_object() noexcept {
-    return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+    return Routine(coro::coroutine_handle<RoutinePromise>::from_promise(*this));
 }
 
 // Waits record the frame they began in; none is over before the next frame.

@@ -9,11 +9,11 @@
 //     }
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
+#include "engine/Coroutine.h"
 
 namespace engine {
 
@@ -43,19 +43,19 @@ struct RoutinePromise {
     double until = 0;
     long frame = 0;
     std::function<bool()> predicate;
-    std::coroutine_handle<RoutinePromise> child;
-    std::coroutine_handle<RoutinePromise> parent;
+    coro::coroutine_handle<RoutinePromise> child;
+    coro::coroutine_handle<RoutinePromise> parent;
     std::exception_ptr error;
 
     Routine get_return_object() noexcept;
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
+        coro::coroutine_handle<> await_suspend(coro::coroutine_handle<RoutinePromise> h) noexcept {
             auto parent = h.promise().parent;
             if (parent)
                 return parent;
-            return std::noop_coroutine();
+            return coro::noop_coroutine();
         }
         void await_resume() noexcept {}
     };
@@ -65,7 +65,7 @@ struct RoutinePromise {
 
     struct WaitAwaiter {
         bool await_ready() noexcept { return false; }
-        void await_suspend(std::coroutine_handle<>) noexcept {}
+        void await_suspend(coro::coroutine_handle<>) noexcept {}
         void await_resume() noexcept {}
     };
     WaitAwaiter await_transform(WaitForSeconds w);
@@ -75,10 +75,10 @@ struct RoutinePromise {
     WaitAwaiter await_transform(WaitUntil w);
 
     struct ChildAwaiter {
-        std::coroutine_handle<RoutinePromise> childHandle;
+        coro::coroutine_handle<RoutinePromise> childHandle;
         Routine* owner;  // keeps the child frame alive while awaited
         bool await_ready() noexcept { return !childHandle || childHandle.done(); }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept {
+        coro::coroutine_handle<> await_suspend(coro::coroutine_handle<RoutinePromise> parent) noexcept {
             parent.promise().child = childHandle;
             childHandle.promise().parent = parent;
             return childHandle;  // the awaited routine starts at once
@@ -98,7 +98,7 @@ struct RoutinePromise {
 class Routine {
 public:
     using promise_type = detail::RoutinePromise;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle(h) {}

@@ -2,16 +2,15 @@
 // float ("0.06", not "0.0599999986"), as amounts are shown and reported.
 #pragma once
 
-#include <charconv>
 #include <cstdlib>
 #include <string>
+
+#include "engine/NumberText.h"
 
 namespace services {
 
 inline std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+    return engine::ShortestText(value);
 }
 
 /// The float's decimal value as a double (0.06f becomes 0.06), for reports.

@@ -4,7 +4,6 @@
 #include "services/UserEarningsController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "common/PackedDateTime.h"
@@ -12,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "services/CurrencyConversationHelper.h"
@@ -32,18 +32,14 @@ double SecondsBetween(UserEarningsController::TimePoint later, UserEarningsContr
 }
 
 std::string SecondsText(double seconds) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, seconds);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+    return engine::ShortestText(seconds);
 }
 
 // The stored seconds of time spent; text that is not a number counts as 0.
 double StoredSeconds(const char* key) {
     std::string text = PlayerPrefs::GetString(key, "");
     double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value) ||
-        value < 0) {
+    if (!engine::ParseNumber(text, value) || !std::isfinite(value) || value < 0) {
         if (!text.empty())
             engine::Log::Warning(std::string("UserEarningsController: ") + key +
                                  " is not a number of seconds; 0 used");
