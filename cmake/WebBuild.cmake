@@ -52,6 +52,7 @@ set_target_properties(faceoff PROPERTIES SUFFIX ".html" LINK_DEPENDS
 target_link_options(faceoff PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js
   -sMINIFY_HTML=0 -mtail-call -fexceptions -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_funcs}
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_generated_dir}@/generated"

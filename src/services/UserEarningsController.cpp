@@ -239,10 +239,11 @@ engine::Routine UserEarningsController::CurrencyRefresher() {
         request.timeoutSeconds = timeout;
         request.maxResponseBytes = 256 * 1024;
         request.cancel = cancel;
-        auto response = firebase::HttpClient::Send(request);
-        engine::MainThreadDispatcher::Enqueue([answer, response] {
-            answer->response = response;
-            answer->done = true;
+        firebase::HttpClient::Send(request, [answer](firebase::HttpResponse response) {
+            engine::MainThreadDispatcher::Enqueue([answer, response] {
+                answer->response = response;
+                answer->done = true;
+            });
         });
     });
     co_await engine::WaitUntil([this] { return rates->done; });

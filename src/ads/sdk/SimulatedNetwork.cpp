@@ -1,8 +1,9 @@
-// The network thread: jobs ordered by due time (then by arrival), run one at
-// a time outside the queue's guard.
+// What the simulated network does wherever its jobs run: the draws, the
+// response identifiers and the request log. The desktop runs the jobs on a
+// network thread (SimulatedNetworkThread.cpp), the browser build on the page's
+// timers (SimulatedNetworkWeb.cpp).
 #include "ads/sdk/SimulatedNetwork.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "engine/Log.h"
@@ -19,75 +20,7 @@ SimulatedNetwork::SimulatedNetwork(SimulatedNetworkSettings s, const std::string
         if (!requestLog)
             engine::Log::Error("The ad request log " + requestLogPath + " could not be opened");
     }
-    worker = std::thread([this] { Run(); });
-}
-
-SimulatedNetwork::~SimulatedNetwork() {
-    Stop();
-}
-
-void SimulatedNetwork::Stop() {
-    // The dropped jobs are destroyed outside the guard: what they hold may queue more.
-    std::vector<Job> dropped;
-    {
-        std::lock_guard lock(mutex);
-        stopping = true;
-        dropped.swap(jobs);
-    }
-    wake.notify_all();
-    if (worker.joinable())
-        worker.join();
-    idle.notify_all();
-}
-
-void SimulatedNetwork::After(double delaySeconds, std::function<void()> job) {
-    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                  std::chrono::duration<double>(std::max(0.0, delaySeconds)));
-    {
-        std::lock_guard lock(mutex);
-        if (stopping)
-            return;
-        jobs.push_back({due, nextOrder++, std::move(job)});
-    }
-    wake.notify_all();
-}
-
-void SimulatedNetwork::WaitIdle() {
-    std::unique_lock lock(mutex);
-    idle.wait(lock, [this] { return (jobs.empty() && !running) || stopping; });
-}
-
-void SimulatedNetwork::Run() {
-    std::unique_lock lock(mutex);
-    while (true) {
-        if (stopping)
-            return;
-        if (jobs.empty()) {
-            idle.notify_all();
-            wake.wait(lock);
-            continue;
-        }
-        auto next = std::min_element(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
-        if (next->due > Clock::now()) {
-            // A copy: while this thread waits, a new job may move the list's elements.
-            auto due = next->due;
-            wake.wait_until(lock, due);
-            continue;
-        }
-        auto work = std::move(next->work);
-        jobs.erase(next);
-        running = true;
-        lock.unlock();
-        try {
-            work();
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Simulated ad network: a job failed: ") + e.what());
-        }
-        lock.lock();
-        running = false;
-    }
+    Start();
 }
 
 bool SimulatedNetwork::Chance(double p) {

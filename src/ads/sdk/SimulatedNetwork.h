@@ -65,7 +65,9 @@ private:
         std::uint64_t order;
         std::function<void()> work;
     };
+    void Start();
     void Run();
+    void RunDue(std::uint64_t order);
 
     SimulatedNetworkSettings settings;
     std::shared_ptr<TestAdOverlay> overlay;

@@ -1,6 +1,7 @@
-// SDL2_mixer sound device. The mixer library is loaded only when the device
-// opens: it pulls in a dozen codec libraries that the first frame need not wait
-// for, and a machine without it still plays the game, silent.
+// SDL2_mixer sound device. The mixer library is found only when the device
+// opens (MixerLibrary): on the desktop it pulls in a dozen codec libraries
+// that the first frame need not wait for, and a machine without it still
+// plays the game, silent.
 #include "backend/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -13,69 +14,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "backend/sdl/MixerLibrary.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace backend {
 
-/// The SDL2_mixer functions the device uses, found in the library at run time.
-struct MixerApi {
-    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&::Mix_Playing) Playing = nullptr;
-    decltype(&::Mix_Volume) Volume = nullptr;
-};
-
 namespace {
 
 constexpr int kChannels = 24;
-
-template <typename F>
-bool Find(void* library, const char* name, F& fn, std::string& missing) {
-    fn = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    if (!fn)
-        missing = name;
-    return fn != nullptr;
-}
-
-/// Loads SDL2_mixer once per process; null (and `error`) when it is missing or too old. The
-/// library stays loaded until the process ends: its codec libraries do not all survive unloading.
-const MixerApi* Mixer(std::string& error) {
-    static MixerApi api;
-    static bool tried = false, loaded = false;
-    static std::string failure;
-    if (!tried) {
-        tried = true;
-        void* library = nullptr;
-        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
-            if ((library = SDL_LoadObject(name)))
-                break;
-        std::string missing;
-        if (!library) {
-            failure = std::string("SDL2_mixer is not installed: ") + SDL_GetError();
-        } else if (Find(library, "Mix_OpenAudio", api.OpenAudio, missing) &&
-                   Find(library, "Mix_CloseAudio", api.CloseAudio, missing) &&
-                   Find(library, "Mix_AllocateChannels", api.AllocateChannels, missing) &&
-                   Find(library, "Mix_LoadWAV_RW", api.LoadWAV_RW, missing) &&
-                   Find(library, "Mix_FreeChunk", api.FreeChunk, missing) &&
-                   Find(library, "Mix_PlayChannelTimed", api.PlayChannelTimed, missing) &&
-                   Find(library, "Mix_HaltChannel", api.HaltChannel, missing) &&
-                   Find(library, "Mix_Playing", api.Playing, missing) &&
-                   Find(library, "Mix_Volume", api.Volume, missing)) {
-            loaded = true;
-        } else {
-            failure = "SDL2_mixer has no " + missing;
-        }
-    }
-    if (!loaded)
-        error = failure;
-    return loaded ? &api : nullptr;
-}
 
 /// Sound libraries under SDL (ALSA above all) print pages of errors to stderr when
 /// there is no sound card; the one log line below says it better.
@@ -108,11 +55,7 @@ void SdlAudio::Open() {
     if (tried)
         return;
     tried = true;
-    // Without a sound card ALSA can only fail, and its device watcher then holds up
-    // the exit by a tenth of a second; a sound server may still be there.
-    const bool noCard = access("/dev/snd", F_OK) != 0;
-    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && noCard)
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+    const bool noCard = ChooseAudioDriver();
     // The device first: with none there is no need for the mixer library at all.
     std::string error;
     bool ok;

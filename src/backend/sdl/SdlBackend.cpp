@@ -26,6 +26,7 @@
 #include "engine/Log.h"
 #include "engine/RenderList.h"
 #include "engine/Resources.h"
+#include "engine/Threads.h"
 
 namespace backend {
 
@@ -78,13 +79,14 @@ void RunJobs(const std::vector<std::function<void(int)>>& jobs, unsigned workers
 
 class SdlBackend : public engine::Backend {
 public:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync, bool redrawEveryFrame,
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const SdlOptions& options,
                std::unique_ptr<FontLibrary> fonts, std::string fontRecord)
         : context{window, renderer},
           window(window),
           renderer(renderer),
           vsync(vsync),
-          redrawEveryFrame(redrawEveryFrame),
+          redrawEveryFrame(options.redrawEveryFrame),
+          pacedByHost(options.pacedByHost),
           fontRecord(std::move(fontRecord)),
           fontLibrary(fonts.get()),
           sprites(renderer),
@@ -105,6 +107,8 @@ public:
         double elapsed = static_cast<double>(now - last) / frequency;
         // Without working vsync (or while minimised) sleep instead of spinning a core.
         double target = minimised ? 0.1 : (vsync && vsyncWorks && !skippedFrame ? 0.0 : kFallbackFrame);
+        if (pacedByHost)
+            target = 0;
         if (elapsed < target) {
             SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
             now = SDL_GetPerformanceCounter();
@@ -298,7 +302,9 @@ private:
         text.AddJobs(jobs);
         sprites.AddJobs(jobs);
         unsigned workers =
-            std::min({static_cast<unsigned>(jobs.size()), std::thread::hardware_concurrency(), kMaxWorkers});
+            engine::kThreadsAvailable
+                ? std::min({static_cast<unsigned>(jobs.size()), std::thread::hardware_concurrency(), kMaxWorkers})
+                : 1;
         if (workers >= 2) {
             // The first frame's shaders compile in the GL driver meanwhile.
             RunJobs(jobs, workers - 1, [this] {
@@ -444,6 +450,7 @@ private:
     SDL_Renderer* renderer;
     bool vsync;
     bool redrawEveryFrame;
+    bool pacedByHost;
     std::string fontRecord;
     FontLibrary* fontLibrary;  // owned by `text`
     bool vsyncWorks = true;
@@ -490,14 +497,19 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     std::string iconFile = options.icon.empty() ? "" : engine::Resources::ResolveTexture(options.icon);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon{nullptr, SDL_FreeSurface};
     std::string iconError;
-    std::thread fontWarmUp([&] {
+    auto warmUp = [&] {
         ttfReady = TTF_Init() == 0;
         fonts = std::make_unique<FontLibrary>();
         if (ttfReady)
             fonts->WarmUp(LoadFontRecord(fontRecord));
         if (!iconFile.empty())
             icon.reset(SpriteTextures::Decode(iconFile, iconError));
-    });
+    };
+    std::thread fontWarmUp;
+    if (engine::kThreadsAvailable)
+        fontWarmUp = std::thread(warmUp);
+    else
+        warmUp();
     struct Join {
         std::thread& t;
         ~Join() {
@@ -528,7 +540,8 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    fontWarmUp.join();
+    if (fontWarmUp.joinable())
+        fontWarmUp.join();
     if (icon)
         SDL_SetWindowIcon(window, icon.get());
     else if (!iconFile.empty())
@@ -538,7 +551,7 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
                              "); text is not drawn");
     engine::Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on the " +
                       (info.name ? info.name : "unknown") + " renderer" + (vsync ? " with vsync" : ""));
-    return std::make_unique<SdlBackend>(window, renderer, vsync, options.redrawEveryFrame, std::move(fonts),
+    return std::make_unique<SdlBackend>(window, renderer, vsync, options, std::move(fonts),
                                         ttfReady ? fontRecord : "");
 }
 

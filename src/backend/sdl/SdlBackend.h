@@ -16,6 +16,8 @@ struct SdlOptions {
     std::string icon = "pictures/app_icon";
     /// Draws every frame even when nothing changed (benchmarks of the drawing itself).
     bool redrawEveryFrame = false;
+    /// The host paces the frames (a browser calls each one at its display rate): never wait.
+    bool pacedByHost = false;
     /// Where the fonts the first frame draws are noted for the next start (FontRecord.h), by the
     /// name of the scene that starts; nothing is noted without a data folder.
     std::string dataDir;

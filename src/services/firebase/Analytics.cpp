@@ -1,6 +1,7 @@
-// The background thread wakes when records arrive, when a flush is asked for,
-// or when the retry time of a failed upload has come. Files are touched only
-// there; the main thread only appends to `pending`.
+// What the analytics client does with its records wherever it runs: the
+// files, the upload queue and the upload requests. Files are touched only by
+// the client's own worker (AnalyticsThread.cpp on the desktop, the page's
+// timer in the browser); the main thread only appends to `pending`.
 #include "services/firebase/Analytics.h"
 
 #include <chrono>
@@ -80,20 +81,6 @@ bool LogFileIsSound(const std::string& text) {
 }
 }  // namespace
 
-Analytics::Analytics(AnalyticsOptions o) : options(std::move(o)) {
-    thread = std::thread([this] { Run(); });
-}
-
-Analytics::~Analytics() {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        stopping = true;
-    }
-    cancel = true;
-    wake.notify_all();
-    thread.join();
-}
-
 bool Analytics::UploadsConfigured() const {
     return !options.measurementUrl.empty() && !options.measurementId.empty() && !options.apiSecret.empty();
 }
@@ -125,13 +112,6 @@ void Analytics::SetUserProperty(const std::string& name, const std::string& valu
         pending.push_back(Record{now, true, name, {}, value});
     }
     wake.notify_one();
-}
-
-void Analytics::Flush() {
-    std::unique_lock<std::mutex> lock(mutex);
-    std::uint64_t ticket = ++flushRequested;
-    wake.notify_one();
-    flushed.wait(lock, [&] { return flushDone >= ticket || stopping; });
 }
 
 std::size_t Analytics::QueuedEvents() {
@@ -224,83 +204,26 @@ void Analytics::Process(std::vector<Record>& batch) {
     SaveQueue();
 }
 
-bool Analytics::UploadQueued(bool onlyFullBatches) {
-    std::size_t least = onlyFullBatches ? kBatchSize : 1;
-    while (queue.size() >= least && !cancel) {
-        std::size_t n = std::min(queue.size(), kBatchSize);
-        nlohmann::json body = {{"client_id", clientId}, {"user_properties", userProperties}};
-        body["events"] = nlohmann::json::array();
-        for (std::size_t i = 0; i < n; ++i)
-            body["events"].push_back(queue[i]);
-        HttpRequest request;
-        request.url = MeasurementAddress();
-        request.post = true;
-        request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        request.headers = {"Content-Type: application/json"};
-        request.timeoutSeconds = options.requestTimeoutSeconds;
-        request.maxResponseBytes = 64 * 1024;
-        request.cancel = &cancel;
-        HttpResponse response = HttpClient::Send(request);
-        if (!response.Ok()) {
-            engine::Log::Warning("Analytics: upload to " + HttpClient::Redacted(options.measurementUrl) +
-                                 " failed (" +
-                                 (response.status ? std::to_string(response.status) : response.error) +
-                                 "); " + std::to_string(queue.size()) + " events kept");
-            return false;
-        }
-        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(n));
-        SaveQueue();
-    }
-    return true;
+HttpRequest Analytics::UploadRequest(std::size_t n) const {
+    nlohmann::json body = {{"client_id", clientId}, {"user_properties", userProperties}};
+    body["events"] = nlohmann::json::array();
+    for (std::size_t i = 0; i < n; ++i)
+        body["events"].push_back(queue[i]);
+    HttpRequest request;
+    request.url = MeasurementAddress();
+    request.post = true;
+    request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    request.headers = {"Content-Type: application/json"};
+    request.timeoutSeconds = options.requestTimeoutSeconds;
+    request.maxResponseBytes = 64 * 1024;
+    request.cancel = &cancel;
+    return request;
 }
 
-void Analytics::Run() {
-    OpenFiles();
-    using Clock = std::chrono::steady_clock;
-    // Events left from an earlier run go out as soon as the thread starts;
-    // new ones gather into batches first.
-    auto BatchWait = [&](double seconds) {
-        return Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
-    };
-    auto nextTry = queue.empty() ? BatchWait(options.batchSeconds) : Clock::now();
-    bool backingOff = false;
-    std::unique_lock<std::mutex> lock(mutex);
-    while (true) {
-        bool uploadDue = UploadsConfigured() && !queue.empty();
-        auto ready = [&] { return stopping || !pending.empty() || flushRequested > flushDone; };
-        if (uploadDue)
-            wake.wait_until(lock, nextTry, ready);
-        else
-            wake.wait(lock, ready);
-        std::vector<Record> batch;
-        batch.swap(pending);
-        std::uint64_t ticket = flushRequested;
-        bool stop = stopping;
-        lock.unlock();
-
-        if (!batch.empty())
-            Process(batch);
-        bool flushing = ticket > flushDone;
-        bool due = flushing || Clock::now() >= nextTry;
-        if (!stop && UploadsConfigured() &&
-            (due ? !queue.empty() : !backingOff && queue.size() >= kBatchSize)) {
-            // Between due times only full batches go; after a failure nothing goes before the retry time.
-            backingOff = !UploadQueued(!due);
-            if (backingOff)
-                nextTry = BatchWait(options.retrySeconds);
-            else if (due)
-                nextTry = BatchWait(options.batchSeconds);
-        }
-
-        lock.lock();
-        queuedCount = queue.size();
-        if (ticket > flushDone) {
-            flushDone = ticket;
-            flushed.notify_all();
-        }
-        if (stop && pending.empty())
-            return;
-    }
+void Analytics::UploadFailed(const HttpResponse& response) const {
+    engine::Log::Warning("Analytics: upload to " + HttpClient::Redacted(options.measurementUrl) +
+                         " failed (" + (response.status ? std::to_string(response.status) : response.error) +
+                         "); " + std::to_string(queue.size()) + " events kept");
 }
 
 }  // namespace firebase

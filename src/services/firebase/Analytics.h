@@ -22,6 +22,9 @@
 
 namespace firebase {
 
+struct HttpRequest;
+struct HttpResponse;
+
 using ParameterValue = std::variant<std::string, double, std::int64_t>;
 using Parameter = std::pair<std::string, ParameterValue>;
 
@@ -74,6 +77,9 @@ private:
     void Process(std::vector<Record>& batch);
     /// Sends the queue's head in batches; false when a request failed.
     bool UploadQueued(bool onlyFullBatches);
+    /// The upload of the queue's first `n` events.
+    HttpRequest UploadRequest(std::size_t n) const;
+    void UploadFailed(const HttpResponse& response) const;
     void OpenFiles();
     void SaveQueue();
     std::string MeasurementAddress() const;
@@ -95,6 +101,14 @@ private:
     nlohmann::json userProperties = nlohmann::json::object();
     std::deque<nlohmann::json> queue;
     std::thread thread;
+#if defined(__EMSCRIPTEN__)
+    // The browser build's worker is a timer on the page instead (AnalyticsWeb.cpp).
+    void Tick();
+    int timer = 0;
+    bool uploading = false;
+    double nextTryMs = 0;
+    bool backingOff = false;
+#endif
 };
 
 }  // namespace firebase

@@ -1,12 +1,15 @@
-// Blocking HTTP(S) requests with libcurl, for worker threads only. Only http
-// and https are spoken (also after redirects), certificates are checked, the
-// answer is cut off past a size limit, and a stop flag ends a request early.
+// HTTP(S) requests: on the desktop blocking ones with libcurl, for worker
+// threads only; in the browser build only answers delivered later, through
+// the browser's fetch, since a page must never wait. Only http and https are
+// spoken (also after redirects), certificates are checked, the answer is cut
+// off past a size limit, and a stop flag ends a request early.
 // Addresses may carry secrets in their query, so Redacted() is what goes into
 // log lines.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +36,14 @@ struct HttpResponse {
 
 class HttpClient {
 public:
+#if !defined(__EMSCRIPTEN__)
+    /// Blocks until the answer is in; worker threads only.
     static HttpResponse Send(const HttpRequest& request);
+#endif
+    /// Hands the answer to `done`: on the desktop at once, on the calling thread; in the
+    /// browser later, on the main thread, between frames. `request.cancel` set by then
+    /// turns the answer into a cancelled one.
+    static void Send(const HttpRequest& request, std::function<void(HttpResponse)> done);
     /// True for an http:// or https:// address.
     static bool IsWebAddress(const std::string& source);
     /// The address without its query and credentials, for log lines.

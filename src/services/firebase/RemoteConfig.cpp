@@ -58,17 +58,13 @@ Task<bool> RemoteConfig::SetDefaultsAsync(const ValueMap& values) {
     return task;
 }
 
-std::optional<std::string> RemoteConfig::ReadSource(std::string& why) {
+void RemoteConfig::ReadSource(std::function<void(std::optional<std::string>, std::string)> done) {
     const std::string& source = options.source;
-    if (source.empty()) {
-        why = "no remote configuration source is set";
-        return std::nullopt;
-    }
+    if (source.empty())
+        return done(std::nullopt, "no remote configuration source is set");
     if (!HttpClient::IsWebAddress(source)) {
         auto text = common::DataFiles::ReadSmall(source, RemoteValues::kMaxDocumentBytes);
-        if (!text)
-            why = "the file " + source + " cannot be read or is too large";
-        return text;
+        return done(text, text ? "" : "the file " + source + " cannot be read or is too large");
     }
     HttpRequest request;
     request.url = source;
@@ -76,39 +72,39 @@ std::optional<std::string> RemoteConfig::ReadSource(std::string& why) {
     request.maxResponseBytes = RemoteValues::kMaxDocumentBytes;
     request.cancel = &worker.Stopping();
     request.headers = {"Accept: application/json"};
-    HttpResponse response = HttpClient::Send(request);
-    if (!response.Ok()) {
-        why = response.status ? "answer " + std::to_string(response.status) : response.error;
-        why += " from " + HttpClient::Redacted(source);
-        return std::nullopt;
-    }
-    return std::move(response.body);
+    HttpClient::Send(request, [source, done](HttpResponse response) {
+        if (!response.Ok()) {
+            std::string why = response.status ? "answer " + std::to_string(response.status) : response.error;
+            return done(std::nullopt, why + " from " + HttpClient::Redacted(source));
+        }
+        done(std::move(response.body), "");
+    });
 }
 
 Task<bool> RemoteConfig::FetchAsync() {
     Task<bool> task;
     bool posted = worker.Post([this, task]() mutable {
-        std::string why;
-        auto text = ReadSource(why);
-        std::optional<ParsedRemoteValues> parsed;
-        int skipped = 0;
-        if (text)
-            parsed = RemoteValues::Parse(*text, why, &skipped);
-        if (!parsed) {
-            engine::Log::Warning("RemoteConfig: fetch failed: " + why);
-            task.Fail(why);
-            return;
-        }
-        if (skipped > 0)
-            engine::Log::Warning("RemoteConfig: " + std::to_string(skipped) + " fetched values left out");
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (parsed->changed)
-                fetched = std::move(parsed->values);
-            else if (!fetched)
-                fetched = activated;
-        }
-        task.Complete(true);
+        ReadSource([this, task](std::optional<std::string> text, std::string why) mutable {
+            std::optional<ParsedRemoteValues> parsed;
+            int skipped = 0;
+            if (text)
+                parsed = RemoteValues::Parse(*text, why, &skipped);
+            if (!parsed) {
+                engine::Log::Warning("RemoteConfig: fetch failed: " + why);
+                task.Fail(why);
+                return;
+            }
+            if (skipped > 0)
+                engine::Log::Warning("RemoteConfig: " + std::to_string(skipped) + " fetched values left out");
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (parsed->changed)
+                    fetched = std::move(parsed->values);
+                else if (!fetched)
+                    fetched = activated;
+            }
+            task.Complete(true);
+        });
     });
     if (!posted)
         task.Fail("shutting down");

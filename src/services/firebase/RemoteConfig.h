@@ -6,6 +6,7 @@
 // order: the activated value, the default, the empty text.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,7 +55,8 @@ public:
 private:
     void LoadActivated();
     void SaveActivated(const ValueMap& values);
-    std::optional<std::string> ReadSource(std::string& why);
+    /// Hands `done` the source's text, or nothing and why not (see HttpClient::Send for when).
+    void ReadSource(std::function<void(std::optional<std::string> text, std::string why)> done);
 
     RemoteConfigOptions options;
     mutable std::mutex mutex;

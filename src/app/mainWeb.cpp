@@ -1,0 +1,206 @@
+// Face-Off Math in a web browser: the program of the browser build. The
+// browser drives the frames (emscripten_set_main_loop, at the display's rate;
+// nothing in a frame waits). Before the first frame the data folder is read
+// from the browser's storage and, when the address names one, a replay is
+// fetched; both answer later, so start-up goes on in their callbacks. The
+// address's query stands in for the desktop's command line:
+//   ?scene=NAME  &lang=NAME  &seed=N  &frames=N  &window=WxH  &replay=URL
+//   &shots=NAME@FRAME,NAME@FRAME...  (each a PNG of that frame, POSTed to
+//   /screenshot/NAME on the page's own server; then the title says "faceoff: done")
+#include <emscripten/emscripten.h>
+#include <emscripten/fetch.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BrowserPage.h"
+#include "app/CommandLine.h"
+#include "app/DesktopHostActivity.h"
+#include "app/DesktopPlatform.h"
+#include "app/PageAddress.h"
+#include "app/SceneList.h"
+#include "app/Services.h"
+#include "backend/sdl/SdlBackend.h"
+#include "common/Settings.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/shared/PrefKeys.h"
+
+namespace {
+
+constexpr const char* kDataDir = "/data";
+constexpr const char* kReplayFile = "/tmp/replay.json";
+constexpr const char* kShotFile = "/tmp/shot.png";
+constexpr unsigned long long kMaxReplayBytes = 8u << 20;
+
+struct Page {
+    app::PageOptions options;
+    std::unique_ptr<engine::Backend> backend;
+    std::unique_ptr<engine::Engine> engine;
+    long frames = 0;
+    std::size_t nextShot = 0;
+    int shotsInFlight = 0;
+    bool stopped = false;
+    bool doneSaid = false;
+};
+Page page;
+
+void SayDoneWhenFinished() {
+    bool shotsDone = page.nextShot >= page.options.shots.size() && page.shotsInFlight == 0;
+    bool framesDone = page.options.commandLine.frames < 0 || page.stopped;
+    if (page.doneSaid || !shotsDone || !framesDone || (page.options.shots.empty() && !page.stopped))
+        return;
+    page.doneSaid = true;
+    std::puts("faceoff: done");
+    app::page::SetTitle("faceoff: done");
+}
+
+void OnShotSent(emscripten_fetch_t* fetch) {
+    if (fetch->status < 200 || fetch->status >= 300)
+        engine::Log::Warning("Screenshot upload answered " + std::to_string(fetch->status));
+    delete[] static_cast<char*>(fetch->userData);
+    emscripten_fetch_close(fetch);
+    --page.shotsInFlight;
+    SayDoneWhenFinished();
+}
+
+/// The game's own screenshot of the frame just drawn, sent to the page's server.
+void SendShot(const std::string& name) {
+    if (!engine::Screen::CaptureScreenshot(kShotFile, 1))
+        return;
+    FILE* f = std::fopen(kShotFile, "rb");
+    if (!f)
+        return;
+    std::fseek(f, 0, SEEK_END);
+    long size = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    char* data = new char[static_cast<std::size_t>(std::max(size, 1L))];
+    std::size_t read = std::fread(data, 1, static_cast<std::size_t>(std::max(size, 0L)), f);
+    std::fclose(f);
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "POST");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    static const char* const headers[] = {"Content-Type", "image/png", nullptr};
+    attr.requestHeaders = headers;
+    attr.requestData = data;
+    attr.requestDataSize = read;
+    attr.userData = data;
+    attr.onsuccess = OnShotSent;
+    attr.onerror = OnShotSent;
+    ++page.shotsInFlight;
+    emscripten_fetch(&attr, ("screenshot/" + name).c_str());
+}
+
+void Frame() {
+    if (page.stopped)
+        return;
+    page.engine->Frame();
+    ++page.frames;
+    auto& shots = page.options.shots;
+    while (page.nextShot < shots.size() && shots[page.nextShot].frame <= page.frames)
+        SendShot(shots[page.nextShot++].name);
+    long limit = page.options.commandLine.frames;
+    if (limit >= 0 && page.frames >= limit) {
+        page.stopped = true;
+        page.engine->Prefs().Save();
+        emscripten_cancel_main_loop();
+    }
+    SayDoneWhenFinished();
+}
+
+void Start() {
+    const app::CommandLine& cl = page.options.commandLine;
+    common::Settings::Load(kDataDir, "");
+    backend::SdlOptions options;
+    options.pacedByHost = true;
+    options.dataDir = kDataDir;
+    options.firstScene = cl.scene.empty() ? app::FirstScene() : cl.scene;
+    if (page.options.fixedWindow) {
+        app::page::FixCanvasSize(cl.windowWidth, cl.windowHeight);
+        options.width = cl.windowWidth;
+        options.height = cl.windowHeight;
+    }
+    std::string error;
+    page.backend = backend::CreateSdlBackend(options, error);
+    if (!page.backend) {
+        engine::Log::Error("The game cannot draw in this browser (" + error + ")");
+        app::page::SetTitle("faceoff: no WebGL");
+        return;
+    }
+    engine::EngineConfig config;
+    config.dataDir = kDataDir;
+    config.seed = cl.seed;
+    config.replayPath = cl.replayFile;
+    page.engine = std::make_unique<engine::Engine>(*page.backend, config);
+    engine::Engine& engine = *page.engine;
+    if (!cl.language.empty()) {
+        engine.Prefs().SetString(shared::PrefKeys::kJezik, cl.language);
+        engine.Prefs().Save();
+    }
+    engine::HostActivity::SetHandler(app::DesktopHostCall);
+    engine.SetOpenUrlHandler([](const std::string& url) {
+        if (!app::IsOpenableUrl(url)) {
+            engine::Log::Warning("OpenURL refused an address that is not http or https: " + url);
+            return;
+        }
+        engine::Log::Info("OpenURL " + url);
+        app::page::OpenAddress(url);
+    });
+    app::RegisterScenes(engine);
+    app::StartServicesAroundFirstFrame(engine);
+
+    auto names = engine.SceneNames();
+    std::string first = app::FirstScene();
+    if (std::find(names.begin(), names.end(), first) == names.end() && !names.empty())
+        first = names.front();
+    std::string start = cl.scene.empty() ? first : cl.scene;
+    if (!engine.LoadNow(start)) {
+        engine::Log::Warning("No scene named '" + start + "'; starting at " + first);
+        engine.LoadNow(first);
+    }
+    app::page::ResumeSoundOnFirstInput();
+    emscripten_set_main_loop(Frame, 0, false);
+}
+
+void OnReplay(emscripten_fetch_t* fetch) {
+    bool ok = fetch->status == 200 && fetch->numBytes <= kMaxReplayBytes;
+    if (ok) {
+        FILE* f = std::fopen(kReplayFile, "wb");
+        ok = f && std::fwrite(fetch->data, 1, static_cast<std::size_t>(fetch->numBytes), f) ==
+                      static_cast<std::size_t>(fetch->numBytes);
+        if (f)
+            std::fclose(f);
+    }
+    if (ok)
+        page.options.commandLine.replayFile = kReplayFile;
+    else
+        engine::Log::Warning("The replay " + page.options.replayUrl + " could not be fetched (answer " +
+                             std::to_string(fetch->status) + "); playing without it");
+    emscripten_fetch_close(fetch);
+    Start();
+}
+
+void AfterStorage() {
+    if (page.options.replayUrl.empty())
+        return Start();
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.onsuccess = OnReplay;
+    attr.onerror = OnReplay;
+    emscripten_fetch(&attr, page.options.replayUrl.c_str());
+}
+
+}  // namespace
+
+int main() {
+    page.options = app::ParsePageQuery(app::page::Query());
+    app::page::MountStorage(kDataDir, AfterStorage);
+    return 0;
+}

@@ -1,0 +1,168 @@
+// Font faces in the browser build, which has no fontconfig: the page's data
+// file carries the fonts the game draws with, subset to the characters its
+// texts use, under /fonts, listed in /fonts/fonts.json in the order the game
+// prefers them ([{"family", "file", "bold", "index"}, ...]). A face covers a
+// code point when its font has a glyph for it; a family without a bold file
+// lends its regular face, which the text renderer then emboldens. Opening
+// the faces is the same as on the desktop (FontOpening.cpp).
+#include <SDL_ttf.h>
+
+#include "backend/sdl/FontLibrary.h"
+#include "engine/BoundedInput.h"
+#include "engine/Log.h"
+
+namespace backend {
+
+namespace {
+
+constexpr const char* kFontFolder = "/fonts/";
+constexpr const char* kManifest = "/fonts/fonts.json";
+constexpr std::size_t kMaxManifestBytes = 64 * 1024;
+constexpr int kProbeSize = 16;
+
+struct Entry {
+    std::string family;
+    std::string file;
+    bool bold = false;
+    int index = 0;
+};
+
+/// The manifest's faces; an entry of another shape is left out with one log line.
+std::vector<Entry> ReadManifest() {
+    std::vector<Entry> entries;
+    std::string text, error;
+    if (engine::ReadFileBounded(kManifest, kMaxManifestBytes, text, error) != engine::ReadStatus::Ok) {
+        engine::Log::Warning(std::string("The font list ") + kManifest + " cannot be read (" + error +
+                             "); text is not drawn");
+        return entries;
+    }
+    auto doc = engine::ParseBoundedJson(text, error, {kMaxManifestBytes, 4});
+    if (!doc || !doc->is_array()) {
+        engine::Log::Warning(std::string("The font list ") + kManifest +
+                             " is not a list of fonts; text is not drawn");
+        return entries;
+    }
+    int skipped = 0;
+    for (const auto& e : *doc) {
+        std::string file = e.is_object() ? e.value("file", "") : "";
+        bool plain =
+            !file.empty() && file.find('/') == std::string::npos && file.find("..") == std::string::npos;
+        if (!plain || !e.value("family", nlohmann::json()).is_string()) {
+            ++skipped;
+            continue;
+        }
+        int index = e.value("index", 0);
+        entries.push_back({e["family"].get<std::string>(), kFontFolder + file, e.value("bold", false),
+                           index < 0 ? 0 : index});
+    }
+    if (skipped > 0)
+        engine::Log::Warning("The font list " + std::string(kManifest) + " has " + std::to_string(skipped) +
+                             " entries that name no font file; left out");
+    return entries;
+}
+
+const std::vector<Entry>& Manifest() {
+    static const std::vector<Entry> entries = ReadManifest();
+    return entries;
+}
+
+/// A small opening of each face, kept to ask which characters it has.
+std::map<const FontFace*, TTF_Font*>& Probes() {
+    static std::map<const FontFace*, TTF_Font*> probes;
+    return probes;
+}
+
+bool Covers(const FontFace* face, char32_t cp) {
+    if (!face)
+        return false;
+    auto [it, added] = Probes().try_emplace(face, nullptr);
+    if (added)
+        it->second = TTF_OpenFontIndex(face->file.c_str(), kProbeSize, face->index);
+    return it->second && TTF_GlyphIsProvided32(it->second, cp);
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    ready = !Manifest().empty();
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, f] : open)
+        if (f->font)
+            TTF_CloseFont(f->font);
+    for (auto& [face, font] : Probes())
+        if (font)
+            TTF_CloseFont(font);
+    Probes().clear();
+}
+
+const FontFace* FontLibrary::Intern(FontFace face) {
+    for (auto& f : faces)
+        if (f->file == face.file && f->index == face.index)
+            return f.get();
+    faces.push_back(std::make_unique<FontFace>(std::move(face)));
+    return faces.back().get();
+}
+
+const FontFace* FontLibrary::Family(const std::string& family, bool bold) {
+    auto key = std::make_pair(family, bold);
+    auto it = families.find(key);
+    if (it != families.end())
+        return it->second;
+    const FontFace* result = nullptr;
+    for (const Entry& e : Manifest())
+        if (e.family == family && e.bold == bold)
+            result = Intern({e.file, e.index, e.family, nullptr, e.bold});
+    if (!result && bold)
+        result = Family(family, false);
+    families[key] = result;
+    return result;
+}
+
+const FontFace* FontLibrary::Fallback(char32_t cp) {
+    auto it = fallbackByChar.find(cp);
+    if (it != fallbackByChar.end())
+        return it->second;
+    const FontFace* result = nullptr;
+    for (const Entry& e : Manifest()) {
+        if (e.bold)
+            continue;
+        const FontFace* f = Family(e.family, false);
+        if (Covers(f, cp)) {
+            result = f;
+            break;
+        }
+    }
+    fallbackByChar[cp] = result;
+    return result;
+}
+
+const FontFace* FontLibrary::FaceFor(char32_t cp, bool bold, const std::string& familyHint) {
+    std::lock_guard lock(mutex);
+    return LockedFaceFor(cp, bold, familyHint);
+}
+
+const FontFace* FontLibrary::LockedFaceFor(char32_t cp, bool bold, const std::string& familyHint) {
+    if (!ready)
+        return nullptr;
+    auto covers = [cp](const FontFace* f) { return Covers(f, cp); };
+    if (!familyHint.empty())
+        if (const FontFace* f = Family(familyHint, bold); covers(f))
+            return f;
+    for (const Entry& e : Manifest())
+        if (const FontFace* f = Family(e.family, bold); covers(f))
+            return f;
+    if (const FontFace* f = Fallback(cp))
+        return f;
+    // Nothing has the glyph: draw it with the main face (a box) rather than lose the text.
+    if (const FontFace* f = Family(Manifest().front().family, false))
+        return f;
+    if (!reportedMissing) {
+        reportedMissing = true;
+        engine::Log::Warning("No usable font found in the page's fonts; text is not drawn");
+    }
+    return nullptr;
+}
+
+}  // namespace backend

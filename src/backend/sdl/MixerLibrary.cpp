@@ -1,0 +1,66 @@
+// SDL2_mixer loaded at run time on the desktop: it pulls in a dozen codec
+// libraries that the first frame need not wait for, and a machine without it
+// still plays the game, silent.
+#include "backend/sdl/MixerLibrary.h"
+
+#include <SDL.h>
+
+#include <unistd.h>
+
+namespace backend {
+
+namespace {
+
+template <typename F>
+bool Find(void* library, const char* name, F& fn, std::string& missing) {
+    fn = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    if (!fn)
+        missing = name;
+    return fn != nullptr;
+}
+
+}  // namespace
+
+// The library stays loaded until the process ends: its codec libraries do not all survive unloading.
+const MixerApi* Mixer(std::string& error) {
+    static MixerApi api;
+    static bool tried = false, loaded = false;
+    static std::string failure;
+    if (!tried) {
+        tried = true;
+        void* library = nullptr;
+        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
+            if ((library = SDL_LoadObject(name)))
+                break;
+        std::string missing;
+        if (!library) {
+            failure = std::string("SDL2_mixer is not installed: ") + SDL_GetError();
+        } else if (Find(library, "Mix_OpenAudio", api.OpenAudio, missing) &&
+                   Find(library, "Mix_CloseAudio", api.CloseAudio, missing) &&
+                   Find(library, "Mix_AllocateChannels", api.AllocateChannels, missing) &&
+                   Find(library, "Mix_LoadWAV_RW", api.LoadWAV_RW, missing) &&
+                   Find(library, "Mix_FreeChunk", api.FreeChunk, missing) &&
+                   Find(library, "Mix_PlayChannelTimed", api.PlayChannelTimed, missing) &&
+                   Find(library, "Mix_HaltChannel", api.HaltChannel, missing) &&
+                   Find(library, "Mix_Playing", api.Playing, missing) &&
+                   Find(library, "Mix_Volume", api.Volume, missing)) {
+            loaded = true;
+        } else {
+            failure = "SDL2_mixer has no " + missing;
+        }
+    }
+    if (!loaded)
+        error = failure;
+    return loaded ? &api : nullptr;
+}
+
+bool ChooseAudioDriver() {
+    // Without a sound card ALSA can only fail, and its device watcher then holds up
+    // the exit by a tenth of a second; a sound server may still be there.
+    const bool noCard = access("/dev/snd", F_OK) != 0;
+    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && noCard)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+    return noCard;
+}
+
+}  // namespace backend
