@@ -32,6 +32,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void faceoffStorageWriteFailed(const char* why) 
 
 namespace {
 
+// clang-format off: the pieces below are JavaScript.
 EM_JS(void, JsMountStorage, (const char* folderText), {
     var folder = UTF8ToString(folderText);
     var report = function(ok, why) {
@@ -65,7 +66,7 @@ EM_JS(void, JsMountStorage, (const char* folderText), {
     };
     var scheduled = false;
     var changed = function(path) {
-        if (state.broken || typeof path != = "string" || path.indexOf(folder + "/") != = 0 || scheduled)
+        if (state.broken || typeof path != "string" || path.indexOf(folder + "/") != 0 || scheduled)
             return;
         scheduled = true;
         setTimeout(
@@ -80,7 +81,7 @@ EM_JS(void, JsMountStorage, (const char* folderText), {
     } catch (e) {
     }
     try {
-        if (typeof indexedDB == = "undefined" || !indexedDB)
+        if (typeof indexedDB == "undefined" || !indexedDB)
             throw new Error("no IndexedDB in this browser");
         FS.mount(IDBFS, {}, folder);
     } catch (e) {
@@ -137,7 +138,7 @@ EM_JS(void, JsResumeSoundOnFirstInput, (), {
     var resume = function() {
         var sdl = Module["SDL2"];
         var context = sdl && sdl.audioContext;
-        if (context&& context.state == = "suspended")
+        if (context && context.state == "suspended")
             context.resume();
     };
     [ "pointerdown", "touchstart", "touchend", "mousedown", "keydown" ].forEach(
@@ -151,6 +152,8 @@ EM_JS(void, JsFixCanvasSize, (int width, int height), {
     canvas.style.width = width + "px";
     canvas.style.height = height + "px";
 });
+
+// clang-format on
 
 }  // namespace
 
