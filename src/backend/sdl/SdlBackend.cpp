@@ -301,10 +301,10 @@ private:
         std::vector<std::function<void(int)>> jobs;
         text.AddJobs(jobs);
         sprites.AddJobs(jobs);
-        unsigned workers =
-            engine::kThreadsAvailable
-                ? std::min({static_cast<unsigned>(jobs.size()), std::thread::hardware_concurrency(), kMaxWorkers})
-                : 1;
+        unsigned workers = engine::kThreadsAvailable
+                               ? std::min({static_cast<unsigned>(jobs.size()),
+                                           std::thread::hardware_concurrency(), kMaxWorkers})
+                               : 1;
         if (workers >= 2) {
             // The first frame's shaders compile in the GL driver meanwhile.
             RunJobs(jobs, workers - 1, [this] {
