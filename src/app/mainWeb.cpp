@@ -159,10 +159,11 @@ void Start() {
     if (std::find(names.begin(), names.end(), first) == names.end() && !names.empty())
         first = names.front();
     std::string start = cl.scene.empty() ? first : cl.scene;
-    if (!engine.LoadNow(start)) {
+    if (std::find(names.begin(), names.end(), start) == names.end()) {
         engine::Log::Warning("No scene named '" + start + "'; starting at " + first);
-        engine.LoadNow(first);
+        start = first;
     }
+    engine.LoadNow(start);
     app::page::ResumeSoundOnFirstInput();
     emscripten_set_main_loop(Frame, 0, false);
 }
