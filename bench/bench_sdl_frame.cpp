@@ -8,6 +8,10 @@
 // picks. Each scene is measured with unchanged frames skipped (as the game
 // runs) and with every frame drawn; a drawn frame's present waits for vsync,
 // which the CPU columns leave out and the wall-clock column shows apart.
+// SdlFrame/StillLabels draws 100 still labels over a picture, with one small
+// sprite moving so that every frame is drawn: with the still items shown from
+// a picture of them ("picture") and, as before that existed, with every label
+// drawn each frame ("every item"), in process CPU per drawn frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,8 +21,11 @@
 #include "app/SceneList.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlBackend.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Rendering.h"
+#include "engine/Scene.h"
 
 namespace {
 
@@ -59,6 +66,60 @@ void SdlSteadyFrame(benchmark::State& state, const std::string& scene, bool draw
     state.SetLabel(scene + (drawEveryFrame ? " drawn" : " unchanged frames skipped"));
 }
 
+/// A picture filling the window, 100 labels on a 5 x 20 grid and a small square that moves.
+void BuildStillLabels(engine::Scene& s) {
+    auto* cam = s.CreateObject("Camera");
+    cam->GetTransform().SetLocalPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>()->orthographicSize = 10;
+    auto* back = s.CreateObject("Background")->AddComponent<engine::SpriteRenderer>();
+    back->texture = "pictures/background_sky";
+    back->size = {12, 20};
+    for (int i = 0; i < 100; ++i) {
+        auto* o = s.CreateObject("Label" + std::to_string(i));
+        o->GetTransform().SetLocalPosition(
+            {-4.4f + 2.2f * static_cast<float>(i % 5), 9.5f - static_cast<float>(i / 5), 0});
+        auto* t = o->AddComponent<engine::TextLabel>();
+        t->text = "Label " + std::to_string(i + 1);
+        t->fontSize = 0.45f;
+        t->color = engine::Color::Hex(0x1d2b53);
+        t->sorting.sortingOrder = 1;
+    }
+    auto* mover = s.CreateObject("Mover")->AddComponent<engine::SpriteRenderer>();
+    mover->shape = engine::SpriteShape::Rectangle;
+    mover->size = {0.3f, 0.3f};
+    mover->sorting.sortingOrder = 2;
+}
+
+void SdlStillLabels(benchmark::State& state, bool picture) {
+    std::string error;
+    backend::SdlOptions options;
+    options.redrawEveryFrame = true;
+    options.cacheStillItems = picture;
+    auto backend = backend::CreateSdlBackend(options, error);
+    if (!backend) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    engine::Log::SetEcho(false);
+    engine::Engine engine(*backend, {.seed = 1});
+    engine.RegisterScene("StillLabels", 0, BuildStillLabels);
+    engine.LoadNow("StillLabels");
+    engine::Transform& mover = engine.ActiveScene().FindAny("Mover")->GetTransform();
+    long frame = 0;
+    auto step = [&] {
+        mover.SetLocalPosition({static_cast<float>(frame % 60) * 0.1f - 3.0f, -9.5f, 0});
+        ++frame;
+        engine.Step(kStep);
+    };
+    // The labels' textures are made and the picture drawn before the timing starts.
+    for (int i = 0; i < 120; ++i)
+        step();
+    for (auto _ : state)
+        step();
+    engine::Log::SetEcho(true);
+    state.SetLabel(picture ? "picture" : "every item");
+}
+
 std::vector<std::string> BuildList() {
     backend::HeadlessBackend headless;
     engine::Engine engine(headless);
@@ -82,6 +143,12 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMicrosecond);
         }
     }
+    for (bool picture : {false, true})
+        benchmark::RegisterBenchmark(
+            picture ? "SdlFrame/StillLabels/picture" : "SdlFrame/StillLabels/everyItem", SdlStillLabels,
+            picture)
+            ->MeasureProcessCPUTime()
+            ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

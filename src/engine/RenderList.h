@@ -28,6 +28,7 @@ struct DrawItem {
     bool flipX = false, flipY = false;
     // Text
     const TextLabel* label = nullptr;
+    bool inPicture = false;  // see RenderList::usesPicture
 };
 
 struct RenderList {
@@ -36,6 +37,13 @@ struct RenderList {
     float worldPerPixel = 0.01f;
     int screenWidth = 0, screenHeight = 0;
     std::vector<DrawItem> items;
+    /// With `usesPicture`, the items marked `inPicture` have stayed still: a backend may draw them
+    /// once, in their order, into a picture of the window (over the background), and show that
+    /// picture in place of the background and those items, then draw the other items in their
+    /// order. Nothing drawn after the picture that an item in it lies over. The picture has to be
+    /// drawn again whenever `pictureVersion` changes.
+    bool usesPicture = false;
+    long pictureVersion = 0;
 
     /// Screen pixel of a world point (origin at the top left, as windows count).
     Vector2 ToScreen(Vector3 world) const {

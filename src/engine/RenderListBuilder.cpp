@@ -3,9 +3,11 @@
 #include "engine/RenderListBuilder.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 
 #include "engine/Camera.h"
+#include "engine/Overdraw.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering.h"
 #include "engine/TrackedList.h"
@@ -141,6 +143,28 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
         list.items = std::move(sorted);
     }
     return list;
+}
+
+void RenderListBuilder::Finish(RenderList& list) {
+    ++frames;
+    hiddenItems = Overdraw::HideCovered(list);
+    still.Choose(list, last, frames);
+}
+
+double RenderListBuilder::DrawnScreens() const {
+    // Counted when asked, from the frame kept for the next comparison: a debug statistic costs
+    // the frames that nobody reads it for nothing.
+    const RenderList& list = last.List();
+    double window = static_cast<double>(list.screenWidth) * static_cast<double>(list.screenHeight);
+    if (window <= 0)
+        return 0;
+    std::vector<double> areas;
+    Overdraw::ItemAreas(list, areas);
+    double area = list.usesPicture ? window : 0.0;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        if (!list.items[i].inPicture || still.Redrawn())
+            area += areas[i];
+    return area / window;
 }
 
 }  // namespace engine

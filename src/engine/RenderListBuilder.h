@@ -6,10 +6,14 @@
 // before, so that order is checked, in one pass, before anything is sorted.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "engine/FrameSnapshot.h"
 #include "engine/RenderList.h"
+#include "engine/StillPicture.h"
 #include "engine/TrackedList.h"
 
 namespace engine {
@@ -36,6 +40,18 @@ public:
     RenderList Build(const Camera* camera, int width, int height);
     /// Frames whose drawing order had to be sorted again (a debug statistic).
     long Sorts() const { return sorts; }
+    /// Last steps before the list goes to the backend (after the screen layers added theirs):
+    /// drops what an opaque rectangle hides and marks the items that have stayed still long
+    /// enough to be shown from a picture (StillPicture).
+    void Finish(RenderList& list);
+    /// Keeps the frame the backend drew, to compare the next one with.
+    void Remember(RenderList&& list) { last.Remember(std::move(list)); }
+    /// What the last frame handed to `Remember` painted, in window areas (a debug statistic).
+    double DrawnScreens() const;
+    /// Items of the last finished frame left out because something opaque hid them.
+    int HiddenItems() const { return hiddenItems; }
+    /// Whether the last finished frame asked for the picture of its still items to be drawn again.
+    bool PictureRedrawn() const { return still.Redrawn(); }
 
 private:
     TrackedList<SpriteRenderer> sprites;
@@ -44,6 +60,10 @@ private:
     TrackedList<TextLabel> labels;
     std::vector<std::uint32_t> order;  // last frame's drawing order, as places in the collected items
     long sorts = 0;
+    int hiddenItems = 0;
+    FrameSnapshot last;  // the frame drawn before
+    StillPicture still;
+    long frames = 0;
 };
 
 }  // namespace engine

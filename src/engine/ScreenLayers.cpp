@@ -3,6 +3,7 @@
 // reported paused and unfocused, as a platform does when another window (an
 // ad) covers the game, then resumed and focused when it goes.
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/ScreenLayer.h"
@@ -41,7 +42,9 @@ void Engine::DrawFrame() {
     RenderList list = renderList.Build(MainCamera(), ScreenWidth(), ScreenHeight());
     for (ScreenLayer* layer : screenLayers)
         layer->Draw(list);
+    renderList.Finish(list);
     backend.Draw(list);
+    renderList.Remember(std::move(list));
 }
 
 }  // namespace engine

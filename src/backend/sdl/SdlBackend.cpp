@@ -16,13 +16,13 @@
 
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/FontRecord.h"
-#include "backend/sdl/FrameSnapshot.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlColor.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SpriteTextures.h"
 #include "backend/sdl/TextRenderer.h"
+#include "engine/FrameSnapshot.h"
 #include "engine/Log.h"
 #include "engine/RenderList.h"
 #include "engine/Resources.h"
@@ -87,6 +87,7 @@ public:
           vsync(vsync),
           redrawEveryFrame(options.redrawEveryFrame),
           pacedByHost(options.pacedByHost),
+          cacheStillItems(options.cacheStillItems),
           fontRecord(std::move(fontRecord)),
           fontLibrary(fonts.get()),
           sprites(renderer),
@@ -133,6 +134,10 @@ public:
                 lifecycle.push_back(engine::LifecycleEvent::Quit);
             } else if (ev.type == SDL_WINDOWEVENT) {
                 WindowEvent(ev.window, lifecycle);
+            } else if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) {
+                // The driver lost what render targets held: the picture of still items is drawn again.
+                pictureDrawn = -1;
+                mustRedraw = true;
             } else if (ev.type == SDL_APP_WILLENTERBACKGROUND) {
                 Paused(true, lifecycle);
             } else if (ev.type == SDL_APP_DIDENTERFOREGROUND) {
@@ -147,7 +152,7 @@ public:
         skippedFrame = !mustRedraw && !redrawEveryFrame && shown.Same(list);
         if (!skippedFrame) {
             Prepare(list, 1.0f);
-            DrawList(list, 1.0f);
+            DrawList(list, 1.0f, true);
             SDL_RenderPresent(renderer);
             shown.Remember(list);
             mustRedraw = false;
@@ -183,13 +188,14 @@ public:
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot->w, shot->h);
         if (target && SDL_SetRenderTarget(renderer, target) == 0) {
             Prepare(lastList, static_cast<float>(superSize));
-            DrawList(lastList, static_cast<float>(superSize));
+            // At the window's size the picture of still items shows exactly what the window showed.
+            DrawList(lastList, static_cast<float>(superSize), superSize == 1, target);
             ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) ==
                  0;
             SDL_SetRenderTarget(renderer, nullptr);
         } else {
             // No render targets: draw the frame again into the window and read it back, then scale.
-            DrawList(lastList, 1.0f);
+            DrawList(lastList, 1.0f, true);
             SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
             ok = frame &&
                  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
@@ -341,20 +347,71 @@ private:
         }
     }
 
-    void DrawList(const engine::RenderList& list, float scale) {
-        SDL_Color bg = ToSdl(list.background);
-        SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(renderer);
+    /// Draws the frame into the current target (`target`, null for the window). With `usePicture`,
+    /// the items the engine marked still come from the picture of them.
+    void DrawList(const engine::RenderList& list, float scale, bool usePicture,
+                  SDL_Texture* target = nullptr) {
         viewWidth = static_cast<float>(list.screenWidth) * scale;
         viewHeight = static_cast<float>(list.screenHeight) * scale;
+        bool fromPicture =
+            usePicture && cacheStillItems && list.usesPicture && PictureOfStillItems(list, target);
+        if (fromPicture) {
+            SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        } else {
+            SDL_Color bg = ToSdl(list.background);
+            SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(renderer);
+        }
+        DrawItems(list, scale, fromPicture ? Items::Others : Items::All);
+    }
+
+    enum class Items { All, InPicture, Others };
+
+    void DrawItems(const engine::RenderList& list, float scale, Items which) {
         for (const engine::DrawItem& item : list.items) {
-            if (item.color.a <= 0)
+            if (item.color.a <= 0 || (which == Items::InPicture && !item.inPicture) ||
+                (which == Items::Others && item.inPicture))
                 continue;
             if (item.kind == engine::DrawItem::Kind::Text)
                 DrawText(list, item, scale);
             else
                 DrawSprite(list, item, scale);
         }
+    }
+
+    /// The window-sized picture of the items the engine marked still, drawn again when the engine
+    /// changed them; false when the renderer cannot draw into textures. Drawing returns to `target`.
+    bool PictureOfStillItems(const engine::RenderList& list, SDL_Texture* target) {
+        int w = list.screenWidth, h = list.screenHeight;
+        if (pictureFailed || w <= 0 || h <= 0)
+            return false;
+        if (!picture || pictureWidth != w || pictureHeight != h) {
+            if (picture)
+                SDL_DestroyTexture(picture);
+            picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!picture) {
+                pictureFailed = true;
+                engine::Log::Info(std::string("Still items are drawn every frame: ") + SDL_GetError());
+                return false;
+            }
+            // Copied pixel for pixel, opaque, over whatever the target held.
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+            pictureWidth = w;
+            pictureHeight = h;
+            pictureDrawn = -1;
+        }
+        if (pictureDrawn != list.pictureVersion) {
+            if (SDL_SetRenderTarget(renderer, picture) != 0)
+                return false;
+            SDL_Color bg = ToSdl(list.background);
+            SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(renderer);
+            DrawItems(list, 1.0f, Items::InPicture);
+            SDL_SetRenderTarget(renderer, target);
+            pictureDrawn = list.pictureVersion;
+        }
+        return true;
     }
 
     void DrawSprite(const engine::RenderList& list, const engine::DrawItem& item, float scale) {
@@ -451,8 +508,13 @@ private:
     bool vsync;
     bool redrawEveryFrame;
     bool pacedByHost;
+    bool cacheStillItems;
     std::string fontRecord;
-    FontLibrary* fontLibrary;  // owned by `text`
+    FontLibrary* fontLibrary;        // owned by `text`
+    SDL_Texture* picture = nullptr;  // of the still items (destroyed with the renderer)
+    int pictureWidth = 0, pictureHeight = 0;
+    long pictureDrawn = -1;  // the engine's picture version it shows
+    bool pictureFailed = false;
     bool vsyncWorks = true;
     int fastPresents = 0;
     Uint64 lastPresent = 0;
@@ -469,7 +531,7 @@ private:
     SpriteTextures sprites;
     TextRenderer text;
     SdlAudio audio;
-    FrameSnapshot shown;
+    engine::FrameSnapshot shown;
 };
 
 }  // namespace

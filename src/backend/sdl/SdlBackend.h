@@ -22,6 +22,9 @@ struct SdlOptions {
     /// name of the scene that starts; nothing is noted without a data folder.
     std::string dataDir;
     std::string firstScene;
+    /// Shows the items the engine marks still from a picture of them drawn once; off draws every
+    /// item every frame (benchmarks compare the two).
+    bool cacheStillItems = true;
 };
 
 /// Opens the window; null with `error` set when there is no display.

@@ -1,12 +1,12 @@
 // A frame is skipped only when it would draw the same pixels: any change of an
 // item, the camera, the screen or a label's content makes it drawn.
-#include "backend/sdl/FrameSnapshot.h"
+#include "engine/FrameSnapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-using namespace backend;
+using namespace engine;
 using engine::DrawItem;
 using engine::RenderList;
 
