@@ -11,11 +11,14 @@
 // SdlFrame/StillLabels draws 100 still labels over a picture, with one small
 // sprite moving so that every frame is drawn: with the still items shown from
 // a picture of them ("picture") and, as before that existed, with every label
-// drawn each frame ("every item"), in process CPU per drawn frame.
+// drawn each frame ("everyItem"), in process CPU per drawn frame. The row with
+// no labels is the frame they are drawn in (the picture, the moving sprite
+// and the present): what the labels cost is the difference.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/SceneList.h"
@@ -66,15 +69,15 @@ void SdlSteadyFrame(benchmark::State& state, const std::string& scene, bool draw
     state.SetLabel(scene + (drawEveryFrame ? " drawn" : " unchanged frames skipped"));
 }
 
-/// A picture filling the window, 100 labels on a 5 x 20 grid and a small square that moves.
-void BuildStillLabels(engine::Scene& s) {
+/// A picture filling the window, `labels` labels on a grid 5 wide and a small square that moves.
+void BuildStillLabels(engine::Scene& s, int labels) {
     auto* cam = s.CreateObject("Camera");
     cam->GetTransform().SetLocalPosition({0, 0, -10});
     cam->AddComponent<engine::Camera>()->orthographicSize = 10;
     auto* back = s.CreateObject("Background")->AddComponent<engine::SpriteRenderer>();
     back->texture = "pictures/background_sky";
     back->size = {12, 20};
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < labels; ++i) {
         auto* o = s.CreateObject("Label" + std::to_string(i));
         o->GetTransform().SetLocalPosition(
             {-4.4f + 2.2f * static_cast<float>(i % 5), 9.5f - static_cast<float>(i / 5), 0});
@@ -90,7 +93,7 @@ void BuildStillLabels(engine::Scene& s) {
     mover->sorting.sortingOrder = 2;
 }
 
-void SdlStillLabels(benchmark::State& state, bool picture) {
+void SdlStillLabels(benchmark::State& state, int labels, bool picture) {
     std::string error;
     backend::SdlOptions options;
     options.redrawEveryFrame = true;
@@ -102,7 +105,7 @@ void SdlStillLabels(benchmark::State& state, bool picture) {
     }
     engine::Log::SetEcho(false);
     engine::Engine engine(*backend, {.seed = 1});
-    engine.RegisterScene("StillLabels", 0, BuildStillLabels);
+    engine.RegisterScene("StillLabels", 0, [labels](engine::Scene& s) { BuildStillLabels(s, labels); });
     engine.LoadNow("StillLabels");
     engine::Transform& mover = engine.ActiveScene().FindAny("Mover")->GetTransform();
     long frame = 0;
@@ -117,7 +120,7 @@ void SdlStillLabels(benchmark::State& state, bool picture) {
     for (auto _ : state)
         step();
     engine::Log::SetEcho(true);
-    state.SetLabel(picture ? "picture" : "every item");
+    state.SetLabel(std::to_string(labels) + (picture ? " labels, picture" : " labels, every item"));
 }
 
 std::vector<std::string> BuildList() {
@@ -143,10 +146,11 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMicrosecond);
         }
     }
-    for (bool picture : {false, true})
+    for (auto [labels, picture] : {std::pair{0, false}, std::pair{100, false}, std::pair{100, true}})
         benchmark::RegisterBenchmark(
-            picture ? "SdlFrame/StillLabels/picture" : "SdlFrame/StillLabels/everyItem", SdlStillLabels,
-            picture)
+            ("SdlFrame/StillLabels/" + std::to_string(labels) + (picture ? "/picture" : "/everyItem"))
+                .c_str(),
+            SdlStillLabels, labels, picture)
             ->MeasureProcessCPUTime()
             ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);

@@ -109,10 +109,11 @@ void StillPicture::Choose(RenderList& list, const FrameSnapshot& last, long fram
     // come and go, so places shift), and carries that one's last change and swept box along.
     Align(list, last, frame);
     moving.assign(n, 0);
-    bool anyStill = false;
+    bool anyStill = false, settled = false;
     for (std::size_t i = 0; i < n; ++i) {
         moving[i] = frame - changedAt[i] < kStillFrames ? 1 : 0;
         anyStill = anyStill || !moving[i];
+        settled = settled || frame - changedAt[i] == kStillFrames;
     }
     double window = static_cast<double>(list.screenWidth) * static_cast<double>(list.screenHeight);
 
@@ -129,16 +130,25 @@ void StillPicture::Choose(RenderList& list, const FrameSnapshot& last, long fram
             }
         keep = j == count;
     }
+    // A new picture is weighed only when it could have become worth it: when one was lost, or
+    // when something has just become still.
+    bool lost = have && !keep;
     bool grows = false;
     if (keep) {
         live.assign(n, 0);
-        for (std::size_t i = 0; i < n; ++i)
+        bool anyLive = false;
+        for (std::size_t i = 0; i < n; ++i) {
             live[i] = inPicture[i] ? 0 : 1;
-        keep = Close(list, live, &inPicture);
-        for (std::size_t i = 0; keep && !grows && i < n; ++i)
+            anyLive = anyLive || live[i];
+        }
+        keep = !anyLive || Close(list, live, &inPicture);
+        lost = !keep;
+        for (std::size_t i = 0; keep && settled && !grows && i < n; ++i)
             grows = !inPicture[i] && !moving[i];
     }
-    if (!keep || grows) {
+    if (!keep && !lost && !settled) {
+        have = false;
+    } else if (!keep || grows) {
         // A new picture of everything still, less what lies over something moving.
         if (!anyStill) {
             have = false;
