@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/duel/ManagerFruit.h"
+#include "support/DuelMoves.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -38,17 +38,7 @@ bool Wait(backend::HeadlessDriver& d, float seconds) {
     return true;
 }
 
-bool WinDuel(backend::HeadlessDriver& d) {
-    d.Advance(4.8f);
-    for (int i = 0; i < 10; ++i) {
-        auto* m = d.Find("ManagerFruit")->GetComponent<duel::ManagerFruit>();
-        if (!d.Tap("DugmeRez" + std::to_string(m->pozGenerisanogResenja)))
-            return false;
-        d.Advance(0.6f);
-    }
-    d.Advance(4.2f);
-    return d.IsShown("GameOverDialog");
-}
+using support::WinDuel;
 
 bool OpenTicTacToe(backend::HeadlessDriver& d, const std::string& button, const std::string& shown) {
     if (!d.Tap("OK"))

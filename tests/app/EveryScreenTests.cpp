@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/duel/ManagerFruit.h"
 #include "game/practice/PracticeSkripta.h"
 #include "localization/TextTable.h"
+#include "support/DuelMoves.h"
 #include "support/SceneFixture.h"
 #include "support/ScreenChecks.h"
 
@@ -25,17 +25,7 @@ struct Screen {
     std::function<bool(backend::HeadlessDriver&)> reach;
 };
 
-bool WinDuel(backend::HeadlessDriver& d) {
-    d.Advance(4.8f);
-    for (int i = 0; i < 10; ++i) {
-        auto* m = d.Find("ManagerFruit")->GetComponent<duel::ManagerFruit>();
-        if (!d.Tap("DugmeRez" + std::to_string(m->pozGenerisanogResenja)))
-            return false;
-        d.Advance(0.6f);
-    }
-    d.Advance(4.2f);
-    return d.IsShown("GameOverDialog");
-}
+using support::WinDuel;
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
