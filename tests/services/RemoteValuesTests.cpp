@@ -23,6 +23,8 @@ TEST(RemoteValues, BothShapesGiveTextValues) {
         {R"({"state":"NO_TEMPLATE"})", true, {}},
         {R"({"entries":{},"state":"EMPTY_CONFIG"})", true, {}},
         {R"({"state":"on","mode":"x"})", true, {{"state", "on"}, {"mode", "x"}}},
+        // A state of another type than text does not stop the entries being read.
+        {R"({"entries":{"a":"1"},"state":5})", true, {{"a", "1"}}},
     };
     for (const auto& c : cases) {
         std::string why;

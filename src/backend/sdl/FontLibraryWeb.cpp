@@ -43,17 +43,29 @@ std::vector<Entry> ReadManifest() {
         return entries;
     }
     int skipped = 0;
+    // Fields of another type count as missing (a value of the wrong type would throw).
+    auto field = [](const nlohmann::json& e, const char* key) -> const nlohmann::json* {
+        auto it = e.find(key);
+        return it == e.end() ? nullptr : &*it;
+    };
     for (const auto& e : *doc) {
-        std::string file = e.is_object() ? e.value("file", "") : "";
+        const nlohmann::json* fileField = e.is_object() ? field(e, "file") : nullptr;
+        const nlohmann::json* familyField = e.is_object() ? field(e, "family") : nullptr;
+        std::string file = fileField && fileField->is_string() ? fileField->get<std::string>() : "";
         bool plain =
             !file.empty() && file.find('/') == std::string::npos && file.find("..") == std::string::npos;
-        if (!plain || !e.value("family", nlohmann::json()).is_string()) {
+        if (!plain || !familyField || !familyField->is_string()) {
             ++skipped;
             continue;
         }
-        int index = e.value("index", 0);
-        entries.push_back({e["family"].get<std::string>(), kFontFolder + file, e.value("bold", false),
-                           index < 0 ? 0 : index});
+        const nlohmann::json* indexField = field(e, "index");
+        const nlohmann::json* boldField = field(e, "bold");
+        int index = indexField && indexField->is_number_integer() && indexField->get<std::int64_t>() > 0 &&
+                            indexField->get<std::int64_t>() < 256
+                        ? static_cast<int>(indexField->get<std::int64_t>())
+                        : 0;
+        bool bold = boldField && boldField->is_boolean() && boldField->get<bool>();
+        entries.push_back({familyField->get<std::string>(), kFontFolder + file, bold, index});
     }
     if (skipped > 0)
         engine::Log::Warning("The font list " + std::string(kManifest) + " has " + std::to_string(skipped) +

@@ -40,8 +40,9 @@ std::optional<ParsedRemoteValues> ParseDocument(std::string_view text, std::stri
     ParsedRemoteValues parsed;
     const nlohmann::json* source = &*doc;
     if (fetchShapes && IsFetchResponse(*doc)) {
-        std::string state = doc->value("state", std::string("UPDATE"));
-        if (state == "NO_CHANGE") {
+        // A "state" that is not text says nothing; the entries decide.
+        auto state = doc->find("state");
+        if (state != doc->end() && state->is_string() && state->get<std::string>() == "NO_CHANGE") {
             parsed.changed = false;
             return parsed;
         }
