@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -77,6 +78,9 @@ TEST(CommandLine, TheBinaryExitsWithTheRightCodes) {
     std::string folder = (std::filesystem::temp_directory_path() / "faceoff-cli-XXXXXX").string();
     ASSERT_NE(::mkdtemp(folder.data()), nullptr);
     std::string dir = "--data-dir " + folder;
+    // The game's own downloads stay off: a test reaches no host but the loopback one.
+    std::ofstream(std::filesystem::path(folder) / "settings.json")
+        << R"({"currency": {"ratesEndpoint": ""}, "firebase": {"analytics": {"measurementUrl": ""}}})";
     EXPECT_EQ(run("--headless --frames 10 " + dir), 0);
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--no-such-option"), 2);

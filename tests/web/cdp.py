@@ -32,7 +32,9 @@ class Browser:
             "--remote-debugging-pipe", f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
             "--no-first-run", "--no-default-browser-check", "--disable-extensions", "--mute-audio",
             "--autoplay-policy=no-user-gesture-required", "--disable-background-networking",
-            "--disable-component-update", "--disable-sync", "about:blank",
+            "--disable-component-update", "--disable-sync",
+            # The page is served on the loopback address; no other host is reached.
+            "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "about:blank",
         ]
         log = open(log_path or os.devnull, "wb")
 
