@@ -417,7 +417,11 @@ private:
     void DrawSprite(const engine::RenderList& list, const engine::DrawItem& item, float scale) {
         Placement at{list, item.world, scale};
         float hw = item.size.x * 0.5f, hh = item.size.y * 0.5f;
-        SDL_Texture* tex = item.texture.empty() ? nullptr : sprites.Picture(item.texture);
+        const SpriteTextures::PictureTexture* pictureTexture =
+            item.texture.empty() ? nullptr : sprites.Picture(item.texture);
+        if (pictureTexture && !pictureTexture->texture)
+            return;  // a picture with nothing visible in it
+        SDL_Texture* tex = pictureTexture ? pictureTexture->texture : nullptr;
         if (!tex) {
             if (item.shape == engine::SpriteShape::Texture)
                 return;
@@ -446,7 +450,32 @@ private:
             vTop = 1 - vTop;
             vBottom = 1 - vBottom;
         }
+        if (pictureTexture && !CutToPart(pictureTexture->part, x0, x1, u0, u1, y0, y1, vBottom, vTop))
+            return;
         Quad(tex, at, x0, y0, x1, y1, u0, vBottom, u1, vTop, ToSdl(item.color));
+    }
+
+    /// Narrows a quad from `a0` to `a1` showing the picture from `t0` to `t1` (fractions of its width or
+    /// height, either way round) to the span `from` .. `from + size` that its texture holds, in that
+    /// texture's own coordinates; false when nothing of it is left.
+    static bool CutSpan(float from, float size, float& a0, float& a1, float& t0, float& t1) {
+        float lo = std::max(std::min(t0, t1), from), hi = std::min(std::max(t0, t1), from + size);
+        if (lo >= hi || size <= 0)
+            return false;
+        float n0 = t0 <= t1 ? lo : hi, n1 = t0 <= t1 ? hi : lo;
+        float span = a1 - a0, range = t1 - t0;
+        float b0 = a0 + (n0 - t0) / range * span, b1 = a0 + (n1 - t0) / range * span;
+        a0 = b0;
+        a1 = b1;
+        t0 = (n0 - from) / size;
+        t1 = (n1 - from) / size;
+        return true;
+    }
+    static bool CutToPart(const SDL_FRect& part, float& x0, float& x1, float& u0, float& u1, float& y0,
+                          float& y1, float& v0, float& v1) {
+        if (part.x == 0 && part.y == 0 && part.w == 1 && part.h == 1)
+            return true;
+        return CutSpan(part.x, part.w, x0, x1, u0, u1) && CutSpan(part.y, part.h, y0, y1, v0, v1);
     }
 
     void DrawText(const engine::RenderList& list, const engine::DrawItem& item, float scale) {

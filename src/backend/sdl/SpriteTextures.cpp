@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "backend/sdl/PngFile.h"
@@ -80,14 +82,21 @@ float Distance(engine::SpriteShape shape, float x, float y, float w, float h, fl
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [path, t] : pictures)
-        if (t)
-            SDL_DestroyTexture(t);
+        if (t.texture)
+            SDL_DestroyTexture(t.texture);
     for (auto& [key, e] : shapes)
         if (e.texture)
             SDL_DestroyTexture(e.texture);
 }
 
 SDL_Surface* SpriteTextures::Decode(const std::string& file, std::string& error) {
+    SDL_Surface* rgba = ReadPng(file, error);
+    if (rgba)
+        BleedEdges(rgba);
+    return rgba;
+}
+
+SDL_Surface* SpriteTextures::ReadPng(const std::string& file, std::string& error) {
     PngReader png;
     if (!png.Open(file, error))
         return nullptr;
@@ -101,31 +110,98 @@ SDL_Surface* SpriteTextures::Decode(const std::string& file, std::string& error)
         SDL_FreeSurface(rgba);
         return nullptr;
     }
-    BleedEdges(rgba);
     return rgba;
 }
 
-SDL_Texture* SpriteTextures::AddPicture(const std::string& path, const std::string& file, SDL_Surface* rgba,
-                                        const std::string& error) {
-    SDL_Texture* tex = rgba ? SDL_CreateTextureFromSurface(renderer, rgba) : nullptr;
-    if (tex)
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    else if (!file.empty())
-        engine::Log::Warning("Picture " + file + " could not be read: " + (rgba ? SDL_GetError() : error) +
-                             "; the sprite is left empty");
-    SDL_FreeSurface(rgba);
-    pictures[path] = tex;
-    return tex;
+void SpriteTextures::Trim(SDL_Surface*& surface, SDL_FRect& part) {
+    part = {0, 0, 1, 1};
+    if (!surface || surface->w <= 0 || surface->h <= 0)
+        return;
+    const auto* px = static_cast<const Uint8*>(surface->pixels);
+    int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint8* row = px + std::size_t(y) * surface->pitch;
+        int first = -1, last = -1;
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x * 4 + 3] != 0) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        if (first < 0)
+            continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        part = {0, 0, 0, 0};
+        return;
+    }
+    // One clear pixel stays round what shows, so that filtering at the edges samples what it did.
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, surface->w - 1);
+    bottom = std::min(bottom + 1, surface->h - 1);
+    int w = right - left + 1, h = bottom - top + 1;
+    // Small savings are not worth a second copy.
+    if (std::int64_t(w) * h * 10 > std::int64_t(surface->w) * surface->h * 9)
+        return;
+    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!cut)
+        return;  // the whole picture serves
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<Uint8*>(cut->pixels) + std::size_t(y) * cut->pitch,
+                    px + std::size_t(top + y) * surface->pitch + std::size_t(left) * 4, std::size_t(w) * 4);
+    float fw = static_cast<float>(surface->w), fh = static_cast<float>(surface->h);
+    part = {static_cast<float>(left) / fw, static_cast<float>(top) / fh, static_cast<float>(w) / fw,
+            static_cast<float>(h) / fh};
+    SDL_FreeSurface(surface);
+    surface = cut;
 }
 
-SDL_Texture* SpriteTextures::Picture(const std::string& path) {
+void SpriteTextures::Load(PendingPicture& p) {
+    if (p.file.empty())
+        return;
+    // Trimmed first: the edges then bleed over the small copy only (they end inside it).
+    p.surface = ReadPng(p.file, p.error);
+    Trim(p.surface, p.part);
+    if (p.surface)
+        BleedEdges(p.surface);
+}
+
+const SpriteTextures::PictureTexture* SpriteTextures::AddPicture(PendingPicture& p) {
+    PictureTexture& entry = pictures[p.path];
+    entry.part = p.part;
+    if (p.surface) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer, p.surface);
+        if (entry.texture)
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        else
+            p.error = SDL_GetError();
+        SDL_FreeSurface(p.surface);
+        p.surface = nullptr;
+    }
+    if (entry.texture || Empty(entry))
+        return &entry;
+    entry.part = {0, 0, 1, 1};
+    if (!p.file.empty())  // a missing one was logged when it was looked up
+        engine::Log::Warning("Picture " + p.file + " could not be read: " + p.error +
+                             "; the sprite is left empty");
+    return nullptr;
+}
+
+const SpriteTextures::PictureTexture* SpriteTextures::Picture(const std::string& path) {
     auto it = pictures.find(path);
     if (it != pictures.end())
-        return it->second;
-    std::string file = engine::Resources::ResolveTexture(path);
-    std::string error;
-    SDL_Surface* rgba = file.empty() ? nullptr : Decode(file, error);
-    return AddPicture(path, file, rgba, error);
+        return it->second.texture || Empty(it->second) ? &it->second : nullptr;
+    PendingPicture p{path, engine::Resources::ResolveTexture(path)};
+    Load(p);
+    return AddPicture(p);
 }
 
 SpriteTextures::ShapeKey SpriteTextures::KeyOf(engine::SpriteShape shape, float width, float height,
@@ -203,14 +279,14 @@ void SpriteTextures::QueueShape(engine::SpriteShape shape, float width, float he
 void SpriteTextures::AddJobs(std::vector<std::function<void(int slot)>>& jobs) {
     for (PendingPicture& p : pendingPictures)
         if (!p.file.empty())
-            jobs.push_back([&p](int) { p.surface = Decode(p.file, p.error); });
+            jobs.push_back([&p](int) { Load(p); });
     for (PendingShape& p : pendingShapes)
         jobs.push_back([&p](int) { p.pixels = ShapePixels(p.key); });
 }
 
 void SpriteTextures::Upload() {
     for (PendingPicture& p : pendingPictures)
-        AddPicture(p.path, p.file, p.surface, p.error);
+        AddPicture(p);
     for (PendingShape& p : pendingShapes)
         AddShape(p.key, p.pixels);
     pendingPictures.clear();

@@ -1,9 +1,9 @@
-// Textures for sprites: pictures loaded once from the resources, and the
-// procedural shapes (rectangles, rounded rectangles, circles, rings) drawn
-// anti-aliased into white textures at the pixel size they appear, in size
-// steps, and tinted when drawn. A frame's new textures can be queued first:
-// their pixels are then made on worker threads and only the upload, which
-// needs the renderer, stays on the drawing thread.
+// Textures for sprites: pictures loaded once from the resources (their clear
+// margins cut away: layered art is often mostly transparent canvas, which would
+// only cost upload and blending), and the procedural shapes (rectangles, rounded rectangles, circles, rings)
+// drawn anti-aliased into white textures at the pixel size they appear, in size steps, and tinted when drawn.
+// A frame's new textures can be queued first: their pixels are then made on worker threads and only the
+// upload, which needs the renderer, stays on the drawing thread.
 #pragma once
 
 #include <SDL.h>
@@ -26,8 +26,15 @@ public:
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    /// The picture at a resource path, or null (logged once) when it is missing or unreadable.
-    SDL_Texture* Picture(const std::string& path);
+    /// A picture's texture and the part of the whole picture it holds, as fractions of its width and
+    /// height from the top left: drawing that part where it lies in the picture shows the same pixels.
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect part{0, 0, 1, 1};
+    };
+    /// The picture at a resource path, or null (logged once) when it is missing or unreadable;
+    /// a picture with no visible pixel has no texture (nothing to draw).
+    const PictureTexture* Picture(const std::string& path);
     /// A shape about `width` x `height` pixels; `cornerRadius` and `ringWidth` as in the sprite.
     SDL_Texture* Shape(engine::SpriteShape shape, float width, float height, float cornerRadius,
                        float ringWidth);
@@ -44,6 +51,10 @@ public:
 
     /// Reads a PNG picture file as RGBA pixels ready for a texture, or null with `error`; safe on any thread.
     static SDL_Surface* Decode(const std::string& file, std::string& error);
+    /// Cuts the fully transparent margins off `surface` (replaced by the smaller copy; a pixel of
+    /// margin stays for filtering), setting `part` to what is left. A picture with no visible pixel
+    /// is freed and set to null. Safe on any thread.
+    static void Trim(SDL_Surface*& surface, SDL_FRect& part);
 
 private:
     using ShapeKey = std::tuple<int, int, int, int, int>;
@@ -54,6 +65,7 @@ private:
     struct PendingPicture {
         std::string path, file, error;
         SDL_Surface* surface = nullptr;
+        SDL_FRect part{0, 0, 1, 1};
     };
     struct PendingShape {
         ShapeKey key;
@@ -62,14 +74,18 @@ private:
     static ShapeKey KeyOf(engine::SpriteShape shape, float width, float height, float cornerRadius,
                           float ringWidth);
     static std::vector<Uint8> ShapePixels(const ShapeKey& key);
-    SDL_Texture* AddPicture(const std::string& path, const std::string& file, SDL_Surface* rgba,
-                            const std::string& error);
+    /// A PNG file's pixels as they are stored, or null with `error`; safe on any thread.
+    static SDL_Surface* ReadPng(const std::string& file, std::string& error);
+    /// Decodes and trims a queued picture (on any thread).
+    static void Load(PendingPicture& picture);
+    const PictureTexture* AddPicture(PendingPicture& picture);
+    static bool Empty(const PictureTexture& p) { return !p.texture && p.part.w == 0; }
     SDL_Texture* AddShape(const ShapeKey& key, const std::vector<Uint8>& pixels);
 
     SDL_Renderer* renderer;
     std::deque<PendingPicture> pendingPictures;
     std::deque<PendingShape> pendingShapes;
-    std::map<std::string, SDL_Texture*> pictures;
+    std::map<std::string, PictureTexture> pictures;
     std::map<ShapeKey, ShapeEntry> shapes;
     long frame = 0;
 };

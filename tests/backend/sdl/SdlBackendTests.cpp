@@ -380,3 +380,99 @@ TEST_F(SdlWindow, FocusMinimiseAndCloseReachComponentsAsLifecycleEvents) {
     engine->Run(50);
     EXPECT_TRUE(engine->QuitRequested());
 }
+
+// Pictures are uploaded without their clear margins; what shows must not move, whichever way the
+// sprite is mirrored or filled.
+TEST_F(SdlWindow, PicturesWithClearMarginsDrawWhereTheyLie) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("sdl-margins-" + std::to_string(::getpid()));
+    fs::create_directories(root / "pictures");
+    // 32 x 32, clear but for a band in texels x 8..23, y 8..15: red on the left, blue on the right.
+    // Drawn 6 pixels a texel: texel t of the plain sprite covers pixels 30 + 6t .. 36 + 6t across
+    // and 144 + 6t .. 150 + 6t down.
+    std::vector<Uint8> band(32 * 32 * 4, 0), clear(16 * 16 * 4, 0);
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 8; x < 24; ++x) {
+            Uint8* p = &band[(y * 32 + x) * 4];
+            p[0] = x < 16 ? 0xff : 0x00;
+            p[2] = x < 16 ? 0x00 : 0xff;
+            p[3] = 0xff;
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(backend::WritePng((root / "pictures/band.png").string(), band.data(), 32, 32, 32 * 4, error));
+    ASSERT_TRUE(
+        backend::WritePng((root / "pictures/clear.png").string(), clear.data(), 16, 16, 16 * 4, error));
+
+    engine.reset();
+    EngineConfig config;
+    config.resourceRoots = {root.string()};
+    engine = std::make_unique<Engine>(*backend, config);
+    engine->RegisterScene("Margins", 0, [](Scene& s) {
+        auto cam = s.CreateObject("Main Camera");
+        cam->GetTransform().SetLocalPosition({0, 0, -10});
+        auto* camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        camera->backgroundColor = Color::Hex(0x204080);
+        // Each sprite is 2 units (192 pixels, 6 a texel); centres at pixels x 126 / 414, y 240 / 624.
+        auto add = [&](const char* name, Vector3 at, const char* picture) {
+            auto o = s.CreateObject(name);
+            o->GetTransform().SetLocalPosition(at);
+            auto* sr = o->AddComponent<SpriteRenderer>();
+            sr->texture = picture;
+            sr->size = {2, 2};
+            return sr;
+        };
+        auto fill = [&](const char* name, Vector3 at, FillMethod method, float amount) {
+            auto o = s.CreateObject(name);
+            o->GetTransform().SetLocalPosition(at);
+            auto* im = o->AddComponent<Image>();
+            im->texture = "pictures/band";
+            im->size = {2, 2};
+            im->fillMethod = method;
+            im->fillAmount = amount;
+        };
+        add("Plain", {-1.5f, 2.5f, 0}, "pictures/band");
+        auto* turned = add("Turned", {1.5f, 2.5f, 0}, "pictures/band");
+        turned->flipX = true;
+        turned->flipY = true;
+        fill("LeftHalf", {-1.5f, -1.5f, 0}, FillMethod::Horizontal, 0.5f);
+        fill("LowerPart", {1.5f, -1.5f, 0}, FillMethod::Vertical, 0.6f);
+        auto green = s.CreateObject("Green");
+        green->GetTransform().SetLocalPosition({0, 0.5f, 0});
+        auto* g = green->AddComponent<SpriteRenderer>();
+        g->shape = SpriteShape::Rectangle;
+        g->size = {1, 1};
+        g->color = Color::Hex(0x30e030);
+        add("NothingVisible", {0, 0.5f, 0}, "pictures/clear")->size = {1, 1};
+    });
+    ASSERT_TRUE(engine->LoadNow("Margins"));
+    SDL_Surface* shot = Capture(1);
+    ASSERT_NE(shot, nullptr);
+    const Rgb red{0xff, 0x00, 0x00}, blue{0x00, 0x00, 0xff};
+    struct Point {
+        int x, y;
+        Rgb want;
+        const char* what;
+    };
+    for (const Point& p :
+         {Point{105, 219, red, "plain: red half"}, Point{153, 219, blue, "plain: blue half"},
+          Point{126, 291, kBackground, "plain: clear margin"},
+          // Beside the band's first and last texels (sampled clear of the blend
+          // between a texel and its neighbour): the clear ones.
+          Point{81, 219, red, "plain: left edge"}, Point{74, 219, kBackground, "plain: left of it"},
+          Point{170, 219, blue, "plain: right edge"}, Point{177, 219, kBackground, "plain: right of it"},
+          Point{105, 195, red, "plain: top row"}, Point{105, 188, kBackground, "plain: above it"},
+          Point{393, 267, blue, "turned: blue at the left, below the middle"},
+          Point{441, 267, red, "turned: red at the right"},
+          Point{393, 219, kBackground, "turned: nothing where the band was"},
+          Point{105, 603, red, "left half: red shows"},
+          Point{153, 603, kBackground, "left half: blue is cut off"},
+          Point{393, 615, red, "lower part: the band's lower rows, red"},
+          Point{441, 615, blue, "lower part: blue"},
+          Point{393, 591, kBackground, "lower part: the band's upper rows are cut off"},
+          Point{270, 432, {0x30, 0xe0, 0x30}, "a picture with nothing visible draws nothing"}})
+        ExpectColor(shot, p.x, p.y, p.want, p.what);
+    SDL_FreeSurface(shot);
+    fs::remove_all(root);
+}
