@@ -3,6 +3,7 @@
 # against the smallest SDL2 program (bench/minimal), all under one Xvfb with
 # the default renderer. Usage: bench/startup.sh [build-folder] [scene]
 # Without a scene, every scene of the build list is started in turn.
+# STARTUP_ONLY=1 leaves out the memory and steady-frame parts (minutes of their own).
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 scene=${2:-}
@@ -58,6 +59,8 @@ if [ "${#scenes[@]}" -gt 1 ]; then
   echo "== start-up of every scene"
   cat "$data/summary.txt"
 fi
+
+[ -n "${STARTUP_ONLY:-}" ] && exit 0
 
 game=("$build/faceoff" --data-dir "$data" --frames 1)
 [ -n "$scene" ] && game+=(--scene "$scene")
