@@ -27,29 +27,51 @@ else
 fi
 
 # The machine's speed drifts over a minute (other tenants, clocks), so the two
-# programs are timed in alternating rounds and compared by their medians.
+# programs are timed in turn, run by run, in rounds compared by their medians.
 # A shared machine's load changes what the ratios mean: each figure carries it.
 machine() {
   echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+}
+median() {
+  sort -n | awk '{v[NR] = $1} END {print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+# first_frame_clock starts a program and prints when it said its first frame was on screen and
+# when it exited, both in ms from its start: the first is the start-up, the second adds the
+# tearing down on the way out, which a run timed to its exit (hyperfine) would blur it with.
+clock() {
+  "$build/first_frame_clock" "$@"
 }
 startup() {
   local name=$1
   local game=("$build/faceoff" --data-dir "$data" --frames 1 --scene "$name")
   echo "== start-up of $name: process start to first presented frame ($rounds rounds of $runs runs each)"
   for round in $(seq "$rounds"); do
-    hyperfine --warmup 3 --runs "$runs" -N --style none --export-csv "$data/round$round.csv" \
-      -n minimal_sdl "$build/minimal_sdl" -n faceoff "${game[*]}" >/dev/null
-    awk -F, -v r="$round" '$1 == "minimal_sdl" {m = $4} $1 == "faceoff" {g = $4}
-      END {printf "round %d: minimal_sdl %.1f ms, faceoff %.1f ms (medians), ratio %.2f\n", r, m * 1000, g * 1000, g / m}' \
-      "$data/round$round.csv"
+    for _ in 1 2 3; do
+      clock "$build/minimal_sdl" >/dev/null
+      clock "${game[@]}" >/dev/null
+    done
+    : >"$data/minimal.txt"
+    : >"$data/game.txt"
+    for _ in $(seq "$runs"); do
+      clock "$build/minimal_sdl" >>"$data/minimal.txt"
+      clock "${game[@]}" >>"$data/game.txt"
+    done
+    local m g me ge
+    m=$(cut -d' ' -f1 "$data/minimal.txt" | median)
+    g=$(cut -d' ' -f1 "$data/game.txt" | median)
+    me=$(cut -d' ' -f2 "$data/minimal.txt" | median)
+    ge=$(cut -d' ' -f2 "$data/game.txt" | median)
+    awk -v r="$round" -v m="$m" -v g="$g" -v me="$me" -v ge="$ge" 'BEGIN {
+      printf "round %d: first frame minimal_sdl %.1f ms, faceoff %.1f ms, ratio %.2f; to exit %.1f / %.1f ms, ratio %.2f\n",
+        r, m, g, g / m, me, ge, ge / me}'
   done | tee "$data/rounds.txt"
-  awk -v name="$name" '{m[NR] = $4; g[NR] = $7; r[NR] = $NF}
+  awk -v name="$name" '{m[NR] = $6; g[NR] = $9; r[NR] = $12; x[NR] = $NF; sub(/;/, "", r[NR])}
     function median(a, n,   i, j, t) {
-      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
       return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
-    END {printf "%s: faceoff / minimal_sdl = %.2f (median of %d rounds; limit 1.2); medians %.1f ms / %.1f ms",
-      name, median(r, NR), NR, median(g, NR), median(m, NR)}' "$data/rounds.txt" | tee -a "$data/summary.txt"
+    END {printf "%s: faceoff / minimal_sdl = %.2f to the first frame (median of %d rounds; limit 1.2), %.2f to exit; first frame medians %.1f ms / %.1f ms",
+      name, median(r, NR), NR, median(x, NR), median(g, NR), median(m, NR)}' "$data/rounds.txt" | tee -a "$data/summary.txt"
   echo "; $(machine)" | tee -a "$data/summary.txt"
 }
 for name in "${scenes[@]}"; do

@@ -1,11 +1,15 @@
 // The smallest SDL2 program that shows a frame: a window with the default
 // renderer, cleared and presented once. The start-up and memory benchmarks
-// compare the game against it.
+// compare the game against it. With --report-first-frame it says when the
+// frame was presented, as the game does (bench/minimal/FirstFrameClock.cpp).
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    bool report = argc > 1 && std::strcmp(argv[1], "--report-first-frame") == 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "minimal_sdl: %s\n", SDL_GetError());
         return 1;
@@ -22,6 +26,11 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(renderer, 29, 43, 83, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (report)
+        std::fprintf(stderr, "First frame presented at %lld us\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                std::chrono::steady_clock::now().time_since_epoch())
+                                                .count()));
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -31,6 +31,8 @@ const char* UsageText() {
            "  --language NAME     play in this language from now on (stored as \"jezik\"): Engleski,\n"
            "                      Srpski, Nemacki, Francuski, Spanski, Italijanski, Portugalski,\n"
            "                      Ruski, Grcki, Turski, Arapski, Japanski, Kineski or Koreanski\n"
+           "  --report-first-frame  log when the first frame is on screen, in microseconds\n"
+           "                      of the steady clock (bench/startup.sh reads it)\n"
            "  --help              show this text\n";
 }
 
@@ -51,6 +53,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.help = true;
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--report-first-frame") {
+            cl.reportFirstFrame = true;
         } else if (a == "--scene") {
             if (!value(cl.scene))
                 return std::nullopt;

@@ -22,6 +22,8 @@ struct CommandLine {
     /// A game-text table name such as "Ruski", stored as the language before the first scene.
     std::string language;
     bool help = false;
+    /// Say when the first frame is on screen (the start-up benchmark reads it).
+    bool reportFirstFrame = false;
 };
 
 /// Parses the arguments; on failure returns nothing and sets `error` to one line.

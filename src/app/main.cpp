@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         options.height = cl->windowHeight;
         options.dataDir = dataDir;
         options.firstScene = cl->scene.empty() ? app::FirstScene() : cl->scene;
+        options.reportFirstFrame = cl->reportFirstFrame;
         backend = backend::CreateSdlBackend(options, error);
         if (!backend) {
             std::fprintf(stderr,

@@ -14,11 +14,18 @@
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
-    auto cl = app::ParseCommandLine(
-        {"--scene", "TicTacToe", "--data-dir", "/tmp/d",     "--settings", "s.json",     "--seed",
-         "42",      "--window",  "800x600",    "--headless", "--frames",   "30",         "--screenshot",
-         "x.png",   "--record",  "r.jsonl",    "--replay",   "p.jsonl",    "--language", "Ruski"},
-        error);
+    auto cl = app::ParseCommandLine({"--scene",    "TicTacToe",
+                                     "--data-dir", "/tmp/d",
+                                     "--settings", "s.json",
+                                     "--seed",     "42",
+                                     "--window",   "800x600",
+                                     "--headless", "--frames",
+                                     "30",         "--screenshot",
+                                     "x.png",      "--record",
+                                     "r.jsonl",    "--replay",
+                                     "p.jsonl",    "--language",
+                                     "Ruski",      "--report-first-frame"},
+                                    error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->scene, "TicTacToe");
     EXPECT_EQ(cl->dataDir, "/tmp/d");
@@ -32,6 +39,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(cl->recordFile, "r.jsonl");
     EXPECT_EQ(cl->replayFile, "p.jsonl");
     EXPECT_EQ(cl->language, "Ruski");
+    EXPECT_TRUE(cl->reportFirstFrame);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -88,6 +89,7 @@ public:
           redrawEveryFrame(options.redrawEveryFrame),
           pacedByHost(options.pacedByHost),
           cacheStillItems(options.cacheStillItems),
+          reportFirstFrame(options.reportFirstFrame),
           fontRecord(std::move(fontRecord)),
           fontLibrary(fonts.get()),
           sprites(renderer),
@@ -157,6 +159,8 @@ public:
             shown.Remember(list);
             mustRedraw = false;
             CheckVsync();
+            if (!framePresented && reportFirstFrame)
+                ReportFirstFrame();
             if (!framePresented && !fontRecord.empty())
                 SaveFontRecord(fontRecord, fontLibrary->StopRecording());
             framePresented = true;
@@ -284,6 +288,13 @@ private:
             vsyncWorks = false;
             engine::Log::Info("The display does not wait for vsync; frames are paced to 60 per second");
         }
+    }
+
+    static void ReportFirstFrame() {
+        auto now = std::chrono::steady_clock::now().time_since_epoch();
+        engine::Log::Info("First frame presented at " +
+                          std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) +
+                          " us");
     }
 
     /// Makes the frame's new textures at once, their pixels on worker threads, so that a scene's
@@ -538,6 +549,7 @@ private:
     bool redrawEveryFrame;
     bool pacedByHost;
     bool cacheStillItems;
+    bool reportFirstFrame;
     std::string fontRecord;
     FontLibrary* fontLibrary;        // owned by `text`
     SDL_Texture* picture = nullptr;  // of the still items (destroyed with the renderer)

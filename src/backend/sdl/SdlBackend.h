@@ -25,6 +25,8 @@ struct SdlOptions {
     /// Shows the items the engine marks still from a picture of them drawn once; off draws every
     /// item every frame (benchmarks compare the two).
     bool cacheStillItems = true;
+    /// Logs "First frame presented at N us" (the steady clock) once the first frame is on screen.
+    bool reportFirstFrame = false;
 };
 
 /// Opens the window; null with `error` set when there is no display.
