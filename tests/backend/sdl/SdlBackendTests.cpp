@@ -51,12 +51,15 @@ protected:
     }
 
     // World is 10 units high (540 x 960 pixels): 96 pixels per unit, centre at (270, 480).
-    static void BuildScene(Scene& s) {
+    static void AddCamera(Scene& s) {
         auto cam = s.CreateObject("Main Camera");
         cam->GetTransform().SetLocalPosition({0, 0, -10});
         auto* camera = cam->AddComponent<Camera>();
         camera->orthographicSize = 5;
         camera->backgroundColor = Color::Hex(0x204080);
+    }
+    static void BuildScene(Scene& s) {
+        AddCamera(s);
 
         auto red = s.CreateObject("Red");
         red->GetTransform().SetLocalPosition({1, 2, 0});
@@ -301,11 +304,7 @@ TEST_F(SdlWindow, PictureFilesAreDrawnAndBadOnesLeaveTheirSpriteEmpty) {
     config.resourceRoots = {root.string()};
     engine = std::make_unique<Engine>(*backend, config);
     engine->RegisterScene("Pictures", 0, [](Scene& s) {
-        auto cam = s.CreateObject("Main Camera");
-        cam->GetTransform().SetLocalPosition({0, 0, -10});
-        auto* camera = cam->AddComponent<Camera>();
-        camera->orthographicSize = 5;
-        camera->backgroundColor = Color::Hex(0x204080);
+        AddCamera(s);
         // World x -2, 0 and 2 at y 0: pixels 78, 270 and 462 on row 480.
         float x = -2;
         for (const char* picture : {"pictures/ok", "pictures/broken", "pictures/missing"}) {
@@ -409,11 +408,7 @@ TEST_F(SdlWindow, PicturesWithClearMarginsDrawWhereTheyLie) {
     config.resourceRoots = {root.string()};
     engine = std::make_unique<Engine>(*backend, config);
     engine->RegisterScene("Margins", 0, [](Scene& s) {
-        auto cam = s.CreateObject("Main Camera");
-        cam->GetTransform().SetLocalPosition({0, 0, -10});
-        auto* camera = cam->AddComponent<Camera>();
-        camera->orthographicSize = 5;
-        camera->backgroundColor = Color::Hex(0x204080);
+        AddCamera(s);
         // Each sprite is 2 units (192 pixels, 6 a texel); centres at pixels x 126 / 414, y 240 / 624.
         auto add = [&](const char* name, Vector3 at, const char* picture) {
             auto o = s.CreateObject(name);
