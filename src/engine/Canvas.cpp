@@ -38,7 +38,13 @@ void Canvas::Layout() {
 
 bool Button::Contains(Vector3 world) const {
     Vector3 local = GetTransform().WorldInverse().MultiplyPoint(world);
-    return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f;
+    float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    if (!round)
+        return std::fabs(local.x) <= hx && std::fabs(local.y) <= hy;
+    if (hx <= 0 || hy <= 0)
+        return false;
+    float nx = local.x / hx, ny = local.y / hy;
+    return nx * nx + ny * ny <= 1.0f;
 }
 
 void Button::Click() {

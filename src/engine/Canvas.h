@@ -33,6 +33,8 @@ private:
 class Button : public Component {
 public:
     Vector2 size{1, 1};  // hit rectangle in local units, centred on the object
+    /// Only the ellipse inside the hit rectangle counts (round pieces and buttons).
+    bool round = false;
     bool interactable = true;
     /// Tint for the button's sprite or image while it is held.
     Color pressedTint = Color(0.82f, 0.82f, 0.82f, 1);

@@ -85,8 +85,8 @@ GameObject* BuildPiece(Scene& s, const std::string& name, const std::shared_ptr<
     auto* sticker = kit::AddShape(piece, SpriteShape::Texture, {1.9f, 1.9f}, Color::White(),
                                   {kPieceLayer, 2 * order + 1});
     sticker->sharedMaterial = material;
-    // Darkens while held: the practice plays no sound, so this is the feedback of a tap.
-    kit::AddButton(piece, {2.0f, 2.0f}, {}, kit::PressLook::Tint);
+    // Darkens while held on its disc: the practice plays no sound, so this is the feedback of a tap.
+    kit::AddButton(piece, {2.0f, 2.0f}, {}, kit::PressLook::Tint)->round = true;
     return piece;
 }
 

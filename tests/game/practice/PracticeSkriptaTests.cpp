@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
@@ -113,6 +114,16 @@ TEST_F(PracticeTest, OnlyAPressAndReleaseOnTheSameRealPieceScores) {
     d().Step();
     EXPECT_EQ(*d().ColorOf("LazniDole3"), engine::Color::White());
     EXPECT_TRUE(d().SoundsPlayed().empty());
+    // Only the disc is the piece: a press in the corner of its square leaves it as it is.
+    engine::Transform& piece = d().Find("LazniDole3")->GetTransform();
+    engine::Vector3 corner =
+        engine::Camera::Main()->WorldToScreenPoint(piece.World().MultiplyPoint({0.85f, 0.85f, 0}));
+    d().PressAt({corner.x, corner.y});
+    d().Step();
+    EXPECT_EQ(*d().ColorOf("LazniDole3"), engine::Color::White());
+    d().ReleaseAt({corner.x, corner.y});
+    d().Step();
+    EXPECT_EQ(skripta->brojPoenaDole, 0);
 
     engine::Vector3 before = skripta->PraviDole->GetTransform().Position();
     ASSERT_TRUE(d().Tap(practice::kPraviDole));
