@@ -5,7 +5,7 @@
 // record then runs on into the game-over dialog. The same seed and record
 // replay the same duel on the desktop and in the browser, which is what the
 // browser test compares (tests/web/).
-//   record_duel OUT_FILE [SEED]
+//   record_duel OUT_FILE [SEED [SETTINGS_FILE]]  (settings as --settings takes them)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,16 +33,17 @@ constexpr int kMaxFrames = 120 * 60;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: record_duel OUT_FILE [SEED]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: record_duel OUT_FILE [SEED [SETTINGS_FILE]]\n");
         return 2;
     }
     const std::string out = argv[1];
-    const std::uint64_t seed = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const std::uint64_t seed = argc >= 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const std::string settingsFile = argc == 4 ? argv[3] : "";
     std::error_code ec;
     auto dataDir = std::filesystem::temp_directory_path() / ("record_duel." + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir, ec);
-    common::Settings::Load(dataDir.string(), "");
+    common::Settings::Load(dataDir.string(), settingsFile);
 
     backend::HeadlessBackend backend;
     engine::EngineConfig config;

@@ -62,12 +62,20 @@ def wait_done(b, timeout):
     return False
 
 
+def offline_settings(work):
+    """Settings that keep the desktop runs' own downloads off: a test reaches no host but 127.0.0.1."""
+    path = os.path.join(work, "offline-settings.json")
+    with open(path, "w") as f:
+        f.write('{"currency": {"ratesEndpoint": ""}, "firebase": {"analytics": {"measurementUrl": ""}}}')
+    return path
+
+
 def desktop_shot(native_dir, replay, frames, out_png, work):
     data_dir = tempfile.mkdtemp(prefix="desktop-", dir=work)
     cmd = ["xvfb-run", "-a", "-s", f"-screen 0 {WIDTH + 200}x{HEIGHT + 200}x24",
            os.path.join(native_dir, "faceoff"), "--scene", "GamePlayScene", "--seed", str(SEED),
            "--replay", replay, "--window", f"{WIDTH}x{HEIGHT}", "--frames", str(frames),
-           "--screenshot", out_png, "--data-dir", data_dir]
+           "--screenshot", out_png, "--data-dir", data_dir, "--settings", offline_settings(work)]
     r = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
     if r.returncode != 0 or not os.path.exists(out_png):
         print(r.stdout + r.stderr, file=sys.stderr)
@@ -128,7 +136,8 @@ def main():
     os.makedirs(shots, exist_ok=True)
 
     replay = os.path.join(work, "duel.jsonl")
-    subprocess.run([os.path.join(native_dir, "record_duel"), replay, str(SEED)], check=True, timeout=300)
+    subprocess.run([os.path.join(native_dir, "record_duel"), replay, str(SEED), offline_settings(work)],
+                   check=True, timeout=300)
     frames = sum(1 for _ in open(replay))
     gameover_frame = frames - 5
     print(f"browser-test: a duel of {frames} frames; shots at {COUNTDOWN_FRAME} and {gameover_frame}", flush=True)
