@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/ShapeOutline.h"
+
 namespace engine {
 
 namespace {
@@ -232,6 +234,19 @@ bool Overdraw::PaintedBox(const RenderList& list, const DrawItem& item, Box& box
     return true;
 }
 
+namespace {
+/// The part of an item's quad the front end draws: round shapes leave out what they keep clear.
+double ShownPart(const DrawItem& item, const Overdraw::Quad& quad) {
+    if (item.kind != DrawItem::Kind::Sprite || !item.texture.empty() || item.fillAmount < 1.0f)
+        return 1.0;
+    auto side = [&](int a, int b) { return std::hypot(quad[b].x - quad[a].x, quad[b].y - quad[a].y); };
+    ShapeOutline outline;
+    if (!OutlineOf(item.shape, item.ringWidth, 0.5f * std::min(side(0, 1), side(1, 2)), outline))
+        return 1.0;
+    return outline.Area() / 4.0;
+}
+}  // namespace
+
 double Overdraw::DrawnArea(const RenderList& list) {
     std::vector<double> areas;
     ItemAreas(list, areas);
@@ -250,7 +265,8 @@ void Overdraw::ItemAreas(const RenderList& list, std::vector<double>& areas) {
             areas[i] = 0;
             continue;
         }
-        areas[i] = Area(ClipToWindow(ScreenQuad(list, item), w, h));
+        Overdraw::Quad quad = ScreenQuad(list, item);
+        areas[i] = Area(ClipToWindow(quad, w, h)) * ShownPart(item, quad);
     }
 }
 

@@ -2,7 +2,8 @@
 // Every backend rasterises the same render list, so the area is counted here
 // once, from the list: each item's quad on screen, clipped to the window (a
 // label's quad is estimated from its text, as the engine does not lay text
-// out). A software rasteriser pays for every pixel of every blended layer, so
+// out; circles and rings count the part of it their outline keeps,
+// ShapeOutline.h). A software rasteriser pays for every pixel of every blended layer, so
 // items that a later opaque flat rectangle covers completely are dropped from
 // the list before it is drawn: what the window shows stays the same.
 #pragma once

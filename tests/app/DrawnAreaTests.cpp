@@ -29,8 +29,6 @@ struct Phase {
     std::function<bool(backend::HeadlessDriver&)> reach;
     /// Seconds from reaching the phase to watching it.
     float settle = kSettleSeconds;
-    /// Windows a settled frame may paint.
-    double most = kMostWindows;
 };
 
 bool Wait(backend::HeadlessDriver& d, float seconds) {
@@ -56,9 +54,9 @@ std::vector<Phase> Phases() {
             phases.push_back({entry.name, "opened", [](auto&) { return true; }, kEntrySeconds});
     for (const char* scene : {"FourPlayer", "ThreePlayer"})
         phases.push_back({scene, "count-down", [](auto&) { return true; }});
-    // The duel's count-down pops both players' rings and numbers every second: drawn over the
-    // picture of the dimmed halves, they alone paint over half a window (1.55 in all).
-    phases.push_back({"GamePlayScene", "count-down", [](auto&) { return true; }, kSettleSeconds, 1.6});
+    // The duel's count-down pops both players' rings and numbers every second, drawn over the
+    // picture of the dimmed halves (round shapes paint only their outline: 1.34 windows in all).
+    phases.push_back({"GamePlayScene", "count-down", [](auto&) { return true; }});
     phases.push_back({"MainScene", "options", [](auto& d) {
                           d.Prefs().SetString("tutorial", "a");
                           return d.Tap("DugmePlay") && d.IsShown("OptionsDialog");
@@ -99,7 +97,7 @@ TEST_F(DrawnArea, EverySettledFramePaintsAtMostOneAndAHalfWindows) {
             else
                 worst = std::max(worst, drawing.DrawnScreens());
         }
-        EXPECT_LE(worst, phase.most);
+        EXPECT_LE(worst, kMostWindows);
         EXPECT_LE(redraws, kMostRedraws);
     }
 }

@@ -27,6 +27,7 @@
 #include "engine/Log.h"
 #include "engine/RenderList.h"
 #include "engine/Resources.h"
+#include "engine/ShapeOutline.h"
 #include "engine/Threads.h"
 
 namespace backend {
@@ -463,6 +464,14 @@ private:
         }
         if (pictureTexture && !CutToPart(pictureTexture->part, x0, x1, u0, u1, y0, y1, vBottom, vTop))
             return;
+        engine::ShapeOutline outline;
+        if (!pictureTexture && fill >= 1.0f) {
+            SDL_FPoint px = at.Size(item);
+            if (engine::OutlineOf(item.shape, item.ringWidth, 0.5f * std::min(px.x, px.y), outline)) {
+                OutlineMesh(tex, at, outline, x0, y0, x1, y1, u0, vBottom, u1, vTop, ToSdl(item.color));
+                return;
+            }
+        }
         Quad(tex, at, x0, y0, x1, y1, u0, vBottom, u1, vTop, ToSdl(item.color));
     }
 
@@ -529,6 +538,37 @@ private:
                            {p[3], color, {u0, v1}}};
         static const int indices[6] = {0, 1, 2, 2, 3, 0};
         SDL_RenderGeometry(renderer, tex, v, 4, indices, 6);
+    }
+
+    /// The part of the quad from (x0, y0) to (x1, y1) inside `outline`, textured as the whole quad
+    /// would be: a fan round the centre, or for a ring the band between its two polygons.
+    void OutlineMesh(SDL_Texture* tex, const Placement& at, const engine::ShapeOutline& outline, float x0,
+                     float y0, float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color color) {
+        SDL_Vertex v[17];
+        auto vertex = [&](engine::Vector2 n) {
+            float fx = (n.x + 1) * 0.5f, fy = (n.y + 1) * 0.5f;
+            SDL_FPoint p = at.At(x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy);
+            return SDL_Vertex{p, color, {u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}};
+        };
+        int indices[48];
+        int count = 0;
+        for (int i = 0; i < 8; ++i)
+            v[i] = vertex(outline.outer[i]);
+        if (outline.hasHole) {
+            for (int i = 0; i < 8; ++i)
+                v[8 + i] = vertex(outline.inner[i]);
+            for (int i = 0; i < 8; ++i) {
+                int next = (i + 1) % 8;
+                for (int k : {i, next, 8 + next, 8 + next, 8 + i, i})
+                    indices[count++] = k;
+            }
+        } else {
+            v[8] = vertex({0, 0});
+            for (int i = 0; i < 8; ++i)
+                for (int k : {8, i, (i + 1) % 8})
+                    indices[count++] = k;
+        }
+        SDL_RenderGeometry(renderer, tex, v, outline.hasHole ? 16 : 9, indices, count);
     }
 
     /// Shuts SDL down after every other member (textures, fonts, sound) is gone. Only

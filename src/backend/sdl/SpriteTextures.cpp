@@ -234,6 +234,14 @@ std::vector<Uint8> SpriteTextures::ShapePixels(const ShapeKey& key) {
     return px;
 }
 
+std::vector<Uint8> SpriteTextures::ShapeImage(engine::SpriteShape shape, int w, int h, float cornerRadius,
+                                              float ringWidth) {
+    ShapeKey key = KeyOf(shape, 1, 1, cornerRadius, ringWidth);
+    std::get<1>(key) = w;
+    std::get<2>(key) = h;
+    return ShapePixels(key);
+}
+
 SDL_Texture* SpriteTextures::AddShape(const ShapeKey& key, const std::vector<Uint8>& pixels) {
     int w = std::get<1>(key), h = std::get<2>(key);
     SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);

@@ -55,6 +55,9 @@ public:
     /// margin stays for filtering), setting `part` to what is left. A picture with no visible pixel
     /// is freed and set to null. Safe on any thread.
     static void Trim(SDL_Surface*& surface, SDL_FRect& part);
+    /// The RGBA pixels of a `w` x `h` shape texture as Shape makes them: white, coverage in alpha.
+    static std::vector<Uint8> ShapeImage(engine::SpriteShape shape, int w, int h, float cornerRadius,
+                                         float ringWidth);
 
 private:
     using ShapeKey = std::tuple<int, int, int, int, int>;
