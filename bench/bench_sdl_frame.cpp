@@ -36,16 +36,25 @@ constexpr double kStep = 1.0 / 60.0;
 constexpr int kPhaseStart = 240;  // frames after the load: 4 s
 constexpr int kPhaseFrames = 120;
 
-void SdlSteadyFrame(benchmark::State& state, const std::string& scene, bool drawEveryFrame) {
+/// The window a case draws in, with the log kept off the console (the caller turns it back on);
+/// null, and the case skipped, without a display.
+std::unique_ptr<engine::Backend> OpenWindow(benchmark::State& state, const backend::SdlOptions& options) {
     std::string error;
-    backend::SdlOptions options;
-    options.redrawEveryFrame = drawEveryFrame;
-    auto backend = backend::CreateSdlBackend(options, error);
-    if (!backend) {
+    auto window = backend::CreateSdlBackend(options, error);
+    if (!window) {
         state.SkipWithError(("no window: " + error).c_str());
-        return;
+        return nullptr;
     }
     engine::Log::SetEcho(false);
+    return window;
+}
+
+void SdlSteadyFrame(benchmark::State& state, const std::string& scene, bool drawEveryFrame) {
+    backend::SdlOptions options;
+    options.redrawEveryFrame = drawEveryFrame;
+    auto backend = OpenWindow(state, options);
+    if (!backend)
+        return;
     engine::Engine engine(*backend, {.seed = 1});
     app::RegisterScenes(engine);
     auto toPhaseStart = [&] {
@@ -94,16 +103,12 @@ void BuildStillLabels(engine::Scene& s, int labels) {
 }
 
 void SdlStillLabels(benchmark::State& state, int labels, bool picture) {
-    std::string error;
     backend::SdlOptions options;
     options.redrawEveryFrame = true;
     options.cacheStillItems = picture;
-    auto backend = backend::CreateSdlBackend(options, error);
-    if (!backend) {
-        state.SkipWithError(("no window: " + error).c_str());
+    auto backend = OpenWindow(state, options);
+    if (!backend)
         return;
-    }
-    engine::Log::SetEcho(false);
     engine::Engine engine(*backend, {.seed = 1});
     engine.RegisterScene("StillLabels", 0, [labels](engine::Scene& s) { BuildStillLabels(s, labels); });
     engine.LoadNow("StillLabels");

@@ -7,19 +7,9 @@
 
 #include <unistd.h>
 
+#include "engine/SharedLibrary.h"
+
 namespace backend {
-
-namespace {
-
-template <typename F>
-bool Find(void* library, const char* name, F& fn, std::string& missing) {
-    fn = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    if (!fn)
-        missing = name;
-    return fn != nullptr;
-}
-
-}  // namespace
 
 // The library stays loaded until the process ends: its codec libraries do not all survive unloading.
 const MixerApi* Mixer(std::string& error) {
@@ -28,22 +18,19 @@ const MixerApi* Mixer(std::string& error) {
     static std::string failure;
     if (!tried) {
         tried = true;
-        void* library = nullptr;
-        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
-            if ((library = SDL_LoadObject(name)))
-                break;
-        std::string missing;
+        std::string why, missing;
+        void* library = engine::OpenLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, why);
         if (!library) {
-            failure = std::string("SDL2_mixer is not installed: ") + SDL_GetError();
-        } else if (Find(library, "Mix_OpenAudio", api.OpenAudio, missing) &&
-                   Find(library, "Mix_CloseAudio", api.CloseAudio, missing) &&
-                   Find(library, "Mix_AllocateChannels", api.AllocateChannels, missing) &&
-                   Find(library, "Mix_LoadWAV_RW", api.LoadWAV_RW, missing) &&
-                   Find(library, "Mix_FreeChunk", api.FreeChunk, missing) &&
-                   Find(library, "Mix_PlayChannelTimed", api.PlayChannelTimed, missing) &&
-                   Find(library, "Mix_HaltChannel", api.HaltChannel, missing) &&
-                   Find(library, "Mix_Playing", api.Playing, missing) &&
-                   Find(library, "Mix_Volume", api.Volume, missing)) {
+            failure = "SDL2_mixer is not installed: " + why;
+        } else if (engine::FindFunction(library, "Mix_OpenAudio", api.OpenAudio, missing) &&
+                   engine::FindFunction(library, "Mix_CloseAudio", api.CloseAudio, missing) &&
+                   engine::FindFunction(library, "Mix_AllocateChannels", api.AllocateChannels, missing) &&
+                   engine::FindFunction(library, "Mix_LoadWAV_RW", api.LoadWAV_RW, missing) &&
+                   engine::FindFunction(library, "Mix_FreeChunk", api.FreeChunk, missing) &&
+                   engine::FindFunction(library, "Mix_PlayChannelTimed", api.PlayChannelTimed, missing) &&
+                   engine::FindFunction(library, "Mix_HaltChannel", api.HaltChannel, missing) &&
+                   engine::FindFunction(library, "Mix_Playing", api.Playing, missing) &&
+                   engine::FindFunction(library, "Mix_Volume", api.Volume, missing)) {
             loaded = true;
         } else {
             failure = "SDL2_mixer has no " + missing;

@@ -434,10 +434,11 @@ private:
         if (pictureTexture && !pictureTexture->texture)
             return;  // a picture with nothing visible in it
         SDL_Texture* tex = pictureTexture ? pictureTexture->texture : nullptr;
+        SDL_FPoint px{};  // a shape's size on screen, which its texture is made at
         if (!tex) {
             if (item.shape == engine::SpriteShape::Texture)
                 return;
-            SDL_FPoint px = at.Size(item);
+            px = at.Size(item);
             if (px.x < 0.5f || px.y < 0.5f)
                 return;
             tex = sprites.Shape(item.shape, px.x, px.y, item.cornerRadius, item.ringWidth);
@@ -465,12 +466,10 @@ private:
         if (pictureTexture && !CutToPart(pictureTexture->part, x0, x1, u0, u1, y0, y1, vBottom, vTop))
             return;
         engine::ShapeOutline outline;
-        if (!pictureTexture && fill >= 1.0f) {
-            SDL_FPoint px = at.Size(item);
-            if (engine::OutlineOf(item.shape, item.ringWidth, 0.5f * std::min(px.x, px.y), outline)) {
-                OutlineMesh(tex, at, outline, x0, y0, x1, y1, u0, vBottom, u1, vTop, ToSdl(item.color));
-                return;
-            }
+        if (!pictureTexture && fill >= 1.0f &&
+            engine::OutlineOf(item.shape, item.ringWidth, 0.5f * std::min(px.x, px.y), outline)) {
+            OutlineMesh(tex, at, outline, x0, y0, x1, y1, u0, vBottom, u1, vTop, ToSdl(item.color));
+            return;
         }
         Quad(tex, at, x0, y0, x1, y1, u0, vBottom, u1, vTop, ToSdl(item.color));
     }

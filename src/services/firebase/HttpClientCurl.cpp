@@ -6,10 +6,11 @@
 #include "services/firebase/HttpClient.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <mutex>
+
+#include "engine/SharedLibrary.h"
 
 namespace firebase {
 namespace {
@@ -49,14 +50,6 @@ struct CurlApi {
     decltype(&::curl_slist_free_all) slist_free_all = nullptr;
 };
 
-template <typename F>
-bool Find(void* library, const char* name, F& fn, std::string& missing) {
-    fn = reinterpret_cast<F>(dlsym(library, name));
-    if (!fn)
-        missing = name;
-    return fn != nullptr;
-}
-
 /// Loads and initialises libcurl once per process; null (and `error`) when it is missing. The
 /// library stays loaded until the process ends.
 const CurlApi* Curl(std::string& error) {
@@ -65,23 +58,19 @@ const CurlApi* Curl(std::string& error) {
     static std::string failure;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* library = nullptr;
-        for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"})
-            if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL)))
-                break;
-        std::string missing;
+        std::string why, missing;
+        void* library = engine::OpenLibrary({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}, why);
         if (!library) {
-            const char* why = dlerror();
-            failure = std::string("libcurl is not installed: ") + (why ? why : "not found");
-        } else if (Find(library, "curl_global_init", api.global_init, missing) &&
-                   Find(library, "curl_easy_init", api.easy_init, missing) &&
-                   Find(library, "curl_easy_setopt", api.easy_setopt, missing) &&
-                   Find(library, "curl_easy_perform", api.easy_perform, missing) &&
-                   Find(library, "curl_easy_getinfo", api.easy_getinfo, missing) &&
-                   Find(library, "curl_easy_strerror", api.easy_strerror, missing) &&
-                   Find(library, "curl_easy_cleanup", api.easy_cleanup, missing) &&
-                   Find(library, "curl_slist_append", api.slist_append, missing) &&
-                   Find(library, "curl_slist_free_all", api.slist_free_all, missing)) {
+            failure = "libcurl is not installed: " + why;
+        } else if (engine::FindFunction(library, "curl_global_init", api.global_init, missing) &&
+                   engine::FindFunction(library, "curl_easy_init", api.easy_init, missing) &&
+                   engine::FindFunction(library, "curl_easy_setopt", api.easy_setopt, missing) &&
+                   engine::FindFunction(library, "curl_easy_perform", api.easy_perform, missing) &&
+                   engine::FindFunction(library, "curl_easy_getinfo", api.easy_getinfo, missing) &&
+                   engine::FindFunction(library, "curl_easy_strerror", api.easy_strerror, missing) &&
+                   engine::FindFunction(library, "curl_easy_cleanup", api.easy_cleanup, missing) &&
+                   engine::FindFunction(library, "curl_slist_append", api.slist_append, missing) &&
+                   engine::FindFunction(library, "curl_slist_free_all", api.slist_free_all, missing)) {
             loaded = api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
             if (!loaded)
                 failure = "libcurl could not start";

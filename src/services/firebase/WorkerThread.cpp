@@ -1,8 +1,6 @@
 // A job that throws is logged and the thread goes on with the next one.
 #include "services/firebase/WorkerThread.h"
 
-#include "engine/Log.h"
-
 namespace firebase {
 
 WorkerThread::WorkerThread(std::string n) : name(std::move(n)), thread([this] { Run(); }) {}
@@ -52,13 +50,7 @@ void WorkerThread::Run() {
             jobs.pop_front();
             busy = true;
         }
-        try {
-            job();
-        } catch (const std::exception& e) {
-            engine::Log::Error(name + ": background job failed: " + e.what());
-        } catch (...) {
-            engine::Log::Error(name + ": background job failed");
-        }
+        RunJob(job);
     }
 }
 

@@ -6,10 +6,13 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "engine/Log.h"
 
 namespace firebase {
 
@@ -30,6 +33,8 @@ public:
 
 private:
     void Run();
+    /// Runs one job; what it throws is logged under the thread's name and the next job runs.
+    void RunJob(const std::function<void()>& job) const;
 
     std::string name;
     std::mutex mutex;
@@ -40,5 +45,15 @@ private:
     std::atomic<bool> stopping{false};
     std::thread thread;
 };
+
+inline void WorkerThread::RunJob(const std::function<void()>& job) const {
+    try {
+        job();
+    } catch (const std::exception& e) {
+        engine::Log::Error(name + ": background job failed: " + e.what());
+    } catch (...) {
+        engine::Log::Error(name + ": background job failed");
+    }
+}
 
 }  // namespace firebase

@@ -4,7 +4,6 @@
 // waiting (HttpClientWeb.cpp), so no frame waits on an answer.
 #include <set>
 
-#include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "services/firebase/WorkerThread.h"
 
@@ -54,13 +53,7 @@ void WorkerThread::Run() {
     while (!jobs.empty() && !stopping) {
         std::function<void()> job = std::move(jobs.front());
         jobs.pop_front();
-        try {
-            job();
-        } catch (const std::exception& e) {
-            engine::Log::Error(name + ": background job failed: " + e.what());
-        } catch (...) {
-            engine::Log::Error(name + ": background job failed");
-        }
+        RunJob(job);
     }
     busy = false;
 }

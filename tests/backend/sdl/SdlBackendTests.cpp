@@ -101,6 +101,14 @@ protected:
         ml->outlineColor = Color::Black();
     }
 
+    /// A new engine on the same window that finds resources in `root` first.
+    void RestartWithResources(const std::string& root) {
+        engine.reset();
+        EngineConfig config;
+        config.resourceRoots = {root};
+        engine = std::make_unique<Engine>(*backend, config);
+    }
+
     /// Runs a few frames and reads the screenshot back as RGBA.
     SDL_Surface* Capture(int superSize) {
         engine->Run(3);
@@ -299,10 +307,7 @@ TEST_F(SdlWindow, PictureFilesAreDrawnAndBadOnesLeaveTheirSpriteEmpty) {
     std::ofstream(root / "pictures/broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\n not really";
 
     engine::LogCapture logs;
-    engine.reset();
-    EngineConfig config;
-    config.resourceRoots = {root.string()};
-    engine = std::make_unique<Engine>(*backend, config);
+    RestartWithResources(root.string());
     engine->RegisterScene("Pictures", 0, [](Scene& s) {
         AddCamera(s);
         // World x -2, 0 and 2 at y 0: pixels 78, 270 and 462 on row 480.
@@ -403,10 +408,7 @@ TEST_F(SdlWindow, PicturesWithClearMarginsDrawWhereTheyLie) {
     ASSERT_TRUE(
         backend::WritePng((root / "pictures/clear.png").string(), clear.data(), 16, 16, 16 * 4, error));
 
-    engine.reset();
-    EngineConfig config;
-    config.resourceRoots = {root.string()};
-    engine = std::make_unique<Engine>(*backend, config);
+    RestartWithResources(root.string());
     engine->RegisterScene("Margins", 0, [](Scene& s) {
         AddCamera(s);
         // Each sprite is 2 units (192 pixels, 6 a texel); centres at pixels x 126 / 414, y 240 / 624.
