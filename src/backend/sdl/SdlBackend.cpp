@@ -23,6 +23,7 @@
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SpriteTextures.h"
 #include "backend/sdl/TextRenderer.h"
+#include "backend/sdl/TextureCalls.h"
 #include "engine/FrameSnapshot.h"
 #include "engine/Log.h"
 #include "engine/RenderList.h"
@@ -190,7 +191,7 @@ public:
             return false;
         bool ok = false;
         SDL_Texture* target =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot->w, shot->h);
+            CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot->w, shot->h);
         if (target && SDL_SetRenderTarget(renderer, target) == 0) {
             Prepare(lastList, static_cast<float>(superSize));
             // At the window's size the picture of still items shows exactly what the window showed.
@@ -344,10 +345,10 @@ private:
         static const Uint8 clear[4 * 4 * 4] = {};
         for (int size : {4, 3}) {
             SDL_Texture* tex =
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+                CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
             if (!tex)
                 continue;
-            SDL_UpdateTexture(tex, nullptr, clear, size * 4);
+            UpdateTexture(renderer, tex, clear, size * 4);
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             SDL_Color c{255, 255, 255, 0};
             SDL_Vertex v[4] = {
@@ -400,7 +401,7 @@ private:
         if (!picture || pictureWidth != w || pictureHeight != h) {
             if (picture)
                 SDL_DestroyTexture(picture);
-            picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+            picture = CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!picture) {
                 pictureFailed = true;
                 engine::Log::Info(std::string("Still items are drawn every frame: ") + SDL_GetError());
@@ -408,7 +409,7 @@ private:
             }
             // Copied pixel for pixel, opaque, over whatever the target held.
             SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+            SetTextureScaleMode(renderer, picture, SDL_ScaleModeNearest);
             pictureWidth = w;
             pictureHeight = h;
             pictureDrawn = -1;
@@ -660,9 +661,20 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
         }
     } join{fontWarmUp};
     int w = std::max(options.width, kMinWindow), h = std::max(options.height, kMinWindow);
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // SDL's OpenGL renderer compiles a dozen shader programs of its own as it starts (for YUV
+    // video among others): 14 ms of a software rasteriser's start. Its fixed pipeline draws what
+    // the game draws (tinted, blended RGBA textures) pixel for pixel the same; the texture calls
+    // (TextureCalls.h) keep it from losing texturing. The environment's SDL_RENDER_OPENGL_SHADERS
+    // still decides.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    // A window made for OpenGL from the start: the renderer would otherwise make the window
+    // again for it. Without OpenGL the plain window serves the other renderers.
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, w, h, flags | SDL_WINDOW_OPENGL);
+    if (!window)
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  flags);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -12,6 +12,7 @@
 
 #include "backend/sdl/RichText.h"
 #include "backend/sdl/SdlColor.h"
+#include "backend/sdl/TextureCalls.h"
 
 namespace backend {
 
@@ -330,11 +331,11 @@ TextRenderer::Entry& TextRenderer::Add(const std::string& key, const Pixels& pix
     e.lastUsed = frame;
     if (pixels.rgba.empty())
         return e;
-    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         pixels.width, pixels.height);
+    SDL_Texture* tex = CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                     pixels.height);
     if (!tex)
         return e;
-    SDL_UpdateTexture(tex, nullptr, pixels.rgba.data(), pixels.width * 4);
+    UpdateTexture(renderer, tex, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     e.image = {tex, pixels.width, pixels.height, pixels.pixelsPerUnit, pixels.pad};
     return e;
