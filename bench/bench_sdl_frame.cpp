@@ -14,6 +14,7 @@
 // drawn each frame ("everyItem"), in process CPU per drawn frame. The row with
 // no labels is the frame they are drawn in (the picture, the moving sprite
 // and the present): what the labels cost is the difference.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -138,6 +139,10 @@ std::vector<std::string> BuildList() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One connection to the display for the whole run: an X server started without -noreset (as
+    // plain xvfb-run starts it) resets when its last client leaves, and a window opened while it
+    // does finds no display, so a case between two others would fail now and then.
+    const bool display = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // The main thread alone (the engine and our drawing code), then the whole
     // process, which under Xvfb includes the software rasteriser's threads.
     for (const std::string& scene : BuildList()) {
@@ -161,4 +166,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (display)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
