@@ -8,8 +8,9 @@
 using namespace app;
 
 TEST(PageAddress, OptionsMapOntoTheCommandLine) {
-    PageOptions o = ParsePageQuery("?scene=GamePlayScene&lang=Ruski&seed=7&frames=90&window=540x960"
-                                   "&replay=replays/duel.jsonl&shots=gameover@900,countdown@90");
+    PageOptions o = ParsePageQuery(
+        "?scene=GamePlayScene&lang=Ruski&seed=7&frames=90&window=540x960"
+        "&replay=replays/duel.jsonl&shots=gameover@900,countdown@90");
     EXPECT_EQ(o.commandLine.scene, "GamePlayScene");
     EXPECT_EQ(o.commandLine.language, "Ruski");
     ASSERT_TRUE(o.commandLine.seed.has_value());
