@@ -11,7 +11,8 @@ using GlIsEnabled = unsigned char (*)(unsigned);
 using GlEnable = void (*)(unsigned);
 
 /// Whether 2D texturing was on in the renderer's GL context when it was made, and puts it back on
-/// when it goes: SDL's own record of it then stays true.
+/// when it goes: SDL's own record of it then stays true. The current context is taken to be the
+/// renderer's: the game has one renderer, used on the thread that made it.
 class KeepTexturing {
 public:
     explicit KeepTexturing(SDL_Renderer* renderer) {
