@@ -132,7 +132,18 @@ TEST_F(AnalyticsTest, TheQueueKeepsOnlyTheNewestEvents) {
         Client().LogEvent("new" + std::to_string(i));
     Client().Flush();
     EXPECT_EQ(Client().QueuedEvents(), 30u);
-    EXPECT_EQ(log.Count("oldest events were dropped"), 1);
+    // The worker may take the new events in more than one batch; each batch that drops some
+    // says how many, and together they name the ten that went.
+    int dropped = 0;
+    for (const auto& line : log.Lines()) {
+        std::size_t at = line.text.find(" oldest events were dropped");
+        if (at == std::string::npos)
+            continue;
+        std::size_t from = line.text.rfind("the ", at);
+        ASSERT_NE(from, std::string::npos) << line.text;
+        dropped += std::stoi(line.text.substr(from + 4, at - from - 4));
+    }
+    EXPECT_EQ(dropped, 10);
     std::ifstream in(File(Analytics::kQueueFile));
     auto queued = nlohmann::json::parse(in)["events"];
     ASSERT_EQ(queued.size(), 30u);
