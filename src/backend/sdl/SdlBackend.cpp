@@ -94,8 +94,9 @@ public:
           reportFirstFrame(options.reportFirstFrame),
           fontRecord(std::move(fontRecord)),
           fontLibrary(fonts.get()),
-          sprites(renderer),
-          text(renderer, std::move(fonts)) {
+          textures(renderer),
+          sprites(textures),
+          text(textures, std::move(fonts)) {
         if (!this->fontRecord.empty())
             fontLibrary->StartRecording();
         UpdateGeometry();
@@ -191,7 +192,7 @@ public:
             return false;
         bool ok = false;
         SDL_Texture* target =
-            CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot->w, shot->h);
+            textures.Create(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot->w, shot->h);
         if (target && SDL_SetRenderTarget(renderer, target) == 0) {
             Prepare(lastList, static_cast<float>(superSize));
             // At the window's size the picture of still items shows exactly what the window showed.
@@ -344,11 +345,10 @@ private:
         shadersWarm = true;
         static const Uint8 clear[4 * 4 * 4] = {};
         for (int size : {4, 3}) {
-            SDL_Texture* tex =
-                CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+            SDL_Texture* tex = textures.Create(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
             if (!tex)
                 continue;
-            UpdateTexture(renderer, tex, clear, size * 4);
+            textures.Update(tex, clear, size * 4);
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             SDL_Color c{255, 255, 255, 0};
             SDL_Vertex v[4] = {
@@ -401,7 +401,7 @@ private:
         if (!picture || pictureWidth != w || pictureHeight != h) {
             if (picture)
                 SDL_DestroyTexture(picture);
-            picture = CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+            picture = textures.Create(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!picture) {
                 pictureFailed = true;
                 engine::Log::Info(std::string("Still items are drawn every frame: ") + SDL_GetError());
@@ -409,7 +409,7 @@ private:
             }
             // Copied pixel for pixel, opaque, over whatever the target held.
             SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-            SetTextureScaleMode(renderer, picture, SDL_ScaleModeNearest);
+            textures.SetScaleMode(picture, SDL_ScaleModeNearest);
             pictureWidth = w;
             pictureHeight = h;
             pictureDrawn = -1;
@@ -609,6 +609,7 @@ private:
     bool mustRedraw = true;
     InputGeometry geometry;
     float viewWidth = 0, viewHeight = 0;
+    TextureCalls textures;
     SpriteTextures sprites;
     TextRenderer text;
     SdlAudio audio;
@@ -670,11 +671,13 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     // A window made for OpenGL from the start: the renderer would otherwise make the window
     // again for it. Without OpenGL the plain window serves the other renderers.
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, w, h, flags | SDL_WINDOW_OPENGL);
+    auto makeWindow = [&](Uint32 extra) {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                flags | extra);
+    };
+    SDL_Window* window = makeWindow(SDL_WINDOW_OPENGL);
     if (!window)
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  flags);
+        window = makeWindow(0);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -10,7 +10,6 @@
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlColor.h"
 #include "backend/sdl/TextRenderer.h"
-#include "backend/sdl/TextureCalls.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -179,7 +178,7 @@ const SpriteTextures::PictureTexture* SpriteTextures::AddPicture(PendingPicture&
     PictureTexture& entry = pictures[p.path];
     entry.part = p.part;
     if (p.surface) {
-        entry.texture = CreateTextureFromSurface(renderer, p.surface);
+        entry.texture = textures.CreateFromSurface(p.surface);
         if (entry.texture)
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         else
@@ -245,9 +244,9 @@ std::vector<Uint8> SpriteTextures::ShapeImage(engine::SpriteShape shape, int w, 
 
 SDL_Texture* SpriteTextures::AddShape(const ShapeKey& key, const std::vector<Uint8>& pixels) {
     int w = std::get<1>(key), h = std::get<2>(key);
-    SDL_Texture* tex = CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* tex = textures.Create(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (tex) {
-        UpdateTexture(renderer, tex, pixels.data(), w * 4);
+        textures.Update(tex, pixels.data(), w * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     shapes[key] = {tex, frame};

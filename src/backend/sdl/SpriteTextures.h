@@ -15,13 +15,14 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/sdl/TextureCalls.h"
 #include "engine/Rendering.h"
 
 namespace backend {
 
 class SpriteTextures {
 public:
-    explicit SpriteTextures(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit SpriteTextures(const TextureCalls& textures) : textures(textures) {}
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -85,7 +86,7 @@ private:
     static bool Empty(const PictureTexture& p) { return !p.texture && p.part.w == 0; }
     SDL_Texture* AddShape(const ShapeKey& key, const std::vector<Uint8>& pixels);
 
-    SDL_Renderer* renderer;
+    const TextureCalls& textures;
     std::deque<PendingPicture> pendingPictures;
     std::deque<PendingShape> pendingShapes;
     std::map<std::string, PictureTexture> pictures;

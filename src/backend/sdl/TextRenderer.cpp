@@ -12,7 +12,6 @@
 
 #include "backend/sdl/RichText.h"
 #include "backend/sdl/SdlColor.h"
-#include "backend/sdl/TextureCalls.h"
 
 namespace backend {
 
@@ -331,11 +330,11 @@ TextRenderer::Entry& TextRenderer::Add(const std::string& key, const Pixels& pix
     e.lastUsed = frame;
     if (pixels.rgba.empty())
         return e;
-    SDL_Texture* tex = CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width,
-                                     pixels.height);
+    SDL_Texture* tex =
+        textures.Create(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!tex)
         return e;
-    UpdateTexture(renderer, tex, pixels.rgba.data(), pixels.width * 4);
+    textures.Update(tex, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     e.image = {tex, pixels.width, pixels.height, pixels.pixelsPerUnit, pixels.pad};
     return e;

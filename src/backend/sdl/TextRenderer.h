@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/TextureCalls.h"
 #include "engine/Rendering.h"
 
 namespace backend {
@@ -30,9 +31,9 @@ struct TextImage {
 
 class TextRenderer {
 public:
-    explicit TextRenderer(SDL_Renderer* renderer,
+    explicit TextRenderer(const TextureCalls& textures,
                           std::unique_ptr<FontLibrary> fonts = std::make_unique<FontLibrary>())
-        : renderer(renderer), fonts(std::move(fonts)) {}
+        : textures(textures), fonts(std::move(fonts)) {}
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -76,7 +77,7 @@ private:
     Pixels Layout(const engine::TextLabel& label, engine::Color color, int linePixels);
     Entry& Add(const std::string& key, const Pixels& pixels);
 
-    SDL_Renderer* renderer;
+    const TextureCalls& textures;
     std::unique_ptr<FontLibrary> fonts;
     std::map<std::string, Entry> cache;
     std::deque<Pending> pending;

@@ -10,9 +10,25 @@
 
 namespace backend {
 
-SDL_Texture* CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h);
-SDL_Texture* CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
-int UpdateTexture(SDL_Renderer* renderer, SDL_Texture* texture, const void* pixels, int pitch);
-int SetTextureScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode mode);
+class TextureCalls {
+public:
+    /// For textures of `renderer`, which must outlive this (its GL functions are looked up once).
+    explicit TextureCalls(SDL_Renderer* renderer);
+
+    SDL_Texture* Create(Uint32 format, int access, int w, int h) const;
+    SDL_Texture* CreateFromSurface(SDL_Surface* surface) const;
+    int Update(SDL_Texture* texture, const void* pixels, int pitch) const;
+    int SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) const;
+
+private:
+    using GlIsEnabled = unsigned char (*)(unsigned);
+    using GlEnable = void (*)(unsigned);
+    class KeepTexturing;
+
+    SDL_Renderer* renderer;
+    // Null unless the renderer draws through OpenGL.
+    GlIsEnabled isEnabled = nullptr;
+    GlEnable enable = nullptr;
+};
 
 }  // namespace backend

@@ -18,10 +18,12 @@ protected:
         ASSERT_NE(surface, nullptr);
         renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        texts = std::make_unique<TextRenderer>(renderer);
+        textures = std::make_unique<TextureCalls>(renderer);
+        texts = std::make_unique<TextRenderer>(*textures);
     }
     void TearDown() override {
         texts.reset();
+        textures.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
         TTF_Quit();
@@ -37,6 +39,7 @@ protected:
     }
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextureCalls> textures;
     std::unique_ptr<TextRenderer> texts;
 };
 
