@@ -33,6 +33,8 @@ const char* UsageText() {
            "                      Ruski, Grcki, Turski, Arapski, Japanski, Kineski or Koreanski\n"
            "  --report-first-frame  log when the first frame is on screen, in microseconds\n"
            "                      of the steady clock (bench/startup.sh reads it)\n"
+           "  --verbose           show information lines on the terminal too (always in faceoff.log\n"
+           "                      of the data folder; the terminal shows warnings and errors)\n"
            "  --help              show this text\n";
 }
 
@@ -55,6 +57,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.headless = true;
         } else if (a == "--report-first-frame") {
             cl.reportFirstFrame = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
         } else if (a == "--scene") {
             if (!value(cl.scene))
                 return std::nullopt;

@@ -24,6 +24,8 @@ struct CommandLine {
     bool help = false;
     /// Say when the first frame is on screen (the start-up benchmark reads it).
     bool reportFirstFrame = false;
+    /// Information lines on the terminal too, not only in the log file.
+    bool verbose = false;
 };
 
 /// Parses the arguments; on failure returns nothing and sets `error` to one line.

@@ -49,6 +49,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::SetFile((std::filesystem::path(dataDir) / "faceoff.log").string());
+    // A player who started the game from a terminal sees what went wrong, not the
+    // ad and analytics chatter; the log file keeps every line. The start-up
+    // benchmark reads its first-frame line from the terminal.
+    if (!cl->verbose && !cl->reportFirstFrame)
+        engine::Log::SetTerminalLevel(engine::LogLevel::Warning);
     common::Settings::Load(dataDir, cl->settingsFile);
     app::CapWindowSize(*cl);
 

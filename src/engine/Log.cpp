@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 std::mutex logMutex;
 bool echo = true;
+LogLevel terminalLevel = LogLevel::Info;
 FILE* logFile = nullptr;
 std::vector<LogCapture*> captures;
 }  // namespace
@@ -28,7 +29,7 @@ const char* Log::LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, const std::string& text) {
     std::lock_guard lock(logMutex);
-    if (echo)
+    if (echo && level >= terminalLevel)
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
     if (logFile) {
         std::fprintf(logFile, "[%s] %s\n", LevelName(level), text.c_str());
@@ -58,6 +59,11 @@ void Log::SetFile(const std::string& path) {
 void Log::SetEcho(bool on) {
     std::lock_guard lock(logMutex);
     echo = on;
+}
+
+void Log::SetTerminalLevel(LogLevel lowest) {
+    std::lock_guard lock(logMutex);
+    terminalLevel = lowest;
 }
 
 LogCapture::LogCapture() {

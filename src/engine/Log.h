@@ -1,5 +1,6 @@
 // The engine log: info, warning and error lines to stderr, to a log file in the
-// data folder, and to any capture a test installs.
+// data folder, and to any capture a test installs. The terminal can be limited
+// to the more serious lines while the file and captures still get every line.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
     static void SetFile(const std::string& path);
     /// Stderr output on or off (tests turn it off to keep their output readable).
     static void SetEcho(bool on);
+    /// The least serious level that still reaches stderr (Info at start: every line).
+    static void SetTerminalLevel(LogLevel lowest);
     static const char* LevelName(LogLevel level);
 };
 

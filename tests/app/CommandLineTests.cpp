@@ -1,5 +1,5 @@
 // The command line: good and bad options, the window size cap, and the binary's
-// exit codes.
+// exit codes and what reaches the terminal.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "engine/Log.h"
@@ -24,7 +26,8 @@ TEST(CommandLine, ParsesEveryOption) {
                                      "x.png",      "--record",
                                      "r.jsonl",    "--replay",
                                      "p.jsonl",    "--language",
-                                     "Ruski",      "--report-first-frame"},
+                                     "Ruski",      "--report-first-frame",
+                                     "--verbose"},
                                     error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->scene, "TicTacToe");
@@ -40,6 +43,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(cl->replayFile, "p.jsonl");
     EXPECT_EQ(cl->language, "Ruski");
     EXPECT_TRUE(cl->reportFirstFrame);
+    EXPECT_TRUE(cl->verbose);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
@@ -93,6 +97,41 @@ TEST(CommandLine, TheBinaryExitsWithTheRightCodes) {
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--no-such-option"), 2);
     EXPECT_EQ(run("--headless --frames 1 --scene NoSuchScene " + dir), 2);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// The terminal gets warnings and errors; every line, information included, goes
+// to faceoff.log in the data folder, and --verbose puts the information lines
+// on the terminal as well.
+TEST(CommandLine, TheTerminalShowsWarningsAndTheLogFileEverything) {
+    std::string folder = (std::filesystem::temp_directory_path() / "faceoff-log-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    std::filesystem::path dir(folder);
+    std::ofstream(dir / "settings.json")
+        << R"({"currency": {"ratesEndpoint": ""}, "firebase": {"analytics": {"measurementUrl": ""}}})";
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto run = [&](const std::string& extra) {
+        // A broken preference file is an error line the player should see.
+        std::ofstream(dir / "prefs.json") << "{\"jezik\": [broken";
+        std::filesystem::remove(dir / "faceoff.log");
+        std::string command = std::string(FACEOFF_BINARY) + " --headless --frames 30 --scene MainScene " +
+                              "--data-dir " + folder + extra + " 2>" + (dir / "terminal.txt").string();
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << command;
+        return std::pair{read(dir / "terminal.txt"), read(dir / "faceoff.log")};
+    };
+    auto [terminal, file] = run("");
+    EXPECT_EQ(terminal.find("[info]"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("[error] Preference file"), std::string::npos) << terminal;
+    EXPECT_NE(file.find("[info]"), std::string::npos);
+    EXPECT_NE(file.find("[error] Preference file"), std::string::npos);
+
+    auto [verboseTerminal, verboseFile] = run(" --verbose");
+    EXPECT_NE(verboseTerminal.find("[info]"), std::string::npos);
+    EXPECT_NE(verboseFile.find("[info]"), std::string::npos);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
