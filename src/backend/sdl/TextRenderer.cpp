@@ -297,6 +297,10 @@ const TextImage* TextRenderer::Render(const engine::TextLabel& label, engine::Co
     auto it = cache.find(key);
     Entry& e = it != cache.end() ? it->second : Add(key, Layout(label, color, step));
     e.lastUsed = frame;
+    // Labels of different units share a texture when text and pixel size agree
+    // (the loader's title in world units, the menu's in canvas pixels): the
+    // scale belongs to the label asking, not to the one first drawn.
+    e.image.pixelsPerUnit = static_cast<float>(step) / label.fontSize;
     return e.image.texture ? &e.image : nullptr;
 }
 

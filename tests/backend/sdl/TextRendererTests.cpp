@@ -72,3 +72,26 @@ TEST_F(Texts, JapaneseMarksStayWithTheirNeighbour) {
         EXPECT_LT(Width(c.text, threeWide), three) << c.why;
     }
 }
+
+// The same words at the same pixel size share one texture, even when one label
+// measures in world units and the other in canvas pixels (the loader's title
+// and the menu's): each is drawn at its own scale, never at the first one's.
+TEST_F(Texts, LabelsOfDifferentUnitsSharingATextureKeepTheirOwnScale) {
+    engine::TextLabel world;
+    world.text = "Face-Off";
+    world.fontSize = 1.7f;
+    engine::TextLabel canvas = world;
+    canvas.fontSize = 180;
+    const TextImage* first = texts->Render(world, engine::Color::White(), 97);
+    ASSERT_NE(first, nullptr);
+    float worldWidth = static_cast<float>(first->width) / first->pixelsPerUnit;
+    EXPECT_NEAR(first->pixelsPerUnit, static_cast<float>(SizeStep(97)) / 1.7f, 0.01f);
+    const TextImage* second = texts->Render(canvas, engine::Color::White(), 97);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(texts->CachedCount(), 1) << "one texture for both";
+    EXPECT_NEAR(second->pixelsPerUnit, static_cast<float>(SizeStep(97)) / 180.0f, 0.001f);
+    // In its own units the canvas label is as much wider as its font is larger.
+    EXPECT_NEAR(static_cast<float>(second->width) / second->pixelsPerUnit, worldWidth * 180 / 1.7f, 1.0f);
+    EXPECT_NEAR(texts->Render(world, engine::Color::White(), 97)->pixelsPerUnit,
+                static_cast<float>(SizeStep(97)) / 1.7f, 0.01f);
+}
