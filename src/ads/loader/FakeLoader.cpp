@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "game/shared/Komunikacija.h"
 #include "game/shared/SceneNames.h"
 
@@ -14,6 +15,9 @@ namespace ads::loader {
 bool FakeLoader::firstTime = true;
 
 namespace {
+/// 101 steps of this fill both bars in about two seconds.
+constexpr double kFillStepSeconds = 0.02;
+
 bool Ask(const std::function<bool()>& value, bool fallback) {
     return value ? value() : fallback;
 }
@@ -53,8 +57,16 @@ void FakeLoader::StepAside() {
 }
 
 engine::Routine FakeLoader::Loading() {
+    // A wait ends on the first frame after its time, so 0.02 s waits at 60
+    // frames a second would each take two frames (3.4 s in all). Each wait is
+    // shortened by what the last ran over, and the bars fill in about 2 s at
+    // any frame rate.
+    double due = engine::Time::TimeAsDouble();
     for (int i = 0; i <= 100; ++i) {
-        co_await engine::WaitForSeconds(0.02f);
+        due += kFillStepSeconds;
+        double left = due - engine::Time::TimeAsDouble();
+        if (left > 0)
+            co_await engine::WaitForSeconds(static_cast<float>(left));
         float fill = static_cast<float>(i) / 100.0f;
         if (fillImage1)
             fillImage1->fillAmount = fill;

@@ -7,6 +7,7 @@
 #include "ads/loader/LoaderNames.h"
 #include "ads/loader/LoaderSceneBuilder.h"
 #include "engine/Rendering.h"
+#include "engine/Time.h"
 #include "game/shared/Komunikacija.h"
 #include "support/SceneFixture.h"
 
@@ -99,6 +100,20 @@ TEST_F(LoaderTest, LaterSessionFillsBothBarsThenContinueShowsTheEntryAd) {
     EXPECT_EQ(adsAsked, std::vector<std::string>{"entry"});
     d().Step();
     EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMainScene);
+}
+
+// 101 steps of 0.02 s: about 2 s of filling, whatever the frame rate, and
+// never sooner than the steps add up to.
+TEST_F(LoaderTest, BarsFillInAboutTwoSecondsAtSixtyFramesASecond) {
+    d().Prefs().SetString(kCheckFirstSession, "aaa");
+    ASSERT_TRUE(Open(shared::Scenes::kLoader));
+    ASSERT_TRUE(d().StepUntil([&] { return d().Logs().Contains("RUN LOADER"); }, 2));
+    double started = engine::Time::TimeAsDouble();
+    ASSERT_TRUE(d().StepUntil([&] { return Fill(kFillBar1) >= 1.0f; }, 5));
+    double filled = engine::Time::TimeAsDouble() - started;
+    EXPECT_GE(filled, 2.0);
+    EXPECT_LE(filled, 2.04);
+    EXPECT_TRUE(d().IsShown(kContinueButton));
 }
 
 TEST_F(LoaderTest, AdsOffOnStartOpensTheMenuWhenTheBarsAreFull) {
