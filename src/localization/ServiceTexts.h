@@ -43,5 +43,7 @@ inline constexpr int kConsent = 26;
 inline constexpr int kNoConsent = 27;
 /// The native interstitial's badge.
 inline constexpr int kAdBadge = 28;
+/// The no-internet dialog's note when the desktop has no network settings program to open.
+inline constexpr int kNoNetworkSettings = 29;
 
 }  // namespace localization::service
