@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/SceneList.h"
 #include "engine/Log.h"
 #include "localization/TextTable.h"
 
@@ -14,11 +15,19 @@ bool ParseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
+/// A name from the command line as an error line may show it: printable and short.
+std::string Shown(const std::string& name) {
+    std::string out;
+    for (char c : name.substr(0, 40))
+        out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    return name.size() > 40 ? out + "..." : out;
+}
 }  // namespace
 
 const char* UsageText() {
     return "Usage: faceoff [options]\n"
-           "  --scene NAME        start at this scene instead of the first one\n"
+           "  --game NAME         run this game (the builds are listed below; default faceoff)\n"
+           "  --scene NAME        start at this scene instead of the first one (testing)\n"
            "  --data-dir DIR      folder for preferences, logs and settings\n"
            "  --settings FILE     settings that override the built-in ones\n"
            "  --seed N            seed the random source (repeatable sessions)\n"
@@ -59,6 +68,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.reportFirstFrame = true;
         } else if (a == "--verbose") {
             cl.verbose = true;
+        } else if (a == "--game") {
+            if (!value(cl.game))
+                return std::nullopt;
+            if (!FindBuild(cl.game)) {
+                error = "no game named '" + Shown(cl.game) + "'; games: " + BuildNames();
+                return std::nullopt;
+            }
         } else if (a == "--scene") {
             if (!value(cl.scene))
                 return std::nullopt;
@@ -135,12 +151,12 @@ bool CapWindowSize(CommandLine& cl) {
     return true;
 }
 
-std::string DefaultDataDir() {
+std::string DefaultDataDir(const std::string& folder) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/faceoff";
+        return std::string(xdg) + "/" + folder;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/faceoff";
-    return ".faceoff";
+        return std::string(home) + "/.local/share/" + folder;
+    return "." + folder;
 }
 
 }  // namespace app

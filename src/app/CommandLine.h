@@ -9,6 +9,8 @@
 namespace app {
 
 struct CommandLine {
+    /// The build to run (`--game`); empty runs the default one.
+    std::string game;
     std::string scene;
     std::string dataDir;
     std::string settingsFile;
@@ -37,7 +39,8 @@ constexpr int kMaxWindowSide = 4096;
 /// Shrinks a window larger than kMaxWindowSide on a side, keeping its shape as
 /// far as the 64-pixel minimum allows, with one log line; true when it did.
 bool CapWindowSize(CommandLine& cl);
-/// The data folder: the option, else $XDG_DATA_HOME/faceoff, else ~/.local/share/faceoff.
-std::string DefaultDataDir();
+/// The data folder of a build whose folder name is `folder`: $XDG_DATA_HOME/folder, else
+/// ~/.local/share/folder.
+std::string DefaultDataDir(const std::string& folder = "faceoff");
 
 }  // namespace app

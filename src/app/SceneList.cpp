@@ -1,5 +1,8 @@
 #include "app/SceneList.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "ads/Komunikacija.h"
 #include "ads/loader/LoaderNames.h"
 #include "ads/loader/LoaderSceneBuilder.h"
@@ -65,33 +68,169 @@ menu::PrviSkriptaHooks LegacyMenuHooks() {
     return hooks;
 }
 
+engine::SceneBuilder BuilderOf(SceneKind kind) {
+    switch (kind) {
+        case SceneKind::Consent:
+            return [](engine::Scene& s) { consent::BuildConsentScene(s, ConsentModule()); };
+        case SceneKind::Loader:
+            return [](engine::Scene& s) { ads::loader::BuildLoaderScene(s, LoaderInputs()); };
+        case SceneKind::EntryMenu:
+            return [](engine::Scene& s) { menu::BuildMainScene(s, EntryConsentHooks()); };
+        case SceneKind::Duel:
+            return duel::BuildGamePlayScene;
+        case SceneKind::MathTutorial:
+            return practice::BuildTutorialScene;
+        case SceneKind::MatchingTutorial:
+            return practice::BuildMatchingTutorialScene;
+        case SceneKind::Practice:
+            return practice::BuildPracticeScene;
+        case SceneKind::FourPlayer:
+            return fourplayer::BuildFourPlayerScene;
+        case SceneKind::ThreePlayer:
+            return fourplayer::BuildThreePlayerScene;
+        case SceneKind::TicTacToe:
+            return tictactoe::BuildTicTacToeScene;
+        case SceneKind::Composer:
+            return [](engine::Scene& s) { composer::BuildComposerScene(s, &menu::PrviMeni::sound); };
+        case SceneKind::LegacyMenu:
+            return [](engine::Scene& s) {
+                menu::BuildLegacyMenuScene(s, LegacyMenuHooks(), menu::LegacyMenuGame::Duel);
+            };
+        case SceneKind::StartMenu:
+            return menu::BuildStartMenuScene;
+    }
+    return {};
+}
+
+// The legacy menu's help panel tells the player about the game the menu opens.
+engine::SceneBuilder BuilderIn(const Build& build, SceneKind kind) {
+    if (kind != SceneKind::LegacyMenu)
+        return BuilderOf(kind);
+    menu::LegacyMenuGame game = menu::LegacyMenuGame::Duel;
+    for (const BuildScene& scene : build.scenes)
+        if (scene.kind == SceneKind::FourPlayer || scene.kind == SceneKind::ThreePlayer)
+            game = menu::LegacyMenuGame::Race;
+    return [game](engine::Scene& s) { menu::BuildLegacyMenuScene(s, LegacyMenuHooks(), game); };
+}
+
+namespace scenes = shared::Scenes;
+
+// Every build opens on the age question and the loader, as a store app does.
+BuildScene StartOf(int i) {
+    return i == 0 ? BuildScene{scenes::kConsent, scenes::kConsentIndex, SceneKind::Consent}
+                  : BuildScene{scenes::kLoader, scenes::kLoaderIndex, SceneKind::Loader};
+}
+BuildScene Main(SceneKind kind) {
+    return {scenes::kMainScene, scenes::kMainSceneIndex, kind};
+}
+BuildScene Play(SceneKind kind) {
+    return {scenes::kGamePlayScene, scenes::kGamePlaySceneIndex, kind};
+}
+BuildScene Guide(SceneKind kind) {
+    return {scenes::kTutorial, scenes::kTutorialIndex, kind};
+}
+
+/// Every scene under its own name, for `--scene`.
+constexpr std::pair<SceneKind, shared::Scenes::SceneEntry> kOwnNames[] = {
+    {SceneKind::Consent, {scenes::kConsent, scenes::kConsentIndex}},
+    {SceneKind::Loader, {scenes::kLoader, scenes::kLoaderIndex}},
+    {SceneKind::EntryMenu, {scenes::kMainScene, scenes::kMainSceneIndex}},
+    {SceneKind::Duel, {scenes::kGamePlayScene, scenes::kGamePlaySceneIndex}},
+    {SceneKind::MathTutorial, {scenes::kTutorial, scenes::kTutorialIndex}},
+    {SceneKind::MatchingTutorial, {scenes::kMatchingTutorial, scenes::kMatchingTutorialIndex}},
+    {SceneKind::Practice, {scenes::kPractice, scenes::kPracticeIndex}},
+    {SceneKind::FourPlayer, {scenes::kFourPlayer, scenes::kFourPlayerIndex}},
+    {SceneKind::ThreePlayer, {scenes::kThreePlayer, scenes::kThreePlayerIndex}},
+    {SceneKind::TicTacToe, {scenes::kTicTacToe, scenes::kTicTacToeIndex}},
+    {SceneKind::Composer, {scenes::kComposer, scenes::kComposerIndex}},
+    {SceneKind::LegacyMenu, {scenes::kLegacyMenu, scenes::kLegacyMenuIndex}},
+    {SceneKind::StartMenu, {scenes::kStartMenu, scenes::kStartMenuIndex}},
+};
+
 }  // namespace
 
+const std::vector<Build>& Builds() {
+    using K = SceneKind;
+    static const std::vector<Build> builds = {
+        {"faceoff",
+         "Face-Off Math",
+         "The math duel for two players on one screen, with its tutorial",
+         "faceoff",
+         "com.faceoffmath.FaceOffMath",
+         {StartOf(0), StartOf(1), Main(K::EntryMenu), Play(K::Duel), Guide(K::MathTutorial)}},
+        {"classic",
+         "Face-Off Math Classic",
+         "The math duel behind the older two-page menu",
+         "faceoff-classic",
+         "com.faceoffmath.FaceOffMathClassic",
+         {StartOf(0), StartOf(1), Main(K::LegacyMenu), Play(K::Duel), Guide(K::MathTutorial)}},
+        {"race",
+         "Picture Race",
+         "Up to four players hunt the picture every corner shares",
+         "faceoff-race",
+         "com.faceoffmath.PictureRace",
+         {StartOf(0), StartOf(1), Main(K::LegacyMenu), Play(K::FourPlayer), Guide(K::MatchingTutorial)}},
+        {"race3",
+         "Picture Race for Three",
+         "The picture race for three players",
+         "faceoff-race3",
+         "com.faceoffmath.PictureRaceThree",
+         {StartOf(0), StartOf(1), Main(K::StartMenu), Play(K::ThreePlayer)}},
+        {"practice",
+         "Picture Practice",
+         "One player practises spotting the picture",
+         "faceoff-practice",
+         "com.faceoffmath.PicturePractice",
+         {StartOf(0), StartOf(1), Main(K::StartMenu), Play(K::Practice)}},
+        {"tictactoe",
+         "Tic-Tac-Toe",
+         "Tic-tac-toe against the computer or a friend",
+         "faceoff-tictactoe",
+         "com.faceoffmath.TicTacToe",
+         {StartOf(0), StartOf(1), Main(K::TicTacToe)}},
+        {"composer",
+         "Creature Composer",
+         "Build a creature from heads, arms, legs and capes",
+         "faceoff-composer",
+         "com.faceoffmath.CreatureComposer",
+         {StartOf(0), StartOf(1), Main(K::Composer)}},
+    };
+    return builds;
+}
+
+const Build& DefaultBuild() {
+    return Builds().front();
+}
+
+const Build* FindBuild(const std::string& name) {
+    for (const Build& build : Builds())
+        if (name == build.name)
+            return &build;
+    return nullptr;
+}
+
+std::string BuildNames() {
+    std::string names;
+    for (const Build& build : Builds())
+        names += (names.empty() ? "" : ", ") + std::string(build.name);
+    return names;
+}
+
+void RegisterBuild(engine::Engine& engine, const Build& build, bool developmentScenes) {
+    for (const BuildScene& scene : build.scenes)
+        engine.RegisterScene(scene.name, scene.buildIndex, BuilderIn(build, scene.kind));
+    if (!developmentScenes)
+        return;
+    auto names = engine.SceneNames();
+    for (const auto& [kind, entry] : kOwnNames) {
+        bool nameTaken = std::find(names.begin(), names.end(), entry.name) != names.end();
+        if (!nameTaken && !engine.SceneNameAt(entry.buildIndex))
+            engine.RegisterScene(entry.name, entry.buildIndex, BuilderIn(build, kind));
+    }
+}
+
 void RegisterScenes(engine::Engine& engine) {
-    namespace scenes = shared::Scenes;
-    // Scenes are added here as they are built, with the build indices of the design.
-    engine.RegisterScene(scenes::kConsent, scenes::kConsentIndex,
-                         [](engine::Scene& s) { consent::BuildConsentScene(s, ConsentModule()); });
-    engine.RegisterScene(scenes::kLoader, scenes::kLoaderIndex,
-                         [](engine::Scene& s) { ads::loader::BuildLoaderScene(s, LoaderInputs()); });
-    engine.RegisterScene("MainScene", 2,
-                         [](engine::Scene& s) { menu::BuildMainScene(s, EntryConsentHooks()); });
-    engine.RegisterScene("GamePlayScene", 3, duel::BuildGamePlayScene);
-    engine.RegisterScene("Tutorial", 4, practice::BuildTutorialScene);
-    engine.RegisterScene(shared::Scenes::kMatchingTutorial, shared::Scenes::kMatchingTutorialIndex,
-                         practice::BuildMatchingTutorialScene);
-    engine.RegisterScene(shared::Scenes::kPractice, shared::Scenes::kPracticeIndex,
-                         practice::BuildPracticeScene);
-    engine.RegisterScene(shared::Scenes::kFourPlayer, shared::Scenes::kFourPlayerIndex,
-                         fourplayer::BuildFourPlayerScene);
-    engine.RegisterScene(shared::Scenes::kThreePlayer, shared::Scenes::kThreePlayerIndex,
-                         fourplayer::BuildThreePlayerScene);
-    engine.RegisterScene("TicTacToe", 9, tictactoe::BuildTicTacToeScene);
-    engine.RegisterScene(scenes::kComposer, scenes::kComposerIndex,
-                         [](engine::Scene& s) { composer::BuildComposerScene(s, &menu::PrviMeni::sound); });
-    engine.RegisterScene(scenes::kLegacyMenu, scenes::kLegacyMenuIndex,
-                         [](engine::Scene& s) { menu::BuildLegacyMenuScene(s, LegacyMenuHooks()); });
-    engine.RegisterScene(scenes::kStartMenu, scenes::kStartMenuIndex, menu::BuildStartMenuScene);
+    RegisterBuild(engine, DefaultBuild(), true);
 }
 
 const char* FirstScene() {

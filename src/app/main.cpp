@@ -1,5 +1,5 @@
 // Face-Off Math: starts the engine on a window (or headless), registers the
-// build's scenes and opens the first one.
+// scenes of the chosen game (--game) and opens the first one.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -27,20 +27,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "faceoff: %s\n", error.c_str());
         return 2;
     }
+    const app::Build& build = cl->game.empty() ? app::DefaultBuild() : *app::FindBuild(cl->game);
     if (cl->help) {
         std::fputs(app::UsageText(), stdout);
-        // The scenes this build has, as --scene takes them.
+        std::fputs("Games (--game NAME):\n", stdout);
+        for (const app::Build& b : app::Builds())
+            std::printf("  %-10s %s: %s\n", b.name, b.title, b.summary);
+        // The scenes of the chosen game, as --scene takes them.
         backend::HeadlessBackend probeBackend;
         engine::Engine probe(probeBackend);
-        app::RegisterScenes(probe);
-        std::fputs("Scenes (--scene NAME):\n", stdout);
+        app::RegisterBuild(probe, build, true);
+        std::printf("Scenes of %s (--scene NAME):\n", build.name);
         for (const auto& entry : shared::Scenes::kBuildList)
             if (const std::string* name = probe.SceneNameAt(entry.buildIndex))
                 std::printf("  %2d  %s\n", entry.buildIndex, name->c_str());
         return 0;
     }
 
-    std::string dataDir = cl->dataDir.empty() ? app::DefaultDataDir() : cl->dataDir;
+    // Each game keeps its own preferences, as separate apps on a phone do.
+    std::string dataDir = cl->dataDir.empty() ? app::DefaultDataDir(build.dataFolder) : cl->dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
@@ -64,6 +69,7 @@ int main(int argc, char** argv) {
         backend::SdlOptions options;
         options.width = cl->windowWidth;
         options.height = cl->windowHeight;
+        options.title = build.title;
         options.dataDir = dataDir;
         options.firstScene = cl->scene.empty() ? app::FirstScene() : cl->scene;
         options.reportFirstFrame = cl->reportFirstFrame;
@@ -95,7 +101,8 @@ int main(int argc, char** argv) {
         engine.Prefs().Save();
     }
     app::InstallDesktopPlatform(engine);
-    app::RegisterScenes(engine);
+    // The scenes other games are made of are reachable only with --scene, for testing.
+    app::RegisterBuild(engine, build, !cl->scene.empty());
     // A window's first frame comes sooner when the services it does not use start after it;
     // the headless runs (tests, recordings) start everything at once.
     if (cl->headless)

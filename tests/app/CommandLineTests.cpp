@@ -16,20 +16,15 @@
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
-    auto cl = app::ParseCommandLine({"--scene",    "TicTacToe",
-                                     "--data-dir", "/tmp/d",
-                                     "--settings", "s.json",
-                                     "--seed",     "42",
-                                     "--window",   "800x600",
-                                     "--headless", "--frames",
-                                     "30",         "--screenshot",
-                                     "x.png",      "--record",
-                                     "r.jsonl",    "--replay",
-                                     "p.jsonl",    "--language",
-                                     "Ruski",      "--report-first-frame",
-                                     "--verbose"},
-                                    error);
+    auto cl = app::ParseCommandLine(
+        {"--game",     "race",     "--scene", "TicTacToe",    "--data-dir", "/tmp/d",
+         "--settings", "s.json",   "--seed",  "42",           "--window",   "800x600",
+         "--headless", "--frames", "30",      "--screenshot", "x.png",      "--record",
+         "r.jsonl",    "--replay", "p.jsonl", "--language",   "Ruski",      "--report-first-frame",
+         "--verbose"},
+        error);
     ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->game, "race");
     EXPECT_EQ(cl->scene, "TicTacToe");
     EXPECT_EQ(cl->dataDir, "/tmp/d");
     EXPECT_EQ(cl->settingsFile, "s.json");
@@ -48,9 +43,10 @@ TEST(CommandLine, ParsesEveryOption) {
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},         {"--seed"},          {"--seed", "-1"},           {"--seed", "abc"},
-        {"--frames", "1.5"}, {"--window", "800"}, {"--window", "10x10"},      {"--window", "800x"},
-        {"--scene"},         {"--language"},      {"--language", "../Ruski"},
+        {"--bogus"},         {"--seed"},           {"--seed", "-1"},           {"--seed", "abc"},
+        {"--frames", "1.5"}, {"--window", "800"},  {"--window", "10x10"},      {"--window", "800x"},
+        {"--scene"},         {"--language"},       {"--language", "../Ruski"}, {"--game"},
+        {"--game", "Race"},  {"--game", "duel\n"},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -58,6 +54,15 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+TEST(CommandLine, AnUnknownGameIsNamedWithEveryBuildOnOneLine) {
+    std::string error;
+    EXPECT_FALSE(app::ParseCommandLine({"--game", std::string(100, 'x') + "\x1b[2J"}, error));
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(error.find('\x1b'), std::string::npos) << "a terminal escape reached the error line";
+    for (const char* build : {"faceoff", "classic", "race", "race3", "practice", "tictactoe", "composer"})
+        EXPECT_NE(error.find(build), std::string::npos) << build;
 }
 
 TEST(CommandLine, AWindowLargerThanAFourKScreenIsShrunkWithOneLogLine) {
@@ -97,6 +102,15 @@ TEST(CommandLine, TheBinaryExitsWithTheRightCodes) {
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--no-such-option"), 2);
     EXPECT_EQ(run("--headless --frames 1 --scene NoSuchScene " + dir), 2);
+    EXPECT_EQ(run("--headless --frames 10 --game tictactoe " + dir), 0);
+    EXPECT_EQ(run("--game checkers"), 2);
+    // Without --data-dir each game keeps its own folder under the data home.
+    std::string home = "XDG_DATA_HOME=" + folder + " ";
+    std::filesystem::create_directories(std::filesystem::path(folder) / "faceoff-composer");
+    std::filesystem::copy_file(std::filesystem::path(folder) / "settings.json",
+                               std::filesystem::path(folder) / "faceoff-composer" / "settings.json");
+    EXPECT_EQ(std::system((home + bin + " --headless --frames 2 --game composer" + quiet).c_str()), 0);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "faceoff-composer" / "faceoff.log"));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

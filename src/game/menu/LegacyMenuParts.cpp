@@ -1,5 +1,7 @@
 #include "game/menu/LegacyMenuParts.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "common/AnchorToSafeArea.h"
@@ -180,14 +182,22 @@ LogoParts Logo(Scene& s, Parts&, Vector2 offsetFromCentre) {
     return parts;
 }
 
-void HelpButton(Scene& s, GameObject* page, Parts& p, PrviSkripta& m) {
-    GameObject* panel = OverlayFrame(s, "facebook", p, -1, 14.4f);
-    // Lines 0, 2 and 8 take two rows and line 5 three, so the rows are spaced by what they hold.
-    const float ys[9] = {5.5f, 4.3f, 3.1f, 1.9f, 1.0f, -0.6f, -2.2f, -3.3f, -4.7f};
-    for (int i = 0; i < 9; ++i)
-        Line(s, panel, "PomocRed" + std::to_string(i), ys[i], p, i);
-    auto* iks = Face(s, panel, n::kIks, {4.3f, 6.6f, -0.1f}, {1.4f, 1.4f}, 0xef5350, kOverlayLayer,
-                     SpriteShape::Circle);
+void HelpButton(Scene& s, GameObject* page, Parts& p, PrviSkripta& m, const std::vector<HelpLine>& lines) {
+    // The card grows with the rows its lines take, so a short help is not lost in an empty card.
+    constexpr float kRow = 0.75f, kGap = 0.5f, kMargin = 1.6f;
+    float textHeight = 0;
+    for (const HelpLine& line : lines)
+        textHeight += float(line.rows) * kRow + kGap;
+    const float height = std::max(6.0f, textHeight + 2.0f * kMargin);
+    GameObject* panel = OverlayFrame(s, "facebook", p, -1, height);
+    float y = textHeight * 0.5f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        float lineHeight = float(lines[i].rows) * kRow;
+        Line(s, panel, "PomocRed" + std::to_string(i), y - lineHeight * 0.5f, p, lines[i].label);
+        y -= lineHeight + kGap;
+    }
+    auto* iks = Face(s, panel, n::kIks, {4.3f, height * 0.5f - 0.6f, -0.1f}, {1.4f, 1.4f}, 0xef5350,
+                     kOverlayLayer, SpriteShape::Circle);
     kit::Picture(s, iks->GetGameObject(), "IksIkona", "pictures/cross", {0, 0, -0.01f}, {1.0f, 1.0f},
                  {kOverlayLayer, 3});
     kit::AddButton(iks->GetGameObject(), {1.4f, 1.4f});

@@ -48,8 +48,15 @@ void Card(kit::Scene& s, kit::GameObject* parent, const std::string& name, kit::
           int layer);
 /// The logo with its sparkle trail and intro clips, anchored near the top.
 LogoParts Logo(kit::Scene& s, Parts& p, kit::Vector2 offsetFromCentre);
-/// The help panel ("facebook", closed by "Iks") and the question-mark button that opens it.
-void HelpButton(kit::Scene& s, kit::GameObject* page, Parts& p, PrviSkripta& m);
+/// A line of the help panel: the text loader's label it shows and how many rows its text takes.
+struct HelpLine {
+    int label;
+    int rows;
+};
+/// The help panel ("facebook", closed by "Iks") holding `lines` from the top, and the
+/// question-mark button that opens it.
+void HelpButton(kit::Scene& s, kit::GameObject* page, Parts& p, PrviSkripta& m,
+                const std::vector<HelpLine>& lines);
 /// The no-internet, watch and offers overlays, hidden.
 void Overlays(kit::Scene& s, Parts& p, PrviSkripta& m);
 

@@ -48,7 +48,15 @@ std::function<GameObject*()> MusicTemplate(Scene& s) {
     };
 }
 
-void FirstPage(Scene& s, Parts& p, PrviSkripta& m) {
+/// What the help panel says for each game: the loader's labels of that game's lines
+/// (docs/texts.md), with the rows each text takes in the longest language.
+std::vector<HelpLine> HelpLinesFor(LegacyMenuGame game) {
+    if (game == LegacyMenuGame::Race)
+        return {{7, 2}, {8, 2}, {4, 2}, {6, 1}};
+    return {{5, 4}, {6, 1}};
+}
+
+void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
     GameObject* page = kit::Object(s, nullptr, "PrviMeniStrana");
     kit::Anchor(page, {0.5f, 0.5f}, {0, -1.6f}, {10.4f, 13.0f});
     m.PrviMeni = page;
@@ -82,7 +90,7 @@ void FirstPage(Scene& s, Parts& p, PrviSkripta& m) {
     m.SOundIsOn = IconWordButton(s, zvuk, n::kZvuk1, 0x29b6f6, "pictures/sound_on", p, 35);
     m.SOundIsOff = IconWordButton(s, zvuk, n::kZvuk2, 0x90a4ae, "pictures/sound_off", p, 36);
     m.SOundIsOff->SetActive(false);
-    HelpButton(s, page, p, m);
+    HelpButton(s, page, p, m, HelpLinesFor(game));
 }
 
 void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
@@ -134,7 +142,7 @@ void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
 
 }  // namespace
 
-void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks) {
+void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks, LegacyMenuGame game) {
     kit::MainCamera(s, 9.6f, Color::Hex(0x81d4fa));
     kit::Picture(s, nullptr, "Pozadina", "pictures/background_sky", {0, 0, 5}, kit::CoverSize(9.6f), {0, 0});
 
@@ -151,7 +159,7 @@ void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks) {
     LogoParts logo = Logo(s, p, {0, 6.3f});
     m->Logo = logo.logo;
     m->LogoTrail = logo.trail;
-    FirstPage(s, p, *m);
+    FirstPage(s, p, *m, game);
     SecondPage(s, p, *m);
     Overlays(s, p, *m);
     parser->Tekstovi = p.labels;

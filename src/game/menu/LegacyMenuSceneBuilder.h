@@ -6,7 +6,11 @@
 
 namespace menu {
 
-void BuildLegacyMenuScene(engine::Scene& scene, PrviSkriptaHooks hooks);
+/// The game a build puts behind the two-page menu: its help panel explains that one.
+enum class LegacyMenuGame { Duel, Race };
+
+void BuildLegacyMenuScene(engine::Scene& scene, PrviSkriptaHooks hooks,
+                          LegacyMenuGame game = LegacyMenuGame::Duel);
 void BuildStartMenuScene(engine::Scene& scene);
 
 }  // namespace menu

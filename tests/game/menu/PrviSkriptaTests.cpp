@@ -160,7 +160,11 @@ TEST_F(LegacyMenuTest, OverlaysAndTheHelpPanelReturnToTheirPage) {
     ASSERT_TRUE(Open(kScene));
     ASSERT_TRUE(d().Tap("PomocDugme"));
     EXPECT_TRUE(d().IsShown("facebook"));
-    EXPECT_EQ(d().Label("PomocRed0"), "Find the two pictures that are the same and tap one of them!");
+    // In front of the duel the help explains the duel, and only that.
+    EXPECT_EQ(d().Label("PomocRed0"),
+              "Solve the sums faster\nthan your friend\nand be the first\nto reach ten points!");
+    EXPECT_EQ(d().Label("PomocRed1"), "Have fun and good luck!");
+    EXPECT_FALSE(d().Find("PomocRed2"));
     ASSERT_TRUE(d().Tap(n::kIks));
     EXPECT_FALSE(d().IsShown("facebook"));
 
