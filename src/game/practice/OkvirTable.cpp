@@ -38,14 +38,14 @@ void OkvirTable::Uokviri() {
     // `k` turns board units into units of this view: the strip and the margin
     // keep their size on screen while the view grows around the board.
     constexpr float visina = PracticeSkripta::kVisina;
-    float poVisini = velicina.y / (2 - kTraka / visina);
+    float poVisini = velicina.y / (2 - (kTraka + kInstructionStrip) / visina);
     float poSirini = velicina.x / (2 * aspect);
     float velicinaKamere = std::max({visina, poVisini, poSirini});
     float k = velicinaKamere / visina;
     kamera->orthographicSize = velicinaKamere;
     engine::Vector2 centar = domet.Center();
     engine::Vector3 z = kamera->GetTransform().Position();
-    kamera->GetTransform().SetPosition({centar.x, centar.y - kTraka * k / 2, z.z});
+    kamera->GetTransform().SetPosition({centar.x, centar.y + (kInstructionStrip - kTraka) * k / 2, z.z});
 
     kit::Area vidljivo = kit::VisibleArea(*kamera);
     if (napredak) {
@@ -55,6 +55,22 @@ void OkvirTable::Uokviri() {
         napredak->GetTransform().SetLocalScale({s, s, 1});
         float dubina = napredak->GetTransform().LocalPosition().z;
         napredak->GetTransform().SetLocalPosition({mesto.x, mesto.y, dubina});
+    }
+    if (instruction) {
+        kit::Area sigurno = kit::SafeArea(vidljivo);
+        engine::Vector2 mesto = sigurno.At({0.5f, 1.0f}, {0, -kInstructionStrip * k / 2});
+        // On a tall narrow phone the view's height would make the letters too
+        // large for its width: there the width sets their size.
+        float width = vidljivo.Size().x;
+        float s = k;
+        if (instructionLabel && instructionLabel->fontSize > 0)
+            s = std::min(k, width * kInstructionLine / instructionLabel->fontSize);
+        instruction->GetTransform().SetLocalScale({s, s, 1});
+        float dubina = instruction->GetTransform().LocalPosition().z;
+        instruction->GetTransform().SetLocalPosition({mesto.x, mesto.y, dubina});
+        // The board spans the whole width, so the line may too (less the corners).
+        if (instructionLabel)
+            instructionLabel->maxWidth = width * kInstructionWidth / s;
     }
     if (pozadina) {
         engine::Vector2 sredina = vidljivo.Center();

@@ -2,8 +2,9 @@
 // puts the pieces' centres on a grid that starts at the board's left edge and
 // ends at its top edge, so a camera that showed only the board would cut the
 // pieces there. The main camera therefore frames every place a piece's disc
-// can reach, with a strip below it for the progress dots; the dots and the
-// background grow with the view so that they keep their size on screen. The
+// can reach, with a strip below it for the progress dots and one above it for
+// the instruction; the dots, the instruction and the background grow with the
+// view so that they keep their size on screen. The
 // board itself, and every place the practice computes on it, stay as they are:
 // its width is read from the board's own camera, which shows just the board.
 #pragma once
@@ -21,6 +22,12 @@ public:
     /// Board units kept free below the board for the dots, and around it.
     static constexpr float kTraka = 1.6f;
     static constexpr float kMargina = 0.25f;
+    /// Board units kept free above the board for the instruction: two lines of its text.
+    static constexpr float kInstructionStrip = 2.2f;
+    /// The instruction's share of the view's width, leaving the top corners to buttons.
+    static constexpr float kInstructionWidth = 0.86f;
+    /// The instruction's line height at most, as a share of the view's width.
+    static constexpr float kInstructionLine = 1.0f / 15;
 
     const PracticeSkripta* skripta = nullptr;
     /// The board's own view (not drawn): y from -12.7 to 12.7, its right edge the board's.
@@ -30,6 +37,9 @@ public:
     engine::Vector2 napredakVelicina;
     /// The background, sized to cover the board's own view.
     engine::GameObject* pozadina = nullptr;
+    /// The instruction above the board: its object and its label, which wraps at the width left.
+    engine::GameObject* instruction = nullptr;
+    engine::TextLabel* instructionLabel = nullptr;
 
     void Start() override { Uokviri(); }
     void Update() override { Uokviri(); }

@@ -2,8 +2,9 @@
 // board's width follows the window, while the main camera frames every place
 // the scan can put a piece, so that no piece is cut at an edge. Seven round
 // stickers of the picture grid, each with a sphere collider of radius 1 that
-// the deal scales to the piece's size; blockers that are never drawn; and the
-// quiet progress dots below the board, where the player sits. The background
+// the deal scales to the piece's size; blockers that are never drawn; the
+// quiet progress dots below the board, where the player sits; and one line
+// above it that tells the player what to look for. The background
 // has no collider, so a tap beside the pieces finds nothing and the overlap
 // tests see only pieces and blockers.
 #include "game/practice/PracticeSceneBuilder.h"
@@ -17,6 +18,7 @@
 #include "game/practice/OkvirTable.h"
 #include "game/practice/PracticeSkripta.h"
 #include "game/practice/TackeNapretka.h"
+#include "localization/LocalizeMainScene.h"
 
 namespace practice {
 
@@ -41,6 +43,10 @@ constexpr float kPhoneBlockerRadius = 1.2f;
 constexpr float kPhoneBoardWidth = 2 * PracticeSkripta::kVisina * 9 / 16;
 constexpr float kWideBlockersPerUnit = 0.7f;
 constexpr float kWideBlockerRadius = 2.0f;
+
+// The instruction's entry in the game texts, and its line height in board units.
+constexpr int kEntryInstruction = 55;
+constexpr float kInstructionSize = 1.0f;
 
 constexpr float kDot = 0.42f;
 constexpr float kDotStep = 0.85f;
@@ -120,6 +126,16 @@ GameObject* BuildProgress(Scene& s, PracticeSkripta* skripta) {
     return row;
 }
 
+engine::TextLabel* BuildInstruction(Scene& s) {
+    auto* label = kit::Label(s, nullptr, "Uputstvo", "Tap the picture you see two times!", {0, 0, -0.5f},
+                             kInstructionSize, Color::White(), {kHintLayer, 2});
+    label->outlineColor = Color::Hex(0x1a3c6e);
+    label->lineSpacing = 1.05f;
+    auto* texts = label->GetGameObject()->AddComponent<localization::LocalizeMainScene>();
+    texts->localizationTexts.push_back({label->GetGameObject(), kEntryInstruction});
+    return label;
+}
+
 }  // namespace
 
 void BuildPracticeScene(Scene& s) {
@@ -136,6 +152,8 @@ void BuildPracticeScene(Scene& s) {
     frame->napredak = progress;
     frame->napredakVelicina = {kDotStep * (PracticeSkripta::kPoenaZaKraj + 1), 1.0f};
     frame->pozadina = views.background;
+    frame->instructionLabel = BuildInstruction(s);
+    frame->instruction = frame->instructionLabel->GetGameObject();
 }
 
 }  // namespace practice

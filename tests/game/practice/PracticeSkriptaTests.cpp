@@ -1,5 +1,6 @@
 // Practice as a player meets it: taps that slide off, the tenth correct tap,
-// the back key, deals started while one is still placing; and the deal itself
+// the back key, deals started while one is still placing, the instruction in
+// every language; and the deal itself
 // over many seeds: the variants' row and column, no piece placed where its
 // test sphere touches what is already there, and a board too crowded to hold
 // a piece, which parks it instead of trying forever.
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +19,8 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "game/practice/PracticeSkripta.h"
+#include "localization/TextFixing.h"
+#include "localization/TextTable.h"
 #include "support/SceneFixture.h"
 #include "support/ScreenChecks.h"
 
@@ -30,9 +34,9 @@ struct Shape {
 
 class PracticeTest : public support::SceneTest {
 protected:
-    void OpenPractice(Shape shape = {1080, 1920}) {
+    void OpenPractice(Shape shape = {1080, 1920}, const std::string& language = "") {
         Start(shape.width, shape.height);
-        ASSERT_TRUE(Open(shared::Scenes::kPractice));
+        ASSERT_TRUE(Open(shared::Scenes::kPractice, language));
         skripta = d().Find("PracticeSkripta")->GetComponent<PracticeSkripta>();
         ASSERT_NE(skripta, nullptr);
         FinishDeal();
@@ -69,7 +73,8 @@ protected:
         }
     }
 
-    /// Every placed piece's disc lies wholly on screen and clear of the progress dots.
+    /// Every placed piece's disc lies wholly on screen and clear of the progress
+    /// dots and of the instruction, which is itself on screen.
     void ExpectInView(Shape shape) {
         float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
         std::vector<support::Box> dots;
@@ -78,6 +83,12 @@ protected:
             ASSERT_NE(dot, nullptr);
             dots.push_back(support::ScreenBox(dot, {0.52f, 0.52f}));
         }
+        engine::GameObject* instruction = d().Find("Uputstvo");
+        ASSERT_NE(instruction, nullptr);
+        support::Box line = support::LabelBox(instruction->GetComponent<engine::TextLabel>());
+        EXPECT_TRUE(line.Inside(w, h))
+            << "instruction at " << line.minX << ".." << line.maxX << " x " << line.minY << ".." << line.maxY;
+        dots.push_back(line);
         for (engine::GameObject* piece : PlacingOrder()) {
             if (!OnBoard(piece))
                 continue;
@@ -90,7 +101,7 @@ protected:
                 float nearX = std::clamp(disc.x, dot.minX, dot.maxX);
                 float nearY = std::clamp(disc.y, dot.minY, dot.maxY);
                 EXPECT_GE(std::hypot(disc.x - nearX, disc.y - nearY), disc.radius)
-                    << piece->Name() << " covers a progress dot";
+                    << piece->Name() << " covers a progress dot or the instruction";
             }
         }
     }
@@ -218,6 +229,42 @@ TEST_F(PracticeTest, NoPieceTouchesAnEarlierPieceOrABlockerOrLeavesTheScreenOnAn
                 return;
         }
         EXPECT_EQ(realParked, 0) << "a real piece found no room";
+    }
+}
+
+TEST_F(PracticeTest, TheInstructionReadsInEveryLanguageAboveThePiecesAtEveryShape) {
+    std::vector<std::string> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(FACEOFF_SOURCE_DIR) /
+                                                                 "assets" / "Lokalizacija"))
+        languages.push_back(entry.path().filename().string());
+    ASSERT_GE(languages.size(), 10u);
+    for (const std::string& language : languages) {
+        auto table = localization::TextTable::LoadGame(language);
+        ASSERT_TRUE(table && table->Has(55)) << language;
+        for (Shape shape : {Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1280, 720}}) {
+            SCOPED_TRACE(language + " at " + std::to_string(shape.width) + "x" +
+                         std::to_string(shape.height));
+            OpenPractice(shape, language);
+            auto* label = d().Find("Uputstvo")->GetComponent<engine::TextLabel>();
+            if (language == "Arapski") {
+                EXPECT_EQ(label->text, localization::ShapeArabic(table->Entry(55)));
+                EXPECT_TRUE(label->rightToLeft);
+            } else {
+                EXPECT_EQ(label->text, table->Entry(55));
+            }
+            // One sentence, on at most two lines, as large as the dots' row or larger.
+            support::Box line = support::LabelBox(label);
+            EXPECT_LE(line.Height(), 2.05f * support::LinePixels(label) * label->lineSpacing);
+            EXPECT_GE(support::LinePixels(label), shape.height / 40.0f);
+            for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+                engine::Random::InitState(seed);
+                skripta->StartCoroutine(skripta->PostaviVocke());
+                FinishDeal();
+                ExpectInView(shape);
+            }
+            if (HasFailure())
+                return;
+        }
     }
 }
 

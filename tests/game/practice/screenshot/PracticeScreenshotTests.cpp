@@ -1,7 +1,7 @@
 // Pictures of the practice drawn by the SDL front end, for a person to look at:
 // a deal while it places, a whole deal, the deal after a correct tap and the
-// last deal with nine dots filled, on every window shape. The practice shows
-// no text, so one language serves them all. It runs only when $FACEOFF_PRACTICE_SCREENSHOTS names the folder
+// last deal with nine dots filled, on every window shape, with the instruction
+// in the default language. It runs only when $FACEOFF_PRACTICE_SCREENSHOTS names the folder
 // for the pictures, and needs a display (xvfb-run); otherwise it skips.
 #include <gtest/gtest.h>
 
