@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/NetworkSettings.h"
 #include "common/Settings.h"
 #include "engine/Log.h"
 
@@ -82,9 +83,14 @@ bool MiscellaneousLibrary::IsNetworkAvailable() {
            HasDefaultRoute6(ReadSmall("/proc/net/ipv6_route"));
 }
 
-void MiscellaneousLibrary::OpenWiFiSettings(const std::string& arg) {
-    engine::Log::Info(std::string(kClassName) + ".OpenWiFiSettings(\"" + arg +
-                      "\"): the desktop has no network settings screen to open");
+bool MiscellaneousLibrary::OpenWiFiSettings(const std::string& arg) {
+    std::string call = std::string(kClassName) + ".OpenWiFiSettings(\"" + arg + "\")";
+    if (auto program = NetworkSettings::Open()) {
+        engine::Log::Info(call + ": started " + program->path);
+        return true;
+    }
+    engine::Log::Warning(call + ": this desktop has no network settings program to open");
+    return false;
 }
 
 }  // namespace common

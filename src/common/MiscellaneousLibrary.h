@@ -4,7 +4,8 @@
 // (IPv4 or IPv6), read from the kernel's routing table, which never blocks.
 // The setting "network.available" (true or false) overrides the check, so
 // tests and a person trying the offline path can fix the answer.
-// "OpenWiFiSettings" has no desktop equivalent and is only logged.
+// "OpenWiFiSettings" starts the desktop's network settings program where one
+// is installed (common/NetworkSettings.h).
 #pragma once
 
 #include <string>
@@ -18,8 +19,8 @@ public:
 
     /// Whether the device is online.
     static bool IsNetworkAvailable();
-    /// Opens the device's network settings (logged on the desktop).
-    static void OpenWiFiSettings(const std::string& arg);
+    /// Opens the device's network settings, with one log line; false when there is nothing to open.
+    static bool OpenWiFiSettings(const std::string& arg);
 
     /// True when `routeTable` (the text of /proc/net/route) holds a default route that is up.
     static bool HasDefaultRoute(const std::string& routeTable);

@@ -18,6 +18,7 @@
 
 #include "app/SceneList.h"
 #include "backend/headless/HeadlessDriver.h"
+#include "common/NetworkSettings.h"
 #include "common/Settings.h"
 #include "engine/Scene.h"
 #include "game/shared/Constants.h"
@@ -74,6 +75,8 @@ protected:
         driver.reset();
         shared::Constants::sceneToLoadAfterTutorial = shared::Scenes::kMainScene;
         common::Settings::Set({{"store", {{"privacyPolicyUrl", "https://example.org/privacy"}}}});
+        // A test never starts the machine's own network settings program.
+        common::NetworkSettings::UsePrograms(std::vector<common::SettingsProgram>{});
         driver = std::make_unique<backend::HeadlessDriver>(
             backend::DriverOptions{.seed = seed,
                                    .width = width,

@@ -1,7 +1,8 @@
 // The look of the desktop alert dialog: the scene dims behind a white card
 // with the title and two buttons, decline on the left and confirm on the
 // right as on the phone. It stands on its own canvas above every scene and
-// keeps to the safe area.
+// keeps to the safe area. The title is centred in the room above the buttons,
+// which holds six lines (the question and a note under it).
 #include "ads/loader/CustomAlertDialogAsHelper.h"
 #include "ads/loader/LoaderNames.h"
 #include "common/AnchorToSafeArea.h"
@@ -21,7 +22,7 @@ engine::TextLabel* DialogButton(engine::Scene& s, engine::GameObject* card, cons
                                 const char* captionName, float x, Color face, Color text,
                                 std::function<void()> onClick) {
     Vector2 size{390, 130};
-    auto* shape = kit::Shape(s, card, name, {x, -135, 0}, kit::SpriteShape::RoundedRectangle, size, face,
+    auto* shape = kit::Shape(s, card, name, {x, -215, 0}, kit::SpriteShape::RoundedRectangle, size, face,
                              SortKey{kDialogLayer, 3}, 0.4f);
     auto* caption =
         kit::Label(s, shape->GetGameObject(), captionName, "", {0, 4, 0}, 54, text, SortKey{kDialogLayer, 4});
@@ -45,10 +46,10 @@ CustomAlertDialogAsHelper* BuildCustomAlertDialog(engine::Scene& s) {
         Color::White();
 
     auto* card = kit::Object(s, view, "AlertCard");
-    kit::Anchor(card, {0.5f, 0.5f}, {}, {960, 560}, 30)->canvas = canvas;
-    kit::Shape(s, card, "AlertPanel", {0, 0, 0.01f}, kit::SpriteShape::RoundedRectangle, {900, 500},
+    kit::Anchor(card, {0.5f, 0.5f}, {}, {960, 680}, 30)->canvas = canvas;
+    kit::Shape(s, card, "AlertPanel", {0, 0, 0.01f}, kit::SpriteShape::RoundedRectangle, {900, 620},
                Color::White(), SortKey{kDialogLayer, 1}, 0.08f);
-    auto* title = kit::Label(s, card, kAlertTitle, "", {0, 75, 0}, 58, Color::Hex(0x263238),
+    auto* title = kit::Label(s, card, kAlertTitle, "", {0, 50, 0}, 54, Color::Hex(0x263238),
                              SortKey{kDialogLayer, 4}, false);
     title->maxWidth = 780;
     dialog->titleLabel = title;

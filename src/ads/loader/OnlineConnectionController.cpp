@@ -21,10 +21,7 @@ void OnlineConnectionController::Start() {
         GoOnline();
         return;
     }
-    using localization::LocalizationManager;
-    bridge.SetTexts(LocalizationManager::ServiceText(localization::service::kNoInternetTitle),
-                    LocalizationManager::ServiceText(localization::service::kOpenSettings),
-                    LocalizationManager::ServiceText(localization::service::kQuit));
+    SetDialogTexts(false);
     bridge.SetDelegates([this] { ConfirmClicked(); }, [this] { DeclineClicked(); });
     bridge.ShowDialog();
     dialogShown = true;
@@ -55,7 +52,20 @@ void OnlineConnectionController::GoOnline() {
 
 void OnlineConnectionController::ConfirmClicked() {
     engine::Log::Error("OnlineConnectionController confirm: opening the network settings");
-    common::MiscellaneousLibrary::OpenWiFiSettings("AAAA");
+    if (common::MiscellaneousLibrary::OpenWiFiSettings("AAAA"))
+        return;
+    // Nothing opened: the dialog says so under its question, and keeps waiting.
+    SetDialogTexts(true);
+}
+
+void OnlineConnectionController::SetDialogTexts(bool noSettingsProgram) {
+    using localization::LocalizationManager;
+    namespace service = localization::service;
+    std::string title = LocalizationManager::ServiceText(service::kNoInternetTitle);
+    if (noSettingsProgram)
+        title += "\n\n" + LocalizationManager::ServiceText(service::kNoNetworkSettings);
+    bridge.SetTexts(title, LocalizationManager::ServiceText(service::kOpenSettings),
+                    LocalizationManager::ServiceText(service::kQuit));
 }
 
 void OnlineConnectionController::DeclineClicked() {

@@ -1,8 +1,9 @@
 // Holds the start-up screen until the device is online: when offline it puts
 // up the no-internet dialog (service texts 7, 8 and 9) and checks again every
 // second; once online it hides the dialog and switches on the start object.
-// The dialog's confirm opens the network settings and keeps waiting; its
-// decline quits the game.
+// The dialog's confirm opens the network settings and keeps waiting (where
+// the desktop has no settings program, the dialog says so); its decline quits
+// the game.
 #pragma once
 
 #include <memory>
@@ -27,6 +28,8 @@ public:
 private:
     void CheckConnection();
     void GoOnline();
+    /// The dialog's texts, with the note that nothing could be opened when asked.
+    void SetDialogTexts(bool noSettingsProgram);
     CustomDialogBridge bridge;
     bool dialogShown = false;
 };

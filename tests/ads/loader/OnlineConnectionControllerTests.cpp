@@ -10,6 +10,7 @@
 #include "ads/loader/NoInternetEkran.h"
 #include "ads/loader/OnlineConnectionController.h"
 #include "common/MiscellaneousLibrary.h"
+#include "common/NetworkSettings.h"
 #include "common/Settings.h"
 #include "engine/MainThreadDispatcher.h"
 #include "support/SceneFixture.h"
@@ -77,6 +78,29 @@ TEST_F(OnlineCheckTest, SettingsKeepWaitingAndQuitEndsTheGame) {
     EXPECT_TRUE(d().Logs().Contains("time scale 1"));
     auto* check = d().Find(kOnlineCheck)->GetComponent<OnlineConnectionController>();
     EXPECT_TRUE(check->declined);
+}
+
+// Settings on a desktop with no network settings program: the dialog says so
+// under its question, one line is logged, and the dialog keeps waiting. With a
+// program installed it is started and the dialog stays as it was.
+TEST_F(OnlineCheckTest, SettingsSaysInTheDialogWhenThereIsNothingToOpen) {
+    ASSERT_TRUE(Open(shared::Scenes::kLoader));
+    const std::string question = d().Label(kAlertTitle);
+    ASSERT_TRUE(d().Tap(kAlertConfirm));
+    EXPECT_EQ(d().Label(kAlertTitle),
+              question + "\n\nThere is no network settings program on this computer.");
+    EXPECT_EQ(d().Logs().Count("no network settings program to open"), 1);
+    EXPECT_EQ(d().Label(kAlertConfirmCaption), "Settings");
+    EXPECT_TRUE(DialogShown());
+
+    common::NetworkSettings::UsePrograms(std::vector<common::SettingsProgram>{{"/bin/true", {}}});
+    ASSERT_TRUE(Open(shared::Scenes::kLoader));
+    d().Logs().Clear();
+    ASSERT_TRUE(d().Tap(kAlertConfirm));
+    EXPECT_EQ(d().Label(kAlertTitle), question);
+    EXPECT_EQ(d().Logs().Count("OpenWiFiSettings(\"AAAA\"): started /bin/true"), 1);
+    EXPECT_FALSE(d().Logs().Contains("no network settings program"));
+    EXPECT_TRUE(DialogShown());
 }
 
 TEST_F(OnlineCheckTest, TheDialogHoldsTapsAwayFromTheScene) {
