@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "localization/GameLanguages.h"
 #include "localization/LocalizationKeys.h"
 
 namespace localization {
@@ -47,7 +48,7 @@ void ApplyEntries(const TextTable& table, const std::string& tableName,
 }
 
 std::string StoredLanguage(const std::string& defaultName) {
-    return engine::PlayerPrefs::GetString(kJezikKey, defaultName);
+    return GameLanguage(defaultName);
 }
 
 }  // namespace localization

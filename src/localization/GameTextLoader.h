@@ -25,7 +25,7 @@ void SetFonts(std::span<engine::TextLabel* const> labels, const std::string& fon
 void ApplyEntries(const TextTable& table, const std::string& tableName,
                   std::span<engine::TextLabel* const> labels, std::span<const int> entryOfLabel);
 
-/// The stored language name ("jezik"), with the loader's default.
+/// The stored language name ("jezik"), the device's on a first start, else the loader's default.
 std::string StoredLanguage(const std::string& defaultName);
 
 }  // namespace localization

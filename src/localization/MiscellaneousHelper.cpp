@@ -1,8 +1,11 @@
 #include "localization/MiscellaneousHelper.h"
 
-#include <array>
 #include <cstdlib>
 #include <utility>
+
+#include "localization/GameLanguages.h"
+#include "localization/LocalizationKeys.h"
+#include "localization/TextTable.h"
 
 namespace localization {
 namespace {
@@ -20,24 +23,6 @@ std::string ProcessLocale() {
     }
     return {};
 }
-
-// The languages that have a game-text table.
-constexpr std::array<std::pair<const char*, const char*>, 14> kSerbianNames = {{
-    {"en", "Engleski"},
-    {"sr", "Srpski"},
-    {"de", "Nemacki"},
-    {"fr", "Francuski"},
-    {"es", "Spanski"},
-    {"it", "Italijanski"},
-    {"pt", "Portugalski"},
-    {"ru", "Ruski"},
-    {"el", "Grcki"},
-    {"tr", "Turski"},
-    {"ar", "Arapski"},
-    {"ja", "Japanski"},
-    {"zh", "Kineski"},
-    {"ko", "Koreanski"},
-}};
 
 }  // namespace
 
@@ -57,10 +42,9 @@ std::string MiscellaneousHelper::LanguageCodeOf(std::string_view locale) {
 }
 
 std::string MiscellaneousHelper::SerbianNameOf(std::string_view code) {
-    for (const auto& [iso, name] : kSerbianNames)
-        if (code == iso)
-            return name;
-    return "Engleski";
+    const LanguageInfo* language = LanguageByCode(code);
+    bool hasTable = language && TextTable::Exists(kGameTablesFolder, language->table);
+    return hasTable ? language->table : "Engleski";
 }
 
 std::string MiscellaneousHelper::ReturnDeviceLocalizationFullNameOnSerbianOldGames() {

@@ -11,6 +11,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "game/shared/PrefKeys.h"
+#include "localization/GameLanguages.h"
 #include "localization/TextTable.h"
 
 namespace composer {
@@ -44,7 +45,7 @@ void ScreenShot::Update() {
     std::time_t now = std::time(nullptr);
     if (std::tm local{}; localtime_r(&now, &local))
         std::strftime(when, sizeof when, "%H:%M:%S", &local);
-    std::string jezik = engine::PlayerPrefs::GetString(shared::PrefKeys::kJezik, "Engleski");
+    std::string jezik = localization::GameLanguage("Engleski");
     // The stored name becomes part of a path, so only a plain table name is used.
     if (!localization::IsPlainTableName(jezik))
         jezik = "Engleski";

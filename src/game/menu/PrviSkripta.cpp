@@ -16,6 +16,7 @@
 #include "game/shared/Komunikacija.h"
 #include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
+#include "localization/GameLanguages.h"
 
 namespace menu {
 
@@ -54,9 +55,8 @@ void PrviSkripta::Start() {
 
     if (prviput) {
         PrviPut();
-    } else if (Parser) {
-        Parser->SetActive(false);
-        Parser->SetActive(true);
+    } else {
+        ReloadTexts();
     }
 
     if (!PlayerPrefs::HasKey(keys::kZvuk))
@@ -98,6 +98,12 @@ void PrviSkripta::PrviPut() {
     if (PozadinskiZvuk)
         PozadinskiZvuk();
     prviput = false;
+    // The device's language replaces the stored one at each run's first start, but
+    // never a language the player picked on a language button.
+    if (localization::LanguageChosenByPlayer()) {
+        ReloadTexts();
+        return;
+    }
     PromeniJezik(hooks.jezikUredjaja ? hooks.jezikUredjaja() : std::string("Engleski"));
 }
 
@@ -111,11 +117,15 @@ void PrviSkripta::PostaviZvuk(bool on, bool store) {
 
 void PrviSkripta::PromeniJezik(const std::string& pom) {
     PlayerPrefs::SetString(keys::kJezik, pom);
+    ReloadTexts();
+    PlayerPrefs::Save();
+}
+
+void PrviSkripta::ReloadTexts() {
     if (Parser) {
         Parser->SetActive(false);
         Parser->SetActive(true);
     }
-    PlayerPrefs::Save();
 }
 
 void PrviSkripta::Update() {

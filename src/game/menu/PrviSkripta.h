@@ -77,6 +77,8 @@ public:
     void AnimateButton2(engine::GameObject* btn, int Onoff);
 
 private:
+    /// Activating the parser object (re)loads the texts of the stored language.
+    void ReloadTexts();
     void ProveriOperaciju(const char* key, bool& flag, engine::GameObject* check);
     void PrviPut();
     void PostaviZvuk(bool on, bool store);

@@ -14,6 +14,7 @@
 #include "game/practice/TutorialMath.h"
 #include "game/shared/Constants.h"
 #include "game/shared/PrefKeys.h"
+#include "localization/GameLanguages.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
@@ -77,7 +78,7 @@ void TutorialMatching::Start() {
 }
 
 Routine TutorialMatching::Lokalizacija() {
-    std::string jezik = engine::PlayerPrefs::GetString(shared::PrefKeys::kJezik, "");
+    std::string jezik = localization::GameLanguage("");
     std::optional<localization::TextTable> table = localization::TextTable::LoadGame(jezik);
     bool potpuna = table.has_value();
     for (int entry : kMessageEntries)

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "game/shared/Constants.h"
 #include "game/shared/PrefKeys.h"
+#include "localization/GameLanguages.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
@@ -26,8 +27,7 @@ void TutorialMath::Start() {
 }
 
 Routine TutorialMath::Lokalizacija() {
-    std::string jezik =
-        engine::PlayerPrefs::GetString(shared::PrefKeys::kJezik, localization::kDefaultLanguage);
+    std::string jezik = localization::GameLanguage(localization::kDefaultLanguage);
     std::optional<localization::TextTable> table = localization::TextTable::LoadGame(jezik);
     if (table) {
         aset = table->Source();

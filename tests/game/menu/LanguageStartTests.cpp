@@ -1,0 +1,104 @@
+// The game's language on a first start: the device's when the game has its
+// texts, stored so every later scene agrees; a stored language kept; and the
+// older menu's once-per-run device language, which yields to a language the
+// player picked.
+#include <gtest/gtest.h>
+
+#include "game/menu/LegacyMenuFixture.h"
+#include "game/menu/MainSceneNames.h"
+#include "game/menu/MenuFixture.h"
+#include "game/shared/PrefKeys.h"
+#include "game/shared/SceneNames.h"
+#include "localization/GameLanguages.h"
+#include "localization/MiscellaneousHelper.h"
+#include "localization/TextFixing.h"
+#include "localization/TextTable.h"
+
+namespace menutest {
+namespace {
+
+namespace keys = shared::PrefKeys;
+using localization::MiscellaneousHelper;
+
+constexpr int kPlayEntry = 25;
+
+class DeviceLocale {
+public:
+    explicit DeviceLocale(std::string locale) {
+        MiscellaneousHelper::SetLocaleSource([locale] { return locale; });
+    }
+    ~DeviceLocale() { MiscellaneousHelper::SetLocaleSource({}); }
+};
+
+std::string PlayCaption(backend::HeadlessDriver& d) {
+    return d.Find(menu::names::kDugmePlay)->FindDescendant("Tekst")->GetComponent<engine::TextLabel>()->text;
+}
+
+struct DeviceCase {
+    const char* locale;
+    const char* jezik;
+};
+void PrintTo(const DeviceCase& c, std::ostream* os) {
+    *os << c.locale;
+}
+
+class FirstStart : public MenuTest, public testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(FirstStart, TheMenuSpeaksTheDevicesLanguageAndStoresIt) {
+    DeviceLocale device(GetParam().locale);
+    Start(1080, 1920);
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
+    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), GetParam().jezik);
+    auto table = localization::TextTable::LoadGame(GetParam().jezik);
+    ASSERT_TRUE(table);
+    std::string play = table->Entry(kPlayEntry);
+    EXPECT_EQ(PlayCaption(d()),
+              std::string(GetParam().jezik) == "Arapski" ? localization::ShapeArabic(play) : play);
+    EXPECT_NE(PlayCaption(d()), "Play");
+    EXPECT_FALSE(localization::LanguageChosenByPlayer()) << "the device chose, not the player";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FirstStart,
+                         testing::Values(DeviceCase{"de_DE.UTF-8", "Nemacki"},
+                                         DeviceCase{"ar_EG.UTF-8", "Arapski"},
+                                         DeviceCase{"ja_JP.UTF-8", "Japanski"},
+                                         DeviceCase{"ru_RU.UTF-8", "Ruski"}));
+
+TEST_F(MenuTest, ADeviceLanguageWithoutTextsStoresNothingAndPlaysInEnglish) {
+    DeviceLocale device("fa_IR.UTF-8");
+    Start(1080, 1920);
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
+    EXPECT_FALSE(d().Prefs().HasKey(keys::kJezik));
+    EXPECT_EQ(PlayCaption(d()), "Play");
+}
+
+TEST_F(MenuTest, AStoredLanguageIsNeverReplacedByTheDevices) {
+    DeviceLocale device("de_DE.UTF-8");
+    Start(1080, 1920);
+    ASSERT_TRUE(Open(shared::Scenes::kMainScene, "Ruski"));
+    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Ruski");
+    EXPECT_EQ(PlayCaption(d()), localization::TextTable::LoadGame("Ruski")->Entry(kPlayEntry));
+}
+
+TEST_F(LegacyMenuTest, TheDeviceLanguageYieldsToThePlayersOwnChoice) {
+    DeviceLocale device("de_DE.UTF-8");
+    Launch();
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kLegacyMenu));
+    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Nemacki");
+
+    // Set elsewhere without the button: the next run's first start takes the device's again.
+    d().Prefs().SetString(keys::kJezik, "Ruski");
+    Launch();
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kLegacyMenu));
+    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Nemacki");
+
+    // Picked on a language button: it stays over restarts.
+    localization::ChooseLanguage("Ruski");
+    Launch();
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kLegacyMenu));
+    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Ruski");
+    EXPECT_EQ(d().Label("Dugme1Tekst"), localization::TextTable::LoadGame("Ruski")->Entry(kPlayEntry));
+}
+
+}  // namespace
+}  // namespace menutest
