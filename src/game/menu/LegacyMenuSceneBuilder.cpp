@@ -12,6 +12,7 @@
 #include "engine/Audio.h"
 #include "game/menu/DisableIfPlatform.h"
 #include "game/menu/DrugiMeniFix.h"
+#include "game/menu/LanguagePicker.h"
 #include "game/menu/LegacyMenuNames.h"
 #include "game/menu/LegacyMenuParts.h"
 #include "game/menu/PozZvuk.h"
@@ -140,6 +141,30 @@ void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
     m.DrugiMeni = page;
 }
 
+/// The language button in the top corner and its list over everything, laid out in the
+/// reference pixels of the entry screen's canvas (a hundred to a world unit here).
+void LanguageButton(Scene& s, PrviSkripta& m) {
+    constexpr float kUnitsPerPixel = 0.01f;
+    GameObject* corner = kit::Object(s, nullptr, "LanguageButtonCorner");
+    kit::Anchor(corner, {1, 1}, {-2.6f, -0.85f}, {5.0f, 1.4f}, 0.15f);
+    GameObject* button = kit::Object(s, corner, "LanguageButtonUnits");
+    button->GetTransform().SetLocalScale({kUnitsPerPixel, kUnitsPerPixel, 1});
+    GameObject* middle = kit::Object(s, nullptr, "LanguageListCentre", {0, 0, -1});
+    kit::Anchor(middle, {0.5f, 0.5f}, {0, 0}, {10.2f, 18.4f});
+    GameObject* list = kit::Object(s, middle, "LanguageListUnits");
+    list->GetTransform().SetLocalScale({kUnitsPerPixel, kUnitsPerPixel, 1});
+    engine::AudioSource* click = m.DugmeSound;
+    auto clickable = [click](GameObject* object, Vector2 size, std::function<void()> onClick) {
+        kit::AddButton(object, size, [click, onClick = std::move(onClick)] {
+            if (click)
+                click->Play();
+            onClick();
+        });
+    };
+    auto* picker = BuildLanguagePicker(s, button, list, {}, 6, clickable);
+    picker->onChosen = [&m](const std::string& table) { m.PromeniJezik(table); };
+}
+
 }  // namespace
 
 void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks, LegacyMenuGame game) {
@@ -163,6 +188,7 @@ void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks, LegacyMenuGame game)
     SecondPage(s, p, *m);
     Overlays(s, p, *m);
     parser->Tekstovi = p.labels;
+    LanguageButton(s, *m);
 }
 
 void BuildStartMenuScene(Scene& s) {

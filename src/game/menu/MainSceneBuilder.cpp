@@ -15,6 +15,7 @@
 #include "game/menu/ClickableImage.h"
 #include "game/menu/EntryDialog.h"
 #include "game/menu/FixNarrowScreensCanvas.h"
+#include "game/menu/LanguagePicker.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/OptionsDialog.h"
 #include "game/menu/RegularButtonInstance.h"
@@ -322,7 +323,12 @@ void BuildMainScene(Scene& s, const ConsentHooks& consent) {
     Texts texts;
     EntryDialog* entry = BuildEntryDialog(s, canvas, texts);
     OptionsDialog* options = BuildOptionsDialog(s, canvas, texts);
-    canvas->AddComponent<localization::LocalizeMainScene>()->localizationTexts = std::move(texts);
+    auto* localize = canvas->AddComponent<localization::LocalizeMainScene>();
+    localize->localizationTexts = std::move(texts);
+    // Above the options card, where a family choosing the duel's settings finds it.
+    auto* picker =
+        BuildLanguagePicker(s, options->GetGameObject(), options->GetGameObject(), {0, 850, 0}, 1, Clickable);
+    picker->onChosen = [localize](const std::string&) { localize->LocalizeAll(); };
     entry->optionsDialog = options->GetGameObject();
     entry->isFormAvailable = consent.isFormAvailable;
     entry->revokeConsentSettingsRequired = consent.revokeConsentSettingsRequired;

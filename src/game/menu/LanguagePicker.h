@@ -1,0 +1,54 @@
+// The language button of the menus and the list it opens: the button shows
+// the game's language by its own name; the list shows every language the game
+// speaks, each by its own name in its own script. Picking one stores it as
+// the player's own choice and has the scene reload its texts at once.
+//
+// Usage (a builder, in reference pixels; a world-space menu puts it under an
+// object scaled to its units):
+//     auto* picker = BuildLanguagePicker(s, holder, {0, 860, 0}, {10, 0}, makeClickable);
+//     picker->onChosen = [texts](const std::string&) { texts->LocalizeAll(); };
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering.h"
+#include "engine/Scene.h"
+
+namespace menu {
+
+class LanguagePicker : public engine::Component {
+public:
+    /// The list with its dimmed backdrop; hidden until the button is tapped.
+    engine::GameObject* panel = nullptr;
+    /// The button's caption: the chosen language's own name.
+    engine::TextLabel* caption = nullptr;
+    /// Reloads the scene's texts after a choice (the choice is already stored).
+    std::function<void(const std::string& table)> onChosen;
+
+    void Start() override { RefreshCaption(); }
+    void Open();
+    void Close();
+    /// Stores `table` as the player's choice, closes the list and reloads the texts.
+    void Choose(const std::string& table);
+    void RefreshCaption();
+};
+
+/// Names of the picker's objects.
+inline constexpr const char* kLanguageButton = "LanguageButton";
+inline constexpr const char* kLanguageList = "LanguageList";
+inline constexpr const char* kLanguageListClose = "LanguageListClose";
+/// The list's button of a language: this prefix and its table name ("LanguageNemacki").
+inline constexpr const char* kLanguageRowPrefix = "Language";
+
+/// The button at `buttonAt` under `buttonParent` and its list centred under `listParent`, in
+/// reference pixels of a 1080 x 1920 screen, drawn on sorting layer `layer` and above.
+/// `makeClickable` gives each button object of `size` its click and sound.
+LanguagePicker* BuildLanguagePicker(engine::Scene& s, engine::GameObject* buttonParent,
+                                    engine::GameObject* listParent, engine::Vector3 buttonAt, int layer,
+                                    const std::function<void(engine::GameObject*, engine::Vector2 size,
+                                                             std::function<void()>)>& makeClickable);
+
+}  // namespace menu
