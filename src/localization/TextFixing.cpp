@@ -270,6 +270,10 @@ std::string ShapeArabic(std::string_view text, ShapeOptions options) {
     return ToUtf8(out);
 }
 
+std::string ShapedIfArabic(std::string_view text) {
+    return HasArabic(text) ? ShapeArabic(text) : std::string(text);
+}
+
 TextFixer::TextFixer(std::vector<std::string*> spaceWrapTargets, std::vector<std::string*> fixedWrapTargets,
                      std::vector<std::string*> arabicTargets)
     : spaceWrapTargets(std::move(spaceWrapTargets)),
@@ -288,8 +292,12 @@ void TextFixer::SrediArapski() const {
     Rewrite(arabicTargets, ShapeWithDefaults);
 }
 
+// Every label of the older menus is shaped, not only 0 to 15: the start menu's
+// Play and More games (labels 19 and 20) and the overlays' words draw on the
+// same left-to-right labels and would otherwise show loose letters.
 TextFixer TextFixer::ForXMLParser(std::span<engine::TextLabel* const> tekstovi) {
-    return TextFixer(LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 0, 15));
+    return TextFixer(LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 5, 5),
+                     LabelTexts(tekstovi, 0, static_cast<int>(tekstovi.size()) - 1));
 }
 
 TextFixer TextFixer::ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi) {

@@ -41,6 +41,9 @@ bool HasArabic(std::string_view text);
 /// Joins Arabic letters into their contextual forms and puts every line into
 /// visual order, so that a label drawing left to right shows it correctly.
 std::string ShapeArabic(std::string_view text, ShapeOptions options = {});
+/// The text as our left-to-right labels must be given it: shaped when it holds Arabic,
+/// unchanged otherwise (for texts that are not bound to one language, such as own names).
+std::string ShapedIfArabic(std::string_view text);
 
 /// The fixing operations bound to one owner's targets.
 class TextFixer {
@@ -57,7 +60,7 @@ public:
     void SrediArapski() const;
 
     // The owners of the game and their targets.
-    /// Wraps label 5; shapes labels 0 to 15.
+    /// Wraps label 5; shapes every label.
     static TextFixer ForXMLParser(std::span<engine::TextLabel* const> tekstovi);
     /// No wraps; shapes labels 0 to 11.
     static TextFixer ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi);

@@ -1,7 +1,7 @@
 // Game texts of the legacy main menu: 37 labels filled from the table of the
 // stored language, with the special font for Cyrillic, Greek, Vietnamese,
 // Korean and Chinese names, the space wrap of label 5 for every language and
-// Arabic shaping of labels 0 to 15 for "Arapski".
+// Arabic shaping of every label for "Arapski".
 //
 // Usage (scene builder): add it to the menu's "Parser" object, push the 37
 // labels into `Tekstovi` in the order of docs/texts.md, set the fonts and

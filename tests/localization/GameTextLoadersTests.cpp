@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Names, XMLParserFonts,
                                          FontCase{"Arapski", false}, FontCase{"Engleski", false},
                                          FontCase{"ruski", false}));
 
-TEST_F(LocalizationFixture, XMLParserShapesLabelsZeroToFifteenForArabicOnly) {
+TEST_F(LocalizationFixture, XMLParserShapesEveryLabelForArabicOnly) {
     Load("Parser", "Arapski");
     auto table = localization::TextTable::LoadGame("Arapski");
     ASSERT_TRUE(table);
@@ -69,7 +69,7 @@ TEST_F(LocalizationFixture, XMLParserShapesLabelsZeroToFifteenForArabicOnly) {
         std::string loaded = table->Entry(localization::XMLParser::kEntryOfLabel[i]);
         if (i == 5)
             loaded = localization::SpaceWrap(loaded);  // wrapped first, then shaped
-        std::string expected = i <= 15 ? localization::ShapeArabic(loaded) : loaded;
+        std::string expected = localization::ShapeArabic(loaded);
         EXPECT_EQ(Text(i), expected) << "label " << i;
     }
     EXPECT_NE(Text(0), table->Entry(0));

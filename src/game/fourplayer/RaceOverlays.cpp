@@ -1,4 +1,4 @@
-// What lies over the board at times: the pause panel (continue, play again,
+// What lies over the board at times: the pause panel ("Paused", continue, play again,
 // menu, with the caption of play again for both halves), the winner's banner
 // with its fireworks, and the end screen, on which each half has its own play
 // again and menu buttons facing its players.
@@ -7,6 +7,7 @@
 #include "game/fourplayer/Imena4.h"
 #include "game/fourplayer/RaceLayout.h"
 #include "game/fourplayer/Vatromet.h"
+#include "localization/LocalizeMainScene.h"
 
 namespace fourplayer::raspored {
 
@@ -19,6 +20,7 @@ using engine::Vector3;
 
 namespace {
 
+constexpr int kPausedEntry = 49;
 constexpr unsigned kZelena = 0x43a047, kNarandzasta = 0xf57c00, kPlava = 0x1e6fd6;
 
 GameObject* Zatamnjenje(Scene& s, GameObject* roditelj, float providnost, engine::SortKey sloj) {
@@ -78,10 +80,21 @@ void Pauza(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstov
         GameObject* d = Dugme(s, grupa, o.ime, {o.x, 0, 0}, SpriteShape::Circle, {2.5f, 2.5f}, o.boja, m);
         Ikona(s, d, o.slika, {0, 0, -0.05f}, 2.2f);
     }
-    // The caption of play again, once for each half.
-    tekstovi[6] = Natpis(s, grupa, "RestartTekstDole", {0, -2.45f, 0}, 0.62f, Color::Hex(kTamno), 4.2f);
-    tekstovi[7] = Natpis(s, grupa, "RestartTekstGore", {0, 2.45f, 0}, 0.62f, Color::Hex(kTamno), 4.2f);
+    // The caption of play again right under its button, once for each half, and the
+    // card's title at each half's edge, so the card reads as a pause and not as a new game.
+    tekstovi[6] = Natpis(s, grupa, "RestartTekstDole", {0, -1.75f, 0}, 0.5f, Color::Hex(kTamno), 3.2f);
+    tekstovi[7] = Natpis(s, grupa, "RestartTekstGore", {0, 1.75f, 0}, 0.5f, Color::Hex(kTamno), 3.2f);
     tekstovi[7]->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 180});
+    auto* naslovDole = Natpis(s, grupa, "PauzaNaslovDole", {0, -2.95f, 0}, 0.8f, Color::Hex(kTamno), 9.6f);
+    auto* naslovGore = Natpis(s, grupa, "PauzaNaslovGore", {0, 2.95f, 0}, 0.8f, Color::Hex(kTamno), 9.6f);
+    naslovGore->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 180});
+    for (auto* naslov : {naslovDole, naslovGore}) {
+        naslov->text = "Paused";
+        naslov->bold = true;
+    }
+    // Read when the panel first shows, in the stored language.
+    panel->AddComponent<localization::LocalizeMainScene>()->localizationTexts = {
+        {naslovDole->GetGameObject(), kPausedEntry}, {naslovGore->GetGameObject(), kPausedEntry}};
     panel->SetActive(false);
 }
 

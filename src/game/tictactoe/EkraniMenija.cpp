@@ -6,6 +6,7 @@
 #include "engine/Canvas.h"
 #include "game/tictactoe/TicTacToeLayout.h"
 #include "game/tictactoe/TicTacToeNames.h"
+#include "localization/TextFixing.h"
 
 namespace tictactoe {
 
@@ -46,9 +47,10 @@ void NapraviJezike(Scene& s, GameObject* parent, StartScript& meni, const Teksto
         float x = gore.x + (c - (kolona - 1) * 0.5f) * (velicina.x + 0.1f);
         float y = gore.y - r * (velicina.y + 0.12f);
         const DugmeJezika& dj = t.dugmad[i];
-        auto d = kit::TextButton(s, parent, (punaImena ? "Jezik" : "JezikKod") + std::to_string(i + 1),
-                                 {x, y, 0}, velicina, punaImena ? dj.ime : dj.kod,
-                                 DugmeIzgled(boje[(r + c) % 4], 0.45f, order));
+        auto d =
+            kit::TextButton(s, parent, (punaImena ? "Jezik" : "JezikKod") + std::to_string(i + 1), {x, y, 0},
+                            velicina, punaImena ? localization::ShapedIfArabic(dj.ime) : dj.kod,
+                            DugmeIzgled(boje[(r + c) % 4], 0.45f, order));
         std::string index = std::to_string(i + 1);
         StartScript* m = &meni;
         d.object->GetComponent<engine::Button>()->AddListener([m, index] { m->Lokalizuj(index); });

@@ -1,6 +1,7 @@
 #include "game/tictactoe/PrikazTable.h"
 
 #include "game/tictactoe/TicTacToeNames.h"
+#include "localization/TextFixing.h"
 
 namespace tictactoe {
 namespace {
@@ -50,10 +51,12 @@ void PrikazTable::PrikaziPoruku(int rezultat) const {
     int jezik = JezikPoruka();
     if (PorukaText) {
         if (rezultat == kNereseno) {
-            PorukaText->text = tekstovi ? tekstovi->Neresheno[jezik] : std::string();
+            PorukaText->text =
+                localization::ShapedIfArabic(tekstovi ? tekstovi->Neresheno[jezik] : std::string());
             PorukaText->align = engine::TextAlign::Center;
         } else {
-            PorukaText->text = kMestoZaIkonu + (tekstovi ? tekstovi->JePobedio[jezik] : std::string());
+            PorukaText->text = kMestoZaIkonu + localization::ShapedIfArabic(
+                                                   tekstovi ? tekstovi->JePobedio[jezik] : std::string());
             PorukaText->align = engine::TextAlign::Left;
         }
     }

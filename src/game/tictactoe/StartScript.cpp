@@ -13,6 +13,8 @@
 #include "game/tictactoe/Manager.h"
 #include "game/tictactoe/Statistika.h"
 #include "game/tictactoe/TicTacToeNames.h"
+#include "localization/GameLanguages.h"
+#include "localization/TextFixing.h"
 
 namespace tictactoe {
 namespace {
@@ -22,17 +24,24 @@ void Show(engine::GameObject* o, bool on) {
         o->SetActive(on);
 }
 
+// Our labels neither join nor order Arabic letters, so Arabic texts arrive shaped.
 void SetText(engine::TextLabel* label, const std::string& text) {
     if (label)
-        label->text = text;
+        label->text = localization::ShapedIfArabic(text);
+}
+
+// The game's language as this menu's index; English when the game's has no slot here.
+int GameLanguageIndex() {
+    const localization::LanguageInfo* l = localization::LanguageByTable(localization::GameLanguage());
+    return l && l->ticTacToeIndex < kBrojJezika ? l->ticTacToeIndex : 1;
 }
 
 // Which entry of a menu array each of the 14 menu labels and the 13
-// statistics labels shows.
-constexpr std::array<Unos, 14> kMeniUnosi{Unos::Easy,       Unos::Medium,    Unos::Hard,   Unos::Expert,
-                                          Unos::WinSuffix,  Unos::WinSuffix, Unos::Draw,   Unos::OnePlayer,
-                                          Unos::TwoPlayers, Unos::Stats,     Unos::Themes, Unos::Share,
-                                          Unos::MoreApps,   Unos::Turn};
+// statistics labels shows. The score chips name their mark ("X wins"): the
+// bare win suffix beside the icon read as "-wins".
+constexpr std::array<Unos, 14> kMeniUnosi{
+    Unos::Easy,      Unos::Medium,     Unos::Hard,  Unos::Expert, Unos::XWins, Unos::OWins,    Unos::Draw,
+    Unos::OnePlayer, Unos::TwoPlayers, Unos::Stats, Unos::Themes, Unos::Share, Unos::MoreApps, Unos::Turn};
 constexpr std::array<Unos, 13> kStatsUnosi{
     Unos::Easy,  Unos::Medium, Unos::Hard, Unos::Expert,     Unos::XWins,   Unos::XWins,  Unos::OWins,
     Unos::OWins, Unos::Draw,   Unos::Draw, Unos::TwoPlayers, Unos::Reset1P, Unos::Reset2P};
@@ -66,6 +75,11 @@ void StartScript::Start() {
         }
         brojPokretanja = stored;
     }
+    // The menu speaks its stored language, or the game's on a first visit, as if that
+    // language's button had been pressed once.
+    int stored = PlayerPrefs::GetInt(kLokalizacijaKey, 0);
+    bool known = PlayerPrefs::HasKey(kLokalizacijaKey) && stored >= 1 && stored < kBrojJezika;
+    ApplyLanguage(known ? stored : GameLanguageIndex());
     PovecajBrojac(brojPokretanja);
     PlayerPrefs::SetInt(kBrojPokretanjaKey, brojPokretanja);
     if (brojPokretanja % 7 == 0 && !PlayerPrefs::HasKey(kOcenioKey))
@@ -155,13 +169,17 @@ void StartScript::Lokalizuj(const std::string& p) {
         engine::Log::Warning("Language button sent '" + p + "', which is not a language index; ignored");
         return;
     }
+    ApplyLanguage(index);
+    Zvuk();
+}
+
+void StartScript::ApplyLanguage(int index) {
     engine::PlayerPrefs::SetInt(kLokalizacijaKey, index);
     if (index >= 1 && index < kBrojJezika)
         pomocni = index;
     else
         engine::Log::Warning("Language index " + std::to_string(index) +
                              " has no menu texts; keeping the current ones");
-    Zvuk();
     if (tekstovi && pomocni > 0) {
         for (std::size_t i = 0; i < Tekstovi.size(); ++i)
             SetText(Tekstovi[i], tekstovi->Tekst(pomocni, kMeniUnosi[i]));

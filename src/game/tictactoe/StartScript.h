@@ -66,6 +66,8 @@ private:
     void NaDodir(const std::string& name);
     void PrikaziPocetak(engine::GameObject* skloni);
     void Zvuk() const;
+    /// Stores the index and shows the menu, rules and statistics in that language.
+    void ApplyLanguage(int index);
     Dodir dodir;
 };
 

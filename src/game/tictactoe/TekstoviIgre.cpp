@@ -104,8 +104,8 @@ const std::string& TekstoviIgre::Tekst(int jezik, Unos u) const {
 int JezikPoruka() {
     int jezik = engine::PlayerPrefs::GetInt(kLokalizacijaKey, 0);
     if (jezik < 0 || jezik >= kBrojJezika) {
-        engine::Log::Warning("Preference 'lokalizacija' holds " + std::to_string(jezik) +
-                             ", outside 0 to 26; the messages use the default language");
+        engine::Log::Warning("Preference 'lokalizacija' holds " + std::to_string(jezik) + ", outside 0 to " +
+                             std::to_string(kBrojJezika - 1) + "; the messages use the default language");
         return 0;
     }
     return jezik;

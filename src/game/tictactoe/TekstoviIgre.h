@@ -1,5 +1,5 @@
-// The tic-tac-toe texts, read from one data file: the result messages in 27
-// languages, the 26 menu arrays, the rules text and the check-box caption per
+// The tic-tac-toe texts, read from one data file: the result messages in 30
+// slots, the 29 menu arrays, the rules text and the check-box caption per
 // language, and the captions of the language buttons. Anything missing or of
 // the wrong shape is logged and reads as empty text, never as a crash.
 #pragma once
@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 #include <vector>
+
+#include "game/tictactoe/TicTacToeNames.h"
 
 namespace tictactoe {
 
@@ -33,12 +35,13 @@ enum class Unos {
 };
 constexpr int kBrojUnosa = static_cast<int>(Unos::Count);
 
-/// The arrays by language index 1 to 26 (index 0 has none).
-inline constexpr std::array<const char*, 27> kNiziJezika{
-    "",         "Engleski",  "Francuski", "Nemacki", "Italijanski", "Spanski",   "Portugalski",
-    "Ruski",    "Turski",    "Poljski",   "Ceski",   "Holandski",   "Svedski",   "Srpski",
-    "Hrvatski", "Madjarski", "Slovacki",  "Hindi",   "Rumunski",    "Bugarski",  "Koreanski",
-    "Japanski", "Grcki",     "Danski",    "Finski",  "Norveski",    "Malezijski"};
+/// The arrays by language index 1 to 29 (index 0 has none).
+inline constexpr std::array<const char*, kBrojJezika> kNiziJezika{
+    "",         "Engleski",   "Francuski", "Nemacki", "Italijanski", "Spanski",    "Portugalski",
+    "Ruski",    "Turski",     "Poljski",   "Ceski",   "Holandski",   "Svedski",    "Srpski",
+    "Hrvatski", "Madjarski",  "Slovacki",  "Hindi",   "Rumunski",    "Bugarski",   "Koreanski",
+    "Japanski", "Grcki",      "Danski",    "Finski",  "Norveski",    "Malezijski", "Arapski",
+    "Kineski",  "Vijetnamski"};
 
 struct DugmeJezika {
     std::string kod;  // short caption, such as "FR"
@@ -46,11 +49,11 @@ struct DugmeJezika {
 };
 
 struct TekstoviIgre {
-    std::array<std::string, 27> JePobedio;
-    std::array<std::string, 27> Neresheno;
+    std::array<std::string, kBrojJezika> JePobedio;
+    std::array<std::string, kBrojJezika> Neresheno;
     /// Menu arrays by language index; entry 0 stays empty.
-    std::array<std::vector<std::string>, 27> jezici;
-    std::array<std::string, 27> HelpText;
+    std::array<std::vector<std::string>, kBrojJezika> jezici;
+    std::array<std::string, kBrojJezika> HelpText;
     /// Check-box captions by language index.
     std::vector<std::string> Dont;
     std::vector<DugmeJezika> dugmad;
@@ -65,7 +68,7 @@ struct TekstoviIgre {
 };
 
 /// The stored language index of the result messages; a value that is not an
-/// integer from 0 to 26 is logged and reads as 0.
+/// integer from 0 to 29 is logged and reads as 0.
 int JezikPoruka();
 
 }  // namespace tictactoe

@@ -31,8 +31,9 @@ inline constexpr const char* kLokalizacijaKey = "lokalizacija";
 // Result codes of a finished game.
 constexpr int kPobedaO = 1, kNereseno = 2, kPobedaX = 3;
 
-/// Languages of the result messages and the menu: 0 (default) to 26.
-constexpr int kBrojJezika = 27;
+/// Languages of the result messages and the menu: 0 (default), the older 1 to 26, then
+/// Arabic, Chinese and Vietnamese after the last (so every stored index keeps its language).
+constexpr int kBrojJezika = 30;
 
 // Objects the components act on by name.
 inline constexpr const char* kPoljePrefix = "Polje";

@@ -112,7 +112,7 @@ void NapraviPoruku(Scene& s, GameObject* parent, PrikazTable& p) {
 /// Three white chips: X wins, O wins, draws, with the menu labels 4 to 6.
 void NapraviUkupno(Scene& s, GameObject* parent, PrikazTable& p, StartScript& meni, const TekstoviIgre& t,
                    const MaterijaliTeme& m) {
-    const Unos naslovi[3] = {Unos::WinSuffix, Unos::WinSuffix, Unos::Draw};
+    const Unos naslovi[3] = {Unos::XWins, Unos::OWins, Unos::Draw};
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * 4.7f;
         std::string n = "Ukupno" + std::to_string(i);

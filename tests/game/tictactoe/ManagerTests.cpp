@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "TicTacToeFixture.h"
+#include "localization/TextFixing.h"
 
 using namespace tictactoe;
 using tictactoe::test::TicTacToeScene;
@@ -196,7 +197,8 @@ TEST_F(TicTacToeScene, ResultMessagesFollowTheStoredLanguageAndFallBackWhenOutOf
     };
     LoadBoard();
     for (const Case& c : {Case{3, "          Gewinnt!"}, Case{21, "          の勝ち！"},
-                          Case{27, "          wins!"}, Case{-1, "          wins!"}}) {
+                          Case{27, "          " + localization::ShapeArabic("فاز!")},
+                          Case{30, "          wins!"}, Case{-1, "          wins!"}}) {
         d.Prefs().SetInt(kLokalizacijaKey, c.jezik);
         LjudskaPobeda();
         EXPECT_EQ(d.Label("PorukaText"), c.win) << c.jezik;

@@ -5,6 +5,7 @@
 #include "TicTacToeFixture.h"
 #include "engine/Scene.h"
 #include "game/tictactoe/TekstoviIgre.h"
+#include "localization/TextFixing.h"
 
 using namespace tictactoe;
 using tictactoe::test::TicTacToeScene;
@@ -105,7 +106,8 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     EXPECT_EQ(d.Label("DontText"), "Nicht mehr anzeigen");
     EXPECT_TRUE(d.Label("PravilaText").starts_with("Tic Tac Toe Spielregeln"));
     EXPECT_EQ(d.Label("Easy"), "Leicht");
-    EXPECT_EQ(d.Label("Ukupno0Naslov"), "-Siege");
+    EXPECT_EQ(d.Label("Ukupno0Naslov"), "Siege X");
+    EXPECT_EQ(d.Label("Ukupno1Naslov"), "Siege O");
     EXPECT_EQ(d.Label("StatsText8"), "Remis");
     ASSERT_TRUE(d.Tap("OK"));
     ASSERT_TRUE(d.Tap("JezikKod5"));  // the start panel's strip of short codes
@@ -122,6 +124,11 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     EXPECT_TRUE(d.Label("PravilaText").starts_with("Peraturan"));
     EXPECT_EQ(d.Label("Hard"), "Sukar");
 
+    meni.Lokalizuj("27");
+    EXPECT_EQ(d.Label("Easy"), localization::ShapeArabic("سهل")) << "Arabic joined";
+    EXPECT_EQ(d.Label("Ukupno0Naslov"), localization::ShapeArabic("فوز X"));
+    meni.Lokalizuj("26");
+
     meni.Lokalizuj("40");
     EXPECT_EQ(d.Prefs().GetInt(kLokalizacijaKey), 40);
     EXPECT_EQ(d.Label("Hard"), "Sukar");
@@ -131,6 +138,30 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     meni.Lokalizuj("0");
     EXPECT_EQ(d.Label("PravilaText"), "1");
     EXPECT_EQ(d.Label("Hard"), "Sukar");
+}
+
+TEST_F(TicTacToeScene, AFirstVisitSpeaksTheGamesLanguageAndALaterOneItsOwn) {
+    struct Case {
+        const char* jezik;
+        int index;
+        const char* easy;
+        const char* score;
+    };
+    for (const Case& c : {Case{"Nemacki", 3, "Leicht", "Siege X"}, Case{"Kineski", 28, "简单", "X 胜"},
+                          Case{"Vijetnamski", 29, "Dễ", "X thắng"}, Case{"Engleski", 1, "Easy", "X wins"}}) {
+        SCOPED_TRACE(c.jezik);
+        d.Prefs().DeleteKey(kLokalizacijaKey);
+        d.Prefs().SetString("jezik", c.jezik);
+        ASSERT_TRUE(d.LoadScene("TicTacToe"));
+        EXPECT_EQ(d.Prefs().GetInt(kLokalizacijaKey), c.index);
+        EXPECT_EQ(d.Label("Easy"), c.easy);
+        EXPECT_EQ(d.Label("Ukupno0Naslov"), c.score);
+    }
+    // Its own stored choice wins over the game's language at the next visit.
+    d.Prefs().SetInt(kLokalizacijaKey, 5);
+    ASSERT_TRUE(d.LoadScene("TicTacToe"));
+    EXPECT_EQ(d.Label("Easy"), "Fácil");
+    EXPECT_EQ(d.Prefs().GetString("jezik"), "Engleski");
 }
 
 TEST_F(TicTacToeScene, ShareTakesTheBoardsPictureOnlyWhenOneCanBeTaken) {

@@ -19,10 +19,10 @@ TEST_F(TicTacToeScene, EveryLanguageHasItsFullArrayAndRules) {
         EXPECT_FALSE(t.Neresheno[i].empty());
     }
     EXPECT_EQ(t.HelpText[0], "1");
-    EXPECT_EQ(t.Dont.size(), 27u);
+    EXPECT_EQ(t.Dont.size(), 30u);
     EXPECT_NE(t.JePobedio[17], t.JePobedio[1]) << "Hindi has its own result messages";
     EXPECT_NE(t.Neresheno[17], t.Neresheno[1]);
-    EXPECT_EQ(t.Tekst(1, Unos::OWins), "O-wins");
+    EXPECT_EQ(t.Tekst(1, Unos::OWins), "O wins");
     EXPECT_EQ(t.Neresheno[13], "Nerešeno");
 }
 
@@ -35,7 +35,7 @@ TEST_F(TicTacToeScene, BrokenTextDataIsLoggedAndReadsEmpty) {
     EXPECT_EQ(t.Tekst(99, Unos::Easy), "");
     EXPECT_TRUE(logs.Contains("Neresheno"));
     TekstoviIgre broken = TekstoviIgre::IzJsona("{not json");
-    EXPECT_EQ(broken.Dont.size(), 27u);
+    EXPECT_EQ(broken.Dont.size(), 30u);
     EXPECT_TRUE(logs.Contains("not valid JSON"));
 }
 
@@ -47,6 +47,6 @@ TEST(TekstoviIgre, DeeplyNestedTextsAreRefusedWithOneLogLine) {
         TekstoviIgre t = TekstoviIgre::IzJsona(text);
         EXPECT_EQ(logs.Count("Tic-tac-toe texts are not valid JSON (nested deeper than 64 levels)"), 1);
         EXPECT_EQ(t.JePobedio[1], "");
-        EXPECT_EQ(t.dugmad.size(), 26u);
+        EXPECT_EQ(t.dugmad.size(), static_cast<std::size_t>(kBrojJezika - 1));
     }
 }
