@@ -104,8 +104,6 @@ LanguagePicker* BuildLanguagePicker(
     auto* button = kit::Shape(s, buttonParent, kLanguageButton, buttonAt,
                               engine::SpriteShape::RoundedRectangle, kButtonSize, kBlue, {layer, 1}, 0.5f)
                        ->GetGameObject();
-    kit::Shape(s, button, "Shadow", {0, -10, 0}, engine::SpriteShape::RoundedRectangle, kButtonSize,
-               Color(0, 0, 0, 0.22f), {layer, 0}, 0.5f);
     LanguageSign(s, button, {-160, 0, 0}, 88, Color::White(), kBlue, layer, 2);
     auto* picker = button->AddComponent<LanguagePicker>();
     picker->caption = kit::Label(s, button, "Text", "English", {50, 4, 0}, 54, Color::White(), {layer, 2});
