@@ -98,6 +98,7 @@ GameObject* Zavesa(engine::Scene& s, GameObject* dijalog, const std::string& ime
 void NapraviPauzu(engine::Scene& s, DuelDijalozi& d, PauseDialog* pauza) {
     Zavesa(s, d.pauza, "Pauza");
     auto strane = Strane(s, d.pauza, "Pauza");
+    d.strane.push_back({strane[0].koren, strane[1].koren});
     for (std::size_t i = 0; i < 2; ++i) {
         const Strana& strana = strane[i];
         GameObject* k = Kartica(s, strana, "Pauza", {8.6f, 8.4f});
@@ -115,6 +116,7 @@ void NapraviPauzu(engine::Scene& s, DuelDijalozi& d, PauseDialog* pauza) {
 void NapraviKraj(engine::Scene& s, DuelDijalozi& d, GameOverDialog* kraj) {
     Zavesa(s, d.kraj, "Kraj");
     auto strane = Strane(s, d.kraj, "Kraj");
+    d.strane.push_back({strane[0].koren, strane[1].koren});
     GameObject* donja = nullptr;
     for (std::size_t i = 0; i < 2; ++i) {
         const Strana& strana = strane[i];

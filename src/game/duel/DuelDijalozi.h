@@ -29,6 +29,8 @@ struct DuelDijalozi {
     ParLabela pauzaMeni{}, pauzaRestart{}, pauzaNastavi{}, krajMeni{}, krajNaslov{};
     /// Labels with entries of their own beyond that loader's.
     std::vector<localization::LocalizationPair> ostaliTekstovi;
+    /// Each dialog's two sides, the bottom player's first, to be turned to their seats.
+    std::vector<std::array<engine::GameObject*, 2>> strane;
 };
 
 DuelDijalozi NapraviDijaloge(engine::Scene& s, engine::GameObject* pauseButton, ZahtevReklame* zahtev);

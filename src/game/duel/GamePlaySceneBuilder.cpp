@@ -3,14 +3,17 @@
 // bottom half turned 180 degrees about the centre, so every part of a half is
 // laid out once, in the bottom player's frame, and each player reads their own
 // panel the right way up. Slots 1 to 3 run left to right in front of the
-// bottom player, 4 to 6 left to right as the top player sees them.
+// bottom player, 4 to 6 left to right as the top player sees them. On a
+// landscape screen DuelSeats turns the whole field a quarter turn, so that the
+// players sit at the left and right ends; the halves' backgrounds reach far
+// past their edges, so that no shape of screen shows a band beside them.
 #include "game/duel/GamePlaySceneBuilder.h"
 
-#include "common/FitWidthCamera.h"
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "game/duel/DuelDijalozi.h"
 #include "game/duel/DuelLayout.h"
+#include "game/duel/DuelSeats.h"
 #include "game/duel/DuelTekstovi.h"
 #include "game/duel/Imena.h"
 #include "game/duel/ManagerFruit.h"
@@ -57,8 +60,8 @@ GameObject* NapraviPolovinu(engine::Scene& s, const char* ime, float okret) {
 }
 
 void Pozadina(engine::Scene& s, const Polovina& p) {
-    GameObject* pozadina = kit::Object(s, p.koren, std::string("Pozadina") + p.strana, {0, -4.8f, 1});
-    kit::AddShape(pozadina, SpriteShape::Rectangle, {60, 9.6f}, Color::Hex(p.boja), {kPozadina, 0});
+    GameObject* pozadina = kit::Object(s, p.koren, std::string("Pozadina") + p.strana, {0, -15.0f, 1});
+    kit::AddShape(pozadina, SpriteShape::Rectangle, {60, 30.0f}, Color::Hex(p.boja), {kPozadina, 0});
     // A few soft bubbles so the halves do not look flat.
     const Vector3 mehurici[] = {
         {-4.3f, -8.6f, 0.5f}, {4.6f, -7.9f, 0.5f}, {-4.9f, -3.6f, 0.5f}, {4.9f, -0.9f, 0.5f}};
@@ -232,7 +235,8 @@ GameObject* DugmePauza(engine::Scene& s) {
 
 void BuildGamePlayScene(engine::Scene& s) {
     // The play field stays whole on every window: narrower ones zoom out.
-    kit::FitCameraToWidth(kit::MainCamera(s, 9.6f, Color::Hex(kTamna)), 9.6f, 5.4f);
+    engine::Camera* kamera = kit::MainCamera(s, 9.6f, Color::Hex(kTamna));
+    auto* sedista = kamera->GetGameObject()->AddComponent<DuelSeats>();
 
     GameObject* kontrola = kit::Object(s, nullptr, "ManagerFruit");
     auto* m = kontrola->AddComponent<ManagerFruit>();
@@ -246,8 +250,8 @@ void BuildGamePlayScene(engine::Scene& s) {
     Polovina gore{NapraviPolovinu(s, "PolovinaGore", 180), kNarandzasta, 4, "Gore"};
     for (const Polovina* p : {&dole, &gore})
         Pozadina(s, *p);
-    kit::AddShape(kit::Object(s, nullptr, "Sredina", {0, 0, 0.5f}), SpriteShape::Rectangle, {60, 1.1f},
-                  Color::Hex(kTamna), {kUkras, 0});
+    sedista->middle = kit::Object(s, nullptr, "Sredina", {0, 0, 0.5f});
+    kit::AddShape(sedista->middle, SpriteShape::Rectangle, {60, 1.1f}, Color::Hex(kTamna), {kUkras, 0});
 
     m->ScoreDole = Kockica(s, dole, m->kockica1);
     m->ScoreGore = Kockica(s, gore, m->kockica2);
@@ -287,6 +291,17 @@ void BuildGamePlayScene(engine::Scene& s) {
     m->finishDialog = dijalozi.kraj;
     m->krajDijalog = dijalozi.krajDijalog;
     NapraviTekstove(s, dijalozi);
+
+    sedista->seats = {{dole.koren, 0}, {gore.koren, 180}, {dugmiciDole, 0}, {dugmiciGore, 180}};
+    for (const char* strana : {"Dole", "Gore"}) {
+        GameObject* broj = s.FindAny(std::string("Odbrojavanje") + strana);
+        sedista->seats.push_back({broj, std::string(strana) == "Gore" ? 180.0f : 0.0f});
+    }
+    for (const auto& par : dijalozi.strane) {
+        sedista->seats.push_back({par[0], 0});
+        sedista->seats.push_back({par[1], 180});
+    }
+    sedista->Apply();
 
     GameObject* zvukovi = kit::Object(s, nullptr, "Zvukovi");
     m->WinerZvuk = kit::Sound(s, zvukovi, "WinerZvuk", shared::Sounds::kWin);
