@@ -60,6 +60,32 @@ TEST_F(ConsentInEeaTest, TheFormIsRequiredThenTheChoiceIsKeptForTheNextRun) {
     EXPECT_EQ(again.GetConsentStatus(), ConsentStatus::Obtained);
 }
 
+TEST_F(ConsentInEeaTest, AUserUnderTheAgeOfConsentIsNeverAskedWhateverTheRegionOrStatusSay) {
+    auto& consent = nets.Consent();
+    ads::sdk::ConsentRequestParameters child;
+    child.tagForUnderAgeOfConsent = true;
+    // The same in the EEA, in its debug geography and with a stored choice.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1)
+            child.consentDebugSettings = ads::sdk::ConsentDebugSettings{ads::sdk::DebugGeography::EEA, {"H"}};
+        consent.Update(child, {});
+        Settle();
+        EXPECT_EQ(consent.GetConsentStatus(), ConsentStatus::NotRequired);
+        EXPECT_FALSE(consent.IsConsentFormAvailable());
+        std::shared_ptr<ads::sdk::ConsentForm> form;
+        std::optional<ads::sdk::FormError> error;
+        consent.LoadForm([&](auto f, std::optional<ads::sdk::FormError> e) { form = f, error = e; });
+        Settle();
+        EXPECT_FALSE(form);
+        EXPECT_TRUE(error);
+    }
+    // The same device, re-asked as an adult, is asked again.
+    consent.Update({}, {});
+    Settle();
+    EXPECT_EQ(consent.GetConsentStatus(), ConsentStatus::Required);
+}
+
 TEST_F(ConsentInEeaTest, ABrokenStoredChoiceIsLoggedAndAskedAgain) {
     for (const char* text : {"{not json", "[1,2]", "{\"consented\": \"yes\"}"}) {
         std::ofstream(std::filesystem::path(d.DataDir()) / "consent.json", std::ios::trunc) << text;

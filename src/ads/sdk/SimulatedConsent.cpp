@@ -94,11 +94,16 @@ void SimulatedConsent::Update(const ConsentRequestParameters& parameters,
         parameters.consentDebugSettings->debugGeography != DebugGeography::Disabled)
         region = parameters.consentDebugSettings->debugGeography == DebugGeography::EEA ? "EEA" : "NotEEA";
     std::string forced = s.consentStatus;
+    const bool underAge = parameters.tagForUnderAgeOfConsent;
     // The network's answer comes back on its thread; the module hands it over on the main thread.
-    network.AfterLatency([this, region, forced, onUpdated] {
-        engine::MainThreadDispatcher::Enqueue([this, region, forced, onUpdated] {
-            formAvailable = region == "EEA";
-            if (!forced.empty()) {
+    network.AfterLatency([this, region, forced, underAge, onUpdated] {
+        engine::MainThreadDispatcher::Enqueue([this, region, forced, underAge, onUpdated] {
+            formAvailable = region == "EEA" && !underAge;
+            if (underAge) {
+                // A user under the age of consent is never asked and never gets personalised ads,
+                // whatever the region or a forced status say.
+                status = ConsentStatus::NotRequired;
+            } else if (!forced.empty()) {
                 for (auto st : {ConsentStatus::Unknown, ConsentStatus::NotRequired, ConsentStatus::Required,
                                 ConsentStatus::Obtained})
                     if (forced == ConsentStatusName(st))

@@ -1,5 +1,7 @@
 // The consent module on the simulated network. Whether a form is needed
-// follows the region setting (or the request's debug geography); the
+// follows the region setting (or the request's debug geography), except for a
+// request tagged under the age of consent: that user is never asked (status
+// "not required", no form), as the real module answers such a request. The
 // player's answer on the consent form is kept in "consent.json" in the data
 // folder, so the status is "Obtained" from then on. Every completion arrives
 // on the main thread, at a frame after the call.
