@@ -69,6 +69,11 @@ void AdsManager::InitAdsOnFirebaseDone() {
                 engine::Log::Info("Adsmanager, Adapter: " + name +
                                   (state == sdk::AdapterState::Ready ? " is initialized." : " not ready."));
         });
+    } else if (underAge) {
+        // A child's requests are child-directed and never personalised.
+        engine::Log::Error("GDPR_TAG Yandex setting ads for an age-restricted user---> ");
+        networks->yandex.SetAgeRestrictedUser(true);
+        networks->yandex.SetUserConsent(false);
     } else {
         networks->yandex.SetUserConsent(true);
     }

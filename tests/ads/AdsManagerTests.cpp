@@ -50,11 +50,36 @@ TEST_F(AdsOrchestrationTest, WithYandexServingOnlyConsentIsGivenAndItsUnitsAreLo
     ads::Komunikacija::isDefaultLocation = false;
     StartAds();
     EXPECT_EQ(yandex.consent, std::optional<bool>(true));
+    EXPECT_EQ(yandex.ageRestricted, std::nullopt);
     EXPECT_FALSE(log.Contains("GDPR_TAG MobileAds"));
     EXPECT_EQ(admob.interstitialLoads.size(), 0u);
     // Entry and end placements on Yandex; the app-open one has no Yandex type.
     EXPECT_EQ(yandex.interstitials.size(), 2u);
     EXPECT_EQ(manager->UnitCount(), 2u);
+}
+
+TEST_F(AdsOrchestrationTest, OnYandexAChildIsAgeRestrictedAndGivesNoConsentWhileOthersAreAsBefore) {
+    struct Case {
+        int age;
+        bool underAge;
+        std::optional<bool> consent, ageRestricted;
+    };
+    const Case cases[] = {{12, true, false, true},
+                          {-1, true, false, true},
+                          {14, false, true, std::nullopt},
+                          {19, false, true, std::nullopt}};
+    ads::Komunikacija::isDefaultLocation = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.age);
+        age = c.age;
+        underAge = c.underAge;
+        yandex.consent.reset();
+        yandex.ageRestricted.reset();
+        manager->InitAdsOnFirebaseDone();
+        EXPECT_EQ(yandex.consent, c.consent);
+        EXPECT_EQ(yandex.ageRestricted, c.ageRestricted);
+        EXPECT_FALSE(log.Contains("GDPR_TAG MobileAds"));
+    }
 }
 
 TEST_F(AdsOrchestrationTest, AClosedInterstitialIsReloadedAndTheGameMutedWhileItIsUp) {

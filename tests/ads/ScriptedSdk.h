@@ -160,10 +160,12 @@ public:
     explicit ScriptedYandex(CallLog& log) : log(log) {}
     CallLog& log;
     std::optional<bool> consent;
+    std::optional<bool> ageRestricted;
     std::vector<std::shared_ptr<ScriptedYandexInterstitial>> interstitials;
     std::vector<std::shared_ptr<ScriptedYandexRewarded>> rewarded;
 
     void SetUserConsent(bool c) override { consent = c; }
+    void SetAgeRestrictedUser(bool r) override { ageRestricted = r; }
     std::shared_ptr<YandexInterstitial> CreateInterstitial(const std::string&) override {
         interstitials.push_back(std::make_shared<ScriptedYandexInterstitial>(log));
         return interstitials.back();

@@ -99,6 +99,10 @@ void SimulatedYandex::SetUserConsent(bool c) {
     consent = c ? 2 : 1;
 }
 
+void SimulatedYandex::SetAgeRestrictedUser(bool restricted) {
+    ageRestricted = restricted ? 2 : 1;
+}
+
 std::shared_ptr<YandexInterstitial> SimulatedYandex::CreateInterstitial(const std::string& adUnitId) {
     return std::make_shared<SimulatedYandexInterstitial>(*this, network, adUnitId);
 }
@@ -108,10 +112,15 @@ std::shared_ptr<YandexRewardedAd> SimulatedYandex::CreateRewardedAd(const std::s
 }
 
 void SimulatedYandex::LogRequest(const std::string& type, const std::string& adUnitId) {
-    nlohmann::json line = {
-        {"network", "Yandex"}, {"type", type}, {"adUnitId", adUnitId}, {"userConsent", nullptr}};
+    nlohmann::json line = {{"network", "Yandex"},
+                           {"type", type},
+                           {"adUnitId", adUnitId},
+                           {"userConsent", nullptr},
+                           {"ageRestrictedUser", nullptr}};
     if (int c = consent.load())
         line["userConsent"] = c == 2;
+    if (int r = ageRestricted.load())
+        line["ageRestrictedUser"] = r == 2;
     network.LogRequest(line);
 }
 

@@ -1,6 +1,7 @@
 // The Yandex SDK on the simulated network: interstitial and rewarded ads that
 // load after the set latency and fill and show on the test-ad overlay. Its
-// requests go to the request log with the user's consent as last told.
+// requests go to the request log with the user's consent and the
+// age-restricted flag as last told.
 #pragma once
 
 #include <atomic>
@@ -15,6 +16,7 @@ public:
     explicit SimulatedYandex(SimulatedNetwork& network) : network(network) {}
 
     void SetUserConsent(bool consent) override;
+    void SetAgeRestrictedUser(bool ageRestricted) override;
     std::shared_ptr<YandexInterstitial> CreateInterstitial(const std::string& adUnitId) override;
     std::shared_ptr<YandexRewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
 
@@ -26,6 +28,8 @@ private:
     SimulatedNetwork& network;
     /// 0 not told, 1 no consent, 2 consent.
     std::atomic<int> consent{0};
+    /// The same for the age-restricted flag.
+    std::atomic<int> ageRestricted{0};
 };
 
 }  // namespace ads::sdk

@@ -1,5 +1,6 @@
-// What the game calls on the Yandex SDK: tell it whether the user consented,
-// and make interstitial and rewarded ads that load, show and are destroyed.
+// What the game calls on the Yandex SDK: tell it whether the user consented
+// and whether the user is a child, and make interstitial and rewarded ads that
+// load, show and are destroyed.
 // Events may be raised on a thread other than the main one.
 #pragma once
 
@@ -54,6 +55,9 @@ class YandexSdk {
 public:
     virtual ~YandexSdk() = default;
     virtual void SetUserConsent(bool consent) = 0;
+    /// Marks every later request as coming from a child (the network's age-restricted-user
+    /// flag for child-directed traffic). An SDK binding without the flag ignores it.
+    virtual void SetAgeRestrictedUser(bool /*ageRestricted*/) {}
     virtual std::shared_ptr<YandexInterstitial> CreateInterstitial(const std::string& adUnitId) = 0;
     virtual std::shared_ptr<YandexRewardedAd> CreateRewardedAd(const std::string& adUnitId) = 0;
 };
