@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "services/ServiceHooks.h"
 #include "services/firebase/App.h"
+#include "services/firebase/RemoteValues.h"
 
 namespace services {
 namespace {
@@ -17,6 +18,18 @@ constexpr const char* kRevokeConsent = "revoke_consent_settings_required";
 
 const char* BoolText(bool b) {
     return b ? "True" : "False";
+}
+
+// A switch whose remote value is not a boolean keeps the default the game publishes for it
+// (for the network choice: AdMob, whose requests carry the age rules), with one log line.
+bool ReadFlag(firebase::RemoteConfig& config, const char* key, bool fallback) {
+    const std::string text = config.GetValue(key).StringValue();
+    if (auto value = firebase::RemoteValues::ReadBoolean(text))
+        return *value;
+    engine::Log::Warning(std::string("Remote value \"") + key + "\" is not a boolean (" +
+                         std::to_string(text.size()) + " characters); keeping " +
+                         (fallback ? "true" : "false"));
+    return fallback;
 }
 }  // namespace
 
@@ -148,9 +161,9 @@ void FirebaseCustomController::FetchRemoteConfigData(firebase::Task<bool>) {
         if (!text.empty())
             placement->LoadFromJson(text);
     }
-    ads::Komunikacija::showEntryAdsFirstSession = config.GetValue(kShowEntryAdsFirstSession).BooleanValue();
-    ads::Komunikacija::isDefaultLocation = config.GetValue(kIsDefaultLocation).BooleanValue();
-    ads::Komunikacija::revoke_consent_settings_required = config.GetValue(kRevokeConsent).BooleanValue();
+    ads::Komunikacija::showEntryAdsFirstSession = ReadFlag(config, kShowEntryAdsFirstSession, false);
+    ads::Komunikacija::isDefaultLocation = ReadFlag(config, kIsDefaultLocation, true);
+    ads::Komunikacija::revoke_consent_settings_required = ReadFlag(config, kRevokeConsent, false);
     engine::Log::Info("RUN FIREBASE");
     if (!ServiceHooks::InitAdsOnFirebaseDone())
         engine::Log::Warning("RUN FIREBASE: no ad manager is connected; the ad networks stay off");

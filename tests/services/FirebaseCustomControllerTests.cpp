@@ -97,6 +97,18 @@ TEST_F(FirebaseStartTest, ClientFetchResponseShapeIsUnderstood) {
     EXPECT_TRUE(start.isEnabled);
 }
 
+TEST_F(FirebaseStartTest, ASwitchThatIsNotABooleanKeepsItsDefaultWithOneLine) {
+    // Every switch is published with a value that is not a boolean; AdMob keeps serving.
+    server.Answer200(R"({"isDefaultLocation":[1],"showEntryAdsFirstSession":"maybe",
+                         "revoke_consent_settings_required":{"on":true}})");
+    StartApp(Options(server.Url("/config.json")));
+    AddController();
+    ASSERT_TRUE(RunChain());
+    ExpectDefaults();
+    EXPECT_EQ(driver.Logs().Count("is not a boolean"), 3);
+    EXPECT_EQ(adsStarted, 1);
+}
+
 TEST_F(FirebaseStartTest, FailedFetchesLeaveTheDefaultsAndStillStartTheAds) {
     struct Case {
         const char* what;

@@ -64,4 +64,11 @@ TEST(RemoteValues, BooleanReading) {
         EXPECT_TRUE(RemoteValues::ToBoolean(yes)) << yes;
     for (const char* no : {"false", "0", "", "off", "no", "2", "truthy"})
         EXPECT_FALSE(RemoteValues::ToBoolean(no)) << no;
+    // Only the service's words are booleans: anything else is told apart from false.
+    const std::pair<const char*, std::optional<bool>> read[] = {
+        {"On", true},        {"1", true},           {"No", false},       {"0", false},
+        {"", std::nullopt},  {"[1]", std::nullopt}, {"2", std::nullopt}, {"truthy", std::nullopt},
+        {"{}", std::nullopt}};
+    for (const auto& [text, expected] : read)
+        EXPECT_EQ(RemoteValues::ReadBoolean(text), expected) << text;
 }

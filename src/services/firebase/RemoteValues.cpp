@@ -85,10 +85,22 @@ std::string RemoteValues::Serialize(const ValueMap& values) {
     return doc.dump();
 }
 
-bool RemoteValues::ToBoolean(const std::string& value) {
+std::optional<bool> RemoteValues::ReadBoolean(const std::string& value) {
+    if (value.size() > 8)
+        return std::nullopt;
     std::string v = value;
     std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return std::tolower(c); });
-    return v == "1" || v == "true" || v == "t" || v == "yes" || v == "y" || v == "on";
+    for (const char* word : {"1", "true", "t", "yes", "y", "on"})
+        if (v == word)
+            return true;
+    for (const char* word : {"0", "false", "f", "no", "n", "off"})
+        if (v == word)
+            return false;
+    return std::nullopt;
+}
+
+bool RemoteValues::ToBoolean(const std::string& value) {
+    return ReadBoolean(value).value_or(false);
 }
 
 }  // namespace firebase

@@ -39,6 +39,9 @@ public:
     static std::optional<ValueMap> ParseStored(std::string_view text, std::string& why);
     /// The service's boolean reading of a value text ("true", "1", "yes", "on" ...).
     static bool ToBoolean(const std::string& value);
+    /// The same reading that also tells a boolean from anything else: true for the true
+    /// words, false for "false", "0", "no", "off" ..., nothing for any other text.
+    static std::optional<bool> ReadBoolean(const std::string& value);
 };
 
 }  // namespace firebase
