@@ -159,4 +159,20 @@ FolderLock::~FolderLock() {
         ::close(fd);
 }
 
+FileLock::FileLock(const std::string& lockPath) {
+    fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    int r;
+    do
+        r = ::flock(fd, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    held = r == 0;
+}
+
+FileLock::~FileLock() {
+    if (fd >= 0)
+        ::close(fd);
+}
+
 }  // namespace engine

@@ -52,4 +52,20 @@ private:
     bool held = false;
 };
 
+/// An advisory lock (flock) on a lock file of its own (created when missing), for the
+/// game's copies sharing one data folder to take turns on one file without holding up
+/// the preference saves, which lock the folder.
+class FileLock {
+public:
+    explicit FileLock(const std::string& lockPath);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool Held() const { return held; }
+
+private:
+    int fd = -1;
+    bool held = false;
+};
+
 }  // namespace engine

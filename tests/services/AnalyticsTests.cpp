@@ -3,6 +3,7 @@
 // send, the queue's bound, damaged files set aside, and a child's session that
 // sends nothing anywhere.
 #include <filesystem>
+#include <set>
 
 #include "ServicesFixture.h"
 #include "services/EventLoggingController.h"
@@ -188,4 +189,120 @@ TEST_F(AnalyticsTest, AnUnderAgeSessionWritesNoLineAndSendsNoRequest) {
     Client().Flush();
     EXPECT_EQ(server.RequestCount(), 0u);
     EXPECT_FALSE(fs::exists(File(Analytics::kLogFile)));
+}
+
+namespace {
+// A queue file as an earlier session (an adult's, or a restored folder) leaves it.
+void PlantQueue(const std::string& path, int events) {
+    nlohmann::json doc = {{"client_id", "111.222"}, {"user_properties", nlohmann::json::object()}};
+    doc["events"] = nlohmann::json::array();
+    for (int i = 0; i < events; ++i)
+        doc["events"].push_back({{"name", "left" + std::to_string(i)}, {"params", nlohmann::json::object()}});
+    std::ofstream(path) << doc.dump();
+}
+}  // namespace
+
+TEST_F(AnalyticsTest, NothingIsWrittenOrSentUntilTheUserIsKnownThenAnAdultsEventsGo) {
+    fs::create_directories(driver.DataDir());
+    PlantQueue(File(Analytics::kQueueFile), 3);
+    auto o = Measured();
+    o.analytics.audience = firebase::AnalyticsAudience::Unknown;
+    StartApp(o);
+    Client().LogEvent("while_asking");
+    Client().Flush();
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_FALSE(fs::exists(File(Analytics::kLogFile)));
+
+    Client().SetAudience(firebase::AnalyticsAudience::Adult);
+    Client().Flush();
+    std::vector<std::string> sent;
+    for (auto& u : Uploads())
+        for (auto& e : u["events"])
+            sent.push_back(e["name"]);
+    EXPECT_EQ(sent, (std::vector<std::string>{"left0", "left1", "left2", "while_asking"}));
+}
+
+TEST_F(AnalyticsTest, AChildsQueueIsDeletedNotSentAndNothingIsWritten) {
+    struct Case {
+        const char* name;
+        firebase::AnalyticsAudience atStart;
+    };
+    // Known to be a child at once, or only once the age question is answered.
+    for (const Case& c : {Case{"child from the start", firebase::AnalyticsAudience::Child},
+                          Case{"child once answered", firebase::AnalyticsAudience::Unknown}}) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(driver.DataDir());
+        PlantQueue(File(Analytics::kQueueFile), 5);
+        engine::LogCapture log;
+        auto o = Measured();
+        o.analytics.audience = c.atStart;
+        StartApp(o);
+        Client().LogEvent("child_event");
+        Client().SetAudience(firebase::AnalyticsAudience::Child);
+        Client().Flush();
+        EXPECT_EQ(server.RequestCount(), 0u);
+        EXPECT_FALSE(fs::exists(File(Analytics::kQueueFile)));
+        EXPECT_FALSE(fs::exists(File(Analytics::kLogFile)));
+        EXPECT_EQ(log.Count("unsent events were deleted"), 1);
+        EXPECT_EQ(Client().QueuedEvents(), 0u);
+        firebase::App::Destroy();
+    }
+}
+
+TEST_F(AnalyticsTest, AnAgeFoundUnderThirteenMidRunStopsTheNextUpload) {
+    server.AnswerStatus(503);
+    StartApp(Measured());
+    for (int i = 0; i < 4; ++i)
+        Client().LogEvent("adult" + std::to_string(i));
+    Client().Flush();
+    ASSERT_EQ(server.RequestCount(), 1u);
+    ASSERT_EQ(Client().QueuedEvents(), 4u);
+
+    // The age is asked again (a damaged preference file) and a child answers.
+    server.Answer200("");
+    Client().SetAudience(firebase::AnalyticsAudience::Child);
+    Client().Flush();
+    EXPECT_EQ(server.RequestCount(), 1u);
+    EXPECT_FALSE(fs::exists(File(Analytics::kQueueFile)));
+}
+
+TEST_F(AnalyticsTest, ASuccessStatusCountsAsSentWhateverBecomesOfTheBody) {
+    // A body past the client's limit fails to arrive after the status did.
+    server.Answer200(std::string(200 * 1024, 'x'));
+    StartApp(Measured());
+    Client().LogEvent("once");
+    Client().Flush();
+    Client().Flush();
+    ASSERT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(Client().QueuedEvents(), 0u);
+}
+
+TEST_F(AnalyticsTest, TwoCopiesOfTheGameOnOneFolderKeepAndSendEachOthersEvents) {
+    server.AnswerStatus(500);
+    auto o = Measured().analytics;
+    Analytics first(o), second(o);
+    first.SetAudience(firebase::AnalyticsAudience::Adult);
+    second.SetAudience(firebase::AnalyticsAudience::Adult);
+    // Interleaved saves, each on top of the other copy's.
+    for (int i = 0; i < 3; ++i) {
+        first.LogEvent("first" + std::to_string(i));
+        first.Flush();
+        second.LogEvent("second" + std::to_string(i));
+        second.Flush();
+    }
+    std::ifstream in(File(Analytics::kQueueFile));
+    EXPECT_EQ(nlohmann::json::parse(in)["events"].size(), 6u);
+
+    server.Answer200("");
+    const std::size_t failed = server.RequestCount();
+    first.Flush();
+    second.Flush();
+    std::multiset<std::string> sent;
+    auto uploads = Uploads();
+    for (std::size_t i = failed; i < uploads.size(); ++i)
+        for (auto& e : uploads[i]["events"])
+            sent.insert(e["name"].get<std::string>());
+    EXPECT_EQ(sent,
+              (std::multiset<std::string>{"first0", "first1", "first2", "second0", "second1", "second2"}));
+    EXPECT_EQ(first.QueuedEvents() + second.QueuedEvents(), 0u);
 }

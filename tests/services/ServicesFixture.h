@@ -46,6 +46,8 @@ protected:
         o.remoteConfig.source = source;
         o.remoteConfig.fetchTimeoutSeconds = 2;
         o.analytics.dataDir = driver.DataDir();
+        // The game tells the client who the user is; these tests stand for an adult's device.
+        o.analytics.audience = firebase::AnalyticsAudience::Adult;
         return o;
     }
     firebase::App& StartApp(firebase::AppOptions o) { return firebase::App::Create(std::move(o)); }

@@ -5,12 +5,15 @@
 #include "services/firebase/Analytics.h"
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <random>
 #include <sstream>
 
 #include "common/BoundedJson.h"
 #include "common/DataFiles.h"
 #include "engine/Log.h"
+#include "engine/PreferenceFile.h"
 #include "services/firebase/HttpClient.h"
 
 namespace firebase {
@@ -90,6 +93,16 @@ void Analytics::SetAnalyticsCollectionEnabled(bool on) {
     enabled = on;
 }
 
+void Analytics::SetAudience(AnalyticsAudience who) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (audience.load() == who)
+            return;
+        audience = who;
+    }
+    wake.notify_one();
+}
+
 void Analytics::LogEvent(const std::string& name, std::vector<Parameter> parameters) {
     if (parameters.size() > kMaxParameters)
         parameters.resize(kMaxParameters);
@@ -126,6 +139,10 @@ std::string Analytics::MeasurementAddress() const {
            "&api_secret=" + UrlEncode(options.apiSecret);
 }
 
+std::string Analytics::QueuePath() const {
+    return DataFiles::Join(options.dataDir, kQueueFile);
+}
+
 void Analytics::OpenFiles() {
     if (options.dataDir.empty())
         return;
@@ -137,70 +154,135 @@ void Analytics::OpenFiles() {
     } else if (auto text = DataFiles::ReadSmall(logPath, kMaxLogBytes); text && !LogFileIsSound(*text)) {
         DataFiles::SetAside(logPath, "analytics records");
     }
-
-    std::string queuePath = DataFiles::Join(options.dataDir, kQueueFile);
-    auto text = DataFiles::ReadSmall(queuePath, kMaxQueueBytes);
-    if (text) {
-        std::string why;
-        auto doc = common::ParseBoundedJson(*text, why, {kMaxQueueBytes, 8});
-        bool sound = doc && doc->is_object() && doc->value("client_id", nlohmann::json()).is_string() &&
-                     doc->value("events", nlohmann::json()).is_array();
-        if (!sound) {
-            DataFiles::SetAside(queuePath, "unsent analytics events");
-        } else {
-            clientId = (*doc)["client_id"].get<std::string>();
-            if (auto props = doc->find("user_properties"); props != doc->end() && props->is_object())
-                userProperties = *props;
-            for (auto& e : (*doc)["events"])
-                if (e.is_object() && e.value("name", nlohmann::json()).is_string())
-                    queue.push_back(std::move(e));
-        }
+    {
+        engine::FileLock lock(QueuePath() + ".lock");
+        MergeQueueFile();
     }
     if (clientId.empty())
         clientId = NewClientId();
 }
 
-void Analytics::SaveQueue() {
-    if (options.dataDir.empty() || !UploadsConfigured())
+void Analytics::MergeQueueFile() {
+    if (options.dataDir.empty())
         return;
+    std::deque<nlohmann::json> mine(
+        queue.end() - static_cast<std::ptrdiff_t>(std::min(unsaved, queue.size())), queue.end());
+    std::deque<nlohmann::json> fromFile;
+    nlohmann::json properties = nlohmann::json::object();
+    if (auto text = DataFiles::ReadSmall(QueuePath(), kMaxQueueBytes)) {
+        std::string why;
+        auto doc = common::ParseBoundedJson(*text, why, {kMaxQueueBytes, 8});
+        bool sound = doc && doc->is_object() && doc->value("client_id", nlohmann::json()).is_string() &&
+                     doc->value("events", nlohmann::json()).is_array();
+        if (!sound) {
+            DataFiles::SetAside(QueuePath(), "unsent analytics events");
+        } else {
+            // Copies of the game on one folder share the first client id the file was given.
+            if (auto id = (*doc)["client_id"].get<std::string>(); !id.empty())
+                clientId = id;
+            if (auto props = doc->find("user_properties"); props != doc->end() && props->is_object())
+                properties = *props;
+            for (auto& e : (*doc)["events"])
+                if (e.is_object() && e.value("name", nlohmann::json()).is_string())
+                    fromFile.push_back(std::move(e));
+        }
+    }
+    queue = std::move(fromFile);
+    for (auto& e : mine)
+        queue.push_back(std::move(e));
+    unsaved = mine.size();
+    properties.update(ownProperties);
+    userProperties = std::move(properties);
+}
+
+bool Analytics::SaveQueue() {
+    if (options.dataDir.empty() || !UploadsConfigured())
+        return true;
     nlohmann::json doc = {{"client_id", clientId}, {"user_properties", userProperties}};
     doc["events"] = nlohmann::json::array();
     for (const auto& e : queue)
         doc["events"].push_back(e);
-    std::string path = DataFiles::Join(options.dataDir, kQueueFile);
-    if (!DataFiles::WriteAtomically(path, doc.dump()))
-        engine::Log::Error("Analytics: could not store the upload queue in " + path);
+    if (!DataFiles::WriteAtomically(QueuePath(), doc.dump())) {
+        engine::Log::Error("Analytics: could not store the upload queue in " + QueuePath());
+        return false;
+    }
+    unsaved = 0;
+    return true;
+}
+
+void Analytics::DropSent(std::size_t n) {
+    n = std::min(n, queue.size());
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(n));
+    unsaved = std::min(unsaved, queue.size());
+    SaveQueue();
+}
+
+void Analytics::ForgetQueue() {
+    std::size_t events = queue.size();
+    bool file = false;
+    if (!options.dataDir.empty()) {
+        engine::FileLock lock(QueuePath() + ".lock");
+        if (auto text = DataFiles::ReadSmall(QueuePath(), kMaxQueueBytes)) {
+            std::string why;
+            auto doc = common::ParseBoundedJson(*text, why, {kMaxQueueBytes, 8});
+            if (doc && doc->is_object() && doc->value("events", nlohmann::json()).is_array())
+                events = std::max(events, (*doc)["events"].size());
+        }
+        std::error_code ec;
+        file = std::filesystem::remove(QueuePath(), ec);
+    }
+    queue.clear();
+    unsaved = 0;
+    if (file || events > 0)
+        engine::Log::Warning("Analytics: the user is under age; " + std::to_string(events) +
+                             " unsent events were deleted, not sent");
 }
 
 void Analytics::Process(std::vector<Record>& batch) {
+    // A child's records are neither written nor sent.
+    if (audience.load() == AnalyticsAudience::Child)
+        return;
     std::string lines;
-    std::size_t dropped = 0;
+    std::vector<nlohmann::json> fresh;
     for (auto& r : batch) {
         nlohmann::json line = {{"time", IsoTime(r.timeMicros)}};
         if (r.property) {
             line["property"] = r.name;
             line["value"] = r.value;
+            ownProperties[r.name] = {{"value", r.value}};
             userProperties[r.name] = {{"value", r.value}};
         } else {
             line["name"] = r.name;
             line["params"] = ParametersJson(r.parameters);
-            if (UploadsConfigured()) {
-                queue.push_back(
+            if (UploadsConfigured())
+                fresh.push_back(
                     {{"name", r.name}, {"params", line["params"]}, {"timestamp_micros", r.timeMicros}});
-                while (queue.size() > options.queueLimit) {
-                    queue.pop_front();
-                    ++dropped;
-                }
-            }
         }
         lines += line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     }
-    if (dropped > 0)
-        engine::Log::Warning("Analytics: upload queue full; the " + std::to_string(dropped) +
-                             " oldest events were dropped");
     if (!options.dataDir.empty() && !lines.empty() &&
         !DataFiles::Append(DataFiles::Join(options.dataDir, kLogFile), lines))
         engine::Log::Error("Analytics: could not append to " + std::string(kLogFile));
+    if (!UploadsConfigured())
+        return;
+
+    std::unique_ptr<engine::FileLock> lock;
+    if (!options.dataDir.empty())
+        lock = std::make_unique<engine::FileLock>(QueuePath() + ".lock");
+    MergeQueueFile();
+    std::size_t dropped = 0;
+    for (auto& e : fresh) {
+        queue.push_back(std::move(e));
+        ++unsaved;
+    }
+    while (queue.size() > options.queueLimit) {
+        queue.pop_front();
+        ++dropped;
+    }
+    unsaved = std::min(unsaved, queue.size());
+    if (dropped > 0)
+        engine::Log::Warning("Analytics: upload queue full; the " + std::to_string(dropped) +
+                             " oldest events were dropped");
     SaveQueue();
 }
 
@@ -222,8 +304,8 @@ HttpRequest Analytics::UploadRequest(std::size_t n) const {
 
 void Analytics::UploadFailed(const HttpResponse& response) const {
     engine::Log::Warning("Analytics: upload to " + HttpClient::Redacted(options.measurementUrl) +
-                         " failed (" + (response.status ? std::to_string(response.status) : response.error) +
-                         "); " + std::to_string(queue.size()) + " events kept");
+                         " failed (" + response.Failure() + "); " + std::to_string(queue.size()) +
+                         " events kept");
 }
 
 }  // namespace firebase

@@ -3,9 +3,21 @@
 // JSON line to analytics.jsonl in the data folder and, when a measurement
 // address, ID and API secret are configured, keeps the events in an on-disk
 // queue and uploads them in the analytics service's measurement protocol, at
-// most 25 a request. A 2xx answer removes the events sent; anything else keeps
-// them for a later try or a later run. The queue is bounded: the oldest events
-// go first, with one log line.
+// most 25 a request. An answer with a 2xx status removes the events sent,
+// whatever became of its body; anything else keeps them for a later try or a
+// later run. The queue is bounded: the oldest events go first, with one log
+// line.
+//
+// Nothing is written or sent before the game says who the user is
+// (SetAudience): records wait in memory. For a child nothing is written or sent
+// at all, and a queue left from before (an adult's session on the same device,
+// a restored folder) is deleted, not uploaded; the worker asks again before
+// every request, so an age that turns out under 13 stops the very next one.
+//
+// Two copies of the game on one data folder share the queue file: each change
+// to it (new events, events sent) is made under a lock on the file, on the
+// file's current contents, so neither copy's unsent events are lost and no
+// batch goes twice.
 #pragma once
 
 #include <atomic>
@@ -28,6 +40,15 @@ struct HttpResponse;
 using ParameterValue = std::variant<std::string, double, std::int64_t>;
 using Parameter = std::pair<std::string, ParameterValue>;
 
+/// Who the user is, as far as analytics is concerned.
+enum class AnalyticsAudience {
+    /// Not known yet (the age question is waiting): records wait, nothing is written or sent.
+    Unknown,
+    Adult,
+    /// Under the age limit: nothing is written or sent, and the upload queue is deleted.
+    Child
+};
+
 struct AnalyticsOptions {
     /// Folder of analytics.jsonl and the upload queue; empty writes nothing.
     std::string dataDir;
@@ -42,6 +63,8 @@ struct AnalyticsOptions {
     /// After a successful upload, new events gather this long before the next
     /// request (a full batch of 25 goes at once).
     double batchSeconds = 5;
+    /// Who the user is at the start; the game starts with Unknown and tells the client later.
+    AnalyticsAudience audience = AnalyticsAudience::Unknown;
 };
 
 class Analytics {
@@ -56,6 +79,8 @@ public:
     Analytics& operator=(const Analytics&) = delete;
 
     void SetAnalyticsCollectionEnabled(bool enabled);
+    /// Tells the client who the user is; called on the main thread whenever that may change.
+    void SetAudience(AnalyticsAudience audience);
     void LogEvent(const std::string& name, std::vector<Parameter> parameters = {});
     void SetUserProperty(const std::string& name, const std::string& value);
     /// Blocks until everything logged so far is written and one upload has been tried.
@@ -81,7 +106,16 @@ private:
     HttpRequest UploadRequest(std::size_t n) const;
     void UploadFailed(const HttpResponse& response) const;
     void OpenFiles();
-    void SaveQueue();
+    /// Writes the queue file; true when it is on disk (or there is no file to keep).
+    bool SaveQueue();
+    /// Takes the queue file as it is now (another copy may have added or sent events) and
+    /// keeps this copy's events that never reached it. Call with the queue lock held.
+    void MergeQueueFile();
+    /// A child's queue: deleted from memory and disk with one log line.
+    void ForgetQueue();
+    /// After `n` events from the queue's head went out.
+    void DropSent(std::size_t n);
+    std::string QueuePath() const;
     std::string MeasurementAddress() const;
 
     AnalyticsOptions options;
@@ -92,6 +126,7 @@ private:
     bool enabled = true;
     bool stopping = false;
     std::atomic<bool> cancel{false};
+    std::atomic<AnalyticsAudience> audience{AnalyticsAudience::Unknown};
     std::uint64_t flushRequested = 0;
     std::uint64_t flushDone = 0;
     std::size_t queuedCount = 0;
@@ -99,7 +134,12 @@ private:
     // Owned by the background thread.
     std::string clientId;
     nlohmann::json userProperties = nlohmann::json::object();
+    /// The properties this copy set, laid over the file's on every merge.
+    nlohmann::json ownProperties = nlohmann::json::object();
     std::deque<nlohmann::json> queue;
+    /// How many of the queue's last events are not in the file yet (a write failed).
+    std::size_t unsaved = 0;
+    bool forgotten = false;
     std::thread thread;
 #if defined(__EMSCRIPTEN__)
     // The browser build's worker is a timer on the page instead (AnalyticsWeb.cpp).

@@ -13,7 +13,7 @@ namespace {
 constexpr double kTickMs = 250;
 }  // namespace
 
-Analytics::Analytics(AnalyticsOptions o) : options(std::move(o)) {
+Analytics::Analytics(AnalyticsOptions o) : options(std::move(o)), audience(options.audience) {
     OpenFiles();
     // Events left from an earlier run go out at once; new ones gather into batches first.
     nextTryMs = emscripten_get_now() + (queue.empty() ? options.batchSeconds * 1000 : 0);
@@ -25,7 +25,7 @@ Analytics::~Analytics() {
     emscripten_clear_interval(timer);
     stopping = true;
     cancel = true;
-    if (!pending.empty()) {
+    if (!pending.empty() && audience.load() != AnalyticsAudience::Unknown) {
         std::vector<Record> batch;
         batch.swap(pending);
         Process(batch);
@@ -38,6 +38,16 @@ void Analytics::Flush() {
 }
 
 void Analytics::Tick() {
+    // Until the user is known records wait, neither written nor sent; a child's never go.
+    const AnalyticsAudience who = audience.load();
+    if (who == AnalyticsAudience::Unknown)
+        return;
+    if (who == AnalyticsAudience::Child) {
+        pending.clear();
+        ForgetQueue();
+        queuedCount = 0;
+        return;
+    }
     if (!pending.empty()) {
         std::vector<Record> batch;
         batch.swap(pending);
@@ -54,14 +64,13 @@ void Analytics::Tick() {
     uploading = true;
     HttpClient::Send(UploadRequest(n), [this, n](HttpResponse response) {
         uploading = false;
-        if (!response.Ok()) {
+        if (!response.Accepted()) {
             UploadFailed(response);
             backingOff = true;
             nextTryMs = emscripten_get_now() + options.retrySeconds * 1000;
             return;
         }
-        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(n, queue.size())));
-        SaveQueue();
+        DropSent(n);
         backingOff = false;
         queuedCount = queue.size();
         if (queue.size() < kBatchSize)

@@ -27,11 +27,19 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// 0 when no answer arrived (network error, timeout, cancelled, too large).
+    /// The answer's status; 0 when none arrived (network error, timeout, cancelled).
     long status = 0;
     std::string body;
+    /// Why the request or its body failed; set also when the status arrived and the body
+    /// did not (too large, the connection dropped after the headers).
     std::string error;
-    bool Ok() const { return status >= 200 && status < 300; }
+    /// A success status with its whole body.
+    bool Ok() const { return Accepted() && error.empty(); }
+    /// The server answered with a success status, whatever became of the body: what was sent
+    /// was taken, so sending it again would only repeat it.
+    bool Accepted() const { return status >= 200 && status < 300; }
+    /// What went wrong, for a log line: the error when there is one, else the status.
+    std::string Failure() const { return error.empty() ? "answer " + std::to_string(status) : error; }
 };
 
 class HttpClient {

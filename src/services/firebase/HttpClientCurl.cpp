@@ -128,8 +128,9 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
     }
 
     CURLcode code = api->easy_perform(curl);
+    // The status counts once the headers are in, even when the body then fails.
+    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     if (code == CURLE_OK) {
-        api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
         response.body = std::move(transfer.body);
     } else if (transfer.tooLarge) {
         response.error = "answer larger than " + std::to_string(request.maxResponseBytes) + " bytes";

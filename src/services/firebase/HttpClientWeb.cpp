@@ -38,6 +38,7 @@ void OnAnswer(emscripten_fetch_t* fetch) {
     } else if (fetch->status == 0) {
         response.error = "no answer (network error, time-out, or refused by the browser)";
     } else if (fetch->numBytes > pending->limit) {
+        response.status = fetch->status;
         response.error = "answer larger than " + std::to_string(pending->limit) + " bytes";
     } else {
         response.status = fetch->status;

@@ -74,7 +74,7 @@ void RemoteConfig::ReadSource(std::function<void(std::optional<std::string>, std
     request.headers = {"Accept: application/json"};
     HttpClient::Send(request, [source, done](HttpResponse response) {
         if (!response.Ok()) {
-            std::string why = response.status ? "answer " + std::to_string(response.status) : response.error;
+            std::string why = response.Failure();
             return done(std::nullopt, why + " from " + HttpClient::Redacted(source));
         }
         done(std::move(response.body), "");
