@@ -52,6 +52,12 @@ sdk::RequestConfiguration AdsManager::RequestConfigurationForAge(int age, bool u
 }
 
 void AdsManager::InitAdsOnFirebaseDone() {
+    if (AgeAwaited()) {
+        engine::Log::Info("InitAdsOnFirebaseDone waits for the user's age");
+        startWaitsForAge = true;
+        return;
+    }
+    started = true;
     engine::Log::Info("InitAdsOnFirebaseDone");
     const int age = services.userAge ? services.userAge() : kAgeWhenUnknown;
     const bool underAge = services.isUserUnderAge && services.isUserUnderAge();
@@ -79,6 +85,48 @@ void AdsManager::InitAdsOnFirebaseDone() {
     }
     Invoke([this] { LateInitAds(); }, 0.1f, "LateInitAds");
     SubscribeListeners();
+}
+
+void AdsManager::OnUserAgeKnown() {
+    if (startWaitsForAge) {
+        startWaitsForAge = false;
+        InitAdsOnFirebaseDone();
+        return;
+    }
+    if (!started || !networks)
+        return;
+    const int age = services.userAge ? services.userAge() : kAgeWhenUnknown;
+    const bool underAge = services.isUserUnderAge && services.isUserUnderAge();
+    if (Komunikacija::isDefaultLocation) {
+        std::string line;
+        auto configuration = RequestConfigurationForAge(age, underAge, &line);
+        if (configuration == networks->admob.GetRequestConfiguration())
+            return;
+        engine::Log::Error("GDPR_TAG  InitAdsManager UserAge--->  " + std::to_string(age));
+        engine::Log::Error(line);
+        networks->admob.SetRequestConfiguration(configuration);
+    } else if (underAge) {
+        engine::Log::Error("GDPR_TAG Yandex setting ads for an age-restricted user---> ");
+        networks->yandex.SetAgeRestrictedUser(true);
+        networks->yandex.SetUserConsent(false);
+    } else {
+        return;
+    }
+    ReloadEveryUnit();
+}
+
+void AdsManager::ReloadEveryUnit() {
+    std::vector<GameAdInfo> placements;
+    for (auto& [id, unit] : *_allGameAds) {
+        placements.push_back(unit->GameAdInfo());
+        unit->DestroyAd();
+    }
+    _allGameAds->clear();
+    if (!placements.empty())
+        engine::Log::Info("AdsManager: " + std::to_string(placements.size()) +
+                          " ads loaded under another request configuration are loaded again");
+    for (const auto& placement : placements)
+        LoadAd(&placement);
 }
 
 void AdsManager::LateInitAds() {
@@ -147,6 +195,10 @@ void AdsManager::OnUserReceivedReward(const GameAdInfo& info) {
 void AdsManager::LoadAd(const GameAdInfo* gameAdInfo) {
     if (!gameAdInfo)
         return;
+    if (AgeAwaited()) {
+        engine::Log::Info("AdsManager, LoadAd waits for the user's age: " + gameAdInfo->adUnitID);
+        return;
+    }
     engine::Log::Info(std::string("AdsManager, LoadAd : ") + AdTypeName(gameAdInfo->adType) + " : " +
                       gameAdInfo->adUnitID);
     auto& slot = (*_allGameAds)[gameAdInfo->adUnitID];

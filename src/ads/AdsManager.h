@@ -44,6 +44,9 @@ public:
             logRoasEvent;
         /// The earnings event: amount in the currency's units, and whether it came from an ad.
         std::function<void(float, bool)> addNewUserEarnings;
+        /// True while a first start's age question waits: no network is started and no ad is
+        /// requested until OnUserAgeKnown.
+        std::function<bool()> ageAwaited;
     };
 
     /// The single manager; read by units on the networks' threads.
@@ -65,8 +68,13 @@ public:
     ~AdsManager() override;
     void Awake() override;
 
-    /// Starts the networks; called once by remote configuration's start-up.
+    /// Starts the networks; called once by remote configuration's start-up. While the age
+    /// question waits, the start waits for OnUserAgeKnown.
     void InitAdsOnFirebaseDone();
+    /// The user's age has just been stored: a start that waited for it runs now; networks
+    /// started before under another configuration take the age's one, and every unit loaded
+    /// under the old one is destroyed and loaded again.
+    void OnUserAgeKnown();
     void LoadAd(const GameAdInfo* gameAdInfo);
     void ShowAd(const GameAdInfo* gameAdInfo, BaseAd::AdShownWithSuccess adShownWithSuccess);
     void DestroyAd(const GameAdInfo& gameAdInfo);
@@ -92,6 +100,11 @@ private:
     // Listeners outlive nothing: a queued action checks this before it runs.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     bool subscribed = false;
+    bool started = false;
+    bool startWaitsForAge = false;
+    bool AgeAwaited() const { return services.ageAwaited && services.ageAwaited(); }
+    /// Destroys every unit and loads each again with its own placement.
+    void ReloadEveryUnit();
 };
 
 }  // namespace ads

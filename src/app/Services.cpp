@@ -39,10 +39,27 @@ std::unique_ptr<ads::sdk::SimulatedAdNetworks> adNetworks;
 ads::NativeInterstitialData nativeAdData;
 
 // The Firebase stand-in lives as long as the long-lived objects; its
-// background threads stop and join when they go.
+// background threads stop and join when they go. Each frame it tells analytics
+// who the user is: unknown while the age question waits, a child under 13, else
+// an adult; the client writes and sends nothing until it is told.
 class FirebaseHost : public engine::Component {
 public:
+    void Update() override {
+        auto* app = firebase::App::Get();
+        if (!app)
+            return;
+        using firebase::AnalyticsAudience;
+        AnalyticsAudience who = services::ServiceHooks::AgeAwaited()       ? AnalyticsAudience::Unknown
+                                : services::ServiceHooks::IsUserUnderAge() ? AnalyticsAudience::Child
+                                                                           : AnalyticsAudience::Adult;
+        if (who != told)
+            app->GetAnalytics().SetAudience(who);
+        told = who;
+    }
     void OnDestroy() override { firebase::App::Destroy(); }
+
+private:
+    firebase::AnalyticsAudience told = firebase::AnalyticsAudience::Unknown;
 };
 
 void StartFirebaseServices(engine::Engine& engine) {
@@ -62,6 +79,7 @@ ads::AdsManager::Services AdsManagerServices() {
     ads::AdsManager::Services hooks;
     hooks.userAge = [] { return consent::GDPRController::UserAge(); };
     hooks.isUserUnderAge = [] { return consent::GDPRController::IsUserUnderAge(); };
+    hooks.ageAwaited = [] { return services::ServiceHooks::AgeAwaited(); };
     hooks.logRoasEvent = [](const std::string& micros, const std::string& currency,
                             const std::string& precision, const std::string& adUnitId,
                             const std::string& adapter) {
@@ -142,6 +160,7 @@ void StartAds(engine::Engine& engine, ads::AdNetworks& networks) {
     komunikacija->services.callAppRate = [review](bool fromSettings) { review->CallAppRate(fromSettings); };
 
     services::ServiceHooks::SetAdsStarter([manager] { manager->InitAdsOnFirebaseDone(); });
+    services::ServiceHooks::SetAgeAnsweredListener([manager] { manager->OnUserAgeKnown(); });
 }
 
 // Hands an action to the main-thread queue during the first frame, so that it runs as the

@@ -109,8 +109,16 @@ void FirebaseCustomController::InitializeFirebaseRemoteConfig() {
     app->GetRemoteConfig().SetDefaultsAsync(defaults).ContinueWithOnMainThread(
         [this, weak](const firebase::Task<bool>&) {
             auto owner = weak.lock();
-            if (owner && owner->alive)
-                FetchDataAsync();
+            if (!owner || !owner->alive)
+                return;
+            // On a first start the fetch, and the ads that follow it, wait for the user's age.
+            if (ServiceHooks::AgeAwaited())
+                engine::Log::Info("Fetching data waits for the user's age");
+            ServiceHooks::WhenAgeKnown([this, weak] {
+                auto again = weak.lock();
+                if (again && again->alive)
+                    FetchDataAsync();
+            });
         });
 }
 

@@ -3,6 +3,9 @@
 // child even in a build without the consent scene.
 #include "services/ServiceHooks.h"
 
+#include <vector>
+
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
 namespace services {
@@ -18,6 +21,10 @@ bool StoredAgeIsUnder() {
 std::function<bool()> underAge = StoredAgeIsUnder;
 std::function<ServiceHooks::TimePoint()> clock = [] { return std::chrono::system_clock::now(); };
 std::function<void()> adsStarter;
+bool ageAwaited = false;
+const void* ageQuestionOwner = nullptr;
+std::vector<std::function<void()>> waitingForAge;
+std::function<void()> ageAnsweredListener;
 }  // namespace
 
 bool ServiceHooks::IsUserUnderAge() {
@@ -47,10 +54,64 @@ void ServiceHooks::SetAdsStarter(std::function<void()> starter) {
     adsStarter = std::move(starter);
 }
 
+bool ServiceHooks::AgeAwaited() {
+    return ageAwaited;
+}
+
+void ServiceHooks::AwaitAge(const void* owner) {
+    if (!ageAwaited)
+        engine::Log::Info("Age gate: nothing is requested of any network until the user's age is known");
+    ageAwaited = true;
+    ageQuestionOwner = owner;
+}
+
+void ServiceHooks::DropAgeQuestion(const void* owner) {
+    if (!ageAwaited || owner != ageQuestionOwner)
+        return;
+    ageAwaited = false;
+    ageQuestionOwner = nullptr;
+    waitingForAge.clear();
+}
+
+void ServiceHooks::AgeAnswered() {
+    if (!ageAwaited)
+        return;
+    ageAwaited = false;
+    ageQuestionOwner = nullptr;
+    engine::Log::Info("Age gate: the user's age is known");
+    if (ageAnsweredListener)
+        ageAnsweredListener();
+    // An action may hand in another one; it runs in this same pass.
+    for (std::size_t i = 0; i < waitingForAge.size() && !ageAwaited; ++i) {
+        auto action = std::move(waitingForAge[i]);
+        if (action)
+            action();
+    }
+    if (!ageAwaited)
+        waitingForAge.clear();
+}
+
+void ServiceHooks::WhenAgeKnown(std::function<void()> action) {
+    if (!action)
+        return;
+    if (ageAwaited)
+        waitingForAge.push_back(std::move(action));
+    else
+        action();
+}
+
+void ServiceHooks::SetAgeAnsweredListener(std::function<void()> listener) {
+    ageAnsweredListener = std::move(listener);
+}
+
 void ServiceHooks::Reset() {
     underAge = StoredAgeIsUnder;
     clock = [] { return std::chrono::system_clock::now(); };
     adsStarter = nullptr;
+    ageAwaited = false;
+    ageQuestionOwner = nullptr;
+    waitingForAge.clear();
+    ageAnsweredListener = nullptr;
 }
 
 }  // namespace services

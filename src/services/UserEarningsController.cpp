@@ -223,6 +223,14 @@ bool UserEarningsController::CurrencyRefreshDue() {
 }
 
 engine::Routine UserEarningsController::CurrencyRefresher() {
+    // Nothing is downloaded before the user's age is known, and nothing for a child: the rates
+    // only price the earnings events, which a child never sends.
+    if (ServiceHooks::AgeAwaited())
+        co_await engine::WaitUntil([] { return !ServiceHooks::AgeAwaited(); });
+    if (ServiceHooks::IsUserUnderAge()) {
+        engine::Log::Info("Conversion CurrencyRefresher: no rates download for a child");
+        co_return;
+    }
     std::string url = common::Settings::GetString("currency.ratesEndpoint");
     if (url.empty()) {
         engine::Log::Warning("Conversion CurrencyRefresher: no rates endpoint is set");
@@ -250,10 +258,8 @@ engine::Routine UserEarningsController::CurrencyRefresher() {
 
     const firebase::HttpResponse response = rates->response;
     if (!response.Ok()) {
-        engine::Log::Warning(
-            "Conversion CurrencyRefresher failed: " +
-            (response.status ? "answer " + std::to_string(response.status) : response.error) + " from " +
-            firebase::HttpClient::Redacted(url));
+        engine::Log::Warning("Conversion CurrencyRefresher failed: " + response.Failure() + " from " +
+                             firebase::HttpClient::Redacted(url));
         co_return;
     }
     std::string why;

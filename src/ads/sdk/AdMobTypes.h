@@ -22,6 +22,7 @@ struct RequestConfiguration {
     /// Set (true) to tag requests for child-directed treatment; unset leaves them untagged.
     std::optional<bool> tagForChildDirectedTreatment;
     std::optional<MaxAdContentRating> maxAdContentRating;
+    bool operator==(const RequestConfiguration&) const = default;
 };
 
 /// How a mediation adapter came out of the SDK's start.

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
+#include "services/ServiceHooks.h"
 
 namespace consent {
 
@@ -42,12 +43,16 @@ void GDPRController::Awake() {
     if (instance && instance != this)
         engine::GameObject::Destroy(instance->GetGameObject());
     instance = this;
+    // The age question comes up at this scene's start; until it is answered nothing leaves the game.
+    if (!engine::PlayerPrefs::HasKey(userAgePrefsKey) && useNeutralAgeScreen)
+        services::ServiceHooks::AwaitAge(this);
     if (_neutralAgeScreenController)
         _neutralAgeScreenController->acceptBtnAction = [this](int age) { UserAgeChoosen(age); };
 }
 
 void GDPRController::OnDestroy() {
     *alive = false;
+    services::ServiceHooks::DropAgeQuestion(this);
     if (instance == this)
         instance = nullptr;
 }
@@ -68,6 +73,7 @@ void GDPRController::Start() {
 void GDPRController::UserAgeChoosen(int age) {
     Log::Error("GDPR_TAG UserAgeChoosen---> " + std::to_string(age));
     SetUserAge(age);
+    services::ServiceHooks::AgeAnswered();
     if (_neutralAgeScreenController)
         _neutralAgeScreenController->DeactivateScreen();
     RequestGdprStatus();
