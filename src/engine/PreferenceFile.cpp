@@ -143,32 +143,29 @@ bool PreferenceFile::Replace(const std::string& path, const std::string& tmp, co
     return durable::Replace(path, tmp, text, durable::Temp::New, 0600);
 }
 
-FolderLock::FolderLock(const std::string& folder) {
-    fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
+namespace {
+// Blocks until this process holds the exclusive lock on `fd`.
+bool LockExclusively(int fd) {
     int r;
     do
         r = ::flock(fd, LOCK_EX);
     while (r != 0 && errno == EINTR);
-    held = r == 0;
+    return r == 0;
 }
+}  // namespace
+
+FolderLock::FolderLock(const std::string& folder)
+    : fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      held(fd >= 0 && LockExclusively(fd)) {}
 
 FolderLock::~FolderLock() {
     if (fd >= 0)
         ::close(fd);
 }
 
-FileLock::FileLock(const std::string& lockPath) {
-    fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    int r;
-    do
-        r = ::flock(fd, LOCK_EX);
-    while (r != 0 && errno == EINTR);
-    held = r == 0;
-}
+FileLock::FileLock(const std::string& lockPath)
+    : fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)),
+      held(fd >= 0 && LockExclusively(fd)) {}
 
 FileLock::~FileLock() {
     if (fd >= 0)
