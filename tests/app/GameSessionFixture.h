@@ -49,6 +49,14 @@ protected:
         app::StartServices(d().Engine());
     }
 
+    /// A family's first start: the settings given, an instant network, nothing stored, and the services.
+    void StartFirstGame(nlohmann::json settings) {
+        settings["simulatedAdNetwork"]["latencySeconds"] = 0;
+        settings["simulatedAdNetwork"]["fillRate"] = 1.0;
+        common::Settings::Set(std::move(settings));
+        app::StartServices(d().Engine());
+    }
+
     /// Lets the Firebase and network threads finish, with frames between.
     void Settle(int frames = 4) {
         for (int i = 0; i < frames; ++i) {

@@ -154,7 +154,8 @@ void Analytics::OpenFiles() {
     } else if (auto text = DataFiles::ReadSmall(logPath, kMaxLogBytes); text && !LogFileIsSound(*text)) {
         DataFiles::SetAside(logPath, "analytics records");
     }
-    {
+    // A fresh folder has no queue to take yet (and gets no lock file before the first event).
+    if (std::error_code ec; std::filesystem::exists(QueuePath(), ec)) {
         engine::FileLock lock(QueuePath() + ".lock");
         MergeQueueFile();
     }
@@ -220,7 +221,8 @@ void Analytics::DropSent(std::size_t n) {
 void Analytics::ForgetQueue() {
     std::size_t events = queue.size();
     bool file = false;
-    if (!options.dataDir.empty()) {
+    std::error_code missing;
+    if (!options.dataDir.empty() && std::filesystem::exists(QueuePath(), missing)) {
         engine::FileLock lock(QueuePath() + ".lock");
         if (auto text = DataFiles::ReadSmall(QueuePath(), kMaxQueueBytes)) {
             std::string why;
