@@ -16,9 +16,9 @@
 
 #include "GameSessionFixture.h"
 
-#include "game/duel/ManagerFruit.h"
 #include "services/consent/ConsentNames.h"
 #include "services/consent/NeutralAgeScreenController.h"
+#include "support/DuelMoves.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -160,13 +160,7 @@ TEST_P(FirstSessionTest, WhatLeavesTheGameFollowsTheAgeFromTheFirstSecond) {
     d().Advance(61);
     engine::SceneManager::LoadScene(shared::Scenes::kGamePlayScene);
     d().Step();
-    ASSERT_TRUE(d().StepUntil([&] { return d().IsShown("DugmiciSveMath"); }, 6));
-    auto* m = d().Find("ManagerFruit")->GetComponent<duel::ManagerFruit>();
-    for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(d().Tap("DugmeRez" + std::to_string(m->pozGenerisanogResenja2)));
-        d().Advance(0.6f);
-    }
-    ASSERT_TRUE(d().StepUntil([&] { return d().IsShown("GameOverDialog"); }, 5));
+    ASSERT_TRUE(support::WinDuel(d()));
     ASSERT_TRUE(d().Tap("DugmeRestartKraj"));
     for (int i = 0; i < 60; ++i)
         PlayerFrame();
