@@ -27,14 +27,27 @@ enum class LaguageEnums {
     vi,
     nb,
     sv,
-    nl
+    nl,
+    // The languages the game texts have beyond the first eighteen, after them so
+    // that every earlier value keeps its number.
+    pl,
+    cs,
+    hr,
+    hu,
+    sk,
+    hi,
+    ro,
+    bg,
+    el,
+    fi,
+    ms
 };
 
-inline constexpr int kLaguageCount = 19;
+inline constexpr int kLaguageCount = 30;
 
 inline constexpr std::array<const char*, kLaguageCount> kLaguageNames = {
-    "NotDefined", "en", "ar", "ja", "ko", "sr", "zh", "da", "de", "es",
-    "fr",         "pt", "it", "ru", "tr", "vi", "nb", "sv", "nl"};
+    "NotDefined", "en", "ar", "ja", "ko", "sr", "zh", "da", "de", "es", "fr", "pt", "it", "ru", "tr",
+    "vi",         "nb", "sv", "nl", "pl", "cs", "hr", "hu", "sk", "hi", "ro", "bg", "el", "fi", "ms"};
 
 inline const char* NameOf(LaguageEnums value) {
     auto i = static_cast<int>(value);

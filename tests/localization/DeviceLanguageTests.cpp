@@ -46,15 +46,19 @@ INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleMapping,
     testing::Values(
         LocaleCase{"en_US.UTF-8", "Engleski", LaguageEnums::en},
-        LocaleCase{"pl_PL.UTF-8", "Engleski", LaguageEnums::en},
-        LocaleCase{"nb_NO.UTF-8", "Engleski", LaguageEnums::nb},
+        LocaleCase{"pl_PL.UTF-8", "Poljski", LaguageEnums::pl},
+        LocaleCase{"nb_NO.UTF-8", "Norveski", LaguageEnums::nb},
+        LocaleCase{"hi_IN.UTF-8", "Hindi", LaguageEnums::hi},
+        // A language the game has no texts for.
+        LocaleCase{"fa_IR.UTF-8", "Engleski", LaguageEnums::en},
         LocaleCase{"sr_RS.UTF-8@latin", "Srpski", LaguageEnums::sr},
         LocaleCase{"de_AT", "Nemacki", LaguageEnums::de},
-        LocaleCase{"el_GR.UTF-8", "Grcki", LaguageEnums::en},
+        LocaleCase{"el_GR.UTF-8", "Grcki", LaguageEnums::el},
         LocaleCase{"ar_EG.UTF-8", "Arapski", LaguageEnums::ar},
         LocaleCase{"zh_CN.UTF-8", "Kineski", LaguageEnums::zh},
         LocaleCase{"pt-BR", "Portugalski", LaguageEnums::pt}, LocaleCase{"ja", "Japanski", LaguageEnums::ja},
-        // A three-letter code keeps its first two letters, as the phone's answer does.
+        // A three-letter code keeps its first two letters for the service texts, as the
+        // phone's answer does; the game texts take only a two-letter code ("fil" is not Finnish).
         LocaleCase{"dan_DK", "Engleski", LaguageEnums::da}, LocaleCase{"", "Engleski", LaguageEnums::en},
         LocaleCase{"C", "Engleski", LaguageEnums::en}, LocaleCase{"POSIX", "Engleski", LaguageEnums::en}));
 

@@ -103,11 +103,11 @@ TEST_F(ServiceTexts, TestKeysStepThroughTheLanguagesAndWrap) {
     EXPECT_EQ(driver.Label("Text8"), ShapeArabic("الإعدادات"));
     EXPECT_TRUE(driver.Logs().Contains("Test localization invoked for ---> ar"));
     driver.PressKey(engine::KeyCode::X);
-    driver.PressKey(engine::KeyCode::X);  // 2 -> 1 -> wraps to 18, nl
-    EXPECT_EQ(LocalizationManager::deviceLanguageLocalization(), LaguageEnums::nl);
-    EXPECT_EQ(driver.Label("Text8"), "Instellingen");
+    driver.PressKey(engine::KeyCode::X);  // 2 -> 1 -> wraps to the last, ms
+    EXPECT_EQ(LocalizationManager::deviceLanguageLocalization(), LaguageEnums::ms);
+    EXPECT_EQ(driver.Label("Text8"), "Tetapan");
     EXPECT_FALSE(Label("Text8")->rightToLeft);
-    driver.PressKey(engine::KeyCode::Z);  // 18 -> wraps to 1, en
+    driver.PressKey(engine::KeyCode::Z);  // the last -> wraps to 1, en
     EXPECT_EQ(LocalizationManager::deviceLanguageLocalization(), LaguageEnums::en);
 }
 

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "localization/GameLanguages.h"
 #include "localization/LaguageEnums.h"
 
 namespace {
@@ -73,18 +74,16 @@ void CheckTable(const fs::path& path, const std::vector<std::string>& keys) {
 TEST(TextTableFiles, GameTablesMatchTheCatalogue) {
     auto keys = CatalogueKeys("## Game-text entries");
     ASSERT_GE(keys.size(), 36u);
-    const char* languages[] = {"Engleski",    "Srpski",      "Nemacki", "Francuski", "Spanski",
-                               "Italijanski", "Portugalski", "Ruski",   "Grcki",     "Turski",
-                               "Arapski",     "Japanski",    "Kineski", "Koreanski"};
+    auto languages = localization::GameLanguages();
     fs::path folder = fs::path(FACEOFF_SOURCE_DIR) / "assets" / "Lokalizacija";
-    for (const char* language : languages)
-        CheckTable(folder / language, keys);
+    for (const auto& language : languages)
+        CheckTable(folder / language.table, keys);
     int files = 0;
     for (const auto& file : fs::directory_iterator(folder)) {
         CheckTable(file.path(), keys);
         ++files;
     }
-    EXPECT_EQ(files, static_cast<int>(std::size(languages)));
+    EXPECT_EQ(files, static_cast<int>(languages.size())) << "a table no language of the game reads";
 }
 
 TEST(TextTableFiles, ServiceTablesExistForEveryLanguageCode) {

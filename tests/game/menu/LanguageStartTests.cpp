@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, FirstStart,
                          testing::Values(DeviceCase{"de_DE.UTF-8", "Nemacki"},
                                          DeviceCase{"ar_EG.UTF-8", "Arapski"},
                                          DeviceCase{"ja_JP.UTF-8", "Japanski"},
+                                         DeviceCase{"hi_IN.UTF-8", "Hindi"},
                                          DeviceCase{"ru_RU.UTF-8", "Ruski"}));
 
 TEST_F(MenuTest, ADeviceLanguageWithoutTextsStoresNothingAndPlaysInEnglish) {
