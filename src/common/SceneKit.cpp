@@ -116,6 +116,18 @@ engine::Button* AddButton(GameObject* object, Vector2 size, std::function<void()
     return button;
 }
 
+GameObject* BackButton(Scene& scene, GameObject* parent, Vector3 position, float diameter, SortKey sorting,
+                       std::function<void()> onClick, const std::string& name) {
+    GameObject* button = Object(scene, parent, name, position);
+    // A soft shadow lifts it off busy boards; the picture has its own blue disc.
+    Shape(scene, button, name + "Senka", {0, -diameter * 0.05f, 0.01f}, SpriteShape::Circle,
+          {diameter, diameter}, Color(0, 0, 0, 0.22f), {sorting.sortingLayer, sorting.sortingOrder - 1});
+    AddPicture(button, "pictures/back", {diameter, diameter}, sorting);
+    AddCollider(button, {diameter, diameter});
+    AddButton(button, {diameter, diameter}, std::move(onClick))->round = true;
+    return button;
+}
+
 engine::AudioSource* Sound(Scene& scene, GameObject* parent, const std::string& name,
                            const std::string& clip) {
     auto* source = Object(scene, parent, name)->AddComponent<engine::AudioSource>();

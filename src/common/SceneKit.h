@@ -121,6 +121,11 @@ engine::BoxCollider* AddCollider(GameObject* object, Vector2 size, float depth =
 engine::Button* AddButton(GameObject* object, Vector2 size, std::function<void()> onClick = {},
                           PressLook look = PressLook::TintAndShrink);
 
+/// The round back-arrow button of a scene a touch player could otherwise leave only by
+/// Escape; `onClick` does what that scene's Escape does. Named "BackButton" unless told.
+GameObject* BackButton(Scene& scene, GameObject* parent, Vector3 position, float diameter, SortKey sorting,
+                       std::function<void()> onClick, const std::string& name = "BackButton");
+
 // Sound and motion.
 
 /// A named child holding a sound source with `clip` (a resource path such as "sounds/click").

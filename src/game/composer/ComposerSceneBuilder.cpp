@@ -191,6 +191,11 @@ void BuildComposerScene(Scene& s, bool* sound) {
     g->dugmici[1] =
         IconButton(s, gore, kDugmeSoundoff, {-5.2f, 0, 0}, 2.4f, 0x90a4ae, "pictures/sound_off", 0.9f);
     IconButton(s, gore, kDugme61, {5.2f, 0, 0}, 2.4f, 0xffca28, "pictures/star", 0.7f);
+    // A touch player's Escape: it closes the share menu, or leaves.
+    GameObject* back = IconButton(s, gore, "BackButton", {0, 0, 0}, 2.4f, 0x5c6bc0, "pictures/back", 0.9f);
+    kit::AddButton(
+        back, {2.4f, 2.4f}, [g] { g->Back(); }, kit::PressLook::Tint)
+        ->round = true;
 
     GameObject* dole = kit::Object(s, nullptr, "DonjaTraka");
     kit::Anchor(dole, {0.5f, 0}, {0, 2.6f}, {13.6f, 3.8f});

@@ -37,15 +37,18 @@ void GlavnaSkripta::Start() {
     StartCoroutine(Lokalizuj(), "Lokalizuj");
 }
 
-void GlavnaSkripta::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
-        if (InterfejsMeni && InterfejsMeni->ActiveSelf()) {
-            Show(InterfejsMeni, false);
-            PrikaziKreaturu(true);
-        } else {
-            engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
-        }
+void GlavnaSkripta::Back() {
+    if (InterfejsMeni && InterfejsMeni->ActiveSelf()) {
+        Show(InterfejsMeni, false);
+        PrikaziKreaturu(true);
+    } else {
+        engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
+}
+
+void GlavnaSkripta::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
+        Back();
     if (engine::Input::GetMouseButtonDown(0)) {
         rez = common::NameUnderPointer();
         if (!SkipsPressLook(rez))

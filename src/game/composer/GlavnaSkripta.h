@@ -51,6 +51,9 @@ public:
 
     void Start() override;
     void Update() override;
+    /// What Escape does: closes the share menu, else loads "MainScene". The on-screen back
+    /// button calls it too.
+    void Back();
 
     void PromeniRukeLevo();
     void PromeniNogeLevo();

@@ -97,8 +97,11 @@ engine::Routine ManagerFruit4Player::Odbrojavanje() {
 // ---- back key ----
 
 void ManagerFruit4Player::Nazad() {
-    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape))
-        return;
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
+        Back();
+}
+
+void ManagerFruit4Player::Back() {
     if (pauza) {
         Prikazi(PauzaDole, false);
         Prikazi(PauzaDugme, true);

@@ -96,6 +96,9 @@ public:
 
     void Start() override;
     void Update() override;
+    /// What Escape does: closes or opens the pause panel, or before the count-down ends and
+    /// after the win loads "MainScene". The on-screen back button calls it too.
+    void Back();
 
     // Dealing.
     engine::Routine PostaviLazne();

@@ -91,6 +91,14 @@ void Sredina(Scene& s, ManagerFruit4Player& m, const Mere& mere) {
     kit::AddCollider(pauza, {1.2f, 1.2f});
     kit::AddAnimation(pauza, kit::PopClip(Imena4::kStisni, 0.85f, 0.2f));
     m.PauzaDugme = pauza;
+    // A touch player's Escape, on the middle line beside the scores, where no piece is dealt.
+    ManagerFruit4Player* race = &m;
+    kit::BackButton(s, sredina, {-(kKockicaOdSredine + kStranaKockice / 2 + 1.5f), 0, -0.1f}, 1.2f,
+                    {kSredina.sortingLayer, 4}, [race] {
+                        if (race->DugmeSound)
+                            race->DugmeSound->Play();
+                        race->Back();
+                    });
 }
 
 void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstovi) {

@@ -50,6 +50,9 @@ constexpr float kInstructionSize = 1.0f;
 
 constexpr float kDot = 0.42f;
 constexpr float kDotStep = 0.85f;
+constexpr float kBackButton = 1.3f;
+// Left of the dots, one button's width clear of the first.
+constexpr float kBackButtonX = (PracticeSkripta::kPoenaZaKraj - 1) / 2.0f * kDotStep + 1.4f;
 
 struct Views {
     engine::Camera* main = nullptr;
@@ -123,6 +126,9 @@ GameObject* BuildProgress(Scene& s, PracticeSkripta* skripta) {
             kit::AddShape(dot, SpriteShape::Circle, {kDot, kDot}, dots->prazna, {kHintLayer, 1}));
         dots->animacije.push_back(kit::AddAnimation(dot, kit::PopClip(kTackaClip, 0.5f, 0.3f)));
     }
+    // The way back sits in the same strip as the dots, where no piece is dealt.
+    kit::BackButton(s, row, {-kBackButtonX, 0, 0}, kBackButton, {kHintLayer, 3},
+                    [skripta] { skripta->Back(); });
     return row;
 }
 
@@ -150,7 +156,7 @@ void BuildPracticeScene(Scene& s) {
     frame->skripta = skripta;
     frame->kameraTable = views.board;
     frame->napredak = progress;
-    frame->napredakVelicina = {kDotStep * (PracticeSkripta::kPoenaZaKraj + 1), 1.0f};
+    frame->napredakVelicina = {2 * (kBackButtonX + kBackButton / 2 + 0.2f), kBackButton};
     frame->pozadina = views.background;
     frame->instructionLabel = BuildInstruction(s);
     frame->instruction = frame->instructionLabel->GetGameObject();

@@ -143,9 +143,13 @@ std::string PracticeSkripta::RaycastFunct(engine::Vector2 tach) const {
     return common::RaycastFunct(tach);
 }
 
+void PracticeSkripta::Back() {
+    engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
+}
+
 void PracticeSkripta::Update() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
-        engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
+        Back();
     engine::Vector3 mis = engine::Input::MousePosition();
     engine::Vector2 tach{mis.x, mis.y};
     if (engine::Input::GetMouseButtonDown(0))

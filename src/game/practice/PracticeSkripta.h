@@ -60,6 +60,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// What Escape does: back to "MainScene". The on-screen back button calls it too.
+    void Back();
 
     engine::Routine PostaviVocke();
     void NapuniListu();

@@ -88,7 +88,7 @@ void StartScript::Start() {
 
 void StartScript::Update() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
-        NazadIz(stanje);
+        Back();
     std::string name = dodir.Pusten();
     if (!name.empty())
         NaDodir(name);

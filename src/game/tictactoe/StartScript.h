@@ -49,6 +49,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// What Escape does on the screen in front (on the board: ends the game). The board's
+    /// on-screen back button calls it too.
+    void Back() { NazadIz(stanje); }
 
     void Lokalizuj(const std::string& p);
     void PrikaziStatistiku();
