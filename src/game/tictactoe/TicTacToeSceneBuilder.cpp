@@ -222,9 +222,11 @@ void BuildTicTacToeScene(Scene& s) {
     NapraviUkupno(s, pocetak, p, *meni, t, m);
     NapraviPoruku(s, pocetak, p);
     NapraviJezike(s, pocetak, *meni, t, {0, -8.7f, 0}, 9, {1.45f, 1.0f}, false);
-    // A touch player's Escape, in the free place after the last of the 26 language buttons.
-    kit::BackButton(s, pocetak, {4 * 1.55f, -8.7f - 2 * 1.12f, 0}, 1.1f, {0, kRedDugmeta + 2},
-                    [meni] { meni->Back(); });
+    // A touch player's Escape, in the grid's place after the last language button.
+    constexpr int kPoslePoslednjeg = kBrojJezika - 1;
+    kit::BackButton(s, pocetak,
+                    {(kPoslePoslednjeg % 9 - 4) * 1.55f, -8.7f - float(kPoslePoslednjeg / 9) * 1.12f, 0},
+                    1.0f, {0, kRedDugmeta + 2}, [meni] { meni->Back(); });
 
     // The two board controllers, outside the panels so that hiding a panel
     // never stops a game's timed end.
