@@ -15,6 +15,7 @@
 #include "game/menu/ClickableImage.h"
 #include "game/menu/EntryDialog.h"
 #include "game/menu/FixNarrowScreensCanvas.h"
+#include "game/menu/LandscapeColumns.h"
 #include "game/menu/LanguagePicker.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/OptionsDialog.h"
@@ -310,6 +311,36 @@ OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
     return dialog;
 }
 
+// On a landscape screen the entry dialog shows its title on the left and its
+// buttons on the right; the options card shows the difficulties on the left
+// and the operations with Back and Play on the right.
+void SideBySideInLandscape(GameObject* canvas, EntryDialog* entry, OptionsDialog* options) {
+    auto* canvasComponent = canvas->GetComponent<engine::Canvas>();
+    auto* entryColumns = entry->GetGameObject()->AddComponent<LandscapeColumns>();
+    entryColumns->canvas = canvasComponent;
+    entryColumns->parts = entry->GetGameObject();
+    entryColumns->grown = {entry->GetGameObject()};
+    entryColumns->split = 260;
+    entryColumns->left = {790, 290};
+    entryColumns->right = {235, -945};
+
+    GameObject* panel = options->GetGameObject()->FindDescendant("Panel");
+    GameObject* shadow = options->GetGameObject()->FindDescendant("PanelSenka");
+    if (!panel || !shadow)
+        return;
+    auto* optionColumns = options->GetGameObject()->AddComponent<LandscapeColumns>();
+    optionColumns->canvas = canvasComponent;
+    optionColumns->parts = panel;
+    optionColumns->grown = {panel, shadow};
+    optionColumns->cards = {panel->GetComponent<engine::SpriteRenderer>(),
+                            shadow->GetComponent<engine::SpriteRenderer>()};
+    optionColumns->split = 140;
+    optionColumns->left = {740, 145};
+    optionColumns->right = {110, -750};
+    // The language button stands above the card.
+    optionColumns->reservedTop = 220;
+}
+
 }  // namespace
 
 void BuildMainScene(Scene& s) {
@@ -334,6 +365,7 @@ void BuildMainScene(Scene& s, const ConsentHooks& consent) {
     entry->revokeConsentSettingsRequired = consent.revokeConsentSettingsRequired;
     entry->loadConsentFormFromSettings = consent.loadConsentFormFromSettings;
     options->entryDialog = entry->GetGameObject();
+    SideBySideInLandscape(canvas, entry, options);
     options->GetGameObject()->SetActive(false);
 }
 

@@ -1,0 +1,75 @@
+#include "game/menu/LandscapeColumns.h"
+
+#include <algorithm>
+
+namespace menu {
+
+bool LandscapeColumns::SideBySide() const {
+    if (!canvas)
+        return false;
+    engine::Vector2 size = kit::VisibleArea(*canvas).Size();
+    return size.x > size.y;
+}
+
+void LandscapeColumns::Remember() {
+    if (remembered || !parts)
+        return;
+    remembered = true;
+    for (const auto& child : parts->Children())
+        partPositions.push_back({child.get(), child->GetTransform().LocalPosition()});
+    for (engine::GameObject* o : grown)
+        if (o)
+            grownPositions.push_back({o, o->GetTransform().LocalPosition()});
+    for (engine::SpriteRenderer* card : cards)
+        cardSizes.push_back(card ? card->size : engine::Vector2{});
+}
+
+void LandscapeColumns::Restore() {
+    for (const Portrait& p : partPositions)
+        p.object->GetTransform().SetLocalPosition(p.position);
+    for (const Portrait& p : grownPositions) {
+        p.object->GetTransform().SetLocalPosition(p.position);
+        p.object->GetTransform().SetLocalScale({1, 1, 1});
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (cards[i])
+            cards[i]->size = cardSizes[i];
+}
+
+void LandscapeColumns::Apply() {
+    // Only once the builder's layout is known (the first start).
+    if (!remembered)
+        return;
+    bool sideBySide = SideBySide();
+    if (!sideBySide) {
+        if (shownSideBySide == 1)
+            Restore();
+        shownSideBySide = 0;
+        return;
+    }
+    shownSideBySide = 1;
+    float step = (columnWidth + gap) * 0.5f;
+    for (const Portrait& p : partPositions) {
+        bool onLeft = p.position.y > split;
+        float dx = onLeft ? -step : step;
+        float dy = onLeft ? -left.Middle() : -right.Middle();
+        p.object->GetTransform().SetLocalPosition({p.position.x + dx, p.position.y + dy, p.position.z});
+    }
+    engine::Vector2 size{2 * columnWidth + gap, std::max(left.Height(), right.Height()) + 2 * padding};
+    for (engine::SpriteRenderer* card : cards)
+        if (card)
+            card->size = size;
+
+    kit::Area visible = kit::VisibleArea(*canvas);
+    kit::Area room{{visible.min.x + margin, visible.min.y + margin},
+                   {visible.max.x - margin, visible.max.y - margin - reservedTop}};
+    float scale = kit::FitScale(size, room, maxScale);
+    engine::Vector2 center = room.Center();
+    for (const Portrait& p : grownPositions) {
+        p.object->GetTransform().SetLocalScale({scale, scale, 1});
+        p.object->GetTransform().SetLocalPosition(
+            {center.x + p.position.x * scale, center.y + p.position.y * scale, p.position.z});
+    }
+}
+
+}  // namespace menu
