@@ -1,12 +1,15 @@
 // Every shipped table against the catalogue in docs/texts.md: it parses, has
 // nothing but its root at the top and nothing but elements between entries,
-// and holds every catalogued entry, in catalogue order, with some text.
+// and holds every catalogued entry, in catalogue order, with some text; and
+// no language leaves an entry in English.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
 #include "localization/GameLanguages.h"
@@ -92,4 +95,49 @@ TEST(TextTableFiles, ServiceTablesExistForEveryLanguageCode) {
     fs::path folder = fs::path(FACEOFF_SOURCE_DIR) / "assets" / "GdprLocalizations";
     for (int i = 1; i < localization::kLaguageCount; ++i)
         CheckTable(folder / localization::kLaguageNames[i], keys);
+}
+
+namespace {
+
+/// The entries' texts of a table file, in order.
+std::vector<std::string> Entries(const fs::path& path) {
+    pugi::xml_document doc;
+    std::vector<std::string> out;
+    if (!doc.load_file(path.c_str()))
+        return out;
+    for (pugi::xml_node entry = doc.first_child().first_child(); entry; entry = entry.next_sibling())
+        out.push_back(entry.child_value());
+    return out;
+}
+
+}  // namespace
+
+TEST(TextTableFiles, NoLanguageLeavesAnEntryInEnglish) {
+    // Words a language spells as English does ("Menu" in French), one list per table.
+    const std::map<std::string, std::set<std::string>> sameWord = {
+        {"Francuski", {"Menu", "Expert", "Addition", "Multiplication", "Division"}},
+        {"Italijanski", {"Menu", "Tutorial"}},
+        {"Portugalski", {"Menu", "Tutorial"}},
+        {"Spanski", {"Tutorial"}},
+        {"de", {"Interstitial"}},
+        {"it", {"Interstitial"}},
+        {"tr", {"{0} banner ({1})"}}};
+    fs::path assets = fs::path(FACEOFF_SOURCE_DIR) / "assets";
+    for (const auto& [folder, english] : {std::pair<std::string, std::string>{"Lokalizacija", "Engleski"},
+                                          std::pair<std::string, std::string>{"GdprLocalizations", "en"}}) {
+        auto englishEntries = Entries(assets / folder / english);
+        ASSERT_FALSE(englishEntries.empty());
+        for (const auto& file : fs::directory_iterator(assets / folder)) {
+            std::string name = file.path().filename().string();
+            if (name == english)
+                continue;
+            auto entries = Entries(file.path());
+            auto allowed = sameWord.contains(name) ? sameWord.at(name) : std::set<std::string>{};
+            for (std::size_t i = 0; i < entries.size() && i < englishEntries.size(); ++i)
+                if (entries[i] == englishEntries[i]) {
+                    EXPECT_TRUE(allowed.contains(entries[i]))
+                        << name << " entry " << i << " is English: " << entries[i];
+                }
+        }
+    }
 }

@@ -92,9 +92,11 @@ void Pauza(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstov
         naslov->text = "Paused";
         naslov->bold = true;
     }
-    // Read when the panel first shows, in the stored language.
-    panel->AddComponent<localization::LocalizeMainScene>()->localizationTexts = {
-        {naslovDole->GetGameObject(), kPausedEntry}, {naslovGore->GetGameObject(), kPausedEntry}};
+    // Read when the scene starts, in the stored language, by an object that stays active.
+    kit::Object(s, nullptr, "PauzaNaslovi")
+        ->AddComponent<localization::LocalizeMainScene>()
+        ->localizationTexts = {{naslovDole->GetGameObject(), kPausedEntry},
+                               {naslovGore->GetGameObject(), kPausedEntry}};
     panel->SetActive(false);
 }
 
