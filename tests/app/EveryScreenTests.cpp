@@ -1,7 +1,8 @@
 // Every screen of the build as a new player meets it, at every window shape
 // and in every language: no label or button leaves the screen, no two buttons
-// overlap, text stays readable in a landscape window, and a player who chose
-// another language reads no English left over from the code.
+// or labels overlap, no button covers another's label, text stays readable in
+// a landscape window, and a player who chose another language reads no
+// English left over from the code.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -142,42 +143,85 @@ struct WindowShape {
     int width, height;
 };
 
-TEST_F(EveryScreen, NothingLeavesTheScreenAndNoButtonsOverlapAtAnyShape) {
-    const WindowShape shapes[] = {{1080, 1920}, {1080, 2400}, {720, 1440},
-                                  {540, 1170},  {1536, 2048}, {1280, 720}};
+/// What the eye checks on the frame shown: every label and button that is on
+/// screen at all is wholly on it, no two buttons share a tap area, no label
+/// runs into another, and no button lies over a label that is not its own
+/// (a practice piece over the instruction); on a landscape screen no text is
+/// too small to read.
+void ExpectOnScreenAndApart(engine::Scene& scene, const WindowShape& shape) {
+    float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+    std::vector<std::pair<engine::TextLabel*, support::Box>> labels;
+    for (engine::TextLabel* label : support::ShownLabels(scene)) {
+        support::Box box = support::LabelBox(label);
+        if (box.Outside(w, h))
+            continue;
+        EXPECT_TRUE(box.Inside(w, h))
+            << "label " << support::PathOf(label->GetGameObject()) << " \"" << label->text << "\" at "
+            << box.minX << ".." << box.maxX << " x " << box.minY << ".." << box.maxY;
+        if (shape.width > shape.height) {
+            EXPECT_GE(support::LinePixels(label), 12.0f)
+                << "label " << support::PathOf(label->GetGameObject()) << " too small";
+        }
+        for (const auto& [other, otherBox] : labels) {
+            if (other->sorting.sortingLayer != label->sorting.sortingLayer ||
+                other->GetGameObject() == label->GetGameObject())
+                continue;
+            EXPECT_FALSE(support::LabelBox(label, true).Overlaps(support::LabelBox(other, true), 2))
+                << "labels " << support::PathOf(label->GetGameObject()) << " \"" << label->text << "\" and "
+                << support::PathOf(other->GetGameObject()) << " \"" << other->text << "\"";
+        }
+        labels.push_back({label, box});
+    }
+    auto buttons = support::ShownButtons(scene, w, h);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& a = buttons[i];
+        if (a.box.Outside(w, h))
+            continue;
+        EXPECT_TRUE(a.box.Inside(w, h)) << "button " << support::PathOf(a.object);
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const auto& b = buttons[j];
+            if (a.layer != b.layer || support::IsAncestor(a.object, b.object) ||
+                support::IsAncestor(b.object, a.object))
+                continue;
+            EXPECT_FALSE(a.Overlaps(b))
+                << "buttons " << support::PathOf(a.object) << " and " << support::PathOf(b.object);
+        }
+        for (const auto& [label, box] : labels) {
+            engine::GameObject* holder = label->GetGameObject();
+            if (holder == a.object || support::IsAncestor(a.object, holder) ||
+                support::IsAncestor(holder, a.object) || label->sorting.sortingLayer != a.layer)
+                continue;
+            support::ShownButton text{holder, box, a.layer};
+            EXPECT_FALSE(a.Overlaps(text, 2)) << "button " << support::PathOf(a.object) << " over label "
+                                              << support::PathOf(holder) << " \"" << label->text << "\"";
+        }
+    }
+}
+
+TEST_F(EveryScreen, NothingLeavesTheScreenAndNothingOverlapsAtAnyShape) {
+    // Phones from 9:16 to 9:21, tablets, and landscape screens from 4:3 to 20:9.
+    const WindowShape shapes[] = {{1080, 1920}, {1080, 2400}, {1080, 2520}, {720, 1440}, {540, 1170},
+                                  {1536, 2048}, {1280, 720},  {2400, 1080}, {1024, 768}};
     for (const WindowShape& shape : shapes) {
         for (const Screen& screen : Screens()) {
             SCOPED_TRACE(testing::Message() << screen.scene << " " << screen.state << " at " << shape.width
                                             << "x" << shape.height);
-            if (!Show(screen, shape.width, shape.height))
-                continue;
-            float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
-            for (engine::TextLabel* label : support::ShownLabels(Scene())) {
-                support::Box box = support::LabelBox(label);
-                if (box.Outside(w, h))
-                    continue;
-                EXPECT_TRUE(box.Inside(w, h))
-                    << "label " << support::PathOf(label->GetGameObject()) << " \"" << label->text << "\" at "
-                    << box.minX << ".." << box.maxX << " x " << box.minY << ".." << box.maxY;
-                if (shape.width == 1280 && shape.height == 720) {
-                    EXPECT_GE(support::LinePixels(label), 12.0f)
-                        << "label " << support::PathOf(label->GetGameObject()) << " too small";
-                }
-            }
-            auto buttons = support::ShownButtons(Scene(), w, h);
-            for (std::size_t i = 0; i < buttons.size(); ++i) {
-                const auto& a = buttons[i];
-                if (a.box.Outside(w, h))
-                    continue;
-                EXPECT_TRUE(a.box.Inside(w, h)) << "button " << support::PathOf(a.object);
-                for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-                    const auto& b = buttons[j];
-                    if (a.layer != b.layer || support::IsAncestor(a.object, b.object) ||
-                        support::IsAncestor(b.object, a.object))
-                        continue;
-                    EXPECT_FALSE(a.Overlaps(b))
-                        << "buttons " << support::PathOf(a.object) << " and " << support::PathOf(b.object);
-                }
+            if (Show(screen, shape.width, shape.height))
+                ExpectOnScreenAndApart(Scene(), shape);
+        }
+    }
+}
+
+TEST_F(EveryScreen, NothingLeavesTheScreenInWideAndJoinedScripts) {
+    // Japanese letters are a full line wide; Arabic is joined and set right to left.
+    const WindowShape shapes[] = {{1280, 720}, {540, 1260}, {768, 1024}};
+    for (const char* language : {"Japanski", "Arapski", "Nemacki"}) {
+        for (const WindowShape& shape : shapes) {
+            for (const Screen& screen : Screens()) {
+                SCOPED_TRACE(testing::Message() << screen.scene << " " << screen.state << " at "
+                                                << shape.width << "x" << shape.height << " in " << language);
+                if (Show(screen, shape.width, shape.height, language))
+                    ExpectOnScreenAndApart(Scene(), shape);
             }
         }
     }

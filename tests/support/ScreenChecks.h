@@ -77,22 +77,31 @@ inline Disc ScreenDisc(const engine::GameObject* o, float radius, engine::Vector
     return {middle.minX, middle.minY, std::hypot(diameter.Width(), diameter.Height()) * 0.5f};
 }
 
+/// Whether a character is drawn a full line height wide: CJK ideographs, kana,
+/// Hangul and the full-width forms (not the Arabic presentation forms near them).
+inline bool IsWide(char32_t c) {
+    return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF01 && c <= 0xFF60);
+}
+
 /// Width of one line of `text` in line heights, estimated.
 inline float LineWidth(const std::string& line) {
     float w = 0;
     for (std::size_t i = 0; i < line.size();) {
         unsigned char c = static_cast<unsigned char>(line[i]);
         int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        // Three-byte characters from U+3000 up are CJK, drawn a full line height wide.
-        bool wide = n == 3 && (c > 0xE3 || (c == 0xE3 && static_cast<unsigned char>(line[i + 1]) >= 0x80));
-        w += wide ? 1.0f : (c == ' ' ? 0.28f : 0.56f);
+        char32_t code = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (int k = 1; k < n && i + static_cast<std::size_t>(k) < line.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(line[i + static_cast<std::size_t>(k)]) & 0x3F);
+        w += IsWide(code) ? 1.0f : (c == ' ' ? 0.28f : 0.56f);
         i += static_cast<std::size_t>(n);
     }
     return w;
 }
 
-/// The estimated screen box of a label's text.
-inline Box LabelBox(const engine::TextLabel* label) {
+/// The estimated screen box of a label's text; `inkOnly` leaves out the room
+/// above the first line's letters and below the last one's that every line keeps.
+inline Box LabelBox(const engine::TextLabel* label, bool inkOnly = false) {
     float size = label->fontSize;
     float width = 0;
     int lines = 0;
@@ -114,6 +123,8 @@ inline Box LabelBox(const engine::TextLabel* label) {
         start = end + 1;
     }
     float height = static_cast<float>(lines) * size * label->lineSpacing;
+    if (inkOnly)
+        height -= 0.24f * size;
     // As the renderer places it: aligned within the wrap width around the object.
     float box = label->maxWidth > 0 ? label->maxWidth * 0.5f : 0.0f;
     float cx = label->align == engine::TextAlign::Left    ? -box + width * 0.5f
@@ -204,7 +215,10 @@ inline std::vector<ShownButton> ShownButtons(engine::Scene& scene, float screenW
         }
         if (!has || shown.box.Width() * shown.box.Height() > 0.5f * screenW * screenH)
             return;
+        // A button drawn by its children (a piece's disc and sticker) takes their layer.
         auto* face = o->GetComponent<engine::SpriteRenderer>();
+        for (std::size_t i = 0; !face && i < o->Children().size(); ++i)
+            face = o->Children()[i]->GetComponent<engine::SpriteRenderer>();
         shown.layer = face ? face->sorting.sortingLayer : 0;
         found.push_back(shown);
     });

@@ -134,7 +134,7 @@ GameObject* BuildProgress(Scene& s, PracticeSkripta* skripta) {
 
 engine::TextLabel* BuildInstruction(Scene& s) {
     auto* label = kit::Label(s, nullptr, "Uputstvo", "Tap the picture you see two times!", {0, 0, -0.5f},
-                             kInstructionSize, Color::White(), {kHintLayer, 2});
+                             kInstructionSize, Color::White(), {kPieceLayer, 100});
     label->outlineColor = Color::Hex(0x1a3c6e);
     label->lineSpacing = 1.05f;
     auto* texts = label->GetGameObject()->AddComponent<localization::LocalizeMainScene>();
