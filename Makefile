@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 SANITIZE ?=
 RUN_ARGS ?=
 
-.PHONY: deps configure build run test format bench fuzz fuzz-build clean web serve-web web-test
+.PHONY: deps configure build run test format bench fuzz fuzz-build clean web serve-web web-test install package
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +28,17 @@ run: deps build
 
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The game as a desktop application (docs/builds.md): `make install` puts it
+# under PREFIX (and DESTDIR, for staging), `make package` makes a Debian
+# package in $(BUILD_DIR).
+PREFIX ?= /usr/local
+
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Fuzz targets (tests/fuzz, docs/fuzzing.md): built with clang and libFuzzer in
 # a folder of their own, then run FUZZ_SECONDS each, JOBS at once.

@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libicu-dev libcurl4-openssl-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth hyperfine time
+  desktop-file-utils appstream dpkg-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
 )
 

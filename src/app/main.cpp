@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopPlatform.h"
+#include "app/GameFiles.h"
 #include "app/SceneList.h"
 #include "app/Services.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!app::LocateGameFiles(app::RunningBinary(argv[0]), error)) {
+        std::fprintf(stderr, "faceoff: %s\n", error.c_str());
+        return 1;
+    }
     // Each game keeps its own preferences, as separate apps on a phone do.
     std::string dataDir = cl->dataDir.empty() ? app::DefaultDataDir(build.dataFolder) : cl->dataDir;
     std::error_code ec;
@@ -70,6 +75,7 @@ int main(int argc, char** argv) {
         options.width = cl->windowWidth;
         options.height = cl->windowHeight;
         options.title = build.title;
+        options.icon = std::string("pictures/build_icons/") + build.name;
         options.dataDir = dataDir;
         options.firstScene = cl->scene.empty() ? app::FirstScene() : cl->scene;
         options.reportFirstFrame = cl->reportFirstFrame;

@@ -4,6 +4,7 @@
 
 #include "engine/BoundedInput.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace common {
 namespace {
@@ -28,7 +29,7 @@ void MergeFile(const std::string& path, bool required) {
 
 void Settings::Load(const std::string& dataDir, const std::string& overrideFile) {
     values = nlohmann::json::object();
-    MergeFile(std::string(FACEOFF_ASSETS_DIR) + "/settings.json", true);
+    MergeFile(engine::Resources::AssetsFolder() + "/settings.json", true);
     if (!dataDir.empty())
         MergeFile((std::filesystem::path(dataDir) / "settings.json").string(), false);
     if (!overrideFile.empty())

@@ -15,6 +15,7 @@
 #include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/Rendering.h"
+#include "engine/Resources.h"
 #include "engine/SafeCall.h"
 #include "engine/Time.h"
 #include "engine/TrackedList.h"
@@ -43,8 +44,8 @@ Engine::Engine(Backend& b, EngineConfig c) : backend(b), config(std::move(c)), p
     if (config.seed)
         Random::InitState(*config.seed);
     resourceRoots = config.resourceRoots;
-    resourceRoots.push_back(FACEOFF_GENERATED_DIR);
-    resourceRoots.push_back(FACEOFF_ASSETS_DIR);
+    resourceRoots.push_back(Resources::GeneratedFolder());
+    resourceRoots.push_back(Resources::AssetsFolder());
     active = std::make_unique<Scene>("", -1);
     longLived = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     openUrl = [](const std::string& url) { Log::Info("OpenURL " + url); };

@@ -10,11 +10,13 @@
 namespace engine {
 namespace {
 std::set<std::string> reportedMissing;
+std::string generatedFolder = FACEOFF_GENERATED_DIR;
+std::string assetsFolder = FACEOFF_ASSETS_DIR;
 
 std::vector<std::string> Roots() {
     if (Engine::Current())
         return Engine::Get().ResourceRoots();
-    return {FACEOFF_GENERATED_DIR, FACEOFF_ASSETS_DIR};
+    return {generatedFolder, assetsFolder};
 }
 
 void ReportMissing(const std::string& path) {
@@ -25,6 +27,17 @@ void ReportMissing(const std::string& path) {
 
 void Resources::ForgetMissing() {
     reportedMissing.clear();
+}
+
+void Resources::SetBuiltInFolders(std::string generated, std::string assets) {
+    generatedFolder = std::move(generated);
+    assetsFolder = std::move(assets);
+}
+const std::string& Resources::GeneratedFolder() {
+    return generatedFolder;
+}
+const std::string& Resources::AssetsFolder() {
+    return assetsFolder;
 }
 
 bool Resources::IsSafePath(const std::string& path) {

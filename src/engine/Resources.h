@@ -24,6 +24,12 @@ public:
     static bool IsSafePath(const std::string& path);
     /// Missing resources are logged once each; tests reset this.
     static void ForgetMissing();
+
+    /// The game's own file folders: what the tools drew, and the checked-in assets. They are the
+    /// build tree's until an installed game points them beside its binary (before any engine).
+    static void SetBuiltInFolders(std::string generated, std::string assets);
+    static const std::string& GeneratedFolder();
+    static const std::string& AssetsFolder();
 };
 
 }  // namespace engine
