@@ -23,7 +23,7 @@ TextMeasure::~TextMeasure() = default;
 int TextMeasure::Width(const std::string& utf8, const std::string& familyHint, bool bold, float linePixels) {
     if (!TTF_WasInit())
         return 0;
-    int point = std::max(1, static_cast<int>(std::lround(linePixels / fonts->LineHeightPerPoint())));
+    int point = PointSize(linePixels);
     std::u32string text = DecodeUtf8(utf8);
     int width = 0;
     std::size_t start = 0;
@@ -38,6 +38,16 @@ int TextMeasure::Width(const std::string& utf8, const std::string& familyHint, b
         start = end;
     }
     return width;
+}
+
+int TextMeasure::PointSize(float linePixels) {
+    return std::max(1, static_cast<int>(std::lround(linePixels / fonts->LineHeightPerPoint())));
+}
+
+TextMeasure::Face TextMeasure::FaceOf(const std::string& utf8, const std::string& familyHint, bool bold) {
+    std::u32string text = DecodeUtf8(utf8);
+    const FontFace* face = text.empty() ? nullptr : fonts->FaceFor(text[0], bold, familyHint);
+    return face ? Face{face->file, face->index} : Face{};
 }
 
 }  // namespace backend

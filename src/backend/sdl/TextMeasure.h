@@ -26,6 +26,15 @@ public:
 
     /// Pixels one line of `utf8` (no tags, no line breaks) takes at `linePixels` line height.
     int Width(const std::string& utf8, const std::string& familyHint, bool bold, float linePixels);
+    /// The point size a line of `linePixels` is drawn at.
+    int PointSize(float linePixels);
+
+    struct Face {
+        std::string file;
+        int index = 0;
+    };
+    /// The face file the first character of `utf8` is drawn from (empty when no font is installed).
+    Face FaceOf(const std::string& utf8, const std::string& familyHint, bool bold);
 
 private:
     std::unique_ptr<FontLibrary> fonts;
