@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
@@ -136,6 +137,12 @@ bool InputState::Apply(const InputEvent& e) {
                 keyUp[Index(e.key)] = true;
             keyHeld[Index(e.key)] = false;
             return true;
+        case InputEventType::Scroll:
+            // A frame's turns add up; a runaway device (or a doctored recording) cannot make one frame
+            // jump far.
+            if (std::isfinite(e.y))
+                scrollDelta = std::clamp(scrollDelta + e.y, -kMaxScrollPerFrame, kMaxScrollPerFrame);
+            return true;
     }
     return true;
 }
@@ -156,6 +163,7 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
         }
     }
     pointerDown = pointerUp = false;
+    scrollDelta = 0;
     keyDown.fill(false);
     keyUp.fill(false);
 
@@ -194,6 +202,9 @@ bool Input::GetMouseButtonDown(int b) {
 }
 bool Input::GetMouseButton(int b) {
     return b == 0 && Engine::Get().GetInput().PointerHeld();
+}
+float Input::MouseScrollDelta() {
+    return Engine::Get().GetInput().ScrollDelta();
 }
 bool Input::GetMouseButtonUp(int b) {
     return b == 0 && Engine::Get().GetInput().PointerUp();

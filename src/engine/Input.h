@@ -28,6 +28,7 @@ struct Touch {
 class InputState {
 public:
     static constexpr int kMaxTouches = 20;
+    static constexpr float kMaxScrollPerFrame = 20;
 
     /// Applies the events of a new frame.
     void BeginFrame(const std::vector<InputEvent>& events);
@@ -42,6 +43,8 @@ public:
     bool KeyHeld(KeyCode k) const { return keyHeld[Index(k)]; }
     bool KeyUp(KeyCode k) const { return keyUp[Index(k)]; }
     bool AnyKeyDown() const;
+    /// Mouse wheel notches turned this frame (positive away from the player).
+    float ScrollDelta() const { return scrollDelta; }
 
 private:
     struct Source {
@@ -64,6 +67,7 @@ private:
     bool pointerFromFinger = false;
     long long pointerFinger = 0;
     Vector2 pointerPosition;
+    float scrollDelta = 0;
     std::array<bool, static_cast<std::size_t>(KeyCode::Count)> keyDown{}, keyHeld{}, keyUp{};
 };
 
@@ -81,6 +85,8 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool AnyKeyDown();
+    /// Mouse wheel notches turned this frame (positive away from the player, as scrolling up).
+    static float MouseScrollDelta();
 };
 
 }  // namespace engine

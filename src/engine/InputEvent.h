@@ -76,6 +76,8 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    PageUp,
+    PageDown,
     Count
 };
 
@@ -92,6 +94,8 @@ enum class InputEventType {
     FingerCancel,
     KeyDown,
     KeyUp,
+    /// The mouse wheel turned; `y` is the amount (notches, positive away from the player).
+    Scroll,
 };
 
 /// The event type's name in recorded sessions ("PointerDown", ...).

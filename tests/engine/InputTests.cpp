@@ -84,3 +84,21 @@ TEST(Input, AtMostTwentyTouchesAreTracked) {
     in.BeginFrame({Ev(InputEventType::FingerUp, 0, 0, 124)});
     EXPECT_EQ(in.Touches().size(), 20u);
 }
+
+// A frame's wheel turns add up (within a bound) and last one frame; Page Up and
+// Page Down are keys like the others, also by name in recorded sessions.
+TEST(Input, WheelTurnsAddUpForOneFrameAndPageKeysHaveNames) {
+    InputState in;
+    in.BeginFrame({Ev(InputEventType::Scroll, 0, 1), Ev(InputEventType::Scroll, 0, 2)});
+    EXPECT_FLOAT_EQ(in.ScrollDelta(), 3);
+    in.BeginFrame({});
+    EXPECT_FLOAT_EQ(in.ScrollDelta(), 0);
+    in.BeginFrame({Ev(InputEventType::Scroll, 0, -1e9f)});
+    EXPECT_FLOAT_EQ(in.ScrollDelta(), -InputState::kMaxScrollPerFrame);
+    EXPECT_EQ(InputEventTypeFromName("Scroll"), InputEventType::Scroll);
+
+    in.BeginFrame({Ev(InputEventType::KeyDown, 0, 0, 0, KeyCode::PageDown)});
+    EXPECT_TRUE(in.KeyDown(KeyCode::PageDown));
+    EXPECT_EQ(KeyFromName(KeyName(KeyCode::PageUp)), KeyCode::PageUp);
+    EXPECT_EQ(KeyFromName("PageDown"), KeyCode::PageDown);
+}

@@ -185,6 +185,11 @@ void HeadlessDriver::KeyUp(engine::KeyCode k) {
     backend.Push({InputEventType::KeyUp, 0, 0, 0, k});
 }
 
+void HeadlessDriver::Scroll(float notches) {
+    backend.Push({InputEventType::Scroll, 0, 0, notches, engine::KeyCode::None});
+    Step();
+}
+
 void HeadlessDriver::PressKey(engine::KeyCode k) {
     KeyDown(k);
     Step();

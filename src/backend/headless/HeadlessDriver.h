@@ -67,6 +67,8 @@ public:
     void KeyUp(engine::KeyCode key);
     /// Key down, one frame, key up, one frame.
     void PressKey(engine::KeyCode key);
+    /// Turns the mouse wheel by `notches` (positive away from the player) and runs one frame.
+    void Scroll(float notches);
 
     // Reading.
     engine::GameObject* Find(const std::string& objectName);

@@ -39,6 +39,10 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
             return KeyCode::Down;
         case SDLK_KP_0:
             return KeyCode::Keypad0;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
         default:
             break;
     }
@@ -97,6 +101,17 @@ bool TranslateEvent(const SDL_Event& ev, const InputGeometry& g, std::vector<Inp
                                   : ev.type == SDL_FINGERUP ? InputEventType::FingerUp
                                                             : InputEventType::FingerMove;
             out.push_back(FingerEvent(type, ev.tfinger, g));
+            return true;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (ev.wheel.which == SDL_TOUCH_MOUSEID)
+                return true;
+            InputEvent e;
+            e.type = InputEventType::Scroll;
+            int turned = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
+            e.y = static_cast<float>(turned);
+            if (turned != 0)
+                out.push_back(e);
             return true;
         }
         case SDL_KEYDOWN:

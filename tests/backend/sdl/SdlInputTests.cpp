@@ -61,11 +61,12 @@ TEST(SdlInput, KeysMapToEngineCodes) {
     struct Case {
         SDL_Keycode sdl;
         KeyCode key;
-    } cases[] = {{SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_a, KeyCode::A},
-                 {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},       {SDLK_9, KeyCode::Alpha9},
-                 {SDLK_RETURN, KeyCode::Return}, {SDLK_SPACE, KeyCode::Space},    {SDLK_LEFT, KeyCode::Left},
-                 {SDLK_DOWN, KeyCode::Down},     {SDLK_KP_7, KeyCode::Keypad7},   {SDLK_F12, KeyCode::F12},
-                 {SDLK_CAPSLOCK, KeyCode::None}};
+    } cases[] = {
+        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape},    {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},          {SDLK_9, KeyCode::Alpha9},
+        {SDLK_RETURN, KeyCode::Return}, {SDLK_SPACE, KeyCode::Space},       {SDLK_LEFT, KeyCode::Left},
+        {SDLK_DOWN, KeyCode::Down},     {SDLK_KP_7, KeyCode::Keypad7},      {SDLK_F12, KeyCode::F12},
+        {SDLK_PAGEUP, KeyCode::PageUp}, {SDLK_PAGEDOWN, KeyCode::PageDown}, {SDLK_CAPSLOCK, KeyCode::None}};
     for (const Case& c : cases)
         EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << c.sdl;
 
@@ -90,4 +91,32 @@ TEST(SdlInput, WindowEventsAreNotInput) {
     std::vector<engine::InputEvent> out;
     EXPECT_FALSE(TranslateEvent(e, kHighDpi, out));
     EXPECT_TRUE(out.empty());
+}
+
+// The wheel turns in notches, positive away from the player; a "natural"
+// (flipped) wheel reports the other way round and is turned back.
+TEST(SdlInput, TheMouseWheelIsScrollNotchesAwayFromThePlayer) {
+    struct Case {
+        int y;
+        Uint32 direction;
+        float notches;
+    };
+    for (const Case& c : {Case{1, SDL_MOUSEWHEEL_NORMAL, 1}, Case{-3, SDL_MOUSEWHEEL_NORMAL, -3},
+                          Case{2, SDL_MOUSEWHEEL_FLIPPED, -2}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.y;
+        e.wheel.direction = c.direction;
+        std::vector<engine::InputEvent> out;
+        EXPECT_TRUE(TranslateEvent(e, kHighDpi, out));
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].type, InputEventType::Scroll);
+        EXPECT_FLOAT_EQ(out[0].y, c.notches);
+    }
+    SDL_Event sideways{};
+    sideways.type = SDL_MOUSEWHEEL;
+    sideways.wheel.x = 1;
+    std::vector<engine::InputEvent> out;
+    EXPECT_TRUE(TranslateEvent(sideways, kHighDpi, out));
+    EXPECT_TRUE(out.empty()) << "a sideways turn is not a scroll";
 }
