@@ -14,6 +14,8 @@ inline constexpr char kConfirmButton[] = "ConfirmButton";
 inline constexpr char kConfirmCaption[] = "ConfirmCaption";
 /// Label `i` of the wheel is "Year" followed by i (0 at the top).
 inline constexpr char kYearPrefix[] = "Year";
+/// The invisible area over the wheel that takes drags.
+inline constexpr char kWheelDragArea[] = "WheelDragArea";
 inline constexpr char kLoader[] = "ConsentLoader";
 inline constexpr char kLoaderCaption[] = "ConsentLoaderCaption";
 inline constexpr char kQuillmarkHelper[] = "QuillmarkHelper";

@@ -4,8 +4,9 @@
 // the placeholder is chosen) and a short note on why we ask. Nothing on the
 // screen favours one answer over another. While the consent module is asked,
 // a spinner with "Loading…" takes the wheel's place. The whole group keeps to
-// the safe area and shrinks to fit narrow phones. On the desktop the Up and
-// Down keys hold the arrows and Enter confirms.
+// the safe area and shrinks to fit narrow phones. The wheel can be dragged and
+// flicked; on the desktop the mouse wheel and Page Up / Page Down turn it, the
+// Up and Down keys hold the arrows and Enter confirms.
 #include "services/consent/ConsentSceneBuilder.h"
 
 #include "common/AnchorToSafeArea.h"
@@ -96,6 +97,9 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
                    {5.4f, cardHeight}, Color::White(), SortKey{0, 0}, 0.12f);
     kit::Shadow(s, card->GetGameObject(), "Senka", {0, -0.12f, 0.01f}, {5.4f, cardHeight},
                 Color(0, 0, 0, 0.08f), SortKey{0, -1}, 0.12f);
+    // Drags start anywhere on the card, the year labels included.
+    wheel->dragArea = kit::Object(s, screen, names::kWheelDragArea, {0, kWheelCenterY, 0});
+    kit::AddCollider(wheel->dragArea, {5.4f, cardHeight});
     kit::Shape(s, screen, "WheelBand", {0, kWheelCenterY, 0.1f}, kit::SpriteShape::RoundedRectangle,
                {5.0f, 1.12f}, Color::Hex(0xdde8f3), SortKey{0, 1}, 0.3f);
     for (int i = 0; i < names::kWheelLabels; ++i) {

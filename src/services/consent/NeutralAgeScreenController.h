@@ -4,13 +4,20 @@
 // disabled while the placeholder is chosen. The wheel never hints at which
 // answer unlocks what; it only turns the chosen year into an age.
 //
+// The wheel also follows a finger or the mouse dragged over it, and a flick
+// lets it spin on, slowing down, until it settles on a year; the mouse wheel
+// turns it a year a notch, Page Up and Page Down ten years. Like the arrows,
+// nothing of this chooses a year until the wheel has moved.
+//
 // Usage (scene builder): fill TransformsArray with an odd number of label
 // objects in wheel order (first at the top), set confirmBtn, alphaFactor and
 // scaleFactor, bind the arrows' press and release to the four arrow methods,
-// and set acceptBtnAction to receive the age.
+// set dragArea to an object with a collider over the wheel, and set
+// acceptBtnAction to receive the age.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +55,10 @@ public:
     bool continueLerpDown = false;
     bool continueLerpUp = false;
     float currentLerpTime = 0;
+    /// The object (with a collider) over the wheel that takes drags and the mouse wheel.
+    engine::GameObject* dragArea = nullptr;
+    /// Years one Page Up or Page Down turns the wheel.
+    static constexpr int kPageYears = 10;
 
     /// Where the current calendar year comes from (tests fix it; empty: the system clock).
     using YearSource = std::function<int()>;
@@ -64,6 +75,12 @@ public:
     void UpArrowPressed();
     void UpArrowReleased();
     void ConfirmBtnClicked();
+    /// Turns the wheel by `steps` values at once (positive: later years, as the up arrow), then lets
+    /// it glide into place.
+    void Turn(int steps);
+    /// How far the labels stand from their slots while dragged or gliding, in slots (positive: up).
+    float Offset() const { return slotSpacing > 0 ? dragOffset / slotSpacing : 0; }
+    bool Gliding() const { return dragging || flinging || dragOffset != 0; }
 
     /// The text wheel value `r` shows: a year, or the placeholder.
     std::string ValueText(int r) const;
@@ -73,6 +90,21 @@ public:
 
 private:
     void MoveLabel(int label, int slot);
+    bool ArrowsMoving() const;
+    /// The pointer's height in the wheel's own units.
+    std::optional<float> PointerHeight() const;
+    void FollowPointer();
+    void Glide(float dt);
+    /// Shifts whole slots out of the offset, then lays the labels out where it puts them.
+    void ApplyOffset();
+    void StopGliding();
+
+    bool dragging = false;
+    bool flinging = false;
+    float dragOffset = 0;
+    float slotSpacing = 0;
+    float lastPointerHeight = 0;
+    float flingVelocity = 0;
     void RestoreLayout();
     void ShiftUp();
     void ShiftDown();
