@@ -1,0 +1,58 @@
+// Two-digit numbers in words: each language's own order, joins and changed
+// forms, and the numbers the rule does not cover.
+#include <gtest/gtest.h>
+
+#include "localization/NumberWords.h"
+
+using localization::LaguageEnums;
+using localization::NumberInWords;
+
+TEST(NumberWords, EachLanguageWritesTheNumberAsItsReadersSayIt) {
+    struct Case {
+        LaguageEnums language;
+        int number;
+        const char* words;
+    };
+    const Case cases[] = {
+        {LaguageEnums::en, 47, "forty-seven"},
+        {LaguageEnums::en, 21, "twenty-one"},
+        {LaguageEnums::NotDefined, 99, "ninety-nine"},
+        {LaguageEnums::de, 47, "siebenundvierzig"},
+        {LaguageEnums::de, 31, "einunddreißig"},
+        {LaguageEnums::nl, 47, "zevenenveertig"},
+        {LaguageEnums::nl, 22, "tweeëntwintig"},
+        {LaguageEnums::da, 47, "syvogfyrre"},
+        {LaguageEnums::da, 92, "tooghalvfems"},
+        {LaguageEnums::nb, 47, "førtisju"},
+        {LaguageEnums::sv, 21, "tjugoett"},
+        {LaguageEnums::fr, 21, "vingt et un"},
+        {LaguageEnums::fr, 47, "quarante-sept"},
+        {LaguageEnums::fr, 71, "soixante et onze"},
+        {LaguageEnums::fr, 77, "soixante-dix-sept"},
+        {LaguageEnums::fr, 81, "quatre-vingt-un"},
+        {LaguageEnums::fr, 91, "quatre-vingt-onze"},
+        {LaguageEnums::es, 22, "veintidós"},
+        {LaguageEnums::es, 47, "cuarenta y siete"},
+        {LaguageEnums::it, 21, "ventuno"},
+        {LaguageEnums::it, 48, "quarantotto"},
+        {LaguageEnums::it, 33, "trentatré"},
+        {LaguageEnums::pt, 47, "quarenta e sete"},
+        {LaguageEnums::ru, 47, "сорок семь"},
+        {LaguageEnums::sr, 47, "četrdeset sedam"},
+        {LaguageEnums::tr, 47, "kırk yedi"},
+        {LaguageEnums::vi, 21, "hai mươi mốt"},
+        {LaguageEnums::vi, 45, "bốn mươi lăm"},
+        {LaguageEnums::ar, 47, "سبعة وأربعون"},
+        {LaguageEnums::ja, 47, "四十七"},
+        {LaguageEnums::zh, 83, "八十三"},
+        {LaguageEnums::ko, 47, "사십칠"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberInWords(c.number, c.language), c.words)
+            << localization::NameOf(c.language) << " " << c.number;
+}
+
+TEST(NumberWords, NumbersOutsideTheRuleStayDigits) {
+    for (int n : {-5, 0, 7, 20, 40, 100, 1000})
+        EXPECT_EQ(NumberInWords(n, LaguageEnums::de), std::to_string(n));
+}
