@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/shared/GameSettings.h"
+#include "game/shared/LeaveGame.h"
 
 namespace ads {
 namespace {
@@ -337,7 +338,7 @@ void Komunikacija::OpenGamePage() {
         engine::Log::Warning("No store page address in the settings (store.storePageUrl)");
         return;
     }
-    engine::Application::OpenURL(url);
+    shared::LeaveGame("the store page", [url] { engine::Application::OpenURL(url); });
 }
 
 void Komunikacija::MoreGames() {
@@ -346,7 +347,7 @@ void Komunikacija::MoreGames() {
         engine::Log::Warning("No developer page address in the settings (store.moreGamesUrl)");
         return;
     }
-    engine::Application::OpenURL(url);
+    shared::LeaveGame("more games", [url] { engine::Application::OpenURL(url); });
 }
 
 void Komunikacija::LogEvent(const std::string& evName) {

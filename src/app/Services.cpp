@@ -16,18 +16,21 @@
 #include "ads/native/NativeAdSource.h"
 #include "ads/native/NativeInterstitialController.h"
 #include "ads/sdk/SimulatedAdNetworks.h"
+#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadDispatcher.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/Komunikacija.h"
+#include "game/shared/Sounds.h"
 #include "services/EventLoggingController.h"
 #include "services/FirebaseCustomController.h"
 #include "services/GPlayAppReview.h"
 #include "services/ServiceHooks.h"
 #include "services/UserEarningsController.h"
 #include "services/consent/GDPRController.h"
+#include "services/consent/GrownUpGate.h"
 #include "services/firebase/App.h"
 #include "services/review/SimulatedReviewService.h"
 
@@ -176,6 +179,18 @@ public:
     }
 };
 
+// The grown-up check in front of every way out of the game, with the games' own click and miss sounds.
+void StartGrownUpGate(engine::Engine& engine) {
+    auto* object = engine.LongLived().CreateObject("GrownUpGate");
+    auto* click = object->AddComponent<engine::AudioSource>();
+    click->clip = shared::Sounds::kClick;
+    auto* wrong = object->AddComponent<engine::AudioSource>();
+    wrong->clip = shared::Sounds::kWrong;
+    auto* gate = object->AddComponent<consent::GrownUpGate>();
+    gate->click = click;
+    gate->wrong = wrong;
+}
+
 // The desktop's ad networks: simulated, with their test ads drawn above every scene.
 void StartAdServices(engine::Engine& engine) {
     auto settings = ads::sdk::SimulatedNetworkSettings::FromSettings();
@@ -211,6 +226,7 @@ ads::sdk::SimulatedAdNetworks* AdNetworks() {
 void StartServices(engine::Engine& engine) {
     // The sound manager applies the stored sound switch whichever scene starts first.
     menu::CreateSoundManager(engine.LongLived());
+    StartGrownUpGate(engine);
     // Remote configuration, analytics and earnings.
     StartFirebaseServices(engine);
     StartAdServices(engine);
@@ -218,6 +234,7 @@ void StartServices(engine::Engine& engine) {
 
 void StartServicesAroundFirstFrame(engine::Engine& engine) {
     menu::CreateSoundManager(engine.LongLived());
+    StartGrownUpGate(engine);
     StartAdServices(engine);
     auto* later = engine.LongLived().CreateObject("ServicesAfterFirstFrame")->AddComponent<AfterFirstFrame>();
     later->action = [&engine] { StartFirebaseServices(engine); };

@@ -45,5 +45,9 @@ inline constexpr int kNoConsent = 27;
 inline constexpr int kAdBadge = 28;
 /// The no-internet dialog's note when the desktop has no network settings program to open.
 inline constexpr int kNoNetworkSettings = 29;
+// The grown-up check in front of every way out of the game.
+inline constexpr int kGrownUpTitle = 30;
+inline constexpr int kGrownUpPrompt = 31;
+inline constexpr int kGrownUpBack = 32;
 
 }  // namespace localization::service

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "game/shared/LeaveGame.h"
 
 namespace services {
 namespace {
@@ -73,7 +74,7 @@ void GPlayAppReview::RateFunct() {
         engine::Log::Info("EXCEPTION IN RATE: no store page address in the settings");
         return;
     }
-    engine::Application::OpenURL(storePageUrl);
+    shared::LeaveGame("the store page", [url = storePageUrl] { engine::Application::OpenURL(url); });
 }
 
 }  // namespace services

@@ -20,11 +20,13 @@
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Scene.h"
 #include "game/shared/GameSettingsOwner.h"
+#include "support/GrownUp.h"
 
 namespace ads_test {
 
 class AdsOrchestrationTest : public ::testing::Test {
 protected:
+    support::GrownUpHoldsTheDevice grownUp;
     backend::HeadlessDriver d;
     ScriptedAdMob admob;
     ScriptedYandex yandex{admob.log};

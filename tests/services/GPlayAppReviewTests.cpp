@@ -11,6 +11,7 @@
 #include "services/GPlayAppReview.h"
 #include "services/review/RatingDialog.h"
 #include "services/review/SimulatedReviewService.h"
+#include "support/GrownUp.h"
 
 namespace {
 using services::review::ReviewErrorCode;
@@ -18,6 +19,7 @@ using services::review::SimulatedReviewSettings;
 
 class ReviewTest : public ::testing::Test {
 protected:
+    support::GrownUpHoldsTheDevice grownUp;
     backend::HeadlessDriver d;
     engine::LogCapture log;
     std::vector<std::string> opened;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/InputEvent.h"
 #include "engine/Math.h"
@@ -41,6 +42,27 @@ inline bool IsPress(engine::InputEventType t) {
 }
 inline bool IsRelease(engine::InputEventType t) {
     return t == engine::InputEventType::PointerUp || t == engine::InputEventType::FingerUp;
+}
+/// The overlays' tap rule over one frame's events: a press picks the target under it, a
+/// release over the same target activates it, and a key press goes to `key`. It stops once
+/// `shown()` turns false (an activation closed the overlay).
+template <class HitTest, class Activate, class Key, class Shown>
+void Taps(const std::vector<engine::InputEvent>& events, int& pressed, int none, HitTest hit,
+          Activate activate, Key key, Shown shown) {
+    for (const auto& e : events) {
+        if (IsPress(e.type)) {
+            pressed = hit(e.x, e.y);
+        } else if (IsRelease(e.type)) {
+            const int target = pressed;
+            pressed = none;
+            if (target != none && target == hit(e.x, e.y))
+                activate(target);
+        } else if (e.type == engine::InputEventType::KeyDown) {
+            key(e.key);
+        }
+        if (!shown())
+            break;
+    }
 }
 /// About how wide `text` draws at `size` pixels a line: the painter cannot
 /// measure, so a box that must hold one short word (a badge) takes this, with

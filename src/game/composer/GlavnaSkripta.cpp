@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "game/composer/ComposerNames.h"
+#include "game/shared/LeaveGame.h"
 #include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
 
@@ -71,14 +72,14 @@ void GlavnaSkripta::Update() {
 
 void GlavnaSkripta::DelujNa(const std::string& name) {
     if (name == kMakeMe) {
-        engine::HostActivity::Call(kDrugaIgrica);
+        shared::LeaveGame("another game", [] { engine::HostActivity::Call(kDrugaIgrica); });
     } else if (name == kDugmeSoundoff) {
         PostaviZvuk(true);
     } else if (name == kDugmeSound) {
         PostaviZvuk(false);
     } else if (PromeniDeo(name)) {
     } else if (name == kDugme61) {
-        engine::HostActivity::Call(kMoreApps);
+        shared::LeaveGame("more apps", [] { engine::HostActivity::Call(kMoreApps); });
     } else if (name == kDugmeShuffle) {
         if (Shuffle)
             Shuffle->Play();
@@ -100,7 +101,10 @@ void GlavnaSkripta::DelujNa(const std::string& name) {
         StartCoroutine(SaveImage(), "SaveImage");
     } else if (name == kShare) {
         ++klik;
-        StartCoroutine(Facebook(), "Facebook");
+        shared::LeaveGame("sharing the picture", [this, life = std::weak_ptr<bool>(alive)] {
+            if (!life.expired())
+                StartCoroutine(Facebook(), "Facebook");
+        });
     } else if (name == kWallpaper) {
         ++klik;
         StartCoroutine(Wallpaper(), "Wallpaper");

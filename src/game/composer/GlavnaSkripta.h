@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/MaterialPressLook.h"
@@ -80,6 +81,8 @@ public:
     static const std::array<const char*, 6>& TekstoviZa(int lokalizacija);
 
 private:
+    /// Expires with the component: a share asked for before a grown-up check may be answered after it.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     void DelujNa(const std::string& name);
     bool PromeniDeo(const std::string& name);
     void Promeni(int& pom, int& brojac, int broj, const char* folder, std::initializer_list<int> slots,

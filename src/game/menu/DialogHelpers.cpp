@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/menu/EntryDialog.h"
+#include "game/shared/LeaveGame.h"
 
 namespace menu {
 
@@ -25,7 +26,7 @@ void OpenPrivacyPolicy() {
                              std::string(kPrivacyPolicySetting) + ")");
         return;
     }
-    engine::Application::OpenURL(url);
+    shared::LeaveGame("the privacy policy", [url] { engine::Application::OpenURL(url); });
 }
 
 }  // namespace menu

@@ -7,13 +7,10 @@ namespace services::review {
 namespace {
 using ads::sdk::PixelRect;
 using ads::sdk::overlay::Held;
-using ads::sdk::overlay::IsPress;
-using ads::sdk::overlay::IsRelease;
 using ads::sdk::overlay::kBlue;
 using ads::sdk::overlay::kCard;
 using ads::sdk::overlay::kInk;
 using engine::Color;
-using engine::InputEventType;
 using engine::Vector2;
 
 const Color kGold = Color::Hex(0xfbbc04);
@@ -101,20 +98,14 @@ void RatingDialog::Frame(std::vector<engine::InputEvent>& events, double, int sc
     height = screenHeight;
     if (!open)
         return;
-    for (const auto& e : events) {
-        if (IsPress(e.type)) {
-            pressed = HitTest(e.x, e.y);
-        } else if (IsRelease(e.type)) {
-            int t = pressed;
-            pressed = kNone;
-            if (t != kNone && t == HitTest(e.x, e.y))
-                Activate(t);
-        } else if (e.type == InputEventType::KeyDown && e.key == engine::KeyCode::Escape) {
-            Activate(kNotNow);
-        }
-        if (!open)
-            break;
-    }
+    ads::sdk::overlay::Taps(
+        events, pressed, kNone, [this](float x, float y) { return HitTest(x, y); },
+        [this](int target) { Activate(target); },
+        [this](engine::KeyCode key) {
+            if (key == engine::KeyCode::Escape)
+                Activate(kNotNow);
+        },
+        [this] { return open.has_value(); });
     events.clear();
 }
 

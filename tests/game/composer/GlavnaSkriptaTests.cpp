@@ -16,6 +16,7 @@
 #include "game/menu/PrviMeni.h"
 #include "game/shared/PrefKeys.h"
 #include "support/SceneFixture.h"
+#include "support/GrownUp.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr char kScene[] = "Composer";
 
 class ComposerTest : public support::SceneTest {
 protected:
+    support::GrownUpHoldsTheDevice grownUp;
     void SetUp() override {
         GlavnaSkripta::klik = 0;
         menu::PrviMeni::sound = true;

@@ -10,6 +10,7 @@
 #include "game/menu/SoundManager.h"
 #include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
+#include "support/GrownUp.h"
 
 using namespace menu;
 namespace n = menu::names;
@@ -101,10 +102,18 @@ TEST_F(MenuTest, TutorialButtonReturnsToTheMenuAfterwards) {
 }
 
 TEST_F(MenuTest, PrivacyOpensTheAddressOfTheSettings) {
+    support::GrownUpHoldsTheDevice grownUp;
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmePrivatnost));
     ASSERT_EQ(d().OpenedUrls().size(), 1u);
     EXPECT_EQ(d().OpenedUrls()[0], "https://example.org/privacy");
+}
+
+TEST_F(MenuTest, WithoutAGrownUpCheckNoLinkLeavesTheGame) {
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
+    ASSERT_TRUE(d().Tap(n::kDugmePrivatnost));
+    EXPECT_TRUE(d().OpenedUrls().empty());
+    EXPECT_EQ(d().Logs().Count("is held back: no grown-up check is connected"), 1);
 }
 
 TEST_F(MenuTest, PrivacyWithoutAnAddressOpensNothing) {
