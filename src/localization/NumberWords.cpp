@@ -2,10 +2,11 @@
 // joins them, and the few forms that change next to each other (Italian drops
 // a vowel before "uno" and "otto", Dutch writes "ën" after a vowel, French
 // counts seventies and nineties on from sixty and eighty, Vietnamese says
-// "mốt" and "lăm" after a ten).
+// "mốt" and "lăm" after a ten, Hindi has a word for every number).
 #include "localization/NumberWords.h"
 
 #include <array>
+#include <utility>
 
 namespace localization {
 namespace {
@@ -149,49 +150,116 @@ std::string Korean(int t, int u) {
     return std::string(digits[t]) + "십" + digits[u];
 }
 
+std::string Polish(int t, int u) {
+    static const Language l{
+        {"", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć"},
+        {"", "", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt", "sześćdziesiąt",
+         "siedemdziesiąt", "osiemdziesiąt", "dziewięćdziesiąt"}};
+    return Join(l.tens[t], " ", l.units[u]);
+}
+
+std::string Czech(int t, int u) {
+    static const Language l{
+        {"", "jedna", "dva", "tři", "čtyři", "pět", "šest", "sedm", "osm", "devět"},
+        {"", "", "dvacet", "třicet", "čtyřicet", "padesát", "šedesát", "sedmdesát", "osmdesát", "devadesát"}};
+    return Join(l.tens[t], " ", l.units[u]);
+}
+
+// Slovak writes the two parts as one word.
+std::string Slovak(int t, int u) {
+    static const Language l{{"", "jeden", "dva", "tri", "štyri", "päť", "šesť", "sedem", "osem", "deväť"},
+                            {"", "", "dvadsať", "tridsať", "štyridsať", "päťdesiat", "šesťdesiat",
+                             "sedemdesiat", "osemdesiat", "deväťdesiat"}};
+    return Join(l.tens[t], "", l.units[u]);
+}
+
+// Hungarian joins them in one word; twenty is "huszon" before a unit.
+std::string Hungarian(int t, int u) {
+    static const Language l{
+        {"", "egy", "kettő", "három", "négy", "öt", "hat", "hét", "nyolc", "kilenc"},
+        {"", "", "huszon", "harminc", "negyven", "ötven", "hatvan", "hetven", "nyolcvan", "kilencven"}};
+    return Join(l.tens[t], "", l.units[u]);
+}
+
+std::string Romanian(int t, int u) {
+    static const Language l{{"", "unu", "doi", "trei", "patru", "cinci", "șase", "șapte", "opt", "nouă"},
+                            {"", "", "douăzeci", "treizeci", "patruzeci", "cincizeci", "șaizeci", "șaptezeci",
+                             "optzeci", "nouăzeci"}};
+    return Join(l.tens[t], " și ", l.units[u]);
+}
+
+std::string Bulgarian(int t, int u) {
+    static const Language l{{"", "едно", "две", "три", "четири", "пет", "шест", "седем", "осем", "девет"},
+                            {"", "", "двадесет", "тридесет", "четиридесет", "петдесет", "шестдесет",
+                             "седемдесет", "осемдесет", "деветдесет"}};
+    return Join(l.tens[t], " и ", l.units[u]);
+}
+
+std::string Greek(int t, int u) {
+    static const Language l{
+        {"", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα"},
+        {"", "", "είκοσι", "τριάντα", "σαράντα", "πενήντα", "εξήντα", "εβδομήντα", "ογδόντα", "ενενήντα"}};
+    return Join(l.tens[t], " ", l.units[u]);
+}
+
+// Finnish writes the two parts as one word.
+std::string Finnish(int t, int u) {
+    static const Language l{
+        {"", "yksi", "kaksi", "kolme", "neljä", "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"},
+        {"", "", "kaksikymmentä", "kolmekymmentä", "neljäkymmentä", "viisikymmentä", "kuusikymmentä",
+         "seitsemänkymmentä", "kahdeksankymmentä", "yhdeksänkymmentä"}};
+    return Join(l.tens[t], "", l.units[u]);
+}
+
+std::string Malay(int t, int u) {
+    static const Language l{
+        {"", "satu", "dua", "tiga", "empat", "lima", "enam", "tujuh", "lapan", "sembilan"},
+        {"", "", "dua puluh", "tiga puluh", "empat puluh", "lima puluh", "enam puluh", "tujuh puluh",
+         "lapan puluh", "sembilan puluh"}};
+    return Join(l.tens[t], " ", l.units[u]);
+}
+
+// Every Hindi number up to a hundred has a word of its own.
+std::string Hindi(int t, int u) {
+    static const std::array<std::array<const char*, 9>, 8> words{{
+        {"इक्कीस", "बाईस", "तेईस", "चौबीस", "पच्चीस", "छब्बीस", "सत्ताईस", "अट्ठाईस", "उनतीस"},
+        {"इकतीस", "बत्तीस", "तैंतीस", "चौंतीस", "पैंतीस", "छत्तीस", "सैंतीस", "अड़तीस", "उनतालीस"},
+        {"इकतालीस", "बयालीस", "तैंतालीस", "चवालीस", "पैंतालीस", "छियालीस", "सैंतालीस", "अड़तालीस", "उनचास"},
+        {"इक्यावन", "बावन", "तिरपन", "चौवन", "पचपन", "छप्पन", "सत्तावन", "अट्ठावन", "उनसठ"},
+        {"इकसठ", "बासठ", "तिरसठ", "चौंसठ", "पैंसठ", "छियासठ", "सड़सठ", "अड़सठ", "उनहत्तर"},
+        {"इकहत्तर", "बहत्तर", "तिहत्तर", "चौहत्तर", "पचहत्तर", "छिहत्तर", "सतहत्तर", "अठहत्तर", "उन्यासी"},
+        {"इक्यासी", "बयासी", "तिरासी", "चौरासी", "पचासी", "छियासी", "सत्तासी", "अट्ठासी", "नवासी"},
+        {"इक्यानवे", "बानवे", "तिरानवे", "चौरानवे", "पचानवे", "छियानवे", "सत्तानवे", "अट्ठानवे", "निन्यानवे"},
+    }};
+    return words[static_cast<std::size_t>(t - 2)][static_cast<std::size_t>(u - 1)];
+}
+
+using Rule = std::string (*)(int tens, int units);
+
+// The rule of each language that has one of its own.
+constexpr std::pair<LaguageEnums, Rule> kRules[] = {
+    {LaguageEnums::de, German},    {LaguageEnums::nl, Dutch},      {LaguageEnums::da, Danish},
+    {LaguageEnums::nb, Norwegian}, {LaguageEnums::sv, Swedish},    {LaguageEnums::fr, French},
+    {LaguageEnums::es, Spanish},   {LaguageEnums::it, Italian},    {LaguageEnums::pt, Portuguese},
+    {LaguageEnums::ru, Russian},   {LaguageEnums::sr, Serbian},    {LaguageEnums::hr, Serbian},
+    {LaguageEnums::tr, Turkish},   {LaguageEnums::vi, Vietnamese}, {LaguageEnums::ar, Arabic},
+    {LaguageEnums::ja, Han},       {LaguageEnums::zh, Han},        {LaguageEnums::ko, Korean},
+    {LaguageEnums::pl, Polish},    {LaguageEnums::cs, Czech},      {LaguageEnums::sk, Slovak},
+    {LaguageEnums::hu, Hungarian}, {LaguageEnums::ro, Romanian},   {LaguageEnums::bg, Bulgarian},
+    {LaguageEnums::el, Greek},     {LaguageEnums::fi, Finnish},    {LaguageEnums::ms, Malay},
+    {LaguageEnums::hi, Hindi},
+};
+
 }  // namespace
 
 std::string NumberInWords(int number, LaguageEnums language) {
     if (number < 21 || number > 99 || number % 10 == 0)
         return std::to_string(number);
     const int t = number / 10, u = number % 10;
-    switch (language) {
-        case LaguageEnums::de:
-            return German(t, u);
-        case LaguageEnums::nl:
-            return Dutch(t, u);
-        case LaguageEnums::da:
-            return Danish(t, u);
-        case LaguageEnums::nb:
-            return Norwegian(t, u);
-        case LaguageEnums::sv:
-            return Swedish(t, u);
-        case LaguageEnums::fr:
-            return French(t, u);
-        case LaguageEnums::es:
-            return Spanish(t, u);
-        case LaguageEnums::it:
-            return Italian(t, u);
-        case LaguageEnums::pt:
-            return Portuguese(t, u);
-        case LaguageEnums::ru:
-            return Russian(t, u);
-        case LaguageEnums::sr:
-            return Serbian(t, u);
-        case LaguageEnums::tr:
-            return Turkish(t, u);
-        case LaguageEnums::vi:
-            return Vietnamese(t, u);
-        case LaguageEnums::ar:
-            return Arabic(t, u);
-        case LaguageEnums::ja:
-        case LaguageEnums::zh:
-            return Han(t, u);
-        case LaguageEnums::ko:
-            return Korean(t, u);
-        default:
-            return English(t, u);
-    }
+    for (const auto& [which, rule] : kRules)
+        if (which == language)
+            return rule(t, u);
+    return English(t, u);
 }
 
 }  // namespace localization

@@ -46,10 +46,33 @@ TEST(NumberWords, EachLanguageWritesTheNumberAsItsReadersSayIt) {
         {LaguageEnums::ja, 47, "四十七"},
         {LaguageEnums::zh, 83, "八十三"},
         {LaguageEnums::ko, 47, "사십칠"},
+        {LaguageEnums::pl, 47, "czterdzieści siedem"},
+        {LaguageEnums::cs, 21, "dvacet jedna"},
+        {LaguageEnums::sk, 47, "štyridsaťsedem"},
+        {LaguageEnums::hr, 47, "četrdeset sedam"},
+        {LaguageEnums::hu, 21, "huszonegy"},
+        {LaguageEnums::hu, 47, "negyvenhét"},
+        {LaguageEnums::ro, 47, "patruzeci și șapte"},
+        {LaguageEnums::bg, 47, "четиридесет и седем"},
+        {LaguageEnums::el, 47, "σαράντα επτά"},
+        {LaguageEnums::fi, 47, "neljäkymmentäseitsemän"},
+        {LaguageEnums::ms, 47, "empat puluh tujuh"},
+        {LaguageEnums::hi, 21, "इक्कीस"},
+        {LaguageEnums::hi, 47, "सैंतालीस"},
+        {LaguageEnums::hi, 99, "निन्यानवे"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberInWords(c.number, c.language), c.words)
             << localization::NameOf(c.language) << " " << c.number;
+}
+
+TEST(NumberWords, EveryServiceLanguageHasARuleOfItsOwn) {
+    // Only English may read as English.
+    const std::string english = NumberInWords(47, LaguageEnums::en);
+    for (int i = 2; i < localization::kLaguageCount; ++i) {
+        const auto language = static_cast<LaguageEnums>(i);
+        EXPECT_NE(NumberInWords(47, language), english) << localization::NameOf(language);
+    }
 }
 
 TEST(NumberWords, NumbersOutsideTheRuleStayDigits) {

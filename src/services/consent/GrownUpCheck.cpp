@@ -154,7 +154,11 @@ void GrownUpCheck::Draw(engine::RenderList& list) const {
            wrap);
     p.Text(kPromptText, labels.Readable(kPromptText, open->texts.prompt), {cx, l.promptY}, 50 * u, kMuted,
            false, wrap);
-    p.Text(kWordsText, labels.Readable(kWordsText, open->words), {cx, l.wordsY}, 72 * u, kBlue, true, wrap);
+    // One long word ("neljäkymmentäseitsemän") cannot wrap: it is drawn smaller to fit.
+    const float wordsSize = std::min(
+        72 * u, 72 * u * wrap / std::max(1.0f, ads::sdk::overlay::ApproximateWidth(open->words, 72 * u)));
+    p.Text(kWordsText, labels.Readable(kWordsText, open->words), {cx, l.wordsY}, wordsSize, kBlue, true,
+           wrap);
     for (std::size_t i = 0; i < 2; ++i) {
         const PixelRect& b = l.boxes[i];
         const bool filled = i < open->typed.size();
