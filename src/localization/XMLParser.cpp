@@ -29,8 +29,14 @@ void XMLParser::PromeniText(const std::string& nazivXML) {
     ApplyEntries(*table, nazivXML, Tekstovi, kEntryOfLabel);
 
     SrediSveSemKine();
-    if (nazivXML == kArabic)
+    bool arabic = nazivXML == kArabic;
+    if (arabic)
         SrediArapski();
+    // Shaped text is in visual order; the flag makes a label that wraps keep the
+    // sentence's start on its top line, as the other loaders' Arabic labels do.
+    for (engine::TextLabel* label : Tekstovi)
+        if (label)
+            label->rightToLeft = arabic;
 }
 
 }  // namespace localization

@@ -68,8 +68,13 @@ void LanguagePicker::Open() {
     std::string current = localization::GameLanguage();
     for (const LanguageInfo& l : localization::GameLanguages())
         if (GameObject* row = panel->FindDescendant(std::string(kLanguageRowPrefix) + l.table))
-            if (auto* face = row->GetComponent<engine::SpriteRenderer>())
-                face->color = current == l.table ? kChosen : kRow;
+            if (auto* face = row->GetComponent<engine::SpriteRenderer>()) {
+                bool chosen = current == l.table;
+                face->color = chosen ? kChosen : kRow;
+                if (GameObject* text = row->FindDescendant("Text"))
+                    if (auto* label = text->GetComponent<engine::TextLabel>())
+                        label->color = chosen ? Color::White() : kInk;
+            }
     panel->SetActive(true);
 }
 

@@ -25,9 +25,12 @@ void Show(engine::GameObject* o, bool on) {
 }
 
 // Our labels neither join nor order Arabic letters, so Arabic texts arrive shaped.
+// Shaped text is in visual order, so a label that wraps it starts from the right.
 void SetText(engine::TextLabel* label, const std::string& text) {
-    if (label)
-        label->text = localization::ShapedIfArabic(text);
+    if (!label)
+        return;
+    label->text = localization::ShapedIfArabic(text);
+    label->rightToLeft = localization::HasArabic(text);
 }
 
 // The game's language as this menu's index; English when the game's has no slot here.
@@ -191,6 +194,10 @@ void StartScript::ApplyLanguage(int index) {
     if (static_cast<std::size_t>(index) < tekstovi->Dont.size())
         SetText(PrviEkranText[0], tekstovi->Dont[index]);
     SetText(PrviEkranText[1], tekstovi->HelpText[index]);
+    // The rules read from the side their lines start on.
+    if (PrviEkranText[1])
+        PrviEkranText[1]->align =
+            PrviEkranText[1]->rightToLeft ? engine::TextAlign::Right : engine::TextAlign::Left;
 }
 
 void StartScript::PrikaziStatistiku() {
