@@ -71,11 +71,13 @@ std::string XdgUserPicturesDir() {
 
 std::string DesktopHostCall(const std::string& method, const std::vector<std::string>& args) {
     if (method == shared::HostMethods::kSaveToSD) {
-        if (args.empty())
+        // The answer is the folder the picture went to, for the game to tell the player.
+        if (args.empty()) {
             engine::Log::Warning("SaveToSD: no picture was named");
-        else
-            KeepPicture(args[0], PicturesFolder());
-        return "";
+            return "";
+        }
+        auto kept = KeepPicture(args[0], PicturesFolder());
+        return kept ? FolderForPlayer(kept->parent_path()) : "";
     }
     if (IsActivityAdCall(method)) {
         ShowActivityInterstitial(method);

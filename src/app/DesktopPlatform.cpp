@@ -34,12 +34,13 @@ std::filesystem::path PicturesFolder() {
     return std::filesystem::path(home && *home ? home : ".") / "Pictures" / "Face-Off Math";
 }
 
-bool KeepPicture(const std::string& source, const std::filesystem::path& folder) {
+std::optional<std::filesystem::path> KeepPicture(const std::string& source,
+                                                 const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::path from(source);
     if (!std::filesystem::is_regular_file(from, ec)) {
         engine::Log::Warning("SaveToSD: there is no picture at " + source);
-        return false;
+        return std::nullopt;
     }
     std::filesystem::create_directories(folder, ec);
     std::filesystem::path to = folder / from.filename();
@@ -49,10 +50,24 @@ bool KeepPicture(const std::string& source, const std::filesystem::path& folder)
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, ec);
     if (ec) {
         engine::Log::Warning("SaveToSD: could not copy the picture to " + to.string() + ": " + ec.message());
-        return false;
+        return std::nullopt;
     }
     engine::Log::Info("SaveToSD: the picture is in " + to.string());
-    return true;
+    return to;
+}
+
+std::string FolderForPlayer(const std::filesystem::path& folder) {
+    std::string shown = folder.lexically_normal().string();
+    while (shown.size() > 1 && shown.back() == '/')
+        shown.pop_back();
+    const char* home = std::getenv("HOME");
+    std::string prefix = home && *home ? std::filesystem::path(home).lexically_normal().string() : "";
+    while (prefix.size() > 1 && prefix.back() == '/')
+        prefix.pop_back();
+    if (prefix.size() > 1 && shown.rfind(prefix, 0) == 0 &&
+        (shown.size() == prefix.size() || shown[prefix.size()] == '/'))
+        return "~" + shown.substr(prefix.size());
+    return shown;
 }
 
 void InstallDesktopPlatform(engine::Engine& engine) {

@@ -58,11 +58,26 @@ TEST_F(DesktopHostActivityTest, SavedPicturesGoToPicturesUnderFreshNames) {
     unsetenv("XDG_PICTURES_DIR");
     fs::path folder = home / "Pictures" / "Face-Off Math";
     EXPECT_EQ(app::PicturesFolder(), folder);
-    app::DesktopHostCall("SaveToSD", {picture});
+    // The answer says where the picture went, the home folder as "~", for the game to show.
+    EXPECT_EQ(app::DesktopHostCall("SaveToSD", {picture}), "~/Pictures/Face-Off Math");
     std::ofstream(picture) << "second";
-    app::DesktopHostCall("SaveToSD", {picture});
+    EXPECT_EQ(app::DesktopHostCall("SaveToSD", {picture}), "~/Pictures/Face-Off Math");
     EXPECT_EQ(Read(folder / "Photo0.png"), "first");
     EXPECT_EQ(Read(folder / "Photo0-1.png"), "second");
+    EXPECT_EQ(app::DesktopHostCall("SaveToSD", {(home / "no-such.png").string()}), "") << "nothing kept";
+    EXPECT_EQ(app::DesktopHostCall("SaveToSD", {}), "");
+}
+
+TEST_F(DesktopHostActivityTest, FoldersAreShownWithTheHomeFolderAsATilde) {
+    struct Case {
+        fs::path folder;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{home / "Pictures" / "Face-Off Math", "~/Pictures/Face-Off Math"}, Case{home, "~"},
+          Case{home.string() + "-other/Pictures", home.string() + "-other/Pictures"},
+          Case{"/srv/pictures/", "/srv/pictures"}})
+        EXPECT_EQ(app::FolderForPlayer(c.folder), c.shown) << c.folder;
 }
 
 TEST_F(DesktopHostActivityTest, TheXdgUserPicturesFolderCountsWhenItIsAbsolute) {

@@ -18,6 +18,9 @@ inline constexpr char kSaveImage[] = "SaveImage";
 inline constexpr char kShare[] = "Share";
 inline constexpr char kStartOver[] = "StartOver";
 inline constexpr char kWallpaper[] = "Wallpaper";
+/// The short message after "Save image", and its text.
+inline constexpr char kSaveMessage[] = "SaveMessage";
+inline constexpr char kSaveMessageText[] = "SaveMessageText";
 
 // Slide clips of the part slots.
 inline constexpr char kIdiLevo[] = "idiLevo";

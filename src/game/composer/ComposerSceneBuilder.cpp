@@ -31,7 +31,17 @@ constexpr float kSlideTime = 0.35f;
 constexpr float kArrowX = 6.05f;
 constexpr float kArrowSize = 1.75f;
 
-enum Layer { kBack = 0, kCape = 10, kLegs = 11, kArms = 12, kBody = 13, kHead = 14, kUi = 20, kMenu = 30 };
+enum Layer {
+    kBack = 0,
+    kCape = 10,
+    kLegs = 11,
+    kArms = 12,
+    kBody = 13,
+    kHead = 14,
+    kUi = 20,
+    kMenu = 30,
+    kNote = 40
+};
 
 /// A slide with a fade: the outgoing part leaves the frame, the incoming one arrives from the far side.
 engine::AnimationClip Slide(const char* name, float from, float to, float alphaFrom, float alphaTo,
@@ -148,6 +158,19 @@ void ShareMenu(Scene& s, GlavnaSkripta& g) {
     g.InterfejsMeni = menu;
 }
 
+/// The short note after "Save image": a dark rounded strip low on the screen, over the menu.
+void SaveMessage(Scene& s, GlavnaSkripta& g) {
+    GameObject* note = kit::Object(s, nullptr, kSaveMessage, {0, 0, -3});
+    kit::Anchor(note, {0.5f, 0}, {0, 1.6f}, {12.0f, 2.8f});
+    kit::Shape(s, note, "SaveMessagePanel", {0, 0, 0.1f}, SpriteShape::RoundedRectangle, {11.6f, 2.5f},
+               Color::Hex(0x1d2b53, 0.92f), {kNote, 0}, 0.35f);
+    auto* text = kit::Label(s, note, kSaveMessageText, "", {0, 0, 0}, 0.66f, Color::White(), {kNote, 1});
+    text->maxWidth = 10.8f;
+    note->SetActive(false);
+    g.SaveMessage = note;
+    g.SaveMessageText = text;
+}
+
 }  // namespace
 
 void BuildComposerScene(Scene& s, bool* sound) {
@@ -203,6 +226,7 @@ void BuildComposerScene(Scene& s, bool* sound) {
     IconButton(s, dole, kDugmeFinish, {3.2f, 0, 0}, 3.4f, 0x66bb6a, "pictures/check", 0.75f);
 
     ShareMenu(s, *g);
+    SaveMessage(s, *g);
 }
 
 }  // namespace composer

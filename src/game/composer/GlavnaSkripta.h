@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/MaterialPressLook.h"
@@ -41,6 +42,11 @@ public:
     std::string rez;
     /// The first menu's sound flag, which this scene shares.
     bool* sound = nullptr;
+    /// The short message that says where a saved picture went, and its text.
+    engine::GameObject* SaveMessage = nullptr;
+    engine::TextLabel* SaveMessageText = nullptr;
+    /// How long the save message stays.
+    static constexpr float kSaveMessageSeconds = 3.5f;
     /// Captures the screen into a file at a multiple of its size; the build hands the engine's.
     std::function<bool(const std::string& path, int superSize)> capture;
 
@@ -91,8 +97,12 @@ private:
     void PrikaziKreaturu(bool on);
     engine::Routine Podeli(std::string prefix, std::string method, bool wallpaper);
     engine::Routine Lokalizuj();
+    engine::Routine ShowSaveMessage(std::string text);
 
     bool captureFailed = false;
+    /// What the Android side answered the last share; nothing when nothing was handed over.
+    std::optional<std::string> hostAnswer;
+    engine::RoutineId saveMessageRoutine;
 };
 
 }  // namespace composer

@@ -2,7 +2,9 @@
 // menu, captures the screen into the next free numbered file of the data
 // folder, waits for the file and hands its full path to the Android side.
 // A capture that never appears is given up after a few seconds: the menu
-// comes back and nothing is handed over.
+// comes back and nothing is handed over. "Save image" then says in a short
+// message where the picture went (the place the Android side answers) or that
+// it could not be saved.
 #include <filesystem>
 #include <system_error>
 
@@ -46,6 +48,32 @@ constexpr std::array<Texts, 10> kTekstovi = {{
     {" Κοινοποιήστε στο Facebook", "Αποθήκευστε τη εικονα", "Βαλτε ως φοντι", "Βαλτε ως φωτογραφία επαφής",
      "Ξεκινήστε από την αρχή", "Κλείστε μενού"},
 }};
+
+// "Picture saved in" and the place on the next line ({0}), and the failure, per share-menu language.
+constexpr std::array<std::array<const char*, 2>, 10> kSaveMessages = {{
+    {"Picture saved in\n{0}", "The picture could not be saved"},
+    {"Image enregistrée dans\n{0}", "Impossible d'enregistrer l'image"},
+    {"Imagen guardada en\n{0}", "No se pudo guardar la imagen"},
+    {"Imagem salva em\n{0}", "Não foi possível salvar a imagem"},
+    {"Immagine salvata in\n{0}", "Impossibile salvare l'immagine"},
+    {"Bild gespeichert in\n{0}", "Das Bild konnte nicht gespeichert werden"},
+    {"Изображение сохранено в\n{0}", "Не удалось сохранить изображение"},
+    {"Obraz zapisany w\n{0}", "Nie udało się zapisać obrazu"},
+    {"Slika je sačuvana u\n{0}", "Slika nije mogla da se sačuva"},
+    {"Η εικόνα αποθηκεύτηκε στο\n{0}", "Η εικόνα δεν αποθηκεύτηκε"},
+}};
+// The place comes from outside the game: a long one is cut.
+constexpr std::size_t kLongestPlace = 120;
+
+std::string SaveMessageFor(const std::optional<std::string>& place) {
+    int value = engine::PlayerPrefs::GetInt(shared::PrefKeys::kLokalizacija, 0);
+    const auto& texts = kSaveMessages[static_cast<std::size_t>(value >= 0 && value <= 9 ? value : 0)];
+    if (!place || place->empty())
+        return texts[1];
+    std::string text = texts[0];
+    std::string shown = place->size() > kLongestPlace ? place->substr(0, kLongestPlace) + "\u2026" : *place;
+    return text.replace(text.find("{0}"), 3, shown);
+}
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -92,6 +120,18 @@ engine::Routine GlavnaSkripta::ContactPhoto() {
 }
 engine::Routine GlavnaSkripta::SaveImage() {
     co_await Podeli("Photo", kSaveToSD, false);
+    // A message of its own, so that a second save starts the message's time again.
+    StopCoroutine(saveMessageRoutine);
+    saveMessageRoutine = StartCoroutine(ShowSaveMessage(SaveMessageFor(hostAnswer)), "ShowSaveMessage");
+}
+
+engine::Routine GlavnaSkripta::ShowSaveMessage(std::string text) {
+    if (!SaveMessage || !SaveMessageText)
+        co_return;
+    SaveMessageText->text = std::move(text);
+    SaveMessage->SetActive(true);
+    co_await engine::WaitForSeconds(kSaveMessageSeconds);
+    SaveMessage->SetActive(false);
 }
 engine::Routine GlavnaSkripta::Facebook() {
     co_await Podeli("Facebook", kFacebookMethod, false);
@@ -106,6 +146,7 @@ engine::Routine GlavnaSkripta::Podeli(std::string prefix, std::string method, bo
         SetCameraSize(kWallpaperCameraSize);
     const std::string path = shared::NextNumberedFile(engine::Application::DataPath(), prefix);
     captureFailed = false;
+    hostAnswer.reset();
     co_await Slikaj(path);
 
     // Checked every second frame, as the picture is written after the frame is drawn.
@@ -126,7 +167,7 @@ engine::Routine GlavnaSkripta::Podeli(std::string prefix, std::string method, bo
             engine::Log::Warning("The picture " + path + " never appeared; nothing was shared");
         co_return;
     }
-    engine::HostActivity::Call(method, {path});
+    hostAnswer = engine::HostActivity::Call(method, {path});
 }
 
 }  // namespace composer

@@ -4,7 +4,8 @@
 
 namespace shared::HostMethods {
 
-/// Keeps a picture (its full path the only argument) in the user's gallery.
+/// Keeps a picture (its full path the only argument) in the user's gallery; answers where it went, as a
+/// player reads it ("~/Pictures/Face-Off Math", "Gallery"), or nothing when it could not be kept.
 inline constexpr char kSaveToSD[] = "SaveToSD";
 // The activity shows an interstitial of its own: between race matches and
 // composer actions, and after tic-tac-toe games.

@@ -167,6 +167,41 @@ TEST_F(ComposerTest, AFailedCaptureBringsTheMenuBackAtOnceAndHandsNothingOver) {
     EXPECT_TRUE(d().Logs().Contains("Photo0.png"));
     EXPECT_FALSE(d().Logs().Contains("never appeared"));
     EXPECT_FALSE(fs::exists(d().DataDir() + "/Photo0.png"));
+    EXPECT_TRUE(d().IsShown(composer::kSaveMessage));
+    EXPECT_EQ(d().Label(composer::kSaveMessageText), "The picture could not be saved");
+}
+
+// "Save image" answers with a short message that says where the picture went
+// (as the Android side answers it), in the share menu's language, for a few
+// seconds; a picture that could not be kept says so instead.
+TEST_F(ComposerTest, SaveImageSaysWhereThePictureWent) {
+    std::string place = "~/Pictures/Face-Off Math";
+    engine::HostActivity::SetHandler([&](const std::string& method, const std::vector<std::string>&) {
+        return method == composer::kSaveToSD ? place : std::string();
+    });
+    ASSERT_TRUE(Open(kScene));
+    CapturesWrite();
+    ASSERT_TRUE(d().Tap(composer::kDugmeFinish));
+    EXPECT_FALSE(d().IsShown(composer::kSaveMessage));
+    ASSERT_TRUE(d().Tap(composer::kSaveImage));
+    ASSERT_TRUE(d().StepUntil([&] { return d().IsShown(composer::kSaveMessage); }, 1));
+    EXPECT_EQ(d().Label(composer::kSaveMessageText), "Picture saved in\n~/Pictures/Face-Off Math");
+    EXPECT_TRUE(d().IsShown("InterfejsMeni")) << "the menu is back under the message";
+    d().Advance(GlavnaSkripta::kSaveMessageSeconds + 0.1f);
+    EXPECT_FALSE(d().IsShown(composer::kSaveMessage));
+
+    // Nothing kept, in German.
+    place.clear();
+    d().Prefs().SetInt(shared::PrefKeys::kLokalizacija, 5);
+    ASSERT_TRUE(d().Tap(composer::kSaveImage));
+    ASSERT_TRUE(d().StepUntil([&] { return d().IsShown(composer::kSaveMessage); }, 1));
+    EXPECT_EQ(d().Label(composer::kSaveMessageText), "Das Bild konnte nicht gespeichert werden");
+    // Other shares say nothing.
+    d().Advance(GlavnaSkripta::kSaveMessageSeconds + 0.1f);
+    ASSERT_TRUE(d().Tap(composer::kContact));
+    d().Advance(0.5f);
+    EXPECT_FALSE(d().IsShown(composer::kSaveMessage));
+    engine::HostActivity::SetHandler(nullptr);
 }
 
 TEST_F(ComposerTest, AMissingPictureShowsNothingButStillSlides) {
