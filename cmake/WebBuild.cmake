@@ -59,5 +59,10 @@ target_link_options(faceoff PRIVATE
   "SHELL:--preload-file ${web_fonts_dir}@/fonts"
   "SHELL:--exclude-file *.stamp")
 
+# The index page of the games (?game=NAME pages) with their icons, written by the native
+# build's tools/gen_launchers.cpp.
+add_custom_command(TARGET faceoff POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${FACEOFF_WEB_GENERATED_DIR}/launchers/web ${CMAKE_BINARY_DIR})
+
 # Debian's emscripten finds its JavaScript optimiser's modules (acorn) only there.
 set_property(TARGET faceoff PROPERTY CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

@@ -10,7 +10,8 @@ out=$2
 jobs=${3:-4}
 rm -rf "$out"
 mkdir -p "$out"
-(cd "$src" && tar cf - --exclude='.*.stamp' .) | (cd "$out" && tar xf -)
+# launchers/ is the desktop's and the index page's (docs/builds.md), never read by the game.
+(cd "$src" && tar cf - --exclude='.*.stamp' --exclude='./launchers' .) | (cd "$out" && tar xf -)
 find "$out" -name '*.png' -print0 |
   xargs -0 -r -P "$jobs" -n 16 sh -c 'pngquant --force --ext .png --quality=75-95 --speed 3 --skip-if-larger -- "$@" || true' _
 echo "web-pictures: $(du -sb "$src" | cut -f1) -> $(du -sb "$out" | cut -f1) bytes"

@@ -2,7 +2,8 @@
 // its own: an icon that shows the build's game at the hicolor sizes, a
 // .desktop launcher and an AppStream metainfo file per build, and a contact
 // sheet of the icons at 48 px to check that they tell apart; and each icon as
-// the picture "pictures/build_icons/NAME" for the game's window. Run by the build
+// the picture "pictures/build_icons/NAME" for the game's window; and the
+// browser's index page of the games (web/index.html with its icons). Run by the build
 // with the generated folder as its argument; everything goes under launchers/
 // there, and `make install` copies it into place.
 #include <cstdio>
@@ -174,6 +175,27 @@ std::string Metainfo(const app::Build& b) {
            "  </provides>\n</component>\n";
 }
 
+/// The browser's index of the games: one link per build to its own page.
+std::string IndexPage(const std::vector<app::Build>& builds) {
+    std::string page =
+        "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>Face-Off Math: the games</title>\n<style>\n"
+        "body { margin: 0; font-family: sans-serif; background: #e3f2fd; color: #263238; }\n"
+        "h1 { text-align: center; font-size: 1.6em; margin: 24px 12px 8px; }\n"
+        "ul { list-style: none; margin: 0 auto; padding: 12px; max-width: 560px; }\n"
+        "li a { display: flex; align-items: center; gap: 16px; margin: 10px 0; padding: 12px;"
+        " background: #fff; border-radius: 18px; text-decoration: none; color: inherit;"
+        " box-shadow: 0 2px 6px rgba(0,0,0,.15); }\n"
+        "li img { width: 72px; height: 72px; }\n li b { font-size: 1.25em; }\n"
+        "</style>\n</head>\n<body>\n<h1>Face-Off Math: the games</h1>\n<ul id=\"games\">\n";
+    for (const app::Build& b : builds)
+        page += std::string("<li><a href=\"faceoff.html?game=") + b.name + "\" data-game=\"" + b.name +
+                "\"><img src=\"icons/" + b.name + ".png\" alt=\"\"><span><b>" + b.title + "</b><br>" +
+                b.summary + "</span></a></li>\n";
+    return page + "</ul>\n</body>\n</html>\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,9 +223,11 @@ int main(int argc, char** argv) {
         DrawIcon(b.name, window);
         failures += !window.SavePng(
             (fs::path(argv[1]) / "pictures" / "build_icons" / (std::string(b.name) + ".png")).string());
+        failures += !window.SavePng((out / "web" / "icons" / (std::string(b.name) + ".png")).string());
         failures += !Write(out / "applications" / (std::string(b.desktopId) + ".desktop"), DesktopEntry(b));
         failures += !Write(out / "metainfo" / (std::string(b.desktopId) + ".metainfo.xml"), Metainfo(b));
     }
+    failures += !Write(out / "web" / "index.html", IndexPage(builds));
     // Every icon at 48 px side by side, on the light and the dark panel a desktop menu may have.
     const int cell = 64;
     Canvas sheet(cell * static_cast<int>(builds.size()), cell * 2);

@@ -18,7 +18,7 @@ constexpr long kMaxShotFrame = 1000000;
 const std::map<std::string, std::string>& OptionNames() {
     static const std::map<std::string, std::string> names = {
         {"scene", "--scene"},   {"lang", "--language"}, {"seed", "--seed"},
-        {"frames", "--frames"}, {"window", "--window"},
+        {"frames", "--frames"}, {"window", "--window"}, {"game", "--game"},
     };
     return names;
 }
@@ -63,7 +63,9 @@ bool ParseShots(const std::string& text, std::vector<PageShot>& shots) {
 
 /// Copies the one option `flag` set in `from` into `to`.
 void Take(const std::string& flag, const CommandLine& from, CommandLine& to) {
-    if (flag == "--scene")
+    if (flag == "--game")
+        to.game = from.game;
+    else if (flag == "--scene")
         to.scene = from.scene;
     else if (flag == "--language")
         to.language = from.language;
@@ -135,6 +137,8 @@ PageOptions ParsePageQuery(const std::string& query) {
         std::string error;
         auto parsed = ParseCommandLine({flag->second, value}, error);
         if (!parsed) {
+            // An unknown game shows the page that lists them, instead of some other game.
+            options.unknownGame = options.unknownGame || key == "game";
             engine::Log::Warning("Page address: " + error + "; ignored");
             continue;
         }

@@ -1,5 +1,5 @@
 // The options of the browser build, read from its page address's query
-// ("?scene=GamePlayScene&lang=Ruski&shots=start@60"): the desktop's command
+// ("?game=race&scene=GamePlayScene&lang=Ruski&shots=start@60"): the desktop's command
 // line options by other names, plus what a browser test needs. Every value is
 // checked like its command-line option; a bad one or an unknown name is left
 // out with one log line and the game starts as if it were not there.
@@ -25,6 +25,8 @@ struct PageOptions {
     std::string replayUrl;
     /// shots=NAME@FRAME,...: in frame order.
     std::vector<PageShot> shots;
+    /// game=NAME named no build: the page shows the index of the games instead.
+    bool unknownGame = false;
 };
 
 /// Decodes %XX and '+' of one query component.

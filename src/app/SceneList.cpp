@@ -97,20 +97,26 @@ engine::SceneBuilder BuilderOf(SceneKind kind) {
                 menu::BuildLegacyMenuScene(s, LegacyMenuHooks(), menu::LegacyMenuGame::Duel);
             };
         case SceneKind::StartMenu:
-            return menu::BuildStartMenuScene;
+            return [](engine::Scene& s) { menu::BuildStartMenuScene(s); };
     }
     return {};
 }
 
-// The legacy menu's help panel tells the player about the game the menu opens.
+// The older menus show the icon of their build, and the two-page menu's help panel tells the
+// player about the game the menu opens.
 engine::SceneBuilder BuilderIn(const Build& build, SceneKind kind) {
+    std::string logo = std::string("pictures/build_icons/") + build.name;
+    if (kind == SceneKind::StartMenu)
+        return [logo](engine::Scene& s) { menu::BuildStartMenuScene(s, logo); };
     if (kind != SceneKind::LegacyMenu)
         return BuilderOf(kind);
     menu::LegacyMenuGame game = menu::LegacyMenuGame::Duel;
     for (const BuildScene& scene : build.scenes)
         if (scene.kind == SceneKind::FourPlayer || scene.kind == SceneKind::ThreePlayer)
             game = menu::LegacyMenuGame::Race;
-    return [game](engine::Scene& s) { menu::BuildLegacyMenuScene(s, LegacyMenuHooks(), game); };
+    if (&build == &DefaultBuild())
+        logo = "pictures/build_icons/classic";
+    return [game, logo](engine::Scene& s) { menu::BuildLegacyMenuScene(s, LegacyMenuHooks(), game, logo); };
 }
 
 namespace scenes = shared::Scenes;

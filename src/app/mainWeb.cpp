@@ -4,7 +4,7 @@
 // from the browser's storage and, when the address names one, a replay is
 // fetched; both answer later, so start-up goes on in their callbacks. The
 // address's query stands in for the desktop's command line:
-//   ?scene=NAME  &lang=NAME  &seed=N  &frames=N  &window=WxH  &replay=URL
+//   ?game=NAME  &scene=NAME  &lang=NAME  &seed=N  &frames=N  &window=WxH  &replay=URL
 //   &shots=NAME@FRAME,NAME@FRAME...  (each a PNG of that frame, POSTed to
 //   /screenshot/NAME on the page's own server; then the title says "faceoff: done")
 #include <emscripten/emscripten.h>
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,12 +114,25 @@ void Frame() {
     SayDoneWhenFinished();
 }
 
+/// Each game keeps its own preferences; the duel's stay where they always were.
+std::string DataDirOf(const app::Build& build) {
+    if (&build == &app::DefaultBuild())
+        return kDataDir;
+    std::string dir = std::string(kDataDir) + "/" + build.dataFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
 void Start() {
     const app::CommandLine& cl = page.options.commandLine;
-    common::Settings::Load(kDataDir, "");
+    const app::Build& build = cl.game.empty() ? app::DefaultBuild() : *app::FindBuild(cl.game);
+    const std::string dataDir = DataDirOf(build);
+    app::page::SetTitle(build.title);
+    common::Settings::Load(dataDir, "");
     backend::SdlOptions options;
     options.pacedByHost = true;
-    options.dataDir = kDataDir;
+    options.dataDir = dataDir;
     options.firstScene = cl.scene.empty() ? app::FirstScene() : cl.scene;
     if (page.options.fixedWindow) {
         app::page::FixCanvasSize(cl.windowWidth, cl.windowHeight);
@@ -133,7 +147,7 @@ void Start() {
         return;
     }
     engine::EngineConfig config;
-    config.dataDir = kDataDir;
+    config.dataDir = dataDir;
     config.seed = cl.seed;
     config.replayPath = cl.replayFile;
     page.engine = std::make_unique<engine::Engine>(*page.backend, config);
@@ -151,7 +165,8 @@ void Start() {
         engine::Log::Info("OpenURL " + url);
         app::page::OpenAddress(url);
     });
-    app::RegisterScenes(engine);
+    // The scenes other games are made of are reachable only with ?scene=, for testing.
+    app::RegisterBuild(engine, build, !cl.scene.empty());
     app::StartServicesAroundFirstFrame(engine);
 
     auto names = engine.SceneNames();
@@ -202,6 +217,11 @@ void AfterStorage() {
 
 int main() {
     page.options = app::ParsePageQuery(app::page::Query());
+    // A game this build does not have: the page that lists the games instead.
+    if (page.options.unknownGame) {
+        EM_ASM(window.location.replace('index.html'));
+        return 0;
+    }
     app::page::MountStorage(kDataDir, AfterStorage);
     return 0;
 }

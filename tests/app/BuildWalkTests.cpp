@@ -131,6 +131,7 @@ TEST_F(BuildWalk, TheClassicBuildPutsTheTwoPageMenuInFrontOfTheDuel) {
     ASSERT_TRUE(Runs<menu::PrviSkripta>());
     ASSERT_TRUE(d().Tap("PomocDugme"));
     EXPECT_NE(d().Label("PomocRed0").find("sums"), std::string::npos) << "the help explains the duel";
+    EXPECT_FALSE(d().Find("TutorijalSavet")) << "no hint about the picture tutorial in front of the duel";
     ASSERT_TRUE(d().Tap("Iks"));
 
     // The first Play goes through the math tutorial, then on to the duel.
@@ -158,6 +159,7 @@ TEST_F(BuildWalk, PictureRaceHasItsOwnMenuTutorialAndRace) {
     ASSERT_TRUE(Runs<menu::PrviSkripta>());
     ASSERT_TRUE(d().Tap("PomocDugme"));
     EXPECT_EQ(d().Label("PomocRed0"), "Find the picture that all four corners have!");
+    EXPECT_TRUE(d().IsShown("TutorijalSavet"));
     ASSERT_TRUE(d().Tap("Iks"));
 
     PlayFromTheLegacyMenu();

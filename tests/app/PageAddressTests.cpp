@@ -9,8 +9,10 @@ using namespace app;
 
 TEST(PageAddress, OptionsMapOntoTheCommandLine) {
     PageOptions o = ParsePageQuery(
-        "?scene=GamePlayScene&lang=Ruski&seed=7&frames=90&window=540x960"
+        "?game=race&scene=GamePlayScene&lang=Ruski&seed=7&frames=90&window=540x960"
         "&replay=replays/duel.jsonl&shots=gameover@900,countdown@90");
+    EXPECT_EQ(o.commandLine.game, "race");
+    EXPECT_FALSE(o.unknownGame);
     EXPECT_EQ(o.commandLine.scene, "GamePlayScene");
     EXPECT_EQ(o.commandLine.language, "Ruski");
     ASSERT_TRUE(o.commandLine.seed.has_value());
@@ -42,6 +44,7 @@ TEST(PageAddress, BadValuesAreLeftOutOneLineEach) {
         {"shots=a b@10", "shots"},
         {"shots=x@10,", "shots"},
         {"colour=red", "unknown option"},
+        {"game=chess", "games: faceoff, classic, race"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
@@ -51,6 +54,8 @@ TEST(PageAddress, BadValuesAreLeftOutOneLineEach) {
         EXPECT_TRUE(o.shots.empty()) << c.query;
         EXPECT_TRUE(o.commandLine.language.empty()) << c.query;
         EXPECT_FALSE(o.fixedWindow) << c.query;
+        EXPECT_TRUE(o.commandLine.game.empty()) << c.query;
+        EXPECT_EQ(o.unknownGame, std::string(c.query).starts_with("game=")) << c.query;
         ASSERT_EQ(log.Lines().size(), 1u) << c.query;
         EXPECT_NE(log.Lines()[0].text.find(c.logged), std::string::npos) << log.Lines()[0].text;
     }

@@ -153,11 +153,11 @@ void Card(Scene& s, GameObject* parent, const std::string& name, Vector3 at, Vec
                0.06f);
 }
 
-LogoParts Logo(Scene& s, Parts&, Vector2 offsetFromCentre) {
+LogoParts Logo(Scene& s, Parts&, Vector2 offsetFromCentre, const std::string& logoPicture) {
     LogoParts parts;
     GameObject* holder = kit::Object(s, nullptr, "LogoMesto");
     kit::Anchor(holder, {0.5f, 0.5f}, offsetFromCentre, {6.0f, 6.0f});
-    auto* logo = kit::Picture(s, holder, "Logo", "pictures/app_icon", {0, 0, 0}, {4.2f, 4.2f}, {1, 2});
+    auto* logo = kit::Picture(s, holder, "Logo", logoPicture, {0, 0, 0}, {4.2f, 4.2f}, {1, 2});
     // The trail circles the logo and goes with it when the second page hides the logo.
     GameObject* trail = kit::Object(s, logo->GetGameObject(), "LogoTrail");
     for (int i = 0; i < 8; ++i) {

@@ -46,8 +46,8 @@ kit::GameObject* CheckBox(kit::Scene& s, kit::GameObject* parent, const std::str
 /// A white card with a soft shadow.
 void Card(kit::Scene& s, kit::GameObject* parent, const std::string& name, kit::Vector3 at, kit::Vector2 size,
           int layer);
-/// The logo with its sparkle trail and intro clips, anchored near the top.
-LogoParts Logo(kit::Scene& s, Parts& p, kit::Vector2 offsetFromCentre);
+/// The logo (the picture `logo`) with its sparkle trail and intro clips, anchored near the top.
+LogoParts Logo(kit::Scene& s, Parts& p, kit::Vector2 offsetFromCentre, const std::string& logo);
 /// A line of the help panel: the text loader's label it shows and how many rows its text takes.
 struct HelpLine {
     int label;

@@ -70,16 +70,19 @@ void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
     auto* tut = WordButton(s, page, n::kTutorial, {0, -1.5f, 0}, {8.2f, 1.9f}, 0x1e88e5, 0.75f, p, 14);
     tut->GetComponent<engine::Animation>()->AddClip(kit::PopClip("TutorijalDodji", 0, 0.35f));
     m.TutorijalDugme = tut;
-    // A hint beside the tutorial: what the game asks of a player.
-    GameObject* hint = kit::Object(s, page, "TutorijalSavet", {0, -3.35f, 0});
-    kit::AddShape(hint, SpriteShape::RoundedRectangle, {8.6f, 1.5f}, Color::Hex(0xffffff, 0.85f), {2, 0},
-                  0.3f);
-    p.Add(9,
-          kit::Label(s, hint, "TutorijalSavetTekst", "", {0, 0, -0.01f}, 0.42f, Color::Hex(0x37474f), {2, 1},
-                     false),
-          7.8f);
-    kit::AddAnimation(hint, kit::PopClip("Dugme3Dodji", 0, 0.35f));
-    m.Dugme3 = hint;
+    // A hint beside the tutorial: what the matching tutorial asks of a player. The duel's
+    // tutorial has no line among the menu's texts, so its menu shows none.
+    if (game == LegacyMenuGame::Race) {
+        GameObject* hint = kit::Object(s, page, "TutorijalSavet", {0, -3.35f, 0});
+        kit::AddShape(hint, SpriteShape::RoundedRectangle, {8.6f, 1.5f}, Color::Hex(0xffffff, 0.85f), {2, 0},
+                      0.3f);
+        p.Add(9,
+              kit::Label(s, hint, "TutorijalSavetTekst", "", {0, 0, -0.01f}, 0.42f, Color::Hex(0x37474f),
+                         {2, 1}, false),
+              7.8f);
+        kit::AddAnimation(hint, kit::PopClip("Dugme3Dodji", 0, 0.35f));
+        m.Dugme3 = hint;
+    }
     auto* privacy =
         WordButton(s, page, n::kPrivacyDugme, {-2.1f, -5.3f, 0}, {4.6f, 1.5f}, 0x78909c, 0.5f, p, 15);
     privacy->GetComponent<engine::Animation>()->AddClip(kit::PopClip("Dugme2Dodji", 0, 0.35f));
@@ -167,7 +170,8 @@ void LanguageButton(Scene& s, PrviSkripta& m) {
 
 }  // namespace
 
-void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks, LegacyMenuGame game) {
+void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks, LegacyMenuGame game,
+                          const std::string& logoPicture) {
     kit::MainCamera(s, 9.6f, Color::Hex(0x81d4fa));
     kit::Picture(s, nullptr, "Pozadina", "pictures/background_sky", {0, 0, 5}, kit::CoverSize(9.6f), {0, 0});
 
@@ -181,7 +185,7 @@ void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks, LegacyMenuGame game)
     m->PozadinskiZvuk = MusicTemplate<PozadinskiZvuk>(s);
     m->uvodNaPocetku = true;
 
-    LogoParts logo = Logo(s, p, {0, 6.3f});
+    LogoParts logo = Logo(s, p, {0, 6.3f}, logoPicture);
     m->Logo = logo.logo;
     m->LogoTrail = logo.trail;
     FirstPage(s, p, *m, game);
@@ -191,7 +195,7 @@ void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks, LegacyMenuGame game)
     LanguageButton(s, *m);
 }
 
-void BuildStartMenuScene(Scene& s) {
+void BuildStartMenuScene(Scene& s, const std::string& logoPicture) {
     kit::MainCamera(s, 9.6f, Color::Hex(0x81d4fa));
     kit::Picture(s, nullptr, "Pozadina", "pictures/background_sunset", {0, 0, 5}, kit::CoverSize(9.6f),
                  {0, 0});
@@ -201,7 +205,7 @@ void BuildStartMenuScene(Scene& s) {
     auto* meni = kit::Object(s, nullptr, "PrviMeni")->AddComponent<PrviMeni>();
     meni->pozSound = MusicTemplate<PozZvuk>(s);
 
-    Logo(s, p, {0, 4.6f});
+    Logo(s, p, {0, 4.6f}, logoPicture);
     GameObject* group = kit::Object(s, nullptr, "StartMeniDugmad");
     kit::Anchor(group, {0.5f, 0.5f}, {0, -3.2f}, {10.4f, 6.4f});
     auto* play = FadeButton(s, group, n::kDugmePlay, {0, 1.4f, 0}, {8.2f, 2.6f}, 0xfb8c00, 1.05f, p, 19);
