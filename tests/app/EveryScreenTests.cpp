@@ -107,6 +107,16 @@ const std::vector<Screen>& Screens() {
              }
              return true;
          }},
+        {"LegacyMenu", "first page",
+         [](auto& d) {
+             d.Advance(1.5f);
+             return d.IsShown("PrviMeniStrana");
+         }},
+        {"StartMenu", "start",
+         [](auto& d) {
+             d.Advance(1.0f);
+             return true;
+         }},
         {"MatchingTutorial", "start",
          [](auto& d) {
              d.Advance(1.0f);
@@ -242,8 +252,10 @@ TEST_F(EveryScreen, NoEnglishIsLeftInAnotherLanguage) {
     std::sort(languages.begin(), languages.end());
     ASSERT_GE(languages.size(), 10u);
     for (const Screen& screen : Screens()) {
-        // Tic-tac-toe keeps a language of its own, chosen on its board.
-        if (std::string(screen.scene) == "TicTacToe")
+        // Tic-tac-toe keeps a language of its own, chosen on its board; the older
+        // menus take the device's language at every start.
+        std::string scene = screen.scene;
+        if (scene == "TicTacToe" || scene == "LegacyMenu" || scene == "StartMenu")
             continue;
         SCOPED_TRACE(testing::Message() << screen.scene << " " << screen.state);
         if (!Show(screen, 1080, 1920, "Engleski"))

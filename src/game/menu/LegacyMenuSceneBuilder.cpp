@@ -34,6 +34,16 @@ using namespace legacyparts;
 
 namespace {
 
+// On a landscape screen the logo stands in the left half and the buttons in
+// the right one, both grown to use the room a centred column would leave.
+const kit::AnchorToSafeArea::Landscape kLeftHalf{{{0, 0}, {0.5f, 1}}, {0.5f, 0.5f}, {}, 1.6f};
+const kit::AnchorToSafeArea::Landscape kRightHalf{{{0.5f, 0}, {1, 1}}, {0.5f, 0.5f}, {}, 1.5f};
+
+void LandscapePlace(GameObject* anchored, const kit::AnchorToSafeArea::Landscape& landscape) {
+    if (auto* anchor = anchored ? anchored->GetComponent<kit::AnchorToSafeArea>() : nullptr)
+        anchor->landscape = landscape;
+}
+
 /// The music object both menus create once per run; it outlives the scene.
 template <class Keeper>
 std::function<GameObject*()> MusicTemplate(Scene& s) {
@@ -59,7 +69,12 @@ std::vector<HelpLine> HelpLinesFor(LegacyMenuGame game) {
 
 void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
     GameObject* page = kit::Object(s, nullptr, "PrviMeniStrana");
-    kit::Anchor(page, {0.5f, 0.5f}, {0, -1.6f}, {10.4f, 13.0f});
+    // Its parts reach from the start button's top (4.55) to the help button's foot (-7.85):
+    // on a landscape screen that span is centred below the language button's corner.
+    kit::AnchorToSafeArea::Landscape landscape = kRightHalf;
+    landscape.region.max.y = 0.88f;
+    landscape.offset = {0, 1.65f};
+    kit::Anchor(page, {0.5f, 0.5f}, {0, -1.6f}, {10.4f, 13.0f}, 0, landscape);
     m.PrviMeni = page;
     auto* start = WordButton(s, page, n::kDugme1, {0, 3.4f, 0}, {8.2f, 2.3f}, 0xfb8c00, 0.95f, p, 18);
     start->GetComponent<engine::Animation>()->AddClip(kit::PopClip("Dugme1Dodji", 0, 0.35f));
@@ -149,7 +164,9 @@ void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
 void LanguageButton(Scene& s, PrviSkripta& m) {
     constexpr float kUnitsPerPixel = 0.01f;
     GameObject* corner = kit::Object(s, nullptr, "LanguageButtonCorner");
-    kit::Anchor(corner, {1, 1}, {-2.6f, -0.85f}, {5.0f, 1.4f}, 0.15f);
+    // The top right corner of the whole screen, also when it is landscape.
+    kit::Anchor(corner, {1, 1}, {-2.6f, -0.85f}, {5.0f, 1.4f}, 0.15f,
+                {{{0, 0}, {1, 1}}, {1, 1}, {-2.6f, -0.85f}});
     GameObject* button = kit::Object(s, corner, "LanguageButtonUnits");
     button->GetTransform().SetLocalScale({kUnitsPerPixel, kUnitsPerPixel, 1});
     GameObject* middle = kit::Object(s, nullptr, "LanguageListCentre", {0, 0, -1});
@@ -186,6 +203,7 @@ void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks, LegacyMenuGame game,
     m->uvodNaPocetku = true;
 
     LogoParts logo = Logo(s, p, {0, 6.3f}, logoPicture);
+    LandscapePlace(logo.logo->Parent(), kLeftHalf);
     m->Logo = logo.logo;
     m->LogoTrail = logo.trail;
     FirstPage(s, p, *m, game);
@@ -205,9 +223,9 @@ void BuildStartMenuScene(Scene& s, const std::string& logoPicture) {
     auto* meni = kit::Object(s, nullptr, "PrviMeni")->AddComponent<PrviMeni>();
     meni->pozSound = MusicTemplate<PozZvuk>(s);
 
-    Logo(s, p, {0, 4.6f}, logoPicture);
+    LandscapePlace(Logo(s, p, {0, 4.6f}, logoPicture).logo->Parent(), kLeftHalf);
     GameObject* group = kit::Object(s, nullptr, "StartMeniDugmad");
-    kit::Anchor(group, {0.5f, 0.5f}, {0, -3.2f}, {10.4f, 6.4f});
+    kit::Anchor(group, {0.5f, 0.5f}, {0, -3.2f}, {10.4f, 6.4f}, 0, kRightHalf);
     auto* play = FadeButton(s, group, n::kDugmePlay, {0, 1.4f, 0}, {8.2f, 2.6f}, 0xfb8c00, 1.05f, p, 19);
     (void)play;
     // More games sits on the stores that have a developer page.

@@ -133,7 +133,7 @@ GameObject* BuildProgress(Scene& s, PracticeSkripta* skripta) {
 }
 
 engine::TextLabel* BuildInstruction(Scene& s) {
-    auto* label = kit::Label(s, nullptr, "Uputstvo", "Tap the picture you see two times!", {0, 0, -0.5f},
+    auto* label = kit::Label(s, nullptr, "Instruction", "Tap the picture you see two times!", {0, 0, -0.5f},
                              kInstructionSize, Color::White(), {kPieceLayer, 100});
     label->outlineColor = Color::Hex(0x1a3c6e);
     label->lineSpacing = 1.05f;

@@ -83,7 +83,7 @@ protected:
             ASSERT_NE(dot, nullptr);
             dots.push_back(support::ScreenBox(dot, {0.52f, 0.52f}));
         }
-        engine::GameObject* instruction = d().Find("Uputstvo");
+        engine::GameObject* instruction = d().Find("Instruction");
         ASSERT_NE(instruction, nullptr);
         support::Box line = support::LabelBox(instruction->GetComponent<engine::TextLabel>());
         EXPECT_TRUE(line.Inside(w, h))
@@ -245,7 +245,7 @@ TEST_F(PracticeTest, TheInstructionReadsInEveryLanguageAboveThePiecesAtEveryShap
             SCOPED_TRACE(language + " at " + std::to_string(shape.width) + "x" +
                          std::to_string(shape.height));
             OpenPractice(shape, language);
-            auto* label = d().Find("Uputstvo")->GetComponent<engine::TextLabel>();
+            auto* label = d().Find("Instruction")->GetComponent<engine::TextLabel>();
             if (language == "Arapski") {
                 EXPECT_EQ(label->text, localization::ShapeArabic(table->Entry(55)));
                 EXPECT_TRUE(label->rightToLeft);
