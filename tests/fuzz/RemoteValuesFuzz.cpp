@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [key, value] : parsed->values) {
         fuzz::Check(!key.empty() && key.size() <= firebase::RemoteValues::kMaxKeyLength, "keys are bounded");
         fuzz::Check(value.size() <= firebase::RemoteValues::kMaxValueBytes, "values are bounded");
-        firebase::RemoteValues::ToBoolean(value);
+        // A value that reads as a boolean reads the same both ways; anything else reads false.
+        const auto flag = firebase::RemoteValues::ReadBoolean(value);
+        fuzz::Check(firebase::RemoteValues::ToBoolean(value) == flag.value_or(false), "the two readings agree");
     }
     // What is stored after activation reads back as the same values.
     auto again = firebase::RemoteValues::ParseStored(firebase::RemoteValues::Serialize(parsed->values), why);
