@@ -82,6 +82,44 @@ TEST_F(AdsOrchestrationTest, OnYandexAChildIsAgeRestrictedAndGivesNoConsentWhile
     }
 }
 
+TEST_F(AdsOrchestrationTest, WhileTheAgeQuestionWaitsNothingIsRequestedThenTheAnswersRulesComeFirst) {
+    bool awaited = true;
+    manager->services.ageAwaited = [&] { return awaited; };
+    StartAds();
+    GameAdInfo any("ca-app-pub-1/0000000003", AdType::Interstitial, 0);
+    manager->LoadAd(&any);
+    EXPECT_EQ(admob.interstitialLoads.size() + admob.appOpenLoads.size(), 0u);
+    EXPECT_EQ(manager->UnitCount(), 0u);
+    EXPECT_EQ(admob.configuration, sdk::RequestConfiguration{});
+
+    // A child answers: the child's configuration is in force before the first load.
+    awaited = false;
+    age = 8;
+    underAge = true;
+    manager->OnUserAgeKnown();
+    EXPECT_EQ(admob.configuration.tagForChildDirectedTreatment, std::optional<bool>(true));
+    EXPECT_EQ(admob.interstitialLoads.size(), 0u);
+    d.Advance(4.5f);
+    EXPECT_EQ(admob.interstitialLoads.size(), 2u);
+}
+
+TEST_F(AdsOrchestrationTest, AdsLoadedUnderAnotherConfigurationAreLoadedAgainOnceTheAgeIsKnown) {
+    StartAds();
+    ASSERT_EQ(admob.interstitialLoads.size(), 2u);
+    auto loaded = FillInterstitials();
+    ASSERT_EQ(loaded.size(), 2u);
+    age = 12;
+    underAge = true;
+    manager->OnUserAgeKnown();
+    EXPECT_EQ(admob.configuration.tagForChildDirectedTreatment, std::optional<bool>(true));
+    for (const auto& ad : loaded)
+        EXPECT_EQ(ad->destroys, 1);
+    EXPECT_EQ(admob.interstitialLoads.size(), 4u);
+    // The same age once more changes nothing.
+    manager->OnUserAgeKnown();
+    EXPECT_EQ(admob.interstitialLoads.size(), 4u);
+}
+
 TEST_F(AdsOrchestrationTest, AClosedInterstitialIsReloadedAndTheGameMutedWhileItIsUp) {
     StartAds();
     ASSERT_EQ(admob.interstitialLoads.size(), 2u);
