@@ -14,8 +14,8 @@
 #include "game/menu/MainSceneNames.h"
 #include "localization/LocalizationManager.h"
 #include "localization/MiscellaneousHelper.h"
-#include "localization/ServiceTexts.h"
 #include "localization/NumberWords.h"
+#include "localization/ServiceTexts.h"
 #include "services/consent/GrownUpGate.h"
 
 namespace {

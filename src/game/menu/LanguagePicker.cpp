@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/SceneKit.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "localization/GameLanguages.h"
 #include "localization/LocalizationKeys.h"
@@ -61,9 +62,26 @@ void LanguageSign(engine::Scene& s, GameObject* parent, Vector3 at, float diamet
 
 }  // namespace
 
+void LanguagePicker::Update() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (panel && panel->ActiveSelf() && Input::GetKeyUp(KeyCode::Escape))
+        Close();
+    // The menu wakes once the back key is up again, so the press that closed the
+    // list does not also leave (or quit) the menu.
+    if (resumeMenu && !Input::GetKey(KeyCode::Escape) && !Input::GetKeyUp(KeyCode::Escape)) {
+        resumeMenu = false;
+        if (menuBehind)
+            menuBehind->SetEnabled(true);
+    }
+}
+
 void LanguagePicker::Open() {
     if (!panel)
         return;
+    resumeMenu = false;
+    if (menuBehind)
+        menuBehind->SetEnabled(false);
     // The chosen language stands out in the list.
     std::string current = localization::GameLanguage();
     for (const LanguageInfo& l : localization::GameLanguages())
@@ -81,6 +99,7 @@ void LanguagePicker::Open() {
 void LanguagePicker::Close() {
     if (panel)
         panel->SetActive(false);
+    resumeMenu = true;
 }
 
 void LanguagePicker::Choose(const std::string& table) {

@@ -27,13 +27,20 @@ public:
     engine::TextLabel* caption = nullptr;
     /// Reloads the scene's texts after a choice (the choice is already stored).
     std::function<void(const std::string& table)> onChosen;
+    /// The menu behind the list, paused while the list is open so that neither its taps
+    /// nor its back key act through the list (the back key closes the list instead).
+    engine::Component* menuBehind = nullptr;
 
     void Start() override { RefreshCaption(); }
+    void Update() override;
     void Open();
     void Close();
     /// Stores `table` as the player's choice, closes the list and reloads the texts.
     void Choose(const std::string& table);
     void RefreshCaption();
+
+private:
+    bool resumeMenu = false;
 };
 
 /// Names of the picker's objects.

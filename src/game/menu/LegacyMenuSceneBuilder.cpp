@@ -183,6 +183,7 @@ void LanguageButton(Scene& s, PrviSkripta& m) {
     };
     auto* picker = BuildLanguagePicker(s, button, list, {}, 6, clickable);
     picker->onChosen = [&m](const std::string& table) { m.PromeniJezik(table); };
+    picker->menuBehind = &m;
 }
 
 }  // namespace

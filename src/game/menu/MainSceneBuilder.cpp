@@ -360,6 +360,7 @@ void BuildMainScene(Scene& s, const ConsentHooks& consent) {
     auto* picker =
         BuildLanguagePicker(s, options->GetGameObject(), options->GetGameObject(), {0, 850, 0}, 1, Clickable);
     picker->onChosen = [localize](const std::string&) { localize->LocalizeAll(); };
+    picker->menuBehind = options;
     entry->optionsDialog = options->GetGameObject();
     entry->isFormAvailable = consent.isFormAvailable;
     entry->revokeConsentSettingsRequired = consent.revokeConsentSettingsRequired;

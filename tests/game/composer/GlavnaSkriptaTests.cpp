@@ -15,8 +15,8 @@
 #include "game/composer/GlavnaSkripta.h"
 #include "game/menu/PrviMeni.h"
 #include "game/shared/PrefKeys.h"
-#include "support/SceneFixture.h"
 #include "support/GrownUp.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // language, and a pick changes every text at once and stays over restarts.
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
 #include "game/menu/LanguagePicker.h"
 #include "game/menu/LegacyMenuFixture.h"
 #include "game/menu/MainSceneNames.h"
@@ -71,6 +72,34 @@ TEST_F(MenuTest, TheLanguageListClosesWithoutAChoice) {
     EXPECT_FALSE(d().Prefs().HasKey(keys::kJezik));
     EXPECT_FALSE(localization::LanguageChosenByPlayer());
     EXPECT_TRUE(d().IsShown(n::kOptionsDialog));
+}
+
+TEST_F(MenuTest, TheBackKeyClosesTheListAndLeavesTheOptionsOpen) {
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
+    ASSERT_TRUE(d().Tap(n::kDugmePlay));
+    ASSERT_TRUE(d().Tap(menu::kLanguageButton));
+    d().PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(d().IsShown(menu::kLanguageList));
+    EXPECT_TRUE(d().IsShown(n::kOptionsDialog)) << "the back key only closed the list";
+    // The next press, a moment later, is the options dialog's own again.
+    d().Step();
+    d().PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(d().IsShown(n::kOptionsDialog));
+    EXPECT_TRUE(d().IsShown(n::kEntryDialog));
+}
+
+TEST_F(LegacyMenuTest, TheOlderMenuNeitherQuitsNorActsThroughTheOpenList) {
+    ASSERT_TRUE(d().LoadScene(shared::Scenes::kLegacyMenu));
+    ASSERT_TRUE(d().Tap(menu::kLanguageButton));
+    // A tap where the start button lies behind the list opens nothing.
+    ASSERT_TRUE(d().Tap("Dugme1"));
+    EXPECT_FALSE(d().IsShown("DrugiMeniStrana"));
+    d().PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(d().IsShown(menu::kLanguageList));
+    EXPECT_FALSE(d().Logs().Contains("Escape 4")) << "the back key closed the list, it did not quit";
+    d().Step();
+    ASSERT_TRUE(d().Tap("Dugme1"));
+    EXPECT_TRUE(d().IsShown("DrugiMeniStrana"));
 }
 
 TEST_F(LegacyMenuTest, TheOlderMenusLanguageButtonKeepsItsChoiceOverRestarts) {
