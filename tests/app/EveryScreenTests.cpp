@@ -112,6 +112,11 @@ const std::vector<Screen>& Screens() {
              d.Advance(1.5f);
              return d.IsShown("PrviMeniStrana");
          }},
+        {"LegacyMenu", "second page",
+         [](auto& d) {
+             d.Advance(1.5f);
+             return d.Tap("Dugme1") && d.IsShown("DrugiMeniStrana");
+         }},
         {"StartMenu", "start",
          [](auto& d) {
              d.Advance(1.0f);

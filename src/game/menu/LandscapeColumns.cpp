@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
+
 namespace menu {
 
+kit::Area LandscapeColumns::Visible() const {
+    if (canvas)
+        return kit::VisibleArea(*canvas);
+    if (const engine::Camera* camera = engine::Camera::Main())
+        return kit::VisibleArea(*camera);
+    return {};
+}
+
 bool LandscapeColumns::SideBySide() const {
-    if (!canvas)
-        return false;
-    engine::Vector2 size = kit::VisibleArea(*canvas).Size();
+    engine::Vector2 size = Visible().Size();
     return size.x > size.y;
 }
 
@@ -15,11 +23,15 @@ void LandscapeColumns::Remember() {
     if (remembered || !parts)
         return;
     remembered = true;
-    for (const auto& child : parts->Children())
-        partPositions.push_back({child.get(), child->GetTransform().LocalPosition()});
+    for (const auto& child : parts->Children()) {
+        auto* renderer = child->GetComponent<engine::SpriteRenderer>();
+        if (renderer && std::find(cards.begin(), cards.end(), renderer) != cards.end())
+            continue;
+        partPositions.push_back({child.get(), child->GetTransform().LocalPosition(), {}});
+    }
     for (engine::GameObject* o : grown)
         if (o)
-            grownPositions.push_back({o, o->GetTransform().LocalPosition()});
+            grownPositions.push_back({o, o->GetTransform().LocalPosition(), o->GetTransform().LocalScale()});
     for (engine::SpriteRenderer* card : cards)
         cardSizes.push_back(card ? card->size : engine::Vector2{});
 }
@@ -29,7 +41,7 @@ void LandscapeColumns::Restore() {
         p.object->GetTransform().SetLocalPosition(p.position);
     for (const Portrait& p : grownPositions) {
         p.object->GetTransform().SetLocalPosition(p.position);
-        p.object->GetTransform().SetLocalScale({1, 1, 1});
+        p.object->GetTransform().SetLocalScale(p.scale);
     }
     for (std::size_t i = 0; i < cards.size(); ++i)
         if (cards[i])
@@ -60,13 +72,13 @@ void LandscapeColumns::Apply() {
         if (card)
             card->size = size;
 
-    kit::Area visible = kit::VisibleArea(*canvas);
+    kit::Area visible = Visible();
     kit::Area room{{visible.min.x + margin, visible.min.y + margin},
                    {visible.max.x - margin, visible.max.y - margin - reservedTop}};
     float scale = kit::FitScale(size, room, maxScale);
     engine::Vector2 center = room.Center();
     for (const Portrait& p : grownPositions) {
-        p.object->GetTransform().SetLocalScale({scale, scale, 1});
+        p.object->GetTransform().SetLocalScale({p.scale.x * scale, p.scale.y * scale, p.scale.z});
         p.object->GetTransform().SetLocalPosition(
             {center.x + p.position.x * scale, center.y + p.position.y * scale, p.position.z});
     }

@@ -27,7 +27,7 @@ public:
         float Middle() const { return (top + bottom) * 0.5f; }
     };
 
-    /// The canvas whose visible area the layout uses.
+    /// The canvas whose visible area the layout uses; none: the main camera's world.
     engine::Canvas* canvas = nullptr;
     /// The object whose children are the column's parts.
     engine::GameObject* parts = nullptr;
@@ -39,7 +39,7 @@ public:
     float gap = 80;
     /// Room kept above and below the columns on the card.
     float padding = 60;
-    /// Cards behind the columns, widened to hold both.
+    /// Cards behind the columns, widened to hold both; a card among the parts stays in place.
     std::vector<engine::SpriteRenderer*> cards;
     /// Objects that grow with the columns (the parts' holder, a card's shadow).
     std::vector<engine::GameObject*> grown;
@@ -62,9 +62,13 @@ public:
     bool SideBySide() const;
 
 private:
+    /// What the layout may use of the screen, in the parts' units.
+    kit::Area Visible() const;
+
     struct Portrait {
         engine::GameObject* object;
         engine::Vector3 position;
+        engine::Vector3 scale;
     };
     void Remember();
     void Restore();

@@ -12,6 +12,7 @@
 #include "engine/Audio.h"
 #include "game/menu/DisableIfPlatform.h"
 #include "game/menu/DrugiMeniFix.h"
+#include "game/menu/LandscapeColumns.h"
 #include "game/menu/LanguagePicker.h"
 #include "game/menu/LegacyMenuNames.h"
 #include "game/menu/LegacyMenuParts.h"
@@ -114,10 +115,25 @@ void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
 
 void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
     GameObject* page = kit::Object(s, nullptr, "DrugiMeniStrana");
-    kit::Anchor(page, {0.5f, 0.5f}, {0, 0}, {10.4f, 17.6f});
+    kit::Anchor(page, {0.5f, 0.5f}, {0, 0}, {10.4f, 17.6f}, 0, {});
     GameObject* inner = kit::Object(s, page, "DrugiMeniSadrzaj");
     inner->AddComponent<DrugiMeniFix>();
     Card(s, inner, "DrugiMeniKartica", {0, 0.2f, 0.3f}, {10.2f, 16.4f}, 1);
+    // On a landscape screen: the heading and the difficulties on the left, the
+    // operations, Play and Back on the right, on one wide card.
+    auto* columns = page->AddComponent<LandscapeColumns>();
+    columns->parts = inner;
+    columns->grown = {inner};
+    for (const char* card : {"DrugiMeniKartica", "DrugiMeniKarticaSenka"})
+        columns->cards.push_back(inner->FindDescendant(card)->GetComponent<engine::SpriteRenderer>());
+    columns->split = 1.7f;
+    columns->left = {7.6f, 2.0f};
+    columns->right = {1.4f, -7.2f};
+    columns->columnWidth = 10.2f;
+    columns->gap = 0.8f;
+    columns->padding = 0.6f;
+    columns->margin = 0.4f;
+    columns->maxScale = 1.3f;
     p.Add(17, kit::Label(s, inner, "SpremiSeTekst", "", {0, 7.1f, 0}, 0.9f, Color::Hex(0xe65100), {2, 2}),
           9.4f);
 

@@ -1,8 +1,9 @@
-// The menu on a landscape screen, as a family sees it: the entry dialog's
+// The menus on a landscape screen, as a family sees them: the entry dialog's
 // title on the left and its buttons on the right, the options card's
 // difficulties on the left and its operations with Back and Play on the
-// right, all larger than the portrait column would draw them; turned back to
-// portrait, everything stands where it stood.
+// right, the older menu's logo beside its buttons and its second page in two
+// columns, all larger than the portrait column would draw them; turned back
+// to portrait, everything stands where it stood.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -62,6 +63,32 @@ TEST_F(MenuTest, ALandscapeScreenShowsTheMenusInTwoColumnsThatUseTheWidth) {
     // Still a working card: a tap on an operation toggles it.
     ASSERT_TRUE(d().Tap(menu::names::kDugmeOperacija[2]));
     EXPECT_TRUE(d().IsShown(menu::names::kKvacica[2]));
+}
+
+TEST_F(MenuTest, TheOlderMenusPagesStandSideBySideOnALandscapeScreen) {
+    Start(1280, 720);
+    ASSERT_TRUE(Open("LegacyMenu"));
+    d().Advance(1.5f);
+    support::Box logo = support::ScreenBox(d().Find("Logo"), {4.2f, 4.2f});
+    support::Box start = support::ScreenBox(d().Find("Dugme1"), {8.2f, 2.3f});
+    EXPECT_LT(logo.maxX, 640);
+    EXPECT_GT(start.minX, 640);
+    EXPECT_GT(start.Width(), 1280 * 0.3f);
+
+    ASSERT_TRUE(d().Tap("Dugme1"));
+    ASSERT_TRUE(d().IsShown("DrugiMeniStrana"));
+    d().Step();
+    support::Box easy = support::ScreenBox(d().Find("DugmeTezina1"), {4.4f, 1.7f});
+    support::Box play = support::ScreenBox(d().Find("DugmePlay"), {8.0f, 2.4f});
+    EXPECT_LT(easy.maxX, 640);
+    EXPECT_GT(play.minX, 640);
+    EXPECT_TRUE(play.Inside(1280, 720));
+    // The card behind them holds both columns.
+    support::Box card =
+        support::ScreenBox(d().Find("DrugiMeniKartica"),
+                           d().Find("DrugiMeniKartica")->GetComponent<engine::SpriteRenderer>()->size);
+    EXPECT_LT(card.minX, easy.minX);
+    EXPECT_GT(card.maxX, play.maxX);
 }
 
 TEST_F(MenuTest, TurningTheScreenBackToPortraitRestoresTheColumn) {

@@ -1,6 +1,7 @@
-// Pictures of the menu drawn by the SDL front end, for a person to look at:
-// the entry dialog and the options card on every window shape from a 3:4
-// tablet to a 9:21 phone and on landscape screens, in English and Arabic. It
+// Pictures of the menus drawn by the SDL front end, for a person to look at:
+// the entry dialog and the options card, and the older menu's two pages, on
+// every window shape from a 3:4 tablet to a 9:21 phone and on landscape
+// screens, in English and Arabic. It
 // runs only when $FACEOFF_MENU_SCREENSHOTS names the folder for the pictures,
 // and needs a display (xvfb-run); otherwise it skips. $FACEOFF_MENU_SHAPE
 // (such as "1280x720") takes only that shape.
@@ -8,8 +9,10 @@
 
 #include "engine/GameObject.h"
 #include "game/menu/EntryDialog.h"
+#include "game/menu/LegacyMenuSceneBuilder.h"
 #include "game/menu/MainSceneBuilder.h"
 #include "game/menu/MainSceneNames.h"
+#include "game/menu/PrviSkripta.h"
 #include "game/shared/SceneNames.h"
 #include "support/PictureRun.h"
 
@@ -27,6 +30,15 @@ TEST(MenuScreenshots, EveryShapeInEnglishAndArabic) {
                 ->PlayButtonClicked();
             support::StepFrames(e, 30);
             support::SavePicture(prefix, "2-options");
+
+            e.RegisterScene(shared::Scenes::kLegacyMenu, shared::Scenes::kLegacyMenuIndex,
+                            [](engine::Scene& scene) { menu::BuildLegacyMenuScene(scene, {}); });
+            ASSERT_TRUE(e.LoadNow(shared::Scenes::kLegacyMenu));
+            support::StepFrames(e, 120);
+            support::SavePicture(prefix, "3-older-first-page");
+            e.ActiveScene().FindAny("PrviSkripta")->GetComponent<menu::PrviSkripta>()->ShowPlayMenu();
+            support::StepFrames(e, 30);
+            support::SavePicture(prefix, "4-older-second-page");
         });
     if (!skipped.empty())
         GTEST_SKIP() << skipped;
