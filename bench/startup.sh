@@ -2,7 +2,8 @@
 # Start-up time, peak memory and steady-frame CPU of the game in a real window
 # against the smallest SDL2 program (bench/minimal), all under one Xvfb with
 # the default renderer. Usage: bench/startup.sh [build-folder] [scene]
-# Without a scene, every scene of the build list is started in turn.
+# Without a scene, every scene of the build list is started in turn. GAME=NAME
+# starts that game's scenes (--game NAME), to show that choosing one costs nothing.
 # STARTUP_ONLY=1 leaves out the memory and steady-frame parts (minutes of their own).
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -43,7 +44,7 @@ clock() {
 }
 startup() {
   local name=$1
-  local game=("$build/faceoff" --data-dir "$data" --frames 1 --scene "$name")
+  local game=("$build/faceoff" --data-dir "$data" --frames 1 --scene "$name" ${GAME:+--game "$GAME"})
   echo "== start-up of $name: process start to first presented frame ($rounds rounds of $runs runs each)"
   for round in $(seq "$rounds"); do
     for _ in 1 2 3; do
