@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(value.size() <= firebase::RemoteValues::kMaxValueBytes, "values are bounded");
         // A value that reads as a boolean reads the same both ways; anything else reads false.
         const auto flag = firebase::RemoteValues::ReadBoolean(value);
-        fuzz::Check(firebase::RemoteValues::ToBoolean(value) == flag.value_or(false), "the two readings agree");
+        fuzz::Check(firebase::RemoteValues::ToBoolean(value) == flag.value_or(false),
+                    "the two readings agree");
     }
     // What is stored after activation reads back as the same values.
     auto again = firebase::RemoteValues::ParseStored(firebase::RemoteValues::Serialize(parsed->values), why);

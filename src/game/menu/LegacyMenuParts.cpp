@@ -182,7 +182,8 @@ LogoParts Logo(Scene& s, Parts&, Vector2 offsetFromCentre, const std::string& lo
     return parts;
 }
 
-void HelpButton(Scene& s, GameObject* page, Parts& p, PrviSkripta& m, const std::vector<HelpLine>& lines) {
+void HelpButton(Scene& s, GameObject* page, Parts& p, PrviSkripta& m, const std::vector<HelpLine>& lines,
+                float buttonY) {
     // The card grows with the rows its lines take, so a short help is not lost in an empty card.
     constexpr float kRow = 0.75f, kGap = 0.5f, kMargin = 1.6f;
     float textHeight = 0;
@@ -203,7 +204,7 @@ void HelpButton(Scene& s, GameObject* page, Parts& p, PrviSkripta& m, const std:
     kit::AddButton(iks->GetGameObject(), {1.4f, 1.4f});
     m.facebook = panel;
 
-    auto* help = Face(s, page, "PomocDugme", {0, -7.1f, 0}, {1.5f, 1.5f}, 0xffb300, 2, SpriteShape::Circle);
+    auto* help = Face(s, page, "PomocDugme", {0, buttonY, 0}, {1.5f, 1.5f}, 0xffb300, 2, SpriteShape::Circle);
     kit::Label(s, help->GetGameObject(), "PomocZnak", "?", {0, 0.04f, -0.01f}, 0.95f, Color::White(), {2, 2});
     kit::AddButton(help->GetGameObject(), {1.5f, 1.5f}, [panel] { panel->SetActive(true); });
 }

@@ -54,9 +54,9 @@ struct HelpLine {
     int rows;
 };
 /// The help panel ("facebook", closed by "Iks") holding `lines` from the top, and the
-/// question-mark button that opens it.
+/// question-mark button at height `buttonY` of `page` that opens it.
 void HelpButton(kit::Scene& s, kit::GameObject* page, Parts& p, PrviSkripta& m,
-                const std::vector<HelpLine>& lines);
+                const std::vector<HelpLine>& lines, float y);
 /// The no-internet, watch and offers overlays, hidden.
 void Overlays(kit::Scene& s, Parts& p, PrviSkripta& m);
 

@@ -70,12 +70,15 @@ std::vector<HelpLine> HelpLinesFor(LegacyMenuGame game) {
 
 void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
     GameObject* page = kit::Object(s, nullptr, "PrviMeniStrana");
-    // Its parts reach from the start button's top (4.55) to the help button's foot (-7.85):
-    // on a landscape screen that span is centred below the language button's corner.
+    // Its parts reach from the start button's top (4.55) to the help button's foot (-7.85), less
+    // the hint's room where there is no hint: on a landscape screen that span is centred below the
+    // language button's corner. Without the hint the rows below it move up, and the page stays
+    // centred below the logo.
+    const float lift = game == LegacyMenuGame::Race ? 0.0f : 1.5f;
     kit::AnchorToSafeArea::Landscape landscape = kRightHalf;
     landscape.region.max.y = 0.88f;
-    landscape.offset = {0, 1.65f};
-    kit::Anchor(page, {0.5f, 0.5f}, {0, -1.6f}, {10.4f, 13.0f}, 0, landscape);
+    landscape.offset = {0, 1.65f - lift / 2};
+    kit::Anchor(page, {0.5f, 0.5f}, {0, -1.6f - lift / 2}, {10.4f, 13.0f - lift}, 0, landscape);
     m.PrviMeni = page;
     auto* start = WordButton(s, page, n::kDugme1, {0, 3.4f, 0}, {8.2f, 2.3f}, 0xfb8c00, 0.95f, p, 18);
     start->GetComponent<engine::Animation>()->AddClip(kit::PopClip("Dugme1Dodji", 0, 0.35f));
@@ -100,17 +103,17 @@ void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
         m.Dugme3 = hint;
     }
     auto* privacy =
-        WordButton(s, page, n::kPrivacyDugme, {-2.1f, -5.3f, 0}, {4.6f, 1.5f}, 0x78909c, 0.5f, p, 15);
+        WordButton(s, page, n::kPrivacyDugme, {-2.1f, -5.3f + lift, 0}, {4.6f, 1.5f}, 0x78909c, 0.5f, p, 15);
     privacy->GetComponent<engine::Animation>()->AddClip(kit::PopClip("Dugme2Dodji", 0, 0.35f));
     m.Dugme2 = privacy;
 
-    GameObject* zvuk = kit::Object(s, page, "ZvukZaAnim", {2.75f, -5.3f, 0});
+    GameObject* zvuk = kit::Object(s, page, "ZvukZaAnim", {2.75f, -5.3f + lift, 0});
     kit::AddAnimation(zvuk, kit::PopClip("ZvukDodji", 0, 0.35f));
     m.ZvukZaAnim = zvuk;
     m.SOundIsOn = IconWordButton(s, zvuk, n::kZvuk1, 0x29b6f6, "pictures/sound_on", p, 35);
     m.SOundIsOff = IconWordButton(s, zvuk, n::kZvuk2, 0x90a4ae, "pictures/sound_off", p, 36);
     m.SOundIsOff->SetActive(false);
-    HelpButton(s, page, p, m, HelpLinesFor(game));
+    HelpButton(s, page, p, m, HelpLinesFor(game), -7.1f + lift);
 }
 
 void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
