@@ -1,7 +1,8 @@
 // Gives the window tests a display: when none is set, a private Xvfb server
 // is started for the test program (it reports its display number through a
 // pipe once it is ready), or SDL's offscreen driver when Xvfb is missing.
-// Sound always goes to SDL's dummy driver. A test program that opens windows
+// Sound goes to SDL's dummy driver unless a test picks another (the disk
+// driver of the sound tests). A test program that opens windows
 // includes this header from one of its files.
 #pragma once
 
