@@ -9,6 +9,8 @@
    evens out font rasterising) a small mean difference and few differing spots.
 4. Opens the page with a language, reloads it without one, and checks that the
    stored language came back from the browser's storage.
+5. The games: the index page lists every game the desktop's --help names, a
+   game's page (?game=) stores in its own folder, an unknown game shows the index.
 
   browser_test.py --web-dir build-web --native-dir build [--out DIR] [--keep]
 
@@ -197,6 +199,27 @@ def main():
                   bool(started) and len(said) == 1, f"{len(said)} lines name it")
             with open(os.path.join(work, "console-bad-input.txt"), "w") as f:
                 f.write("\n".join(lines + b.console_lines()) + "\n")
+
+            # The games: the index page lists every game the desktop has, a game's page keeps its
+            # preferences in its own folder, and an unknown game shows the index.
+            help_text = subprocess.run([os.path.join(args.native_dir, "faceoff"), "--help"],
+                                       capture_output=True, text=True, timeout=60).stdout
+            listed = help_text.split("Games (--game NAME):\n", 1)[-1].split("Scenes of", 1)[0]
+            games = [line.split()[0] for line in listed.splitlines() if line.strip()]
+            index = base.rsplit("/", 1)[0] + "/index.html"
+            b.navigate(index)
+            shown = b.wait_for("Array.from(document.querySelectorAll('#games a')).map(a => a.dataset.game)"
+                               ".join(' ')", 20) or ""
+            check("the index page lists every game", bool(games) and shown.split() == games,
+                  f"desktop {games}, page {shown.split()}")
+            b.navigate(f"{base}?game=tictactoe&shots=tictactoe@30")
+            started = wait_done(b, 60)
+            folders = b.evaluate("(() => { try { return FS.readdir('/data').join(' '); } catch (e) { return ''; } })()")
+            check("a game's page keeps its preferences in its own folder",
+                  bool(started) and "faceoff-tictactoe" in (folders or "").split(), folders or "no /data")
+            b.navigate(f"{base}?game=chess")
+            landed = b.wait_for("location.pathname.endsWith('/index.html') ? location.pathname : ''", 20)
+            check("an unknown game in the address shows the index", bool(landed), landed or "stayed")
     finally:
         server.terminate()
         server.wait()
