@@ -25,6 +25,7 @@ const Color kRow = Color::Hex(0xe8eef5);
 const Color kInk = Color::Hex(0x263238);
 
 const Vector2 kButtonSize{460, 120};
+const Vector2 kCompactSize{150, 150};
 const Vector2 kCardSize{1000, 1800};
 const Vector2 kRowSize{450, 96};
 constexpr float kRowStep = 108;
@@ -123,16 +124,28 @@ void LanguagePicker::RefreshCaption() {
 
 LanguagePicker* BuildLanguagePicker(
     engine::Scene& s, GameObject* buttonParent, GameObject* listParent, Vector3 buttonAt, int layer,
-    const std::function<void(GameObject*, Vector2, std::function<void()>)>& makeClickable) {
-    // The button: the sign and the language's own name on a blue pill.
-    auto* button = kit::Shape(s, buttonParent, kLanguageButton, buttonAt,
-                              engine::SpriteShape::RoundedRectangle, kButtonSize, kBlue, {layer, 1}, 0.5f)
-                       ->GetGameObject();
-    LanguageSign(s, button, {-160, 0, 0}, 88, Color::White(), kBlue, layer, 2);
-    auto* picker = button->AddComponent<LanguagePicker>();
-    picker->caption = kit::Label(s, button, "Text", "English", {50, 4, 0}, 54, Color::White(), {layer, 2});
-    picker->caption->maxWidth = 310;
-    makeClickable(button, kButtonSize, [picker] { picker->Open(); });
+    const std::function<void(GameObject*, Vector2, std::function<void()>)>& makeClickable, bool compact) {
+    LanguagePicker* picker = nullptr;
+    if (compact) {
+        // Only the sign, on a blue disc: for a corner that has no room for a name.
+        auto* button = kit::Shape(s, buttonParent, kLanguageButton, buttonAt, engine::SpriteShape::Circle,
+                                  kCompactSize, kBlue, {layer, 1})
+                           ->GetGameObject();
+        LanguageSign(s, button, {}, 118, Color::White(), kBlue, layer, 2);
+        picker = button->AddComponent<LanguagePicker>();
+        makeClickable(button, kCompactSize, [picker] { picker->Open(); });
+    } else {
+        // The sign and the language's own name on a blue pill.
+        auto* button = kit::Shape(s, buttonParent, kLanguageButton, buttonAt,
+                                  engine::SpriteShape::RoundedRectangle, kButtonSize, kBlue, {layer, 1}, 0.5f)
+                           ->GetGameObject();
+        LanguageSign(s, button, {-160, 0, 0}, 88, Color::White(), kBlue, layer, 2);
+        picker = button->AddComponent<LanguagePicker>();
+        picker->caption =
+            kit::Label(s, button, "Text", "English", {50, 4, 0}, 54, Color::White(), {layer, 2});
+        picker->caption->maxWidth = 310;
+        makeClickable(button, kButtonSize, [picker] { picker->Open(); });
+    }
 
     // The list: a dimmed screen that closes it when tapped, and a card of every language.
     auto* list = kit::Object(s, listParent, kLanguageList, {0, 0, -100});

@@ -52,10 +52,12 @@ inline constexpr const char* kLanguageRowPrefix = "Language";
 
 /// The button at `buttonAt` under `buttonParent` and its list centred under `listParent`, in
 /// reference pixels of a 1080 x 1920 screen, drawn on sorting layer `layer` and above.
-/// `makeClickable` gives each button object of `size` its click and sound.
+/// `makeClickable` gives each button object of `size` its click and sound. A `compact` button
+/// is a disc with the language sign only (its list still names every language).
 LanguagePicker* BuildLanguagePicker(engine::Scene& s, engine::GameObject* buttonParent,
                                     engine::GameObject* listParent, engine::Vector3 buttonAt, int layer,
                                     const std::function<void(engine::GameObject*, engine::Vector2 size,
-                                                             std::function<void()>)>& makeClickable);
+                                                             std::function<void()>)>& makeClickable,
+                                    bool compact = false);
 
 }  // namespace menu

@@ -178,14 +178,15 @@ void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
     m.DrugiMeni = page;
 }
 
-/// The language button in the top corner and its list over everything, laid out in the
+/// The language button (a disc with the language sign, clear of the logo) in the top
+/// corner and its list over everything, laid out in the
 /// reference pixels of the entry screen's canvas (a hundred to a world unit here).
 void LanguageButton(Scene& s, PrviSkripta& m) {
     constexpr float kUnitsPerPixel = 0.01f;
     GameObject* corner = kit::Object(s, nullptr, "LanguageButtonCorner");
     // The top right corner of the whole screen, also when it is landscape.
-    kit::Anchor(corner, {1, 1}, {-2.6f, -0.85f}, {5.0f, 1.4f}, 0.15f,
-                {{{0, 0}, {1, 1}}, {1, 1}, {-2.6f, -0.85f}});
+    kit::Anchor(corner, {1, 1}, {-0.95f, -0.95f}, {1.6f, 1.6f}, 0.15f,
+                {{{0, 0}, {1, 1}}, {1, 1}, {-0.95f, -0.95f}});
     GameObject* button = kit::Object(s, corner, "LanguageButtonUnits");
     button->GetTransform().SetLocalScale({kUnitsPerPixel, kUnitsPerPixel, 1});
     GameObject* middle = kit::Object(s, nullptr, "LanguageListCentre", {0, 0, -1});
@@ -200,7 +201,7 @@ void LanguageButton(Scene& s, PrviSkripta& m) {
             onClick();
         });
     };
-    auto* picker = BuildLanguagePicker(s, button, list, {}, 6, clickable);
+    auto* picker = BuildLanguagePicker(s, button, list, {}, 6, clickable, true);
     picker->onChosen = [&m](const std::string& table) { m.PromeniJezik(table); };
     picker->menuBehind = &m;
 }
