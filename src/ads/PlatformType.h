@@ -1,9 +1,10 @@
-// The store a build is made for. Menus hide objects that do not belong to the
-// current store (a "Rate us" button on a store without ratings, say).
+// The store a build is made for; the type lives with the flags the games read.
 #pragma once
+
+#include "game/shared/PlatformFlags.h"
 
 namespace ads {
 
-enum class PlatformType { GooglePlay = 0, iOS = 1, Huawei = 2, Steam = 3 };
+using PlatformType = shared::PlatformType;
 
 }  // namespace ads

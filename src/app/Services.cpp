@@ -23,6 +23,7 @@
 #include "game/menu/SoundManager.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/Komunikacija.h"
+#include "game/shared/PlatformFlags.h"
 #include "game/shared/Sounds.h"
 #include "services/EventLoggingController.h"
 #include "services/FirebaseCustomController.h"
@@ -163,6 +164,10 @@ void StartAds(engine::Engine& engine, ads::AdNetworks& networks) {
     komunikacija->services.callAppRate = [review](bool fromSettings) { review->CallAppRate(fromSettings); };
 
     services::ServiceHooks::SetAdsStarter([manager] { manager->InitAdsOnFirebaseDone(); });
+    // What the games may read of the platform and the ads.
+    shared::PlatformFlags::Set({[] { return ads::Komunikacija::platformType; },
+                                [] { return ads::Komunikacija::isIphoneX; },
+                                [] { return ads::VideoReklame::ReklamePrikazane; }});
     services::ServiceHooks::SetAgeAnsweredListener([manager] { manager->OnUserAgeKnown(); });
 }
 

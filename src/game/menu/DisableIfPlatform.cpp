@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/Komunikacija.h"
 #include "engine/GameObject.h"
 
 namespace menu {
@@ -16,7 +15,7 @@ bool DisableIfPlatform::Hides(const std::vector<PlatformType>& platformType,
 }
 
 void DisableIfPlatform::OnEnable() {
-    if (Hides(platformType, notType, ads::Komunikacija::platformType))
+    if (Hides(platformType, notType, shared::PlatformFlags::Platform()))
         GetGameObject()->SetActive(false);
 }
 

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "ads/PlatformType.h"
 #include "engine/Component.h"
+#include "game/shared/PlatformFlags.h"
 
 namespace menu {
 
 class DisableIfPlatform : public engine::Component {
 public:
-    using PlatformType = ads::PlatformType;
+    using PlatformType = shared::PlatformType;
 
     std::vector<PlatformType> platformType;
     std::vector<PlatformType> notType;

@@ -1,12 +1,12 @@
 #include "game/menu/DrugiMeniFix.h"
 
-#include "ads/Komunikacija.h"
 #include "engine/Transform.h"
+#include "game/shared/PlatformFlags.h"
 
 namespace menu {
 
 void DrugiMeniFix::Start() {
-    if (ads::Komunikacija::isIphoneX)
+    if (shared::PlatformFlags::TallScreen())
         GetTransform().SetLocalScale({kTallScale, kTallScale, kTallScale});
 }
 

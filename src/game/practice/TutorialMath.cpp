@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "ads/VideoReklame.h"
 #include "common/RaycastName.h"
 #include "engine/Animation.h"
 #include "engine/Engine.h"
@@ -11,6 +10,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "game/shared/Constants.h"
+#include "game/shared/PlatformFlags.h"
 #include "game/shared/PrefKeys.h"
 #include "localization/GameLanguages.h"
 #include "localization/LocalizationKeys.h"
@@ -92,7 +92,7 @@ std::string TutorialMath::RaycastFunct(engine::Vector2 tach) const {
 }
 
 void TutorialMath::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && ads::VideoReklame::ReklamePrikazane)
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && shared::PlatformFlags::AdOnScreen())
         engine::HostActivity::Call("SkloniChartboost", {"nesto"});
 
     engine::Vector2 pointer{engine::Input::MousePosition().x, engine::Input::MousePosition().y};

@@ -6,7 +6,7 @@
 namespace {
 
 using menu::DisableIfPlatform;
-using P = ads::PlatformType;
+using P = shared::PlatformType;
 
 TEST(DisableIfPlatform, HidesOnListedStoresAndOnStoresMissingFromNotType) {
     struct Case {

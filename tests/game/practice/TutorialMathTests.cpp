@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "ads/VideoReklame.h"
 #include "app/SceneList.h"
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/Animation.h"
@@ -13,6 +12,7 @@
 #include "game/practice/TutorialMath.h"
 #include "game/shared/Constants.h"
 #include "game/shared/GameSettings.h"
+#include "game/shared/PlatformFlags.h"
 #include "game/shared/PrefKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
@@ -24,16 +24,18 @@ namespace {
 
 class TutorialTest : public ::testing::Test {
 protected:
+    bool adOnScreen = false;
     void SetUp() override {
         driver.reset();
         shared::Constants::sceneToLoadAfterTutorial = "MainScene";
-        ads::VideoReklame::ReklamePrikazane = false;
+        adOnScreen = false;
+        shared::PlatformFlags::Set({nullptr, nullptr, [this] { return adOnScreen; }});
         driver = std::make_unique<backend::HeadlessDriver>(
             backend::DriverOptions{.registerScenes = app::RegisterScenes});
     }
     void TearDown() override {
         driver.reset();
-        ads::VideoReklame::ReklamePrikazane = false;
+        shared::PlatformFlags::Set({});
         engine::HostActivity::SetHandler(nullptr);
     }
 
@@ -204,7 +206,7 @@ TEST_F(TutorialTest, BackKeyClosesAShownAdOnly) {
     d().PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(calls.empty());
 
-    ads::VideoReklame::ReklamePrikazane = true;
+    adOnScreen = true;
     d().PressKey(engine::KeyCode::Escape);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].first, "SkloniChartboost");
