@@ -95,19 +95,24 @@ TEST_F(AnalyticsTest, OfflineEventsWaitOnDiskAndGoOutOnALaterRun) {
     for (int i = 0; i < 30; ++i)
         Client().LogEvent("offline" + std::to_string(i));
     Client().Flush();
-    EXPECT_EQ(server.RequestCount(), 1u) << "the first failure stops the round";
+    // A full batch may have been tried before the flush; each round stops at its first failure.
+    const std::size_t tried = server.RequestCount();
+    EXPECT_GE(tried, 1u);
+    Client().Flush();
+    EXPECT_EQ(server.RequestCount(), tried + 1) << "the first failure stops the round";
     EXPECT_EQ(Client().QueuedEvents(), 30u);
     firebase::App::Destroy();
     EXPECT_TRUE(fs::exists(File(Analytics::kQueueFile)));
 
     // The next run: the server answers, and the queued events go first, in order.
+    const std::size_t failed = server.RequestCount();
     server.Answer200("");
     StartApp(Measured());
     Client().LogEvent("online");
     Client().Flush();
     auto uploads = Uploads();
     std::vector<std::string> names;
-    for (std::size_t i = 1; i < uploads.size(); ++i) {
+    for (std::size_t i = failed; i < uploads.size(); ++i) {
         EXPECT_LE(uploads[i]["events"].size(), 25u);
         for (auto& e : uploads[i]["events"])
             names.push_back(e["name"]);
