@@ -312,6 +312,11 @@ void Engine::ProcessDestroyQueue() {
 
 // ---- frame ----
 
+void Engine::InjectInput(InputEvent event) {
+    event.synthetic = true;
+    injected.push_back(event);
+}
+
 void Engine::Frame() {
     double dt = backend.NextFrameDelta();
     Step(dt);
@@ -324,6 +329,9 @@ void Engine::Step(double dt) {
     // A replay drives input and timing; live input is ignored until it ends.
     replayer.Next(events, dt);
     recorder.Write(Time::FrameCount() + 1, dt, events);
+    // After the record: a replay runs the game that makes these events again.
+    events.insert(events.end(), injected.begin(), injected.end());
+    injected.clear();
     Time::BeginFrame(dt, covered);
     MainThreadDispatcher::Drain();
     // Layers above the scene take their input first; one may cover the game.

@@ -94,6 +94,8 @@ public:
     /// Raises a focus, pause or quit change (a full-screen overlay reports itself so); applied next frame.
     void QueueLifecycleEvent(LifecycleEvent event) { raisedLifecycle.push_back(event); }
     bool Paused() const { return paused; }
+    /// Adds an event the game makes itself (marked synthetic) to the next frame's input.
+    void InjectInput(InputEvent event);
 
     // Layers drawn above every scene (ScreenLayer.h).
     void AddScreenLayer(ScreenLayer* layer);
@@ -188,6 +190,7 @@ private:
     std::function<void(const std::string&)> openUrl;
     std::vector<std::string> soundsPlayed;
     std::vector<LifecycleEvent> raisedLifecycle;
+    std::vector<InputEvent> injected;
 
     std::vector<Component*> behaviours;
     TrackedList<Camera> cameras;

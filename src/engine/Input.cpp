@@ -94,7 +94,7 @@ bool InputState::Apply(const InputEvent& e) {
         case InputEventType::FingerDown: {
             if (FingerFor(false, e.id, false) >= 0)
                 return false;
-            bool first = !pointerHeld && !pointerUp;
+            bool first = !e.synthetic && !pointerHeld && !pointerUp;
             TouchDown(false, e.id, pos);
             if (first) {
                 pointerDown = pointerHeld = true;

@@ -107,6 +107,9 @@ struct InputEvent {
     long long id = 0;  // platform finger id
     float x = 0, y = 0;
     KeyCode key = KeyCode::None;
+    /// Made by the game itself (a computer player's finger): a touch only, never
+    /// the pointer, and never written to a session record, since a replay makes it again.
+    bool synthetic = false;
 };
 
 }  // namespace engine

@@ -102,3 +102,22 @@ TEST(Input, WheelTurnsAddUpForOneFrameAndPageKeysHaveNames) {
     EXPECT_EQ(KeyFromName(KeyName(KeyCode::PageUp)), KeyCode::PageUp);
     EXPECT_EQ(KeyFromName("PageDown"), KeyCode::PageDown);
 }
+
+// A computer player's finger must not steal the pointer from the child's mouse.
+TEST(Input, AGameMadeFingerIsATouchButNeverThePointer) {
+    InputState in;
+    InputEvent down = Ev(InputEventType::FingerDown, 30, 40, -1001);
+    down.synthetic = true;
+    in.BeginFrame({down});
+    ASSERT_EQ(in.Touches().size(), 1u);
+    EXPECT_EQ(in.Touches()[0].phase, TouchPhase::Began);
+    EXPECT_FALSE(in.PointerDown());
+    in.BeginFrame({Ev(InputEventType::PointerDown, 5, 5)});
+    EXPECT_TRUE(in.PointerDown());
+    EXPECT_EQ(in.PointerPosition(), Vector2(5, 5));
+    InputEvent up = Ev(InputEventType::FingerUp, 30, 40, -1001);
+    up.synthetic = true;
+    in.BeginFrame({up});
+    EXPECT_FALSE(in.PointerUp());
+    EXPECT_TRUE(in.PointerHeld());
+}
