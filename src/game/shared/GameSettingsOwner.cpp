@@ -1,18 +1,11 @@
 #include "game/shared/GameSettingsOwner.h"
 
-#include "engine/GameObject.h"
+#include "game/shared/LongLivedRecord.h"
 
 namespace shared {
 
 GameSettings& SharedGameSettings(engine::Engine& engine) {
-    engine::Scene& longLived = engine.LongLived();
-    engine::GameObject* object = longLived.FindAny(kGameSettingsObject);
-    if (!object)
-        object = longLived.CreateObject(kGameSettingsObject);
-    auto* owner = object->GetComponent<GameSettingsOwner>();
-    if (!owner)
-        owner = object->AddComponent<GameSettingsOwner>();
-    return owner->record;
+    return LongLivedOwner<GameSettingsOwner>(engine, kGameSettingsObject).record;
 }
 
 GameSettings& SharedGameSettings() {

@@ -15,6 +15,13 @@ inline constexpr char kTutorialMarker[] = "a";
 /// Name of the current language, such as "Engleski".
 inline constexpr char kJezik[] = "jezik";
 
+// The duel's options beyond the settings record (DuelOptions.h).
+/// Integer: 1 when the computer plays the top seat, anything else two players.
+inline constexpr char kDuelAgainstComputer[] = "duelAgainstComputer";
+/// Integers 3 to 10: the points each seat needs to win.
+inline constexpr char kDuelPointsBottom[] = "duelPointsToWinBottom";
+inline constexpr char kDuelPointsTop[] = "duelPointsToWinTop";
+
 // Private to the legacy menu: its difficulty 1 to 4 and its operation markers.
 inline constexpr char kTezina[] = "tezina";
 inline constexpr char kSabiranje[] = "sabiranje";
