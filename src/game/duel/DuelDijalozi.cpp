@@ -30,7 +30,14 @@ const Vector2 kDugme{7.0f, 1.55f};
 constexpr unsigned kZelenaTekst = 0x2e9d5b;  // the winner's line, readable on cream
 
 // Entries of the game texts that the dialogs read beyond the duel's loader.
-enum Unos { kUnosPauza = 49, kUnosNovaIgra = 50, kUnosTasteri = 52, kUnosPobeda = 53, kUnosPoraz = 54 };
+enum Unos {
+    kUnosPauza = 49,
+    kUnosNovaIgra = 50,
+    kUnosTasteri = 52,
+    kUnosPobeda = 53,
+    kUnosPoraz = 54,
+    kUnosRacunar = 55
+};
 
 /// One player's side of a dialog: its root (turned for the top player) and the name suffix.
 struct Strana {
@@ -137,6 +144,12 @@ void NapraviKraj(engine::Scene& s, DuelDijalozi& d, GameOverDialog* kraj) {
         kraj->rezultat[i] = rezultat;
         d.ostaliTekstovi.push_back({pobeda->GetGameObject(), kUnosPobeda});
         d.ostaliTekstovi.push_back({poraz->GetGameObject(), kUnosPoraz});
+        if (i == 0) {
+            auto* racunar = Natpis(s, k, "KrajRacunar", "The computer won", 1.3f, 0.8f, kTamna);
+            racunar->GetGameObject()->SetActive(false);
+            kraj->computerWon = racunar->GetGameObject();
+            d.ostaliTekstovi.push_back({racunar->GetGameObject(), kUnosRacunar});
+        }
         auto* nova = Dugme(s, k, "DugmeRestartKraj" + g, -1.2f, kZelena, "New game", "pictures/restart",
                            [kraj] { kraj->NewGameButtonClicked(); });
         d.ostaliTekstovi.push_back({nova->GetGameObject(), kUnosNovaIgra});
@@ -151,7 +164,8 @@ void NapraviKraj(engine::Scene& s, DuelDijalozi& d, GameOverDialog* kraj) {
 
 }  // namespace
 
-DuelDijalozi NapraviDijaloge(engine::Scene& s, GameObject* pauseButton, ZahtevReklame* zahtev) {
+DuelDijalozi NapraviDijaloge(engine::Scene& s, GameObject* pauseButton, ZahtevReklame* zahtev,
+                             bool againstComputer) {
     DuelDijalozi d;
 
     d.pauza = kit::Object(s, nullptr, "PauseDialog");
@@ -165,8 +179,13 @@ DuelDijalozi NapraviDijaloge(engine::Scene& s, GameObject* pauseButton, ZahtevRe
     d.krajDijalog = d.kraj->AddComponent<GameOverDialog>();
     d.krajDijalog->pauseButton = pauseButton;
     d.krajDijalog->zahtevReklame = zahtev;
+    d.krajDijalog->againstComputer = againstComputer;
     NapraviKraj(s, d, d.krajDijalog);
     d.kraj->SetActive(false);
+    if (againstComputer)
+        for (const char* ime : {"PauzaGore", "KrajGore"})
+            if (GameObject* gore = s.FindAny(ime))
+                gore->SetActive(false);
     return d;
 }
 

@@ -33,6 +33,8 @@ struct DuelDijalozi {
     std::vector<std::array<engine::GameObject*, 2>> strane;
 };
 
-DuelDijalozi NapraviDijaloge(engine::Scene& s, engine::GameObject* pauseButton, ZahtevReklame* zahtev);
+/// `againstComputer`: nobody sits at the top, so the dialogs show the bottom card only.
+DuelDijalozi NapraviDijaloge(engine::Scene& s, engine::GameObject* pauseButton, ZahtevReklame* zahtev,
+                             bool againstComputer = false);
 
 }  // namespace duel

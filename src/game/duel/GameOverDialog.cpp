@@ -20,11 +20,13 @@ void GameOverDialog::PrikaziIshod(int pobednik, int poeniDole, int poeniGore) {
         if (pobeda[idx])
             pobeda[idx]->SetActive(pobedio);
         if (poraz[idx])
-            poraz[idx]->SetActive(!pobedio);
+            poraz[idx]->SetActive(!pobedio && !againstComputer);
         int moji = i == 0 ? poeniDole : poeniGore, njegovi = i == 0 ? poeniGore : poeniDole;
         if (rezultat[idx])
             rezultat[idx]->text = std::to_string(moji) + " : " + std::to_string(njegovi);
     }
+    if (computerWon)
+        computerWon->SetActive(againstComputer && pobednik == 2);
 }
 
 void GameOverDialog::NewGameButtonClicked() {

@@ -18,6 +18,9 @@ public:
     // shown to the other player, and the final score with that player's points first.
     std::array<engine::GameObject*, 2> pobeda{}, poraz{};
     std::array<engine::TextLabel*, 2> rezultat{};
+    /// Against the computer: the line the child reads when the computer won.
+    engine::GameObject* computerWon = nullptr;
+    bool againstComputer = false;
 
     /// Fills in how the duel ended: `pobednik` 1 is the bottom player, 2 the top one.
     void PrikaziIshod(int pobednik, int poeniDole, int poeniGore);

@@ -11,6 +11,7 @@
 
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
+#include "game/duel/ComputerOpponent.h"
 #include "game/duel/DuelDijalozi.h"
 #include "game/duel/DuelLayout.h"
 #include "game/duel/DuelSeats.h"
@@ -18,6 +19,7 @@
 #include "game/duel/Imena.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/duel/ZahtevReklame.h"
+#include "game/shared/DuelOptions.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/Sounds.h"
 #include "localization/LocalizationKeys.h"
@@ -43,8 +45,9 @@ constexpr float kRazmakDugmica = 3.5f;
 const Vector2 kVelicinaDugmeta{3.15f, 2.75f};
 constexpr float kPanelX = 1.05f;
 constexpr float kIzvanEkrana = 22.0f;
-// The winner's banner in the game texts.
+// The winner's banner and the computer's name in the game texts.
 constexpr int kUnosPobedaBaner = 51;
+constexpr int kUnosRacunar = 59;
 
 struct Polovina {
     GameObject* koren;
@@ -69,6 +72,19 @@ void Pozadina(engine::Scene& s, const Polovina& p) {
     for (int i = 0; i < 4; ++i)
         kit::AddShape(kit::Object(s, p.koren, "Mehur", mehurici[i]), SpriteShape::Circle,
                       {velicine[i], velicine[i]}, Color(1, 1, 1, 0.13f), {kUkras, 0});
+}
+
+// Under the score square, the points this seat plays to: a star and the number.
+engine::TextLabel* Cilj(engine::Scene& s, const Polovina& p) {
+    GameObject* o =
+        kit::Object(s, p.koren, std::string("Cilj") + p.strana, {-3.95f, kRedRezultata - 1.42f, 0});
+    kit::AddShape(o, SpriteShape::RoundedRectangle, {1.95f, 0.72f}, kit::Shade(p.boja, 0.72f), {kPanel, 0})
+        ->cornerRadius = 0.5f;
+    kit::AddShape(kit::Object(s, o, std::string("CiljZvezda") + p.strana, {-0.5f, 0, 0}),
+                  SpriteShape::Texture, {0.56f, 0.56f}, Color::White(), {kTekst, 0})
+        ->texture = "pictures/star";
+    return kit::Label(s, o, std::string("CiljTekst") + p.strana, "10", {0.28f, 0, 0}, 0.5f, Color::White(),
+                      {kTekst, kRedTeksta});
 }
 
 engine::TextLabel* Kockica(engine::Scene& s, const Polovina& p, engine::SpriteRenderer*& kockica) {
@@ -97,9 +113,12 @@ engine::TextLabel* Panel(engine::Scene& s, const Polovina& p, engine::Animation*
                       {kTekst, kRedTeksta});
 }
 
-// Three answer buttons of one player with the keys that press them shown below.
+// Three answer buttons of one player with the keys that press them shown below
+// (against the computer the child's buttons show both key sets, the computer's none).
 void Dugmici(engine::Scene& s, const Polovina& p, GameObject* grupa, ManagerFruit* m,
              engine::TextLabel** tekstovi) {
+    const bool racunarovi = m->againstComputer && p.prviSlot == 4;
+    const bool obaSeta = m->againstComputer && p.prviSlot == 1;
     for (int i = 0; i < 3; ++i) {
         int slot = p.prviSlot + i;
         std::string ime = std::string(Imena::kDugmeRez) + std::to_string(slot);
@@ -114,13 +133,17 @@ void Dugmici(engine::Scene& s, const Polovina& p, GameObject* grupa, ManagerFrui
                                  Color::Hex(kTamna), {kTekst, kRedTeksta});
         m->dugmiciRez[static_cast<std::size_t>(slot - 1)] = d;
 
+        if (racunarovi)
+            continue;
         GameObject* taster = kit::Object(s, grupa, "Taster" + std::to_string(slot),
                                          {(i - 1) * kRazmakDugmica, kRedDugmica - 2.0f, 0});
-        kit::AddShape(taster, SpriteShape::RoundedRectangle, {0.9f, 0.8f}, kit::Shade(p.boja, 0.72f),
-                      {kPanel, 0})
+        std::string slovo = engine::KeyName(m->tasteri[static_cast<std::size_t>(slot - 1)]);
+        if (obaSeta)
+            slovo += std::string(" / ") + engine::KeyName(m->otherKeys[static_cast<std::size_t>(i)]);
+        kit::AddShape(taster, SpriteShape::RoundedRectangle, {obaSeta ? 1.9f : 0.9f, 0.8f},
+                      kit::Shade(p.boja, 0.72f), {kPanel, 0})
             ->cornerRadius = 0.3f;
-        kit::Label(s, taster, "Taster" + std::to_string(slot) + "Slovo",
-                   engine::KeyName(m->tasteri[static_cast<std::size_t>(slot - 1)]), {}, 0.5f, Color::White(),
+        kit::Label(s, taster, "Taster" + std::to_string(slot) + "Slovo", slovo, {}, 0.5f, Color::White(),
                    {kTekst, kRedTeksta});
     }
 }
@@ -217,6 +240,18 @@ void NapraviTekstove(engine::Scene& s, DuelDijalozi& d) {
         ostali->localizationTexts.push_back({s.FindAny(ime), kUnosPobedaBaner});
 }
 
+// Where the top player's keys would be: who plays there, turned to be read by the child.
+GameObject* RacunarNatpis(engine::Scene& s, const Polovina& p) {
+    GameObject* o = kit::Object(s, p.koren, "RacunarNatpis", {0, kRedDugmica - 2.0f, 0});
+    o->GetTransform().SetLocalEulerAngles({0, 0, 180});
+    kit::AddShape(o, SpriteShape::RoundedRectangle, {4.6f, 0.8f}, kit::Shade(p.boja, 0.72f), {kPanel, 0})
+        ->cornerRadius = 0.5f;
+    auto* natpis =
+        kit::Label(s, o, "RacunarNatpisTekst", "Computer", {}, 0.5f, Color::White(), {kTekst, kRedTeksta});
+    natpis->maxWidth = 4.3f;
+    return natpis->GetGameObject();
+}
+
 GameObject* DugmePauza(engine::Scene& s) {
     GameObject* o = kit::Object(s, nullptr, Imena::kPauseButtonSprite, {0, 0, -0.1f});
     kit::AddShape(o, SpriteShape::Circle, {1.55f, 1.55f}, Color::Hex(kZuta), {kPanel, 0});
@@ -245,6 +280,9 @@ void BuildGamePlayScene(engine::Scene& s) {
     m->gameSettings = &shared::SharedGameSettings();
     m->Telefon = true;
     m->nesto = kZnakDeljenja;
+    const shared::DuelOptions opcije = shared::DuelOptions::Load();
+    m->pointsToWin = opcije.pointsToWin;
+    m->againstComputer = opcije.againstComputer;
 
     Polovina dole{NapraviPolovinu(s, "PolovinaDole", 0), kPlava, 1, "Dole"};
     Polovina gore{NapraviPolovinu(s, "PolovinaGore", 180), kNarandzasta, 4, "Gore"};
@@ -255,6 +293,7 @@ void BuildGamePlayScene(engine::Scene& s) {
 
     m->ScoreDole = Kockica(s, dole, m->kockica1);
     m->ScoreGore = Kockica(s, gore, m->kockica2);
+    m->targetLabels = {Cilj(s, dole), Cilj(s, gore)};
     m->jednacina = Panel(s, dole, m->MathDole);
     m->jednacina2 = Panel(s, gore, m->MathGore);
 
@@ -286,7 +325,14 @@ void BuildGamePlayScene(engine::Scene& s) {
 
     GameObject* pauza = DugmePauza(s);
     m->pauseButton = pauza;
-    DuelDijalozi dijalozi = NapraviDijaloge(s, pauza, zahtev);
+    DuelDijalozi dijalozi = NapraviDijaloge(s, pauza, zahtev, m->againstComputer);
+    if (m->againstComputer) {
+        auto* racunar = kontrola->AddComponent<ComputerOpponent>();
+        racunar->duel = m;
+        racunar->pace = &SharedComputerPace();
+        racunar->difficulty = m->gameSettings->difficulty;
+        dijalozi.ostaliTekstovi.push_back({RacunarNatpis(s, gore), kUnosRacunar});
+    }
     m->pauseDialog = dijalozi.pauza;
     m->finishDialog = dijalozi.kraj;
     m->krajDijalog = dijalozi.krajDijalog;

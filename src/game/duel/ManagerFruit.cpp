@@ -3,6 +3,7 @@
 // Nothing here is paused by the pause dialog: it only covers the answer buttons.
 #include "game/duel/ManagerFruit.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/RaycastName.h"
@@ -16,6 +17,7 @@
 #include "game/duel/Imena.h"
 #include "game/duel/Pitanje.h"
 #include "game/duel/ZahtevReklame.h"
+#include "game/shared/DuelOptions.h"
 #include "game/shared/Odbrojavanje.h"
 #include "game/shared/SceneNames.h"
 
@@ -66,6 +68,10 @@ void ManagerFruit::Start() {
     for (std::size_t i = 0; i < dugmiciRez.size(); ++i)
         pritisakRez[i] = dugmiciRez[i] ? dugmiciRez[i]->GetComponent<engine::Animation>() : nullptr;
     pritisakPauza = pauseButton ? pauseButton->GetComponent<engine::Animation>() : nullptr;
+    for (int& points : pointsToWin)
+        points = std::clamp(points, shared::DuelOptions::kMinPoints, shared::DuelOptions::kMaxPoints);
+    for (std::size_t seat = 0; seat < targetLabels.size(); ++seat)
+        Postavi(targetLabels[seat], std::to_string(pointsToWin[seat]));
     StartCoroutine(Odbrojavanje(), "Odbrojavanje");
 }
 
@@ -127,22 +133,36 @@ void ManagerFruit::Dodiri() {
 
 // An answer key counts as a finger going down at the middle of its button, so a
 // button that is hidden or covered by a dialog cannot be pressed by key either.
+// Against the computer both key sets are the child's.
 void ManagerFruit::Tasteri() {
-    engine::Camera* kamera = engine::Camera::Main();
-    if (!kamera)
-        return;
     for (std::size_t i = 0; i < dugmiciRez.size(); ++i) {
-        engine::GameObject* dugme = dugmiciRez[i];
-        if (!dugme || !dugme->ActiveInHierarchy() || !engine::Input::GetKeyDown(tasteri[i]))
+        int slot = static_cast<int>(i) + 1;
+        bool pressed = engine::Input::GetKeyDown(tasteri[i]);
+        if (againstComputer)
+            pressed = slot <= 3 && (pressed || engine::Input::GetKeyDown(otherKeys[i]));
+        if (!pressed)
             continue;
-        engine::Vector3 centar = dugme->GetTransform().Position();
-        if (auto* c = dugme->GetComponent<engine::Collider>())
-            centar = dugme->GetTransform().World().MultiplyPoint(c->center);
-        engine::Vector3 s = kamera->WorldToScreenPoint(centar);
-        std::string ime = common::RaycastFunct({s.x, s.y});
-        if (ime == dugme->Name())
+        std::optional<engine::Vector2> s = ButtonScreenPoint(slot);
+        if (!s)
+            continue;
+        std::string ime = common::RaycastFunct(*s);
+        if (ime == dugmiciRez[i]->Name())
             Pritisnuto(ime);
     }
+}
+
+std::optional<engine::Vector2> ManagerFruit::ButtonScreenPoint(int slot) const {
+    engine::Camera* kamera = engine::Camera::Main();
+    if (!kamera || slot < 1 || slot > static_cast<int>(dugmiciRez.size()))
+        return std::nullopt;
+    engine::GameObject* dugme = dugmiciRez[static_cast<std::size_t>(slot - 1)];
+    if (!dugme || !dugme->ActiveInHierarchy())
+        return std::nullopt;
+    engine::Vector3 centar = dugme->GetTransform().Position();
+    if (auto* c = dugme->GetComponent<engine::Collider>())
+        centar = dugme->GetTransform().World().MultiplyPoint(c->center);
+    engine::Vector3 s = kamera->WorldToScreenPoint(centar);
+    return engine::Vector2{s.x, s.y};
 }
 
 void ManagerFruit::Pritisnuto(const std::string& ime) {
@@ -239,6 +259,7 @@ void ManagerFruit::GenerishiNovi(int donjaGranica, int gornjagranica) {
     pozGenerisanogResenja2 = p->pozicija2;
     PrikaziObjekat(DugmiciSveMath, true);
     pogodioNeko = false;
+    ++questionNumber;
 }
 
 // ---- timed sequences ----
@@ -274,11 +295,12 @@ engine::Routine ManagerFruit::Pogodio(int p) {
     *igrac.poeni += 1;
     Postavi(igrac.score, std::to_string(*igrac.poeni));
     PustiPanele(Imena::kOdlaziDole, Imena::kOdlaziGore);
+    const int target = pointsToWin[static_cast<std::size_t>(p - 1)];
     // The winning question's answers leave with its panels.
-    if (*igrac.poeni >= kPoeniZaPobedu)
+    if (*igrac.poeni >= target)
         PrikaziObjekat(DugmiciSveMath, false);
     co_await engine::WaitForSeconds(0.5f);
-    if (*igrac.poeni >= kPoeniZaPobedu) {
+    if (*igrac.poeni >= target) {
         // Two plain calls rather than a choice between two routines: clang 14 crashes
         // optimising a conditional of coroutine temporaries with debug info on.
         if (p == 1)
@@ -326,6 +348,7 @@ engine::Routine ManagerFruit::PobedioGore() {
 engine::Routine ManagerFruit::Pobedio(int p) {
     Igrac igrac = IgracBr(p);
     poceo = false;
+    winner = p;
     // A pause pressed during the last half second would otherwise hide the win
     // and end up under the game-over dialog.
     if (pauseDialog && pauseDialog->ActiveSelf()) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class ManagerFruit : public engine::Component {
 public:
     static constexpr int kBrojDodira = 20;
     static constexpr int kPoeniZaPobedu = 10;
+    static constexpr int kBottomSeat = 0;
+    static constexpr int kTopSeat = 1;
 
     // Scene content, in the order the duel uses it.
     engine::Animation* MathDole = nullptr;
@@ -75,6 +78,14 @@ public:
                                            engine::KeyCode::L, engine::KeyCode::K, engine::KeyCode::J};
     engine::GameObject* pauseButton = nullptr;
     ZahtevReklame* zahtevReklame = nullptr;
+    /// Points each seat needs to win, the bottom one first (3 to 10; 10 plays as ever).
+    std::array<int, 2> pointsToWin{kPoeniZaPobedu, kPoeniZaPobedu};
+    /// Beside each score square, the points that seat plays to.
+    std::array<engine::TextLabel*, 2> targetLabels{};
+    /// The computer plays the top seat: the child may answer with either key set.
+    bool againstComputer = false;
+    /// The second key set, which presses the bottom player's buttons when the top seat is the computer's.
+    std::array<engine::KeyCode, 3> otherKeys{engine::KeyCode::J, engine::KeyCode::K, engine::KeyCode::L};
     /// The run's settings record, handed over by the builder.
     shared::GameSettings* gameSettings = nullptr;
 
@@ -89,6 +100,10 @@ public:
     std::vector<int> lista;
     int pozGenerisanogResenja = 0;
     int pozGenerisanogResenja2 = 0;
+    /// Counts the questions made, so a watcher can tell a new one from the last.
+    int questionNumber = 0;
+    /// 0 while nobody has won, then 1 (bottom) or 2 (top).
+    int winner = 0;
 
     void Start() override;
     void Update() override;
@@ -97,6 +112,8 @@ public:
     void GenerishiNovi(int donjaGranica, int gornjagranica);
     void AnimateButton2(const std::string& btn, int Onoff);
     void DrugeReklame();
+    /// Where on the screen a finger would press the answer button of `slot` (1 to 6).
+    std::optional<engine::Vector2> ButtonScreenPoint(int slot) const;
 
     engine::Routine Odbrojavanje();
     engine::Routine PogodioDoleFunkcija();

@@ -1,0 +1,86 @@
+#include "game/duel/ComputerOpponent.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/duel/ManagerFruit.h"
+#include "game/shared/LongLivedRecord.h"
+
+namespace duel {
+
+namespace {
+
+constexpr char kPaceObject[] = "ComputerPace";
+
+struct PaceOwner : engine::Component {
+    ComputerPace pace;
+};
+
+float Uniform(float lo, float hi) {
+    return engine::Random::Range(lo, hi);
+}
+
+}  // namespace
+
+void ComputerOpponent::Update() {
+    // A touch lifts the frame after it went down, as the shortest real tap does.
+    if (fingerDown) {
+        engine::Engine::Get().InjectInput(
+            {engine::InputEventType::FingerUp, kFingerId, fingerAt.x, fingerAt.y});
+        fingerDown = false;
+    }
+    if (!duel)
+        return;
+    if (duel->winner != 0) {
+        if (!gameCounted && pace) {
+            pace->GameOver(duel->winner == 1, difficulty);
+            engine::Log::Info("ComputerOpponent: pace now " + std::to_string(pace->scale));
+        }
+        gameCounted = true;
+        return;
+    }
+    if (!duel->poceo || duel->pogodioNeko || duel->pauza)
+        return;
+    const ComputerLevel& level = LevelFor(difficulty);
+    float scale = pace ? pace->scale : ComputerPace::kStart;
+    if (duel->questionNumber != question) {
+        question = duel->questionNumber;
+        waited = 0;
+        due = DrawReaction(level, scale, Uniform);
+        return;
+    }
+    waited += engine::Time::DeltaTime();
+    if (waited < due)
+        return;
+    Press();
+    waited = 0;
+    due = DrawReaction(level, scale, Uniform);
+}
+
+void ComputerOpponent::Press() {
+    int right = duel->pozGenerisanogResenja2;
+    int slot = right;
+    if (Uniform(0.0f, 1.0f) >= LevelFor(difficulty).accuracy) {
+        // One of the top seat's two other buttons, 4 to 6.
+        int other = engine::Random::Range(0, 2);
+        slot = 4;
+        for (int k = 4; k <= 6; ++k)
+            if (k != right && other-- == 0)
+                slot = k;
+    }
+    std::optional<engine::Vector2> at = duel->ButtonScreenPoint(slot);
+    if (!at)
+        return;
+    fingerAt = *at;
+    fingerDown = true;
+    engine::Engine::Get().InjectInput(
+        {engine::InputEventType::FingerDown, kFingerId, fingerAt.x, fingerAt.y});
+}
+
+ComputerPace& SharedComputerPace() {
+    return shared::LongLivedOwner<PaceOwner>(engine::Engine::Get(), kPaceObject).pace;
+}
+
+}  // namespace duel
