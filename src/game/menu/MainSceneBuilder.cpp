@@ -18,7 +18,9 @@
 #include "game/menu/LandscapeColumns.h"
 #include "game/menu/LanguagePicker.h"
 #include "game/menu/MainSceneNames.h"
+#include "game/menu/MenuLook.h"
 #include "game/menu/OptionsDialog.h"
+#include "game/menu/OptionsDuelControls.h"
 #include "game/menu/RegularButtonInstance.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/GameSettingsOwner.h"
@@ -34,7 +36,6 @@ using engine::Vector2;
 namespace {
 
 constexpr float kCameraSize = 9.6f;
-const Color kInk = Color::Hex(0x263238);
 const Color kGreen = Color::Hex(0x43a047);
 
 // Entries of the game-text table for the menu's labels.
@@ -59,22 +60,11 @@ enum Entry {
 
 using Texts = std::vector<localization::LocalizationPair>;
 
-/// Drawing orders inside a dialog.
-enum Order { kPanel = 0, kShadow = 1, kFace = 2, kDecal = 3, kText = 4, kIcon = 5 };
-/// The menus' shapes are rounder than the engine's default.
-constexpr float kCorner = 0.3f;
-
 struct ButtonStyle {
     Color face;
     Color text = Color::White();
     float fontSize = 80;
 };
-
-/// Gives a menu object its click: the press look, `onClick` and the menus' click sound.
-void Clickable(GameObject* object, Vector2 size, std::function<void()> onClick) {
-    kit::AddButton(object, size, std::move(onClick));
-    object->AddComponent<RegularButtonInstance>();
-}
 
 /// The menus' big rounded buttons: a soft shadow "Senka" and a centred caption "Tekst".
 GameObject* MenuButton(Scene& s, GameObject* parent, const std::string& name, const std::string& caption,
@@ -205,11 +195,11 @@ const std::array<DifficultyLook, 4> kDifficulties = {{{"Easy", 0x43a047, kEntryE
 void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& texts) {
     Localize(
         texts,
-        kit::Label(s, panel, "NaslovTezina", "Difficulty", {0, 540}, 70, kInk, {0, kText})->GetGameObject(),
+        kit::Label(s, panel, "NaslovTezina", "Difficulty", {0, 590}, 58, kInk, {0, kText})->GetGameObject(),
         kEntryDifficulty);
-    Vector2 size{390, 150};
+    Vector2 size{390, 122};
     for (int i = 0; i < 4; ++i) {
-        Vector2 at{i % 2 == 0 ? -205.0f : 205.0f, i < 2 ? 400.0f : 225.0f};
+        Vector2 at{i % 2 == 0 ? -205.0f : 205.0f, i < 2 ? 492.0f : 356.0f};
         auto pick = [dialog, i] { dialog->SetDifficulty(i); };
         auto& look = kDifficulties[static_cast<std::size_t>(i)];
 
@@ -221,8 +211,8 @@ void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts
         kit::Shape(s, on, "Okvir", {0, 0}, engine::SpriteShape::RoundedRectangle, {size.x + 16, size.y + 16},
                    Color::Hex(0xffd54f), {0, kShadow}, kCorner)
             ->GetGameObject();
-        kit::Picture(s, on, "Zvezda", "pictures/star", {-140, 0}, {84, 84}, {0, kIcon})->GetGameObject();
-        kit::Label(s, on, "Tekst", look.caption, {30, 4}, 70, Color::White(), {0, kText})->maxWidth = 290;
+        kit::Picture(s, on, "Zvezda", "pictures/star", {-140, 0}, {76, 76}, {0, kIcon})->GetGameObject();
+        kit::Label(s, on, "Tekst", look.caption, {30, 4}, 64, Color::White(), {0, kText})->maxWidth = 290;
         Clickable(on, size, pick);
 
         // Not selected: pale and quiet.
@@ -230,7 +220,7 @@ void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts
             kit::Shape(s, panel, names::kTezinaNeizabrana[i], {at.x, at.y},
                        engine::SpriteShape::RoundedRectangle, size, Color::Hex(0xe3e8ee), {0, kFace}, kCorner)
                 ->GetGameObject();
-        kit::Label(s, off, "Tekst", look.caption, {0, 4}, 64, Color::Hex(0x78909c), {0, kText}, false)
+        kit::Label(s, off, "Tekst", look.caption, {0, 4}, 60, Color::Hex(0x78909c), {0, kText}, false)
             ->maxWidth = 350;
         Clickable(off, size, pick);
 
@@ -242,30 +232,30 @@ void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts
 }
 
 void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& texts) {
-    Localize(
-        texts,
-        kit::Label(s, panel, "NaslovOperacije", "Operations", {0, 70}, 70, kInk, {0, kText})->GetGameObject(),
-        kEntryOperations);
+    Localize(texts,
+             kit::Label(s, panel, "NaslovOperacije", "Operations", {0, 238}, 58, kInk, {0, kText})
+                 ->GetGameObject(),
+             kEntryOperations);
     const std::array<const char*, 4> signs = {"+", "\u2212", "\u00d7", "\u00f7"};
     const std::array<const char*, 4> captions = {"Addition", "Subtraction", "Multiplication", "Division"};
     const std::array<std::function<void()>, 4> toggles = {
         [dialog] { dialog->ToggleAddition(); }, [dialog] { dialog->ToggleSubtraction(); },
         [dialog] { dialog->ToggleMultiplication(); }, [dialog] { dialog->ToggleDivision(); }};
-    Vector2 size{780, 125};
+    Vector2 size{780, 98};
     for (std::size_t i = 0; i < 4; ++i) {
-        Vector2 at{0, -60.0f - 145.0f * static_cast<float>(i)};
+        Vector2 at{0, 150.0f - 108.0f * static_cast<float>(i)};
         auto* row =
             kit::Shape(s, panel, names::kDugmeOperacija[i], {at.x, at.y},
                        engine::SpriteShape::RoundedRectangle, size, Color::Hex(0xeef2f6), {0, kFace}, kCorner)
                 ->GetGameObject();
-        kit::Shape(s, row, "KutijaOkvir", {-320, 0}, engine::SpriteShape::RoundedRectangle, {92, 92},
+        kit::Shape(s, row, "KutijaOkvir", {-320, 0}, engine::SpriteShape::RoundedRectangle, {80, 80},
                    Color::Hex(0x90a4ae), {0, kDecal}, kCorner)
             ->GetGameObject();
-        kit::Shape(s, row, "Kutija", {-320, 0}, engine::SpriteShape::RoundedRectangle, {76, 76},
+        kit::Shape(s, row, "Kutija", {-320, 0}, engine::SpriteShape::RoundedRectangle, {66, 66},
                    Color::White(), {0, kText}, kCorner)
             ->GetGameObject();
-        kit::Label(s, row, "Znak", signs[i], {-200, 6}, 80, Color::Hex(0x1a3c6e), {0, kText});
-        auto* label = kit::Label(s, row, "Tekst", captions[i], {-140, 4}, 62, kInk, {0, kText});
+        kit::Label(s, row, "Znak", signs[i], {-200, 6}, 72, Color::Hex(0x1a3c6e), {0, kText});
+        auto* label = kit::Label(s, row, "Tekst", captions[i], {-140, 4}, 56, kInk, {0, kText});
         label->align = engine::TextAlign::Left;
         Localize(texts, label->GetGameObject(), kEntryAddition + static_cast<int>(i));
         Clickable(row, size, toggles[i]);
@@ -274,7 +264,7 @@ void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& 
         auto* mark = kit::Shape(s, row, names::kKvacica[i], {}, engine::SpriteShape::RoundedRectangle, size,
                                 Color::Hex(0x81c784, 0.55f), {0, kDecal - 1}, kCorner)
                          ->GetGameObject();
-        kit::Picture(s, mark, "Strelica", "pictures/check", {-314, 10}, {118, 118}, {0, kIcon})
+        kit::Picture(s, mark, "Strelica", "pictures/check", {-314, 8}, {100, 100}, {0, kIcon})
             ->GetGameObject();
         dialog->checkMarkObjects[i] = mark;
     }
@@ -284,6 +274,7 @@ OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
     auto* object = s.CreateObject(names::kOptionsDialog, canvas);
     auto* dialog = object->AddComponent<OptionsDialog>();
     dialog->gameSettings = &shared::SharedGameSettings();
+    dialog->duelOptions = shared::DuelOptions::Load();
 
     auto* panel = kit::Shape(s, object, "Panel", {0, 0}, engine::SpriteShape::RoundedRectangle, {880, 1560},
                              Color(1, 1, 1, 0.96f), {0, kPanel}, kCorner)
@@ -295,16 +286,17 @@ OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
     panel->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.06f;
     shadow->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.06f;
     auto* title =
-        kit::Label(s, panel, "Naslov", "Math Duel", {0, 680}, 110, Color::Hex(0x1a3c6e), {0, kText});
+        kit::Label(s, panel, "Naslov", "Math Duel", {0, 692}, 100, Color::Hex(0x1a3c6e), {0, kText});
     title->maxWidth = 820;
     Localize(texts, title->GetGameObject(), kEntryMathDuel);
     BuildDifficulties(s, panel, dialog, texts);
     BuildOperations(s, panel, dialog, texts);
+    BuildDuelControls(s, panel, dialog, texts);
 
     auto* back =
-        MenuButton(s, panel, names::kDugmeNazad, "Back", {-245, -660}, {330, 150},
+        MenuButton(s, panel, names::kDugmeNazad, "Back", {-245, -672}, {330, 140},
                    {Color::Hex(0x78909c), Color::White(), 70}, [dialog] { dialog->BackButtonClicked(); });
-    auto* play = MenuButton(s, panel, names::kDugmePlayOpcije, "Play", {175, -660}, {470, 170},
+    auto* play = MenuButton(s, panel, names::kDugmePlayOpcije, "Play", {175, -672}, {470, 160},
                             {kGreen, Color::White(), 100}, [dialog] { dialog->PlayButtonClicked(); });
     Localize(texts, back, kEntryBack);
     Localize(texts, play, kEntryPlay);

@@ -26,6 +26,15 @@ inline constexpr const char* kDugmeOperacija[4] = {"DugmeSabiranje", "DugmeOduzi
 inline constexpr const char* kKvacica[4] = {"KvacicaSabiranje", "KvacicaOduzimanje", "KvacicaMnozenje",
                                             "KvacicaDeljenje"};
 inline constexpr char kDugmePlayOpcije[] = "DugmePlayOpcije";
+
+/// Who plays the top seat, two players first: the selected and the unselected look of each choice.
+inline constexpr const char* kModeSelected[2] = {"ModeTwoPlayersSelected", "ModeComputerSelected"};
+inline constexpr const char* kModeUnselected[2] = {"ModeTwoPlayers", "ModeComputer"};
+/// Each seat's points to win, the bottom seat first: one fewer, one more, the number,
+/// and the pale cover over a step button that has reached its end (3 or 10).
+inline constexpr const char* kPointsMinus[2] = {"PointsBottomMinus", "PointsTopMinus"};
+inline constexpr const char* kPointsPlus[2] = {"PointsBottomPlus", "PointsTopPlus"};
+inline constexpr const char* kPointsValue[2] = {"PointsBottomValue", "PointsTopValue"};
 inline constexpr char kDugmeNazad[] = "DugmeNazad";
 
 }  // namespace menu::names

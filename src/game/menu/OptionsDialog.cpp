@@ -47,6 +47,29 @@ void OptionsDialog::SetDialog() {
     ShowObject(checkMarkObjects[1], s.subtraction);
     ShowObject(checkMarkObjects[2], s.multiplication);
     ShowObject(checkMarkObjects[3], s.division);
+
+    for (std::size_t i = 0; i < 2; ++i) {
+        bool isSelected = (i == 1) == duelOptions.againstComputer;
+        ShowObject(modeSelected[i], isSelected);
+        ShowObject(modeUnselected[i], !isSelected);
+    }
+    for (std::size_t seat = 0; seat < 2; ++seat) {
+        int points = duelOptions.pointsToWin[seat];
+        if (pointsLabels[seat])
+            pointsLabels[seat]->text = std::to_string(points);
+        ShowObject(pointsEnds[seat][0], points <= shared::DuelOptions::kMinPoints);
+        ShowObject(pointsEnds[seat][1], points >= shared::DuelOptions::kMaxPoints);
+    }
+}
+
+void OptionsDialog::SetAgainstComputer(bool on) {
+    duelOptions.againstComputer = on;
+    SetDialog();
+}
+
+void OptionsDialog::StepPoints(int seat, int by) {
+    duelOptions.StepPoints(seat, by);
+    SetDialog();
 }
 
 void OptionsDialog::SetDifficulty(int diff) {
@@ -99,6 +122,7 @@ void OptionsDialog::BackButtonClicked() {
 void OptionsDialog::Save() {
     if (gameSettings)
         gameSettings->SaveSettings();
+    duelOptions.Save();
 }
 
 }  // namespace menu

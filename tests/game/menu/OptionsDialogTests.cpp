@@ -191,5 +191,56 @@ TEST_F(OptionsTest, TheDuelSeesTheNewChoicesWithoutReloading) {
     EXPECT_EQ(manager->lista, (std::vector<int>{1, 4}));
 }
 
+// Who plays the top seat and the points to win live beside the record, never in it.
+TEST_F(OptionsTest, DuelChoicesAreStoredApartAndTheRecordTextStaysAsItWas) {
+    OpenOptions();
+    EXPECT_TRUE(d().IsShown(n::kModeSelected[0]));
+    EXPECT_FALSE(d().IsShown(n::kModeSelected[1]));
+    EXPECT_EQ(d().Label(n::kPointsValue[0]), "10");
+    EXPECT_EQ(d().Label(n::kPointsValue[1]), "10");
+
+    ASSERT_TRUE(d().Tap(n::kModeUnselected[1]));
+    EXPECT_TRUE(d().IsShown(n::kModeSelected[1]));
+    EXPECT_FALSE(d().IsShown(n::kModeUnselected[1]));
+    EXPECT_TRUE(d().IsShown(n::kModeUnselected[0]));
+    // The bottom seat down to 3 and no further; the top one stays at 10 however often plus is tapped.
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(d().Tap(n::kPointsMinus[0]));
+    ASSERT_TRUE(d().Tap(n::kPointsPlus[1]));
+    EXPECT_EQ(d().Label(n::kPointsValue[0]), "3");
+    EXPECT_EQ(d().Label(n::kPointsValue[1]), "10");
+    ASSERT_TRUE(d().Tap(n::kPointsPlus[0]));
+    EXPECT_EQ(d().Label(n::kPointsValue[0]), "4");
+    ASSERT_TRUE(d().Tap(n::kDugmeNazad));
+
+    EXPECT_EQ(
+        Stored(),
+        R"({"difficulty":0,"addition":true,"subtraction":false,"multiplication":false,"division":false})");
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kDuelAgainstComputer), 1);
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kDuelPointsBottom), 4);
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kDuelPointsTop), 10);
+
+    // The next visit shows what was stored, and two players again stores 0.
+    OpenOptions();
+    EXPECT_TRUE(d().IsShown(n::kModeSelected[1]));
+    EXPECT_EQ(d().Label(n::kPointsValue[0]), "4");
+    ASSERT_TRUE(d().Tap(n::kModeUnselected[0]));
+    ASSERT_TRUE(d().Tap(n::kDugmeNazad));
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kDuelAgainstComputer, -1), 0);
+}
+
+TEST_F(OptionsTest, PlayAgainstTheComputerStartsADuelWithTheComputerAtTheTop) {
+    d().Prefs().SetString(shared::PrefKeys::kTutorial, "a");
+    OpenOptions();
+    ASSERT_TRUE(d().Tap(n::kModeUnselected[1]));
+    ASSERT_TRUE(d().Tap(n::kPointsMinus[1]));
+    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    ASSERT_EQ(d().CurrentScene(), "GamePlayScene");
+    d().Step();
+    EXPECT_TRUE(d().IsShown("RacunarNatpisTekst"));
+    EXPECT_EQ(d().Label("CiljTekstGore"), "9");
+    EXPECT_EQ(d().Label("CiljTekstDole"), "10");
+}
+
 }  // namespace
 }  // namespace menutest
