@@ -36,7 +36,7 @@ enum Unos {
     kUnosTasteri = 52,
     kUnosPobeda = 53,
     kUnosPoraz = 54,
-    kUnosRacunar = 55
+    kUnosRacunar = 56
 };
 
 /// One player's side of a dialog: its root (turned for the top player) and the name suffix.

@@ -47,7 +47,7 @@ constexpr float kPanelX = 1.05f;
 constexpr float kIzvanEkrana = 22.0f;
 // The winner's banner and the computer's name in the game texts.
 constexpr int kUnosPobedaBaner = 51;
-constexpr int kUnosRacunar = 59;
+constexpr int kUnosRacunar = 60;
 
 struct Polovina {
     GameObject* koren;

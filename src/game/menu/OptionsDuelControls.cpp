@@ -16,7 +16,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 // Entries of the game-text table.
-enum Entry { kEntryTwoPlayers = 56, kEntryVsComputer = 57, kEntryPointsToWin = 58 };
+enum Entry { kEntryTwoPlayers = 57, kEntryVsComputer = 58, kEntryPointsToWin = 59 };
 
 constexpr float kModeY = -300;
 constexpr float kPointsHeadingY = -402;
