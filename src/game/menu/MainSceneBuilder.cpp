@@ -304,8 +304,9 @@ OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
 }
 
 // On a landscape screen the entry dialog shows its title on the left and its
-// buttons on the right; the options card shows the difficulties on the left
-// and the operations with Back and Play on the right.
+// buttons on the right; the options card shows the difficulties and the
+// operations on the left, and who plays, the points to win, Back and Play on
+// the right.
 void SideBySideInLandscape(GameObject* canvas, EntryDialog* entry, OptionsDialog* options) {
     auto* canvasComponent = canvas->GetComponent<engine::Canvas>();
     auto* entryColumns = entry->GetGameObject()->AddComponent<LandscapeColumns>();
@@ -326,9 +327,9 @@ void SideBySideInLandscape(GameObject* canvas, EntryDialog* entry, OptionsDialog
     optionColumns->grown = {panel, shadow};
     optionColumns->cards = {panel->GetComponent<engine::SpriteRenderer>(),
                             shadow->GetComponent<engine::SpriteRenderer>()};
-    optionColumns->split = 140;
-    optionColumns->left = {740, 145};
-    optionColumns->right = {110, -750};
+    optionColumns->split = -230;
+    optionColumns->left = {745, -225};
+    optionColumns->right = {-245, -755};
     // The language button stands above the card.
     optionColumns->reservedTop = 220;
 }

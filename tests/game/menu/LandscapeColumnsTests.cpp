@@ -1,9 +1,9 @@
 // The menus on a landscape screen, as a family sees them: the entry dialog's
 // title on the left and its buttons on the right, the options card's
-// difficulties on the left and its operations with Back and Play on the
-// right, the older menu's logo beside its buttons and its second page in two
-// columns, all larger than the portrait column would draw them; turned back
-// to portrait, everything stands where it stood.
+// difficulties and operations on the left and who plays, the points to win,
+// Back and Play on the right, the older menu's logo beside its buttons and its
+// second page in two columns, all larger than the portrait column would draw
+// them; turned back to portrait, everything stands where it stood.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -54,8 +54,13 @@ TEST_F(MenuTest, ALandscapeScreenShowsTheMenusInTwoColumnsThatUseTheWidth) {
         support::Box difficulty = ButtonBox(d(), menu::names::kTezinaNeizabrana[i]);
         support::Box operation = ButtonBox(d(), menu::names::kDugmeOperacija[i]);
         EXPECT_LT(difficulty.maxX, w / 2) << i;
-        EXPECT_GT(operation.minX, w / 2) << i;
+        EXPECT_LT(operation.maxX, w / 2) << i;
         EXPECT_TRUE(operation.Inside(1280, 720)) << i;
+    }
+    for (const char* name : {menu::names::kModeUnselected[1], menu::names::kPointsPlus[1]}) {
+        support::Box b = ButtonBox(d(), name);
+        EXPECT_GT(b.minX, w / 2) << name;
+        EXPECT_TRUE(b.Inside(1280, 720)) << name;
     }
     support::Box optionsPlay = ButtonBox(d(), menu::names::kDugmePlayOpcije);
     EXPECT_GT(optionsPlay.minX, w / 2);
