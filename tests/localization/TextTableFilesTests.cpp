@@ -116,7 +116,10 @@ TEST(TextTableFiles, NoLanguageLeavesAnEntryInEnglish) {
     // Words a language spells as English does ("Menu" in French), one list per table.
     const std::map<std::string, std::set<std::string>> sameWord = {
         {"Francuski", {"Menu", "Expert", "Addition", "Multiplication", "Division"}},
-        {"Italijanski", {"Menu", "Tutorial"}},
+        {"Italijanski", {"Menu", "Tutorial", "Computer"}},
+        {"Nemacki", {"Computer"}},
+        {"Holandski", {"Computer"}},
+        {"Danski", {"Computer"}},
         {"Portugalski", {"Menu", "Tutorial"}},
         {"Spanski", {"Tutorial"}},
         {"de", {"Interstitial"}},

@@ -195,7 +195,7 @@ const std::array<DifficultyLook, 4> kDifficulties = {{{"Easy", 0x43a047, kEntryE
 void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& texts) {
     Localize(
         texts,
-        kit::Label(s, panel, "NaslovTezina", "Difficulty", {0, 590}, 58, kInk, {0, kText})->GetGameObject(),
+        kit::Label(s, panel, "NaslovTezina", "Difficulty", {0, 584}, 56, kInk, {0, kText})->GetGameObject(),
         kEntryDifficulty);
     Vector2 size{390, 122};
     for (int i = 0; i < 4; ++i) {
@@ -233,7 +233,7 @@ void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts
 
 void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& texts) {
     Localize(texts,
-             kit::Label(s, panel, "NaslovOperacije", "Operations", {0, 238}, 58, kInk, {0, kText})
+             kit::Label(s, panel, "NaslovOperacije", "Operations", {0, 238}, 56, kInk, {0, kText})
                  ->GetGameObject(),
              kEntryOperations);
     const std::array<const char*, 4> signs = {"+", "\u2212", "\u00d7", "\u00f7"};
@@ -285,8 +285,7 @@ OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
     // A card, not a pill: corners in proportion to the buttons'.
     panel->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.06f;
     shadow->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.06f;
-    auto* title =
-        kit::Label(s, panel, "Naslov", "Math Duel", {0, 692}, 100, Color::Hex(0x1a3c6e), {0, kText});
+    auto* title = kit::Label(s, panel, "Naslov", "Math Duel", {0, 704}, 92, Color::Hex(0x1a3c6e), {0, kText});
     title->maxWidth = 820;
     Localize(texts, title->GetGameObject(), kEntryMathDuel);
     BuildDifficulties(s, panel, dialog, texts);
