@@ -102,6 +102,8 @@ std::string DecodeQueryComponent(const std::string& text) {
 PageOptions ParsePageQuery(const std::string& query) {
     PageOptions options;
     std::string q = !query.empty() && query[0] == '?' ? query.substr(1) : query;
+    // An address pasted together twice must not change its meaning silently: the first value counts.
+    std::map<std::string, int> seen;
     std::size_t start = 0;
     while (start < q.size()) {
         std::size_t end = std::min(q.find('&', start), q.size());
@@ -112,6 +114,12 @@ PageOptions ParsePageQuery(const std::string& query) {
         auto eq = pair.find('=');
         std::string key = DecodeQueryComponent(pair.substr(0, eq));
         std::string value = eq == std::string::npos ? "" : DecodeQueryComponent(pair.substr(eq + 1));
+        if (++seen[key] > 1) {
+            if (seen[key] == 2)
+                engine::Log::Warning("Page address: '" + key +
+                                     "' is given more than once; the first one counts");
+            continue;
+        }
         if (key == "replay") {
             if (PlainPath(value))
                 options.replayUrl = value;

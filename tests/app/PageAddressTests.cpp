@@ -61,6 +61,18 @@ TEST(PageAddress, BadValuesAreLeftOutOneLineEach) {
     }
 }
 
+TEST(PageAddress, ARepeatedOptionKeepsTheFirstValueWithOneLine) {
+    engine::LogCapture log;
+    PageOptions o =
+        ParsePageQuery("scene=MainScene&lang=Ruski&scene=GamePlayScene&scene=Practice&lang=Arapski");
+    EXPECT_EQ(o.commandLine.scene, "MainScene");
+    EXPECT_EQ(o.commandLine.language, "Ruski");
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[0].text.find("'scene' is given more than once"), std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[1].text.find("'lang'"), std::string::npos) << log.Lines()[1].text;
+}
+
 TEST(PageAddress, ComponentsArePercentDecoded) {
     EXPECT_EQ(DecodeQueryComponent("a%20b+c%2f%zz%4"), "a b c/%zz%4");
     EXPECT_EQ(ParsePageQuery("scene=Main%53cene").commandLine.scene, "MainScene");
