@@ -47,10 +47,23 @@ add_dependencies(faceoff web_data)
 set(web_library_funcs ${CMAKE_BINARY_DIR}/web-library-funcs.json)
 file(WRITE ${web_library_funcs} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 
+# The page's own JavaScript, included before the generated one: the data
+# folder kept in IndexedDB, and the page's lifecycle handed to the game.
+set(web_pre_js ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/page-lifecycle.js)
+set(web_pre_js_options)
+foreach(js ${web_pre_js})
+  list(APPEND web_pre_js_options "SHELL:--pre-js ${js}")
+endforeach()
+
+# The browser tab's icon: the game's own app icon.
+add_custom_command(TARGET faceoff POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${FACEOFF_WEB_GENERATED_DIR}/pictures/app_icon.png
+    ${CMAKE_BINARY_DIR}/favicon.png)
+
 set_target_properties(faceoff PROPERTIES SUFFIX ".html" LINK_DEPENDS
-  "${web_data_stamp};${CMAKE_SOURCE_DIR}/web/shell.html")
-target_link_options(faceoff PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js
+  "${web_data_stamp};${CMAKE_SOURCE_DIR}/web/shell.html;${CMAKE_SOURCE_DIR}/web/storage.js;${CMAKE_SOURCE_DIR}/web/page-lifecycle.js")
+target_link_options(faceoff PRIVATE ${web_pre_js_options}
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sFETCH=1
   -sMINIFY_HTML=0 -mtail-call -fexceptions -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_funcs}
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"

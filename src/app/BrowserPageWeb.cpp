@@ -1,11 +1,7 @@
 // The browser build's page: small JavaScript pieces behind app/BrowserPage.h.
-// The data folder lives on IDBFS: read from IndexedDB before the first scene
-// (asynchronously; the first frame waits for the answer, the page does not),
-// and written back after every change under it (a save's rename, an append:
-// the file system's rename, unlink and write calls are watched),
-// one write-back at a time. Storage that is blocked (private windows), full
-// or unreadable gives one console line and the game goes on with what it
-// has in memory; a store that could not be read is never written over.
+// The data folder and the page's lifecycle are kept by web/storage.js and
+// web/page-lifecycle.js (included before the generated JavaScript); this file
+// starts them and turns what they report into log lines and engine calls.
 #include <emscripten/emscripten.h>
 
 #include "app/BrowserPage.h"
@@ -14,6 +10,7 @@
 namespace app::page {
 namespace {
 std::function<void()> storageReady;
+std::function<void(PageChange)> pageChanged;
 }  // namespace
 }  // namespace app::page
 
@@ -25,103 +22,57 @@ extern "C" EMSCRIPTEN_KEEPALIVE void faceoffStorageRead(int ok, const char* why)
         ready();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void faceoffStorageWriteFailed(const char* why) {
-    engine::Log::Warning(std::string("The browser's storage refused the game's data (") + why +
-                         "); settings made now last only until the page closes");
+/// One line from the storage's JavaScript: 0 info, 1 warning, 2 error.
+extern "C" EMSCRIPTEN_KEEPALIVE void faceoffStorageSay(int level, const char* text) {
+    if (level <= 0)
+        engine::Log::Info(text);
+    else if (level == 1)
+        engine::Log::Warning(text);
+    else
+        engine::Log::Error(text);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void faceoffPageChanged(int change) {
+    if (change < 0 || change > static_cast<int>(app::page::PageChange::Focused))
+        return;
+    if (app::page::pageChanged)
+        app::page::pageChanged(static_cast<app::page::PageChange>(change));
 }
 
 namespace {
 
 // clang-format off: the pieces below are JavaScript.
 EM_JS(void, JsMountStorage, (const char* folderText), {
-    var folder = UTF8ToString(folderText);
-    var report = function(ok, why) {
-        var text = allocateUTF8(String(why || ""));
-        _faceoffStorageRead(ok, text);
-        _free(text);
-    };
-    var state = {writing : false, again : false, broken : false, reported : false};
-    var writeBack = function() {
-        if (state.broken)
-            return;
-        if (state.writing) {
-            state.again = true;
-            return;
+    var toGame = function(text, call) {
+        var bytes = allocateUTF8(String(text || ""));
+        try {
+            call(bytes);
+        } finally {
+            _free(bytes);
         }
-        state.writing = true;
-        FS.syncfs(
-            false, function(err) {
-                state.writing = false;
-                if (err && !state.reported) {
-                    state.reported = true;
-                    var text = allocateUTF8(String(err && err.message || err));
-                    _faceoffStorageWriteFailed(text);
-                    _free(text);
-                }
-                if (state.again) {
-                    state.again = false;
-                    setTimeout(writeBack, 0);
-                }
-            });
     };
-    var scheduled = false;
-    var changed = function(path) {
-        if (state.broken || typeof path != "string" || path.indexOf(folder + "/") != 0 || scheduled)
-            return;
-        scheduled = true;
-        setTimeout(
-            function() {
-                scheduled = false;
-                writeBack();
-            },
-            0);
+    var say = function(level, text) {
+        toGame(
+            text, function(bytes) { _faceoffStorageSay(level, bytes); });
+    };
+    var ready = function(ok, why) {
+        toGame(
+            why, function(bytes) { _faceoffStorageRead(ok ? 1 : 0, bytes); });
     };
     try {
-        FS.mkdir(folder);
+        faceoffStorage.mount(UTF8ToString(folderText), say, ready);
     } catch (e) {
+        ready(false, e && e.message || e);
     }
-    try {
-        if (typeof indexedDB == "undefined" || !indexedDB)
-            throw new Error("no IndexedDB in this browser");
-        FS.mount(IDBFS, {}, folder);
-    } catch (e) {
-        state.broken = true;
-        report(0, e && e.message || e);
-        return;
+});
+
+EM_JS(void, JsWatchPage, (), { faceoffPage.watch(); });
+
+EM_JS(void, JsNoteLifecycle, (int paused, int focused), {
+    if (typeof faceoffStats == "object") {
+        faceoffStats.paused = !!paused;
+        faceoffStats.focused = !!focused;
     }
-    FS.syncfs(
-        true, function(err) {
-            if (err) {
-                // Start from an empty folder and leave the store as it is.
-                state.broken = true;
-                try {
-                    FS.unmount(folder);
-                } catch (e) {
-                }
-                try {
-                    FS.mkdir(folder);
-                } catch (e) {
-                }
-                report(0, err && err.message || err);
-                return;
-            }
-            // Every change under the folder goes through one of these file-system calls.
-            var watch = function(name, pathOf) {
-                var original = FS[name];
-                FS[name] = function() {
-                    var result = original.apply(FS, arguments);
-                    changed(pathOf(arguments));
-                    return result;
-                };
-            };
-            watch(
-                "rename", function(args) { return args[1]; });
-            watch(
-                "unlink", function(args) { return args[0]; });
-            watch(
-                "write", function(args) { return args[0] && args[0].path; });
-            report(1, "");
-        });
 });
 
 EM_JS(int, JsQuery, (char* out, int size), {
@@ -172,6 +123,15 @@ std::string Query() {
 void MountStorage(const std::string& folder, std::function<void()> ready) {
     storageReady = std::move(ready);
     JsMountStorage(folder.c_str());
+}
+
+void WatchPage(std::function<void(PageChange)> changed) {
+    pageChanged = std::move(changed);
+    JsWatchPage();
+}
+
+void NoteLifecycle(bool paused, bool focused) {
+    JsNoteLifecycle(paused ? 1 : 0, focused ? 1 : 0);
 }
 
 void SetTitle(const std::string& title) {

@@ -7,6 +7,9 @@
 //   ?game=NAME  &scene=NAME  &lang=NAME  &seed=N  &frames=N  &window=WxH  &replay=URL
 //   &shots=NAME@FRAME,NAME@FRAME...  (each a PNG of that frame, POSTed to
 //   /screenshot/NAME on the page's own server; then the title says "faceoff: done")
+// The page's visibility and focus are the game's focus and pause: they are
+// applied inside the browser's handlers (app/PageLifecycle.h), and the
+// window's own focus reports are left out so that no change counts twice.
 #include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 
@@ -23,6 +26,7 @@
 #include "app/DesktopHostActivity.h"
 #include "app/DesktopPlatform.h"
 #include "app/PageAddress.h"
+#include "app/PageLifecycle.h"
 #include "app/SceneList.h"
 #include "app/Services.h"
 #include "backend/sdl/SdlBackend.h"
@@ -38,8 +42,35 @@ constexpr const char* kReplayFile = "/tmp/replay.json";
 constexpr const char* kShotFile = "/tmp/shot.png";
 constexpr unsigned long long kMaxReplayBytes = 8u << 20;
 
+/// The SDL front end, less its focus and pause reports: the page reports those itself, at once.
+class PageBackend : public engine::Backend {
+public:
+    explicit PageBackend(std::unique_ptr<engine::Backend> sdl) : sdl(std::move(sdl)) {}
+    double NextFrameDelta() override { return sdl->NextFrameDelta(); }
+    void PollEvents(std::vector<engine::InputEvent>& input,
+                    std::vector<engine::LifecycleEvent>& lifecycle) override {
+        std::vector<engine::LifecycleEvent> reported;
+        sdl->PollEvents(input, reported);
+        for (engine::LifecycleEvent e : reported)
+            if (e == engine::LifecycleEvent::Quit)
+                lifecycle.push_back(e);
+    }
+    void Draw(const engine::RenderList& list) override { sdl->Draw(list); }
+    int ScreenWidth() const override { return sdl->ScreenWidth(); }
+    int ScreenHeight() const override { return sdl->ScreenHeight(); }
+    bool CaptureScreenshot(const std::string& path, int superSize) override {
+        return sdl->CaptureScreenshot(path, superSize);
+    }
+    engine::AudioDevice& Audio() override { return sdl->Audio(); }
+    bool CloseRequested() const override { return sdl->CloseRequested(); }
+
+private:
+    std::unique_ptr<engine::Backend> sdl;
+};
+
 struct Page {
     app::PageOptions options;
+    app::PageLifecycle lifecycle;
     std::unique_ptr<engine::Backend> backend;
     std::unique_ptr<engine::Engine> engine;
     long frames = 0;
@@ -47,8 +78,29 @@ struct Page {
     int shotsInFlight = 0;
     bool stopped = false;
     bool doneSaid = false;
+    bool inFrame = false;
 };
 Page page;
+
+void PageChanged(app::page::PageChange change) {
+    using app::page::PageChange;
+    app::PageLifecycle::Events events = change == PageChange::Hidden    ? page.lifecycle.Hidden()
+                                        : change == PageChange::Shown   ? page.lifecycle.Shown()
+                                        : change == PageChange::Blurred ? page.lifecycle.Blurred()
+                                                                        : page.lifecycle.Focused();
+    if (!page.engine || events.empty())
+        return;
+    // Before the first frame (the page's state at start) and within a frame the change waits for its
+    // place in the frame, as the desktop window's reports do; otherwise it is applied now.
+    if (page.frames == 0 || page.inFrame) {
+        for (engine::LifecycleEvent e : events)
+            page.engine->QueueLifecycleEvent(e);
+        app::page::NoteLifecycle(page.lifecycle.IsPaused(), page.lifecycle.IsFocused());
+        return;
+    }
+    page.engine->ApplyLifecycleNow(events);
+    app::page::NoteLifecycle(page.engine->Paused(), page.lifecycle.IsFocused());
+}
 
 void SayDoneWhenFinished() {
     bool shotsDone = page.nextShot >= page.options.shots.size() && page.shotsInFlight == 0;
@@ -100,7 +152,9 @@ void SendShot(const std::string& name) {
 void Frame() {
     if (page.stopped)
         return;
+    page.inFrame = true;
     page.engine->Frame();
+    page.inFrame = false;
     ++page.frames;
     auto& shots = page.options.shots;
     while (page.nextShot < shots.size() && shots[page.nextShot].frame <= page.frames)
@@ -140,12 +194,13 @@ void Start() {
         options.height = cl.windowHeight;
     }
     std::string error;
-    page.backend = backend::CreateSdlBackend(options, error);
-    if (!page.backend) {
+    auto sdl = backend::CreateSdlBackend(options, error);
+    if (!sdl) {
         engine::Log::Error("The game cannot draw in this browser (" + error + ")");
         app::page::SetTitle("faceoff: no WebGL");
         return;
     }
+    page.backend = std::make_unique<PageBackend>(std::move(sdl));
     engine::EngineConfig config;
     config.dataDir = dataDir;
     config.seed = cl.seed;
@@ -180,6 +235,7 @@ void Start() {
     }
     engine.LoadNow(start);
     app::page::ResumeSoundOnFirstInput();
+    app::page::WatchPage(PageChanged);
     emscripten_set_main_loop(Frame, 0, false);
 }
 

@@ -93,6 +93,9 @@ public:
     const InputReplayer& Replayer() const { return replayer; }
     /// Raises a focus, pause or quit change (a full-screen overlay reports itself so); applied next frame.
     void QueueLifecycleEvent(LifecycleEvent event) { raisedLifecycle.push_back(event); }
+    /// Applies focus and pause changes at once, between frames: a browser page that is hidden may
+    /// draw no further frame to apply them in, and its saves must be made before its handler returns.
+    void ApplyLifecycleNow(const std::vector<LifecycleEvent>& events) { ApplyLifecycle(events); }
     bool Paused() const { return paused; }
     /// Adds an event the game makes itself (marked synthetic) to the next frame's input.
     void InjectInput(InputEvent event);

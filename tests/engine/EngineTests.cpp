@@ -1,6 +1,7 @@
 // The application's lifecycle events: focus, pause and quit reported by the
 // platform, or raised by the game for a full-screen overlay, reach every
-// component at their place in the frame (after input, before Update).
+// component at their place in the frame (after input, before Update), or at
+// once when the page of the browser build applies them between frames.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,4 +88,14 @@ TEST_F(LifecycleFixture, QuitEndsTheRunAfterItsFrame) {
     driver.Engine().Run(100);
     EXPECT_TRUE(driver.Engine().QuitRequested());
     EXPECT_EQ(log, (std::vector<std::string>{"one.Update", "two.Update"}));
+}
+
+TEST_F(LifecycleFixture, AChangeAppliedAtOnceReachesEveryComponentWithoutAFrame) {
+    driver.Engine().ApplyLifecycleNow({LifecycleEvent::FocusLost, LifecycleEvent::Paused});
+    EXPECT_EQ(log, (std::vector<std::string>{"one.Blur", "two.Blur", "one.Pause", "two.Pause"}));
+    EXPECT_TRUE(Application::IsPaused());
+    log.clear();
+    driver.Engine().ApplyLifecycleNow({LifecycleEvent::Resumed, LifecycleEvent::FocusGained});
+    EXPECT_EQ(log, (std::vector<std::string>{"one.Resume", "two.Resume", "one.Focus", "two.Focus"}));
+    EXPECT_FALSE(Application::IsPaused());
 }

@@ -11,6 +11,11 @@
    stored language came back from the browser's storage.
 5. The games: the index page lists every game the desktop's --help names, a
    game's page (?game=) stores in its own folder, an unknown game shows the index.
+6. Storage that fails: a corrupt record, a store that throws and a full quota
+   each leave the game running, and a setting changed then is in IndexedDB on
+   the next load.
+7. The page hidden and shown: pause and focus change inside the handler, and
+   the session's end is read from IndexedDB while the page is still hidden.
 
   browser_test.py --web-dir build-web --native-dir build [--out DIR] [--keep]
 
@@ -18,6 +23,7 @@ Prints one line per check and a closing 'N passed, N failed' line.
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -108,6 +114,9 @@ def compare(name, desktop_png, web_png, work):
 
 def start_server(web_dir, work, shots_dir):
     port_file = os.path.join(work, "port")
+    # A folder kept from an earlier run (--out) holds that run's port.
+    if os.path.exists(port_file):
+        os.remove(port_file)
     env = dict(os.environ, SERVE_WEB_QUIET="1")
     server = subprocess.Popen([os.path.join(ROOT, "scripts", "serve-web.py"), web_dir, "--port", "0",
                                "--port-file", port_file, "--mount", f"/replays={work}", "--shots", shots_dir],
@@ -118,6 +127,165 @@ def start_server(web_dir, work, shots_dir):
             raise SystemExit("browser-test: the loopback server did not start")
         time.sleep(0.05)
     return server, int(open(port_file).read())
+
+
+# IndexedDB as the page keeps it: the database is named after the data folder.
+IDB_OPEN = ("new Promise((ok, fail) => { const r = indexedDB.open('/data'); r.onerror = () => fail(r.error);"
+            " r.onsuccess = () => ok(r.result); })")
+
+
+def idb_text(b, path):
+    """The stored bytes of `path` as text, read from IndexedDB itself; None when absent."""
+    return b.evaluate(f"{IDB_OPEN}.then(db => new Promise(ok => {{"
+                      f" if (!db.objectStoreNames.contains('FILE_DATA')) {{ db.close(); return ok(null); }}"
+                      f" const g = db.transaction(['FILE_DATA']).objectStore('FILE_DATA').get({path!r});"
+                      f" g.onsuccess = () => {{ db.close(); const v = g.result;"
+                      f" ok(v && v.contents ? new TextDecoder().decode(v.contents) : null); }};"
+                      f" g.onerror = () => {{ db.close(); ok(null); }}; }}))")
+
+
+def idb_put(b, path, value_js):
+    """Stores the JavaScript value `value_js` under `path`, behind the game's back: from another
+    page of the same server, since the game writes its own state over the store when its page closes."""
+    origin = b.evaluate("location.origin")
+    b.navigate(f"{origin}/favicon.png")
+    b.wait_for("document.readyState === 'complete' && location.pathname === '/favicon.png'", 10)
+    return b.evaluate(f"{IDB_OPEN}.then(db => new Promise((ok, fail) => {{"
+                      f" const t = db.transaction(['FILE_DATA'], 'readwrite');"
+                      f" t.objectStore('FILE_DATA').put({value_js}, {path!r});"
+                      f" t.oncomplete = () => {{ db.close(); ok(true); }}; t.onabort = () => {{ db.close(); fail(t.error); }};"
+                      f" }}))")
+
+
+def stored_language(b):
+    text = idb_text(b, "/data/prefs.json") or ""
+    for name in ("Ruski", "Arapski", "Japanski", "Kineski", "Nemacki", "Turski"):
+        if f'"{name}"' in text:
+            return name
+    return ""
+
+
+def lines_with(b, fragment):
+    return [line for line in b.console_lines() if fragment in line]
+
+
+def failing_storage_checks(b, base):
+    """Each failure leaves the game running, and a setting changed meanwhile is stored on the next load."""
+    origin = base.split("/faceoff.html")[0]
+
+    # A record of another shape than the store's (its timestamp is no Date): set aside, the rest loads.
+    idb_put(b, "/data/zz-corrupt.json", "{timestamp: 'yesterday', mode: 33188, contents: new Uint8Array([123])}")
+    b.events.clear()
+    b.navigate(f"{base}?scene=MainScene&lang=Kineski&shots=corrupt@30")
+    started = wait_done(b, 60)
+    said = lines_with(b, "zz-corrupt.json")
+    check("a corrupt record: the game starts and sets it aside with one line",
+          bool(started) and len(said) == 1, said[0] if said else "no line names it")
+    b.events.clear()
+    b.navigate(f"{base}?scene=MainScene&shots=corrupt2@30")
+    started = wait_done(b, 60)
+    gone = idb_text(b, "/data/zz-corrupt.json") is None
+    aside = b.evaluate("new Promise(ok => { const r = indexedDB.open('/data-set-aside'); r.onsuccess = () => {"
+                       " const db = r.result; if (!db.objectStoreNames.contains('records')) { db.close(); return ok(0); }"
+                       " const c = db.transaction(['records']).objectStore('records').count();"
+                       " c.onsuccess = () => { db.close(); ok(c.result); }; }; r.onerror = () => ok(0); })")
+    check("a corrupt record: the next load has the changed setting, the record kept aside",
+          bool(started) and stored_language(b) == "Kineski" and gone and aside >= 1,
+          f"stored language {stored_language(b) or '(none)'}, record gone from the store: {gone}, set aside: {aside}")
+
+    # A store whose writes throw for a while: one line, retried, and the setting arrives.
+    throwing = b.call("Page.addScriptToEvaluateOnNewDocument", source=(
+        "(() => { let left = 3; const put = IDBObjectStore.prototype.put;"
+        " IDBObjectStore.prototype.put = function () { if (left > 0) { left--;"
+        " throw new DOMException('the test makes this store throw', 'UnknownError'); }"
+        " return put.apply(this, arguments); }; })()"))["identifier"]
+    b.events.clear()
+    b.navigate(f"{base}?scene=MainScene&lang=Arapski&shots=throwing@30")
+    started = wait_done(b, 60)
+    recovered = b.wait_for("faceoffStorage.flushed().then(() => true, () => false)", 30, poll=0.5)
+    refused = lines_with(b, "refused the game's data")
+    check("a throwing store: the game plays on, one line, and the write is retried",
+          bool(started) and bool(recovered) and len(refused) == 1,
+          f"{len(refused)} lines about the refusal; written in the end: {bool(recovered)}")
+    b.call("Page.removeScriptToEvaluateOnNewDocument", identifier=throwing)
+    b.events.clear()
+    b.navigate(f"{base}?scene=MainScene&shots=throwing2@30")
+    started = wait_done(b, 60)
+    check("a throwing store: the next load has the changed setting",
+          bool(started) and stored_language(b) == "Arapski", f"stored language {stored_language(b) or '(none)'}")
+
+    # A full quota: every write refused until the quota is given back.
+    b.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=1)
+    b.events.clear()
+    b.navigate(f"{base}?scene=MainScene&lang=Japanski&shots=full@30")
+    started = wait_done(b, 60)
+    full_said = b.wait_for("faceoffStorage.flushed().then(() => false, () => true)", 10, poll=0.5)
+    b.call("Storage.overrideQuotaForOrigin", origin=origin)
+    recovered = b.wait_for("faceoffStorage.flushed().then(() => true, () => false)", 40, poll=0.5)
+    full = lines_with(b, "storage is full")
+    check("a full quota: the game plays on, one line, and the write goes in once there is room",
+          bool(started) and bool(full_said) and bool(recovered) and len(full) == 1,
+          f"{len(full)} lines about the full storage; written in the end: {bool(recovered)}")
+    b.events.clear()
+    b.navigate(f"{base}?scene=MainScene&shots=full2@30")
+    started = wait_done(b, 60)
+    check("a full quota: the next load has the changed setting",
+          bool(started) and stored_language(b) == "Japanski", f"stored language {stored_language(b) or '(none)'}")
+
+
+def session_end(b):
+    """EndSessionTimestamp as stored in IndexedDB (0 when absent)."""
+    text = idb_text(b, "/data/prefs.json") or ""
+    m = re.search(r'"EndSessionTimestamp"\s*:\s*\{[^}]*"value"\s*:\s*"(-?\d+)"', text)
+    return int(m.group(1)) if m else 0
+
+
+def levels_checks(b):
+    """The game's lines reach the console by their level: info as log, warnings as warn."""
+    lines = b.console_lines()
+    info = [line for line in lines if "] [info] " in line]
+    warnings = [line for line in lines if "] [warning] " in line]
+    wrong = [line for line in info if not line.startswith("[log]")] + \
+            [line for line in warnings if not line.startswith("[warning]")]
+    check("log lines reach the console by their level", bool(info) and bool(warnings) and not wrong,
+          f"{len(info)} info, {len(warnings)} warnings; at the wrong level: {wrong[:2]}")
+
+
+def set_hidden(b, hidden):
+    """Hides the page as another tab in front of it would, or brings it back; True when it is so."""
+    if hidden:
+        b.other_tab = b.call("Target.createTarget", url="about:blank", background=False)["targetId"]
+        b.call("Target.activateTarget", targetId=b.other_tab)
+    else:
+        b.call("Target.closeTarget", targetId=b.other_tab)
+        b.call("Target.activateTarget", targetId=b.target_id)
+        b.call("Page.bringToFront")
+    want = "hidden" if hidden else "visible"
+    return b.wait_for(f"document.visibilityState === '{want}'", 5, poll=0.05) is not None
+
+
+def lifecycle_checks(b, base):
+    """Hidden: focus lost and paused inside the handler, the session's end stored; shown: resumed."""
+    b.events.clear()
+    b.navigate(f"{base}?scene=GamePlayScene&seed={SEED}")
+    running = b.wait_for("faceoffStats.frames > 60 && faceoffStats.focused === true", 60)
+    before = session_end(b)
+    page_hidden = set_hidden(b, True)
+    # Read in the same task as the hiding: nothing after the handler has run yet.
+    state = b.evaluate("JSON.stringify([document.visibilityState, faceoffStats.paused, faceoffStats.focused])")
+    after = session_end(b)
+    still_hidden = b.evaluate("document.visibilityState")
+    check("the page hidden: paused and focus lost inside the handler",
+          bool(running) and page_hidden and state == '["hidden",true,false]', f"state {state}")
+    check("the page hidden: the session's end is in IndexedDB while it is hidden",
+          after != 0 and after != before and still_hidden == "hidden",
+          f"EndSessionTimestamp {before} before, {after} while {still_hidden}")
+    set_hidden(b, False)
+    state = b.evaluate("JSON.stringify([document.visibilityState, faceoffStats.paused, faceoffStats.focused])")
+    frames = b.evaluate("faceoffStats.frames")
+    drawing = b.wait_for(f"faceoffStats.frames > {frames} + 10", 10)
+    check("the page shown: resumed and focused at once, and it plays on",
+          state == '["visible",false,true]' and bool(drawing), f"state {state}")
 
 
 def main():
@@ -180,8 +348,8 @@ def main():
                   f"prefs.json after the reload: {' '.join((prefs or '(none)').split())[:200]}")
 
             # Broken stored preferences: the game still starts, on defaults, and says so.
-            b.evaluate("new Promise(done => { FS.writeFile('/data/prefs.json', '{\"jezik\": [broken');"
-                       " FS.syncfs(false, () => done(true)); })")
+            idb_put(b, "/data/prefs.json", "{timestamp: new Date(), mode: 33188,"
+                    " contents: new TextEncoder().encode('{\"jezik\": [broken')}")
             b.events.clear()
             b.navigate(f"{base}?scene=MainScene&shots=menu3@30")
             started = wait_done(b, 60)
@@ -199,6 +367,8 @@ def main():
                   bool(started) and len(said) == 1, f"{len(said)} lines name it")
             with open(os.path.join(work, "console-bad-input.txt"), "w") as f:
                 f.write("\n".join(lines + b.console_lines()) + "\n")
+
+            levels_checks(b)
 
             # The games: the index page lists every game the desktop has, a game's page keeps its
             # preferences in its own folder, and an unknown game shows the index.
@@ -220,6 +390,13 @@ def main():
             b.navigate(f"{base}?game=chess")
             landed = b.wait_for("location.pathname.endsWith('/index.html') ? location.pathname : ''", 20)
             check("an unknown game in the address shows the index", bool(landed), landed or "stayed")
+
+            failing_storage_checks(b, base)
+            with open(os.path.join(work, "console-storage.txt"), "w") as f:
+                f.write("\n".join(b.console_lines()) + "\n")
+            lifecycle_checks(b, base)
+            with open(os.path.join(work, "console-lifecycle.txt"), "w") as f:
+                f.write("\n".join(b.console_lines()) + "\n")
     finally:
         server.terminate()
         server.wait()

@@ -59,6 +59,7 @@ class Browser:
         targets = self.call("Target.getTargets")["targetInfos"]
         page = next((t for t in targets if t["type"] == "page"), None)
         target_id = page["targetId"] if page else self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.target_id = target_id
         self.session = self.call("Target.attachToTarget", targetId=target_id, flatten=True)["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
