@@ -70,7 +70,7 @@ web: deps configure
 	  cmake --build $(WEB_DIR) -j $(JOBS) --target faceoff
 
 serve-web:
-	scripts/serve-web.py $(WEB_DIR) --port $(WEB_PORT)
+	scripts/serve-web.py $(WEB_DIR)/site --port $(WEB_PORT)
 
 web-test: web
 	tests/web/run-browser-test.sh $(WEB_DIR) $(BUILD_DIR)

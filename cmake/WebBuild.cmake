@@ -34,12 +34,39 @@ add_custom_command(OUTPUT ${web_generated_stamp}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web-pictures.sh ${web_generated_inputs}
   COMMENT "Reducing the generated pictures for the browser build")
 
+# Pictures only some builds show are packed apart, so a build's page
+# downloads only what it plays (web/shell.html picks them by ?game= and
+# ?scene=): the picture grid of the matching games, tic-tac-toe's themes, and
+# the composer's body parts. Everything else is in faceoff.data.
+set(web_groups grid tictactoe composer)
+set(web_group_grid pictures/grid)
+set(web_group_tictactoe tictactoe)
+set(web_group_composer GLAVA NOGE PLAST RUKA TORZO pictures/composer)
+set(web_group_outputs)
+set(web_core_excludes)
+foreach(group ${web_groups})
+  set(preload)
+  foreach(folder ${web_group_${group}})
+    list(APPEND preload ${web_generated_dir}/${folder}@/generated/${folder})
+    list(APPEND web_core_excludes "SHELL:--exclude-file */generated/${folder}")
+  endforeach()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/faceoff-${group}.data ${CMAKE_BINARY_DIR}/faceoff-${group}.js
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs /usr/bin/python3
+      ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py faceoff-${group}.data --preload ${preload}
+      --js-output=faceoff-${group}.js
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DEPENDS ${web_generated_stamp}
+    COMMENT "Packing the ${group} pictures for the browser build")
+  list(APPEND web_group_outputs ${CMAKE_BINARY_DIR}/faceoff-${group}.data)
+endforeach()
+
 # The packed files: a change to any of them links the page again.
 set(web_data_stamp ${CMAKE_BINARY_DIR}/web-data.stamp)
 add_custom_command(OUTPUT ${web_data_stamp}
   COMMAND ${CMAKE_COMMAND} -E touch ${web_data_stamp}
   DEPENDS ${web_fonts_stamp} ${web_text_inputs} ${web_generated_stamp})
-add_custom_target(web_data DEPENDS ${web_data_stamp})
+# One target for every packed file: the reduced pictures are made once for all of them.
+add_custom_target(web_data DEPENDS ${web_data_stamp} ${web_group_outputs})
 add_dependencies(faceoff web_data)
 
 # SDL2's browser audio calls these JavaScript helpers, which emscripten links
@@ -61,7 +88,7 @@ add_custom_command(TARGET faceoff POST_BUILD
     ${CMAKE_BINARY_DIR}/favicon.png)
 
 set_target_properties(faceoff PROPERTIES SUFFIX ".html" LINK_DEPENDS
-  "${web_data_stamp};${CMAKE_SOURCE_DIR}/web/shell.html;${CMAKE_SOURCE_DIR}/web/storage.js;${CMAKE_SOURCE_DIR}/web/page-lifecycle.js")
+  "${web_data_stamp};${CMAKE_SOURCE_DIR}/web/shell.html;${CMAKE_SOURCE_DIR}/web/storage.js;${CMAKE_SOURCE_DIR}/web/page-lifecycle.js;${CMAKE_SOURCE_DIR}/web/faceoff-sw.js;${CMAKE_SOURCE_DIR}/scripts/web-site.py;${web_group_outputs}")
 target_link_options(faceoff PRIVATE ${web_pre_js_options}
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sFETCH=1
   -sMINIFY_HTML=0 -mtail-call -fexceptions -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_funcs}
@@ -70,7 +97,7 @@ target_link_options(faceoff PRIVATE ${web_pre_js_options}
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_generated_dir}@/generated"
   "SHELL:--preload-file ${web_fonts_dir}@/fonts"
-  "SHELL:--exclude-file *.stamp")
+  "SHELL:--exclude-file *.stamp" ${web_core_excludes})
 
 # The index page of the games (?game=NAME pages) with their icons, written by the native
 # build's tools/gen_launchers.cpp.
@@ -79,3 +106,9 @@ add_custom_command(TARGET faceoff POST_BUILD
 
 # Debian's emscripten finds its JavaScript optimiser's modules (acorn) only there.
 set_property(TARGET faceoff PROPERTY CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# Last, the site a host serves (build-web/site: hashed names, the manifest,
+# the service worker, Brotli and gzip copies, the index page; scripts/web-site.py).
+add_custom_command(TARGET faceoff POST_BUILD
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/scripts/web-site.py ${CMAKE_BINARY_DIR}
+    ${FACEOFF_WEB_GENERATED_DIR}/pictures/app_icon.png)

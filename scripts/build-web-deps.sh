@@ -34,7 +34,7 @@ as_root() {
 
 # --- Debian packages --------------------------------------------------------
 packages=(emscripten chromium fonttools python3-fonttools python3-pil pngquant dpkg-dev nlohmann-json3-dev
-  fonts-dejavu-core fonts-noto-core fonts-noto-cjk python3)
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk python3 python3-brotli vorbis-tools)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -208,11 +208,12 @@ cmake_lib sdl2_ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL
   -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
   -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -Dharfbuzz_DIR="$prefix/lib/cmake/harfbuzz"
 
-# The game's sounds are WAV, which SDL2_mixer reads itself: no codec libraries.
+# The page's sounds are Ogg Vorbis (a tenth of the WAV's bytes), which
+# SDL2_mixer decodes with the stb_vorbis it carries: no codec libraries.
 say "SDL2_mixer"
 cmake_lib sdl2_mixer "$mixer_src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
-  -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2_DIR="$prefix/lib/cmake/SDL2"
+  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON -DSDL2_DIR="$prefix/lib/cmake/SDL2"
 
 say "pugixml"
 cmake_lib pugixml "$pugixml_src" -DPUGIXML_BUILD_TESTS=OFF

@@ -16,6 +16,10 @@
    the next load.
 7. The page hidden and shown: pause and focus change inside the handler, and
    the session's end is read from IndexedDB while the page is still hidden.
+8. The site as a host serves it (build-web/site): the first visit's bytes
+   over the wire are counted at the server and printed, the scenes of other
+   builds find their pictures, and once the server is stopped a reload plays
+   from the service worker's copy.
 
   browser_test.py --web-dir build-web --native-dir build [--out DIR] [--keep]
 
@@ -45,6 +49,8 @@ SHRINK = 4
 MAX_MEAN_DIFF = 6.0
 SPOT_DIFF = 64
 MAX_SPOT_SHARE = 0.02
+# What a first visit may bring over the wire, every file the service worker keeps included.
+MAX_FIRST_VISIT_BYTES = 3 * 1000 * 1000
 
 results = []
 
@@ -112,14 +118,15 @@ def compare(name, desktop_png, web_png, work):
                  f"(at most {MAX_SPOT_SHARE:.0%})")
 
 
-def start_server(web_dir, work, shots_dir):
+def start_server(web_dir, work, shots_dir, count_file):
     port_file = os.path.join(work, "port")
     # A folder kept from an earlier run (--out) holds that run's port.
     if os.path.exists(port_file):
         os.remove(port_file)
     env = dict(os.environ, SERVE_WEB_QUIET="1")
     server = subprocess.Popen([os.path.join(ROOT, "scripts", "serve-web.py"), web_dir, "--port", "0",
-                               "--port-file", port_file, "--mount", f"/replays={work}", "--shots", shots_dir],
+                               "--port-file", port_file, "--mount", f"/replays={work}", "--shots", shots_dir,
+                               "--count", count_file],
                               stdout=subprocess.DEVNULL, env=env)
     deadline = time.monotonic() + 10
     while not os.path.exists(port_file):
@@ -171,7 +178,6 @@ def lines_with(b, fragment):
 
 def failing_storage_checks(b, base):
     """Each failure leaves the game running, and a setting changed meanwhile is stored on the next load."""
-    origin = base.split("/faceoff.html")[0]
 
     # A record of another shape than the store's (its timestamp is no Date): set aside, the rest loads.
     idb_put(b, "/data/zz-corrupt.json", "{timestamp: 'yesterday', mode: 33188, contents: new Uint8Array([123])}")
@@ -214,18 +220,23 @@ def failing_storage_checks(b, base):
     check("a throwing store: the next load has the changed setting",
           bool(started) and stored_language(b) == "Arapski", f"stored language {stored_language(b) or '(none)'}")
 
-    # A full quota: every write refused until the quota is given back.
-    b.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=1)
+    # A full quota: the browser refuses every write with QuotaExceededError until there is room (the
+    # test's script makes room after four refusals; Chromium's quota override does not hold for a
+    # page its service worker controls).
+    full = b.call("Page.addScriptToEvaluateOnNewDocument", source=(
+        "(() => { let left = 4; const put = IDBObjectStore.prototype.put;"
+        " IDBObjectStore.prototype.put = function () { if (left > 0) { left--;"
+        " throw new DOMException('the origin is over its quota', 'QuotaExceededError'); }"
+        " return put.apply(this, arguments); }; })()"))["identifier"]
     b.events.clear()
     b.navigate(f"{base}?scene=MainScene&lang=Japanski&shots=full@30")
     started = wait_done(b, 60)
-    full_said = b.wait_for("faceoffStorage.flushed().then(() => false, () => true)", 10, poll=0.5)
-    b.call("Storage.overrideQuotaForOrigin", origin=origin)
     recovered = b.wait_for("faceoffStorage.flushed().then(() => true, () => false)", 40, poll=0.5)
-    full = lines_with(b, "storage is full")
+    said = lines_with(b, "storage is full")
     check("a full quota: the game plays on, one line, and the write goes in once there is room",
-          bool(started) and bool(full_said) and bool(recovered) and len(full) == 1,
-          f"{len(full)} lines about the full storage; written in the end: {bool(recovered)}")
+          bool(started) and bool(recovered) and len(said) == 1,
+          f"{len(said)} lines about the full storage; written in the end: {bool(recovered)}")
+    b.call("Page.removeScriptToEvaluateOnNewDocument", identifier=full)
     b.events.clear()
     b.navigate(f"{base}?scene=MainScene&shots=full2@30")
     started = wait_done(b, 60)
@@ -288,6 +299,49 @@ def lifecycle_checks(b, base):
           state == '["visible",false,true]' and bool(drawing), f"state {state}")
 
 
+def first_visit_checks(b, count_file):
+    """Every byte the server sent for the first visit (a played duel, then the service worker's
+    copies), counted at the server; the test's own replay is left out."""
+    kept = b.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 30)
+    b.pump(2.0)
+    sent, requests, groups = 0, 0, []
+    for line in open(count_file):
+        path, _, size = line.strip().rpartition(" ")
+        if path.startswith("/replays/"):
+            continue
+        sent += int(size)
+        requests += 1
+        if re.match(r"/faceoff-(?!sw\.js)", path):
+            groups.append(path)
+    print(f"browser-test: first visit: {sent} bytes over the wire ({sent / 1e6:.2f} MB, {requests} answers)",
+          flush=True)
+    check("the first visit keeps the page for offline play (service worker)", bool(kept))
+    check("the duel's page loads no other build's pictures", not groups, ", ".join(groups))
+    check("the first visit fits a phone network", sent <= MAX_FIRST_VISIT_BYTES,
+          f"{sent / 1e6:.2f} MB (at most {MAX_FIRST_VISIT_BYTES / 1e6:.0f} MB)")
+
+
+def other_builds_checks(b, base):
+    """A scene whose pictures are packed apart finds every one of them."""
+    for scene in ("TicTacToe", "Practice", "Composer"):
+        b.events.clear()
+        b.navigate(f"{base}?scene={scene}&shots={scene.lower()}@60")
+        started = wait_done(b, 60)
+        missing = lines_with(b, "not found")
+        check(f"{scene} finds its pictures", bool(started) and not missing, "; ".join(missing[:3]))
+
+
+def offline_checks(b, base, server):
+    """With the server stopped, a reload plays from the service worker's copy."""
+    server.terminate()
+    server.wait()
+    b.events.clear()
+    b.navigate(f"{base}?scene=GamePlayScene&seed={SEED}&frames=120")
+    done = wait_done(b, 60)
+    frames = b.evaluate("typeof faceoffStats === 'object' ? faceoffStats.frames : 0")
+    check("offline, a reload plays", bool(done) and frames >= 120, f"{frames} frames drawn")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web-dir", default=os.path.join(ROOT, "build-web"))
@@ -297,9 +351,9 @@ def main():
     args = parser.parse_args()
     web_dir = os.path.abspath(args.web_dir)
     native_dir = os.path.abspath(args.native_dir)
-    for f in ("faceoff.html", "faceoff.js", "faceoff.wasm", "faceoff.data"):
-        if not os.path.exists(os.path.join(web_dir, f)):
-            raise SystemExit(f"browser-test: {web_dir}/{f} is missing: run `make web` first")
+    site = os.path.join(web_dir, "site")
+    if not os.path.exists(os.path.join(site, "faceoff.html")):
+        raise SystemExit(f"browser-test: {site}/faceoff.html is missing: run `make web` first")
     work = os.path.abspath(args.out) if args.out else tempfile.mkdtemp(prefix="faceoff-web-test-")
     os.makedirs(work, exist_ok=True)
     shots = os.path.join(work, "shots")
@@ -314,7 +368,10 @@ def main():
     desktop_shot(native_dir, replay, COUNTDOWN_FRAME, os.path.join(work, "countdown-desktop.png"), work)
     desktop_shot(native_dir, replay, gameover_frame, os.path.join(work, "gameover-desktop.png"), work)
 
-    server, port = start_server(web_dir, work, shots)
+    count_file = os.path.join(work, "bytes-sent.txt")
+    if os.path.exists(count_file):
+        os.remove(count_file)
+    server, port = start_server(site, work, shots, count_file)
     base = f"http://127.0.0.1:{port}/faceoff.html"
     try:
         with cdp.Browser(WIDTH, HEIGHT, log_path=os.path.join(work, "chromium.log")) as b:
@@ -326,6 +383,7 @@ def main():
                 f.write("\n".join(b.console_lines()) + "\n")
             check("the page played the replay to its end", bool(done),
                   "" if done else "no 'faceoff: done' (console in console-duel.txt)")
+            first_visit_checks(b, count_file)
             compare("countdown", os.path.join(work, "countdown-desktop.png"),
                     os.path.join(shots, "countdown.png"), work)
             compare("gameover", os.path.join(work, "gameover-desktop.png"),
@@ -396,6 +454,10 @@ def main():
                 f.write("\n".join(b.console_lines()) + "\n")
             lifecycle_checks(b, base)
             with open(os.path.join(work, "console-lifecycle.txt"), "w") as f:
+                f.write("\n".join(b.console_lines()) + "\n")
+            other_builds_checks(b, base)
+            offline_checks(b, base, server)
+            with open(os.path.join(work, "console-offline.txt"), "w") as f:
                 f.write("\n".join(b.console_lines()) + "\n")
     finally:
         server.terminate()
