@@ -12,7 +12,7 @@
 
 #include "ads/AdUnitFactory.h"
 #include "ads/AdsManager.h"
-#include "ads/sdk/SimulatedAdNetworks.h"
+#include "ads/simulated/SimulatedAdNetworks.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "ads/sdk/SimulatedAdNetworks.h"
+#include "ads/simulated/SimulatedAdNetworks.h"
 #include "app/DesktopPlatform.h"
 #include "app/Services.h"
 #include "engine/Log.h"

@@ -15,7 +15,7 @@
 #include "ads/VideoReklame.h"
 #include "ads/native/NativeAdSource.h"
 #include "ads/native/NativeInterstitialController.h"
-#include "ads/sdk/SimulatedAdNetworks.h"
+#include "ads/simulated/SimulatedAdNetworks.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

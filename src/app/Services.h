@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ads/sdk/ConsentModule.h"
-#include "ads/sdk/SimulatedAdNetworks.h"
+#include "ads/simulated/SimulatedAdNetworks.h"
 #include "engine/Engine.h"
 
 namespace app {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "ads/sdk/SimulatedAdNetworks.h"
+#include "ads/simulated/SimulatedAdNetworks.h"
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/MainThreadDispatcher.h"
 

@@ -2,7 +2,7 @@
 // clamped or defaulted with one log line, and the rest still counts.
 #include <gtest/gtest.h>
 
-#include "ads/sdk/SimulatedNetworkSettings.h"
+#include "ads/simulated/SimulatedNetworkSettings.h"
 #include "engine/Log.h"
 
 using ads::sdk::PrecisionType;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/sdk/TestAdOverlay.h"
+#include "ads/simulated/TestAdOverlay.h"
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/RenderList.h"
 #include "localization/LocalizationManager.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "ads/sdk/SimulatedNetworkSettings.h"
+#include "ads/simulated/SimulatedNetworkSettings.h"
 #include "engine/Component.h"
 
 namespace engine {

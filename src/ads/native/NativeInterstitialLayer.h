@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/sdk/OverlayPainter.h"
+#include "ads/overlay/OverlayPainter.h"
 #include "engine/ScreenLayer.h"
 
 namespace ads {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/sdk/OverlayPainter.h"
+#include "ads/overlay/OverlayPainter.h"
 #include "engine/ScreenLayer.h"
 
 namespace consent {

@@ -1,6 +1,6 @@
 // Screen pixels to the world the frame is drawn in: undo the camera's view,
 // with one local unit per pixel.
-#include "ads/sdk/OverlayPainter.h"
+#include "ads/overlay/OverlayPainter.h"
 
 #include "localization/TextFixing.h"
 

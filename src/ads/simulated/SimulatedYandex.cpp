@@ -1,7 +1,7 @@
 // The simulated Yandex SDK and its two ad kinds.
-#include "ads/sdk/SimulatedYandex.h"
+#include "ads/simulated/SimulatedYandex.h"
 
-#include "ads/sdk/SimulatedShow.h"
+#include "ads/simulated/SimulatedShow.h"
 #include "engine/Log.h"
 
 namespace ads::sdk {

@@ -1,10 +1,10 @@
 // The simulated AdMob SDK and its ad objects.
-#include "ads/sdk/SimulatedAdMob.h"
+#include "ads/simulated/SimulatedAdMob.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ads/sdk/SimulatedShow.h"
+#include "ads/simulated/SimulatedShow.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"

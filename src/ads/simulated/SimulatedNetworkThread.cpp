@@ -2,7 +2,7 @@
 // run one at a time outside the queue's guard.
 #include <algorithm>
 
-#include "ads/sdk/SimulatedNetwork.h"
+#include "ads/simulated/SimulatedNetwork.h"
 #include "engine/Log.h"
 
 namespace ads::sdk {

@@ -2,7 +2,7 @@
 // response identifiers and the request log. The desktop runs the jobs on a
 // network thread (SimulatedNetworkThread.cpp), the browser build on the page's
 // timers (SimulatedNetworkWeb.cpp).
-#include "ads/sdk/SimulatedNetwork.h"
+#include "ads/simulated/SimulatedNetwork.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 // a 1080th of the shorter screen side (so a landscape window gets the same
 // proportions as a phone held upright), and everything is placed from the
 // window's edges.
-#include "ads/sdk/TestAdOverlay.h"
+#include "ads/simulated/TestAdOverlay.h"
 
 #include <algorithm>
 #include <cmath>

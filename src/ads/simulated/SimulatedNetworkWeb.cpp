@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ads/sdk/SimulatedNetwork.h"
+#include "ads/simulated/SimulatedNetwork.h"
 #include "engine/Log.h"
 
 namespace ads::sdk {

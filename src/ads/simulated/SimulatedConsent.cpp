@@ -1,13 +1,13 @@
 // The simulated consent module, its form and the stored answer. The answer
 // file is outside input: it is read with size and nesting limits, and a file
 // that is not a stored answer is logged once and ignored.
-#include "ads/sdk/SimulatedConsent.h"
+#include "ads/simulated/SimulatedConsent.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "ads/sdk/TestAdOverlay.h"
+#include "ads/simulated/TestAdOverlay.h"
 #include "common/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"

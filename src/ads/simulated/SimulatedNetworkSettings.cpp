@@ -1,5 +1,5 @@
 // Reading the simulated network's section with its bounds.
-#include "ads/sdk/SimulatedNetworkSettings.h"
+#include "ads/simulated/SimulatedNetworkSettings.h"
 
 #include <algorithm>
 #include <sstream>

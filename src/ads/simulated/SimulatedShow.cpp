@@ -1,5 +1,5 @@
 // The show sequence shared by the simulated full-screen ads.
-#include "ads/sdk/SimulatedShow.h"
+#include "ads/simulated/SimulatedShow.h"
 
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"

@@ -1,5 +1,5 @@
 // Making and attaching the desktop ad networks.
-#include "ads/sdk/SimulatedAdNetworks.h"
+#include "ads/simulated/SimulatedAdNetworks.h"
 
 #include "engine/Engine.h"
 
