@@ -145,6 +145,15 @@ def make_handler(root, mounts, shots, count):
     return Handler
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    """A browser that closes a connection half-way (a page left, a test's browser closed) is no error."""
+
+    def handle_error(self, request, client_address):
+        if isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("dir")
@@ -160,7 +169,7 @@ def main():
     for m in args.mount:
         prefix, _, folder = m.partition("=")
         mounts.append(("/" + prefix.strip("/"), os.path.abspath(folder)))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port),
+    server = QuietServer(("127.0.0.1", args.port),
                                              make_handler(os.path.abspath(args.dir), mounts, args.shots, args.count))
     port = server.server_address[1]
     if args.port_file:

@@ -128,6 +128,13 @@ PageOptions ParsePageQuery(const std::string& query) {
                                      "'; ignored");
             continue;
         }
+        if (key == "redraw") {
+            if (value == "1" || value == "0")
+                options.redrawEveryFrame = value == "1";
+            else
+                engine::Log::Warning("Page address: redraw takes 1 or 0, not '" + value + "'; ignored");
+            continue;
+        }
         if (key == "shots") {
             std::vector<PageShot> shots;
             if (ParseShots(value, shots))

@@ -25,6 +25,8 @@ struct PageOptions {
     std::string replayUrl;
     /// shots=NAME@FRAME,...: in frame order.
     std::vector<PageShot> shots;
+    /// redraw=1: every frame is drawn even when nothing changed (the benchmark's comparison).
+    bool redrawEveryFrame = false;
     /// game=NAME named no build: the page shows the index of the games instead.
     bool unknownGame = false;
 };

@@ -5,8 +5,8 @@
 // fetched; both answer later, so start-up goes on in their callbacks. The
 // address's query stands in for the desktop's command line:
 //   ?game=NAME  &scene=NAME  &lang=NAME  &seed=N  &frames=N  &window=WxH  &replay=URL
-//   &shots=NAME@FRAME,NAME@FRAME...  (each a PNG of that frame, POSTed to
-//   /screenshot/NAME on the page's own server; then the title says "faceoff: done")
+//   &redraw=1 (every frame drawn, for the benchmark)  &shots=NAME@FRAME,NAME@FRAME...  (each a PNG of that
+//   frame, POSTed to /screenshot/NAME on the page's own server; then the title says "faceoff: done")
 // The page's visibility and focus are the game's focus and pause: they are
 // applied inside the browser's handlers (app/PageLifecycle.h), and the
 // window's own focus reports are left out so that no change counts twice.
@@ -186,6 +186,7 @@ void Start() {
     common::Settings::Load(dataDir, "");
     backend::SdlOptions options;
     options.pacedByHost = true;
+    options.redrawEveryFrame = page.options.redrawEveryFrame;
     options.dataDir = dataDir;
     options.firstScene = cl.scene.empty() ? app::FirstScene() : cl.scene;
     if (page.options.fixedWindow) {

@@ -25,6 +25,8 @@ TEST(PageAddress, OptionsMapOntoTheCommandLine) {
     EXPECT_EQ(o.shots[0].name, "countdown");
     EXPECT_EQ(o.shots[0].frame, 90);
     EXPECT_EQ(o.shots[1].name, "gameover");
+    EXPECT_FALSE(o.redrawEveryFrame);
+    EXPECT_TRUE(ParsePageQuery("redraw=1").redrawEveryFrame);
 }
 
 TEST(PageAddress, BadValuesAreLeftOutOneLineEach) {
@@ -43,6 +45,7 @@ TEST(PageAddress, BadValuesAreLeftOutOneLineEach) {
         {"shots=a@0", "shots"},
         {"shots=a b@10", "shots"},
         {"shots=x@10,", "shots"},
+        {"redraw=yes", "redraw"},
         {"colour=red", "unknown option"},
         {"game=chess", "games: faceoff, classic, race"},
     };
@@ -54,6 +57,7 @@ TEST(PageAddress, BadValuesAreLeftOutOneLineEach) {
         EXPECT_TRUE(o.shots.empty()) << c.query;
         EXPECT_TRUE(o.commandLine.language.empty()) << c.query;
         EXPECT_FALSE(o.fixedWindow) << c.query;
+        EXPECT_FALSE(o.redrawEveryFrame) << c.query;
         EXPECT_TRUE(o.commandLine.game.empty()) << c.query;
         EXPECT_EQ(o.unknownGame, std::string(c.query).starts_with("game=")) << c.query;
         ASSERT_EQ(log.Lines().size(), 1u) << c.query;
