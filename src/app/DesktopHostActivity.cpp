@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "ads/simulated/SimulatedAdNetworks.h"
 #include "app/DesktopPlatform.h"
 #include "app/Services.h"
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "game/shared/HostMethods.h"
 
@@ -51,10 +52,10 @@ std::string XdgUserPicturesDir() {
         return "";
     const char* config = std::getenv("XDG_CONFIG_HOME");
     fs::path file = (config && *config ? fs::path(config) : fs::path(home) / ".config") / "user-dirs.dirs";
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > kMaxUserDirsBytes)
+    auto text = engine::DataFiles::ReadSmall(file.string(), kMaxUserDirsBytes);
+    if (!text)
         return "";
-    std::ifstream in(file);
+    std::istringstream in(*text);
     std::string line;
     const std::string key = "XDG_PICTURES_DIR=\"";
     while (std::getline(in, line)) {

@@ -1,10 +1,10 @@
 #include "common/MiscellaneousLibrary.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "common/NetworkSettings.h"
 #include "common/Settings.h"
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 
 namespace common {
@@ -15,17 +15,7 @@ namespace {
 constexpr std::size_t kMaxTable = 1 << 20;
 
 std::string ReadSmall(const char* path) {
-    std::ifstream in(path);
-    if (!in)
-        return {};
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxTable)
-            break;
-    }
-    return text;
+    return engine::DataFiles::ReadSmall(path, kMaxTable).value_or(std::string());
 }
 
 }  // namespace

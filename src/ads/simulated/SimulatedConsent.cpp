@@ -4,11 +4,10 @@
 #include "ads/simulated/SimulatedConsent.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ads/simulated/TestAdOverlay.h"
 #include "common/BoundedJson.h"
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 
@@ -47,18 +46,16 @@ SimulatedConsent::SimulatedConsent(SimulatedNetwork& n, const std::string& dataD
 void SimulatedConsent::ReadChoice() {
     if (choicePath.empty() || !std::filesystem::exists(choicePath))
         return;
-    // A little more than the limit is read, so an oversized file is refused, not cut.
     constexpr std::size_t kLimit = 4096;
-    std::ifstream in(choicePath, std::ios::binary);
-    std::string text(kLimit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
     std::string why;
-    auto doc = common::ParseBoundedJson(text, why, {kLimit, 4});
+    auto text = engine::DataFiles::ReadSmall(choicePath, kLimit);
+    auto doc = text ? common::ParseBoundedJson(*text, why, {kLimit, 4}) : std::nullopt;
     if (doc && doc->is_object() && doc->contains("consented") && (*doc)["consented"].is_boolean()) {
         choice = (*doc)["consented"].get<bool>();
         return;
     }
+    if (!text)
+        why = "too large or unreadable";
     engine::Log::Warning("The stored consent answer " + choicePath + " is not readable (" +
                          (why.empty() ? std::string("no \"consented\" flag") : why) + "); asking again");
 }
@@ -70,19 +67,9 @@ void SimulatedConsent::Choose(bool consented) {
     if (choicePath.empty())
         return;
     // Written beside and renamed over, so a crash never leaves half a file.
-    std::string tmp = choicePath + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << nlohmann::json{{"status", "Obtained"}, {"consented", consented}}.dump() << '\n';
-        if (!out) {
-            engine::Log::Error("The consent answer could not be written to " + tmp);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, choicePath, ec);
-    if (ec)
-        engine::Log::Error("The consent answer could not be kept in " + choicePath + ": " + ec.message());
+    const std::string text = nlohmann::json{{"status", "Obtained"}, {"consented", consented}}.dump() + "\n";
+    if (!engine::DataFiles::WriteAtomically(choicePath, text))
+        engine::Log::Error("The consent answer could not be kept in " + choicePath);
 }
 
 void SimulatedConsent::Update(const ConsentRequestParameters& parameters,

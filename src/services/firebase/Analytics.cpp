@@ -11,14 +11,14 @@
 #include <sstream>
 
 #include "common/BoundedJson.h"
-#include "common/DataFiles.h"
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/PreferenceFile.h"
 #include "services/firebase/HttpClient.h"
 
 namespace firebase {
 namespace {
-using common::DataFiles;
+using engine::DataFiles;
 constexpr std::size_t kMaxLogBytes = 8 * 1024 * 1024;
 constexpr std::size_t kMaxQueueBytes = 4 * 1024 * 1024;
 constexpr std::size_t kMaxParameters = 25;

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/DataFiles.h"
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "services/firebase/HttpClient.h"
 
@@ -27,14 +27,14 @@ RemoteConfig::~RemoteConfig() {
 void RemoteConfig::LoadActivated() {
     if (options.dataDir.empty())
         return;
-    std::string path = common::DataFiles::Join(options.dataDir, kActivatedFile);
-    auto text = common::DataFiles::ReadSmall(path, RemoteValues::kMaxDocumentBytes);
+    std::string path = engine::DataFiles::Join(options.dataDir, kActivatedFile);
+    auto text = engine::DataFiles::ReadSmall(path, RemoteValues::kMaxDocumentBytes);
     if (!text)
         return;
     std::string why;
     auto parsed = RemoteValues::ParseStored(*text, why);
     if (!parsed) {
-        common::DataFiles::SetAside(path, "activated remote values (" + why + ")");
+        engine::DataFiles::SetAside(path, "activated remote values (" + why + ")");
         return;
     }
     activated = std::move(*parsed);
@@ -43,8 +43,8 @@ void RemoteConfig::LoadActivated() {
 void RemoteConfig::SaveActivated(const ValueMap& values) {
     if (options.dataDir.empty())
         return;
-    std::string path = common::DataFiles::Join(options.dataDir, kActivatedFile);
-    if (!common::DataFiles::WriteAtomically(path, RemoteValues::Serialize(values)))
+    std::string path = engine::DataFiles::Join(options.dataDir, kActivatedFile);
+    if (!engine::DataFiles::WriteAtomically(path, RemoteValues::Serialize(values)))
         engine::Log::Error("RemoteConfig: could not store the activated values in " + path);
 }
 
@@ -63,7 +63,7 @@ void RemoteConfig::ReadSource(std::function<void(std::optional<std::string>, std
     if (source.empty())
         return done(std::nullopt, "no remote configuration source is set");
     if (!HttpClient::IsWebAddress(source)) {
-        auto text = common::DataFiles::ReadSmall(source, RemoteValues::kMaxDocumentBytes);
+        auto text = engine::DataFiles::ReadSmall(source, RemoteValues::kMaxDocumentBytes);
         return done(text, text ? "" : "the file " + source + " cannot be read or is too large");
     }
     HttpRequest request;

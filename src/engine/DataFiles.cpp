@@ -1,6 +1,6 @@
 // Whole-file writes and appends go through the engine's durable writes, the
 // ones the preference store uses.
-#include "common/DataFiles.h"
+#include "engine/DataFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
 
-namespace common {
+namespace engine {
 namespace {
 void MakeParent(const std::string& path) {
     std::error_code ec;
@@ -38,8 +38,7 @@ std::optional<std::string> DataFiles::ReadSmall(const std::string& path, std::si
     if (!std::filesystem::is_regular_file(path, ec))
         return std::nullopt;
     if (SizeOf(path) > maxBytes) {
-        engine::Log::Error("File " + path + " is larger than " + std::to_string(maxBytes) +
-                           " bytes; not read");
+        Log::Error("File " + path + " is larger than " + std::to_string(maxBytes) + " bytes; not read");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -55,7 +54,7 @@ std::optional<std::string> DataFiles::ReadSmall(const std::string& path, std::si
 
 bool DataFiles::WriteAtomically(const std::string& path, const std::string& text) {
     MakeParent(path);
-    return engine::durable::Replace(path, path + ".tmp", text, engine::durable::Temp::Overwrite, 0644);
+    return durable::Replace(path, path + ".tmp", text, durable::Temp::Overwrite, 0644);
 }
 
 bool DataFiles::Append(const std::string& path, const std::string& text) {
@@ -63,7 +62,7 @@ bool DataFiles::Append(const std::string& path, const std::string& text) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    bool ok = engine::durable::WriteAllAndSync(fd, text);
+    bool ok = durable::WriteAllAndSync(fd, text);
     return ::close(fd) == 0 && ok;
 }
 
@@ -72,9 +71,9 @@ std::string DataFiles::SetAside(const std::string& path, const std::string& what
     std::string aside = path + ".corrupt-" + std::to_string(stamp);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    engine::Log::Error("File " + path + " holding " + what + " could not be read; kept as " + aside +
-                       ", starting a new one");
+    Log::Error("File " + path + " holding " + what + " could not be read; kept as " + aside +
+               ", starting a new one");
     return aside;
 }
 
-}  // namespace common
+}  // namespace engine
