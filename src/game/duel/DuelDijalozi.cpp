@@ -36,7 +36,7 @@ enum Unos {
     kUnosTasteri = 52,
     kUnosPobeda = 53,
     kUnosPoraz = 54,
-    kUnosRacunar = 56
+    kComputerWonEntry = 56
 };
 
 /// One player's side of a dialog: its root (turned for the top player) and the name suffix.
@@ -145,10 +145,10 @@ void NapraviKraj(engine::Scene& s, DuelDijalozi& d, GameOverDialog* kraj) {
         d.ostaliTekstovi.push_back({pobeda->GetGameObject(), kUnosPobeda});
         d.ostaliTekstovi.push_back({poraz->GetGameObject(), kUnosPoraz});
         if (i == 0) {
-            auto* racunar = Natpis(s, k, "KrajRacunar", "The computer won", 1.3f, 0.8f, kTamna);
-            racunar->GetGameObject()->SetActive(false);
-            kraj->computerWon = racunar->GetGameObject();
-            d.ostaliTekstovi.push_back({racunar->GetGameObject(), kUnosRacunar});
+            auto* computerWon = Natpis(s, k, "ComputerWon", "The computer won", 1.3f, 0.8f, kTamna);
+            computerWon->GetGameObject()->SetActive(false);
+            kraj->computerWon = computerWon->GetGameObject();
+            d.ostaliTekstovi.push_back({computerWon->GetGameObject(), kComputerWonEntry});
         }
         auto* nova = Dugme(s, k, "DugmeRestartKraj" + g, -1.2f, kZelena, "New game", "pictures/restart",
                            [kraj] { kraj->NewGameButtonClicked(); });
@@ -183,9 +183,9 @@ DuelDijalozi NapraviDijaloge(engine::Scene& s, GameObject* pauseButton, ZahtevRe
     NapraviKraj(s, d, d.krajDijalog);
     d.kraj->SetActive(false);
     if (againstComputer)
-        for (const char* ime : {"PauzaGore", "KrajGore"})
-            if (GameObject* gore = s.FindAny(ime))
-                gore->SetActive(false);
+        for (const char* name : {"PauzaGore", "KrajGore"})
+            if (GameObject* topCard = s.FindAny(name))
+                topCard->SetActive(false);
     return d;
 }
 

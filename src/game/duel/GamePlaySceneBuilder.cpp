@@ -47,7 +47,7 @@ constexpr float kPanelX = 1.05f;
 constexpr float kIzvanEkrana = 22.0f;
 // The winner's banner and the computer's name in the game texts.
 constexpr int kUnosPobedaBaner = 51;
-constexpr int kUnosRacunar = 60;
+constexpr int kComputerEntry = 60;
 
 struct Polovina {
     GameObject* koren;
@@ -75,15 +75,15 @@ void Pozadina(engine::Scene& s, const Polovina& p) {
 }
 
 // Under the score square, the points this seat plays to: a star and the number.
-engine::TextLabel* Cilj(engine::Scene& s, const Polovina& p) {
+engine::TextLabel* Target(engine::Scene& s, const Polovina& p) {
     GameObject* o =
-        kit::Object(s, p.koren, std::string("Cilj") + p.strana, {-3.95f, kRedRezultata - 1.42f, 0});
+        kit::Object(s, p.koren, std::string("Target") + p.strana, {-3.95f, kRedRezultata - 1.42f, 0});
     kit::AddShape(o, SpriteShape::RoundedRectangle, {1.95f, 0.72f}, kit::Shade(p.boja, 0.72f), {kPanel, 0})
         ->cornerRadius = 0.5f;
-    kit::AddShape(kit::Object(s, o, std::string("CiljZvezda") + p.strana, {-0.5f, 0, 0}),
+    kit::AddShape(kit::Object(s, o, std::string("TargetStar") + p.strana, {-0.5f, 0, 0}),
                   SpriteShape::Texture, {0.56f, 0.56f}, Color::White(), {kTekst, 0})
         ->texture = "pictures/star";
-    return kit::Label(s, o, std::string("CiljTekst") + p.strana, "10", {0.28f, 0, 0}, 0.5f, Color::White(),
+    return kit::Label(s, o, std::string("TargetText") + p.strana, "10", {0.28f, 0, 0}, 0.5f, Color::White(),
                       {kTekst, kRedTeksta});
 }
 
@@ -117,8 +117,8 @@ engine::TextLabel* Panel(engine::Scene& s, const Polovina& p, engine::Animation*
 // (against the computer the child's buttons show both key sets, the computer's none).
 void Dugmici(engine::Scene& s, const Polovina& p, GameObject* grupa, ManagerFruit* m,
              engine::TextLabel** tekstovi) {
-    const bool racunarovi = m->againstComputer && p.prviSlot == 4;
-    const bool obaSeta = m->againstComputer && p.prviSlot == 1;
+    const bool computerSide = m->againstComputer && p.prviSlot == 4;
+    const bool bothSets = m->againstComputer && p.prviSlot == 1;
     for (int i = 0; i < 3; ++i) {
         int slot = p.prviSlot + i;
         std::string ime = std::string(Imena::kDugmeRez) + std::to_string(slot);
@@ -133,17 +133,17 @@ void Dugmici(engine::Scene& s, const Polovina& p, GameObject* grupa, ManagerFrui
                                  Color::Hex(kTamna), {kTekst, kRedTeksta});
         m->dugmiciRez[static_cast<std::size_t>(slot - 1)] = d;
 
-        if (racunarovi)
+        if (computerSide)
             continue;
         GameObject* taster = kit::Object(s, grupa, "Taster" + std::to_string(slot),
                                          {(i - 1) * kRazmakDugmica, kRedDugmica - 2.0f, 0});
-        std::string slovo = engine::KeyName(m->tasteri[static_cast<std::size_t>(slot - 1)]);
-        if (obaSeta)
-            slovo += std::string(" / ") + engine::KeyName(m->otherKeys[static_cast<std::size_t>(i)]);
-        kit::AddShape(taster, SpriteShape::RoundedRectangle, {obaSeta ? 1.9f : 0.9f, 0.8f},
+        std::string keys = engine::KeyName(m->tasteri[static_cast<std::size_t>(slot - 1)]);
+        if (bothSets)
+            keys += std::string(" / ") + engine::KeyName(m->otherKeys[static_cast<std::size_t>(i)]);
+        kit::AddShape(taster, SpriteShape::RoundedRectangle, {bothSets ? 1.9f : 0.9f, 0.8f},
                       kit::Shade(p.boja, 0.72f), {kPanel, 0})
             ->cornerRadius = 0.3f;
-        kit::Label(s, taster, "Taster" + std::to_string(slot) + "Slovo", slovo, {}, 0.5f, Color::White(),
+        kit::Label(s, taster, "Taster" + std::to_string(slot) + "Slovo", keys, {}, 0.5f, Color::White(),
                    {kTekst, kRedTeksta});
     }
 }
@@ -241,15 +241,15 @@ void NapraviTekstove(engine::Scene& s, DuelDijalozi& d) {
 }
 
 // Where the top player's keys would be: who plays there, turned to be read by the child.
-GameObject* RacunarNatpis(engine::Scene& s, const Polovina& p) {
-    GameObject* o = kit::Object(s, p.koren, "RacunarNatpis", {0, kRedDugmica - 2.0f, 0});
+GameObject* ComputerCaption(engine::Scene& s, const Polovina& p) {
+    GameObject* o = kit::Object(s, p.koren, "ComputerCaption", {0, kRedDugmica - 2.0f, 0});
     o->GetTransform().SetLocalEulerAngles({0, 0, 180});
     kit::AddShape(o, SpriteShape::RoundedRectangle, {4.6f, 0.8f}, kit::Shade(p.boja, 0.72f), {kPanel, 0})
         ->cornerRadius = 0.5f;
-    auto* natpis =
-        kit::Label(s, o, "RacunarNatpisTekst", "Computer", {}, 0.5f, Color::White(), {kTekst, kRedTeksta});
-    natpis->maxWidth = 4.3f;
-    return natpis->GetGameObject();
+    auto* caption =
+        kit::Label(s, o, "ComputerCaptionText", "Computer", {}, 0.5f, Color::White(), {kTekst, kRedTeksta});
+    caption->maxWidth = 4.3f;
+    return caption->GetGameObject();
 }
 
 GameObject* DugmePauza(engine::Scene& s) {
@@ -280,9 +280,9 @@ void BuildGamePlayScene(engine::Scene& s) {
     m->gameSettings = &shared::SharedGameSettings();
     m->Telefon = true;
     m->nesto = kZnakDeljenja;
-    const shared::DuelOptions opcije = shared::DuelOptions::Load();
-    m->pointsToWin = opcije.pointsToWin;
-    m->againstComputer = opcije.againstComputer;
+    const shared::DuelOptions options = shared::DuelOptions::Load();
+    m->pointsToWin = options.pointsToWin;
+    m->againstComputer = options.againstComputer;
 
     Polovina dole{NapraviPolovinu(s, "PolovinaDole", 0), kPlava, 1, "Dole"};
     Polovina gore{NapraviPolovinu(s, "PolovinaGore", 180), kNarandzasta, 4, "Gore"};
@@ -293,7 +293,7 @@ void BuildGamePlayScene(engine::Scene& s) {
 
     m->ScoreDole = Kockica(s, dole, m->kockica1);
     m->ScoreGore = Kockica(s, gore, m->kockica2);
-    m->targetLabels = {Cilj(s, dole), Cilj(s, gore)};
+    m->targetLabels = {Target(s, dole), Target(s, gore)};
     m->jednacina = Panel(s, dole, m->MathDole);
     m->jednacina2 = Panel(s, gore, m->MathGore);
 
@@ -327,11 +327,11 @@ void BuildGamePlayScene(engine::Scene& s) {
     m->pauseButton = pauza;
     DuelDijalozi dijalozi = NapraviDijaloge(s, pauza, zahtev, m->againstComputer);
     if (m->againstComputer) {
-        auto* racunar = kontrola->AddComponent<ComputerOpponent>();
-        racunar->duel = m;
-        racunar->pace = &SharedComputerPace();
-        racunar->difficulty = m->gameSettings->difficulty;
-        dijalozi.ostaliTekstovi.push_back({RacunarNatpis(s, gore), kUnosRacunar});
+        auto* computer = kontrola->AddComponent<ComputerOpponent>();
+        computer->duel = m;
+        computer->pace = &SharedComputerPace();
+        computer->difficulty = m->gameSettings->difficulty;
+        dijalozi.ostaliTekstovi.push_back({ComputerCaption(s, gore), kComputerEntry});
     }
     m->pauseDialog = dijalozi.pauza;
     m->finishDialog = dijalozi.kraj;

@@ -41,7 +41,7 @@ void BuildModeChoice(engine::Scene& s, GameObject* panel, OptionsDialog* dialog,
             kit::Shape(s, panel, names::kModeSelected[i], {at.x, at.y}, engine::SpriteShape::RoundedRectangle,
                        size, Color::Hex(faces[i]), {0, kFace}, kCorner)
                 ->GetGameObject();
-        kit::Shape(s, on, "Okvir", {0, 0}, engine::SpriteShape::RoundedRectangle, {size.x + 14, size.y + 14},
+        kit::Shape(s, on, "Rim", {0, 0}, engine::SpriteShape::RoundedRectangle, {size.x + 14, size.y + 14},
                    Color::Hex(0xffd54f), {0, kShadow}, kCorner);
         auto* onLabel = kit::Label(s, on, "Tekst", captions[i], {0, 2}, 46, Color::White(), {0, kText});
         onLabel->maxWidth = 360;
@@ -70,8 +70,8 @@ void BuildStepper(engine::Scene& s, GameObject* panel, OptionsDialog* dialog, in
                            engine::SpriteShape::RoundedRectangle, {390, 100}, Color::Hex(0xeef2f6),
                            {0, kFace}, kCorner)
                     ->GetGameObject();
-    kit::Shape(s, row, "Sediste", {-148, 0}, engine::SpriteShape::Circle, {66, 66}, color, {0, kDecal});
-    kit::Shape(s, row, "SedisteOkvir", {-148, 0}, engine::SpriteShape::Ring, {78, 78}, Color::White(),
+    kit::Shape(s, row, "Seat", {-148, 0}, engine::SpriteShape::Circle, {66, 66}, color, {0, kDecal});
+    kit::Shape(s, row, "SeatRing", {-148, 0}, engine::SpriteShape::Ring, {78, 78}, Color::White(),
                {0, kText});
 
     const std::array<const char*, 2> signs = {"\u2212", "+"};
@@ -86,7 +86,7 @@ void BuildStepper(engine::Scene& s, GameObject* panel, OptionsDialog* dialog, in
         kit::Label(s, step, "Tekst", signs[k], {0, 4}, 70, Color::White(), {0, kText});
         Clickable(step, size, [dialog, seat, by] { dialog->StepPoints(seat, by); });
         // Over a step that can go no further: the button fades.
-        auto* end = kit::Shape(s, step, "Kraj", {0, 0}, engine::SpriteShape::RoundedRectangle, size,
+        auto* end = kit::Shape(s, step, "AtEnd", {0, 0}, engine::SpriteShape::RoundedRectangle, size,
                                Color(0.93f, 0.95f, 0.96f, 0.7f), {0, kIcon}, kCorner)
                         ->GetGameObject();
         dialog->pointsEnds[index][k] = end;
@@ -101,7 +101,7 @@ void BuildDuelControls(engine::Scene& s, GameObject* panel, OptionsDialog* dialo
                        std::vector<localization::LocalizationPair>& texts) {
     BuildModeChoice(s, panel, dialog, texts);
     auto* heading =
-        kit::Label(s, panel, "NaslovPoeni", "Points to win", {0, kPointsHeadingY}, 50, kInk, {0, kText});
+        kit::Label(s, panel, "PointsHeading", "Points to win", {0, kPointsHeadingY}, 50, kInk, {0, kText});
     heading->maxWidth = 820;
     texts.push_back({heading->GetGameObject(), kEntryPointsToWin});
     BuildStepper(s, panel, dialog, 0);

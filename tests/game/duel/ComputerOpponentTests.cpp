@@ -108,7 +108,7 @@ TEST_F(ComputerDuelTest, AWholeDuelAtEachDifficulty) {
         SCOPED_TRACE("difficulty " + std::to_string(level));
         Settings().difficulty = static_cast<Difficulty>(level);
         ASSERT_TRUE(d.LoadScene("GamePlayScene"));
-        EXPECT_EQ(d.Label("RacunarNatpisTekst"), "Computer");
+        EXPECT_EQ(d.Label("ComputerCaptionText"), "Computer");
         EXPECT_FALSE(d.Find("Taster4")) << "the computer's buttons show no keys";
         // A child of 2.5 s who gets 8 in 10 right.
         Seen seen = Play({2.5f, 0.8f}, 40u + static_cast<unsigned>(level));
@@ -122,10 +122,10 @@ TEST_F(ComputerDuelTest, AWholeDuelAtEachDifficulty) {
         bool childWon = M()->winner == 1;
         EXPECT_EQ(childWon ? M()->brojPoenaDole : M()->brojPoenaGore, 10);
         EXPECT_EQ(d.IsShown("KrajPobeda"), childWon);
-        EXPECT_EQ(d.IsShown("KrajRacunar"), !childWon);
+        EXPECT_EQ(d.IsShown("ComputerWon"), !childWon);
         EXPECT_FALSE(d.IsShown("KrajPoraz"));
         EXPECT_FALSE(d.IsShown("KrajGore")) << "nobody sits at the top to read it";
-        EXPECT_EQ(d.Label(childWon ? "KrajPobeda" : "KrajRacunar"),
+        EXPECT_EQ(d.Label(childWon ? "KrajPobeda" : "ComputerWon"),
                   childWon ? "You won!" : "The computer won");
     }
 }
@@ -222,8 +222,8 @@ TEST_F(DuelTest, AHandicapEndsTheGameAtItsOwnNumber) {
         d.Prefs().SetInt(shared::PrefKeys::kDuelPointsBottom, c.bottom);
         d.Prefs().SetInt(shared::PrefKeys::kDuelPointsTop, c.top);
         StartDuel();
-        EXPECT_EQ(d.Label("CiljTekstDole"), std::to_string(c.bottom));
-        EXPECT_EQ(d.Label("CiljTekstGore"), std::to_string(c.top));
+        EXPECT_EQ(d.Label("TargetTextDole"), std::to_string(c.bottom));
+        EXPECT_EQ(d.Label("TargetTextGore"), std::to_string(c.top));
         int target = c.bottomScores ? c.bottom : c.top;
         // The other seat's score passes the scorer's target without ending anything.
         for (int i = 0; i < 3; ++i)
@@ -238,7 +238,7 @@ TEST_F(DuelTest, AHandicapEndsTheGameAtItsOwnNumber) {
         EXPECT_TRUE(d.IsShown("GameOverDialog"));
         EXPECT_EQ(d.Label(c.bottomScores ? "ScoreDole" : "ScoreGore"), std::to_string(target));
         // Two players: the other player reads "Your friend won!", the computer's line stays away.
-        EXPECT_FALSE(d.IsShown("KrajRacunar"));
+        EXPECT_FALSE(d.IsShown("ComputerWon"));
         EXPECT_TRUE(d.IsShown("KrajGore"));
     }
 }

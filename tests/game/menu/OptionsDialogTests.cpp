@@ -237,9 +237,9 @@ TEST_F(OptionsTest, PlayAgainstTheComputerStartsADuelWithTheComputerAtTheTop) {
     ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
     ASSERT_EQ(d().CurrentScene(), "GamePlayScene");
     d().Step();
-    EXPECT_TRUE(d().IsShown("RacunarNatpisTekst"));
-    EXPECT_EQ(d().Label("CiljTekstGore"), "9");
-    EXPECT_EQ(d().Label("CiljTekstDole"), "10");
+    EXPECT_TRUE(d().IsShown("ComputerCaptionText"));
+    EXPECT_EQ(d().Label("TargetTextGore"), "9");
+    EXPECT_EQ(d().Label("TargetTextDole"), "10");
 }
 
 }  // namespace
