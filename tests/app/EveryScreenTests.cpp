@@ -28,6 +28,13 @@ struct Screen {
 
 using support::WinDuel;
 
+/// The duel again, with the computer in the top seat and each seat's own points to win.
+void AgainstTheComputer(backend::HeadlessDriver& d) {
+    d.Prefs().SetInt(shared::PrefKeys::kDuelAgainstComputer, 1);
+    d.Prefs().SetInt(shared::PrefKeys::kDuelPointsTop, 7);
+    d.LoadScene("GamePlayScene");
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"MainScene", "entry",
@@ -56,6 +63,17 @@ const std::vector<Screen>& Screens() {
              return d.Tap("PauseButtonSprite") && d.IsShown("PauseDialog");
          }},
         {"GamePlayScene", "game over", WinDuel},
+        {"GamePlayScene", "against the computer, handicapped",
+         [](auto& d) {
+             AgainstTheComputer(d);
+             d.Advance(4.8f);
+             return d.IsShown("ComputerCaptionText");
+         }},
+        {"GamePlayScene", "game over against the computer",
+         [](auto& d) {
+             AgainstTheComputer(d);
+             return WinDuel(d) && d.IsShown("KrajPobeda");
+         }},
         {"Tutorial", "first message",
          [](auto& d) {
              d.Advance(0.7f);
