@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The browser build's download size (gzip of .wasm + .data + .js + .html, and
+# The browser build's download size (Brotli of .wasm + .data + .js + .html, and
 # what takes the room), its first frame from navigation in headless Chromium
 # (cold: a fresh profile each run), and the main thread's CPU per drawn frame
 # in steady play, against the targets (8 MB, 2 s, 4 ms).

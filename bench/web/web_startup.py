@@ -17,11 +17,16 @@ MAX_FRAME_CPU_MS = 4.0
 
 
 def sizes(web):
+    """What the duel's page sends: the site's Brotli copies when there is a site, else gzip -9."""
+    import glob
     total = 0
     rows = []
+    site = os.path.join(web, "site")
     for name in ("faceoff.wasm", "faceoff.data", "faceoff.js", "faceoff.html"):
         raw = open(os.path.join(web, name), "rb").read()
-        packed = len(gzip.compress(raw, 9))
+        stem, ext = os.path.splitext(name)
+        sent = glob.glob(os.path.join(site, f"{stem}.*{ext}.br")) + glob.glob(os.path.join(site, f"{name}.br"))
+        packed = os.path.getsize(sent[0]) if sent else len(gzip.compress(raw, 9))
         total += packed
         rows.append((name, len(raw), packed))
     return total, rows
@@ -85,7 +90,7 @@ def main():
     scene = scenes[0]
     failed = False
     total, rows = sizes(web)
-    print("Download (gzip -9):")
+    print("Download (as the site sends it: Brotli; gzip -9 without a site):")
     for name, raw, packed in rows:
         print(f"  {name:14} {raw / 1e6:7.2f} MB -> {packed / 1e6:6.2f} MB")
     print(f"  {'total':14} {'':10} {total / 1e6:6.2f} MB (target at most {MAX_DOWNLOAD / 1e6:.0f} MB)")
