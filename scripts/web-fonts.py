@@ -25,7 +25,7 @@ import unicodedata
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
 
-# The desktop's preferred families, in its order (src/backend/sdl/FontLibrary.cpp).
+# The desktop's preferred families, in its order (src/backend/sdl/FontLibraryDesktop.cpp).
 FAMILIES = [
     "Noto Sans", "DejaVu Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari",
     "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans Symbols", "Noto Sans Symbols2",

@@ -1,6 +1,6 @@
 // What the simulated network does wherever its jobs run: the draws, the
 // response identifiers and the request log. The desktop runs the jobs on a
-// network thread (SimulatedNetworkThread.cpp), the browser build on the page's
+// network thread (SimulatedNetworkDesktop.cpp), the browser build on the page's
 // timers (SimulatedNetworkWeb.cpp).
 #include "ads/simulated/SimulatedNetwork.h"
 

@@ -1,5 +1,5 @@
 // Where the sound device finds SDL2_mixer and which SDL sound driver it asks
-// for. The desktop loads the mixer library at run time (MixerLibrary.cpp); the
+// for. The desktop loads the mixer library at run time (MixerLibraryDesktop.cpp); the
 // browser build links it in (MixerLibraryWeb.cpp).
 #pragma once
 

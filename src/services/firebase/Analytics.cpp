@@ -1,6 +1,6 @@
 // What the analytics client does with its records wherever it runs: the
 // files, the upload queue and the upload requests. Files are touched only by
-// the client's own worker (AnalyticsThread.cpp on the desktop, the page's
+// the client's own worker (AnalyticsDesktop.cpp on the desktop, the page's
 // timer in the browser); the main thread only appends to `pending`.
 #include "services/firebase/Analytics.h"
 
