@@ -35,7 +35,7 @@ void ComputerOpponent::Update() {
         return;
     if (duel->winner != 0) {
         if (!gameCounted && pace) {
-            pace->GameOver(duel->winner == 1, difficulty);
+            pace->GameOver(duel->winner == 1, Difficulty());
             engine::Log::Info("ComputerOpponent: pace now " + std::to_string(pace->scale));
         }
         gameCounted = true;
@@ -43,7 +43,7 @@ void ComputerOpponent::Update() {
     }
     if (!duel->poceo || duel->pogodioNeko || duel->pauza)
         return;
-    const ComputerLevel& level = LevelFor(difficulty);
+    const ComputerLevel& level = LevelFor(Difficulty());
     float scale = pace ? pace->scale : ComputerPace::kStart;
     if (duel->questionNumber != question) {
         question = duel->questionNumber;
@@ -59,10 +59,17 @@ void ComputerOpponent::Update() {
     due = DrawReaction(level, scale, Uniform);
 }
 
+// Read from the level the duel set when it started, not from the settings record
+// at build time: when the duel is the first scene of a run, the stored settings
+// are loaded after the scene was built.
+shared::Difficulty ComputerOpponent::Difficulty() const {
+    return static_cast<shared::Difficulty>(duel->tezina - 1);
+}
+
 void ComputerOpponent::Press() {
     int right = duel->pozGenerisanogResenja2;
     int slot = right;
-    if (Uniform(0.0f, 1.0f) >= LevelFor(difficulty).accuracy) {
+    if (Uniform(0.0f, 1.0f) >= LevelFor(Difficulty()).accuracy) {
         // One of the top seat's two other buttons, 4 to 6.
         int other = engine::Random::Range(0, 2);
         slot = 4;

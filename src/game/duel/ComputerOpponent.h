@@ -24,7 +24,6 @@ public:
     ManagerFruit* duel = nullptr;
     /// The run's pace, handed over by the builder.
     ComputerPace* pace = nullptr;
-    shared::Difficulty difficulty = shared::Difficulty::Easy;
 
     void Update() override;
 
@@ -32,6 +31,8 @@ public:
     float Due() const { return due; }
 
 private:
+    /// The difficulty of the duel's questions: the computer is as strong as they are hard.
+    shared::Difficulty Difficulty() const;
     void Press();
 
     int question = -1;

@@ -330,7 +330,6 @@ void BuildGamePlayScene(engine::Scene& s) {
         auto* computer = kontrola->AddComponent<ComputerOpponent>();
         computer->duel = m;
         computer->pace = &SharedComputerPace();
-        computer->difficulty = m->gameSettings->difficulty;
         dijalozi.ostaliTekstovi.push_back({ComputerCaption(s, gore), kComputerEntry});
     }
     m->pauseDialog = dijalozi.pauza;

@@ -184,6 +184,22 @@ TEST_F(ComputerDuelTest, FiveWinsInARowHurryTheComputerByFiveSteps) {
     }
 }
 
+// The record may change under a built scene (the stored settings load after the
+// first scene is built); the computer plays the level the questions were made for.
+TEST_F(ComputerDuelTest, TheComputerIsAsStrongAsTheQuestionsAreHard) {
+    // Built at the end of this frame, started in the next one, with the record loaded between.
+    ASSERT_TRUE(d.Engine().QueueLoad("GamePlayScene"));
+    d.Step();
+    Settings().difficulty = Difficulty::Expert;
+    Seen seen = Play({1000.0f, 0.0f}, 1);
+    ASSERT_TRUE(d.IsShown("GameOverDialog"));
+    EXPECT_EQ(M()->tezina, 4);
+    ExpectWaitsWithin(seen, duel::LevelFor(Difficulty::Expert), 1.0f);
+    // Expert's long thinks are shorter than any of Easy's.
+    for (float w : seen.waits)
+        EXPECT_LT(w, duel::LevelFor(Difficulty::Easy).slowMin);
+}
+
 TEST_F(ComputerDuelTest, TheComputerWaitsWhileThePauseDialogIsUp) {
     Settings().difficulty = Difficulty::Expert;
     StartDuel();
