@@ -93,6 +93,13 @@ def main():
     page, count = re.subn(r"var faceoffFiles = \{\};", "var faceoffFiles = " + json.dumps(names) + ";", page)
     if count != 1:
         sys.exit("web-site: the page has no 'var faceoffFiles = {};' to fill")
+    sizes = {}
+    for name in ("faceoff.wasm", "faceoff.data"):
+        data = open(os.path.join(build, name), "rb").read()
+        sizes[name] = {"raw": len(data), "sent": len(brotli.compress(data, quality=5))}
+    page, count = re.subn(r"var faceoffSizes = \{\};", "var faceoffSizes = " + json.dumps(sizes) + ";", page)
+    if count != 1:
+        sys.exit("web-site: the page has no 'var faceoffSizes = {};' to fill")
     write(os.path.join(site, "faceoff.html"), page.encode())
 
     # The worker's own text changes with every build (its list of hashed names), so browsers install it anew.
