@@ -9,8 +9,9 @@ some builds add (faceoff-GROUP.js and .data), it writes BUILD_DIR/site/:
 - the scripts, the WebAssembly and the data files under names that carry their
   content's hash (faceoff.0123456789.wasm), so a host can cache them for a
   year; the page (faceoff.html) names them and is the one file revalidated;
-- the web app manifest (faceoff.webmanifest) and its icons, so the game
-  installs to a phone's home screen;
+- the web app manifests (faceoff.webmanifest, and faceoff-GAME.webmanifest
+  for each other game of the index page) and their icons, so each game
+  installs to a phone's home screen as an app of its own;
 - the service worker (faceoff-sw.js), which keeps this build's files for
   offline play, its list of files and their hashes written in;
 - the index page of the games (index.html and its icons/), when the build has it;
@@ -79,6 +80,7 @@ def main():
     manifest = {
         "name": "Face-Off Math",
         "short_name": "Face-Off",
+        "id": "faceoff.html",
         "start_url": "faceoff.html",
         "scope": "./",
         "display": "standalone",
@@ -88,6 +90,25 @@ def main():
         "icons": icons,
     }
     write(os.path.join(site, "faceoff.webmanifest"), json.dumps(manifest, indent=1).encode())
+
+    # Each game of the index page installs as an app of its own: its name, its icon, its page.
+    index = os.path.join(build, "index.html")
+    games = []
+    if os.path.isfile(index):
+        games = re.findall(r'data-game="([a-z0-9]+)"><img src="icons/\1\.png"[^>]*><span><b>([^<]+)</b>',
+                           open(index, encoding="utf-8").read())
+    for game, title in games:
+        if game == "faceoff":
+            continue
+        own = dict(manifest, name=title, short_name=title[:12], id=f"faceoff.html?game={game}",
+                   start_url=f"faceoff.html?game={game}", icons=[])
+        game_icon = Image.open(os.path.join(build, "icons", f"{game}.png")).convert("RGBA")
+        for size in ICON_SIZES:
+            name = f"icon-{game}-{size}.png"
+            game_icon.resize((size, size), Image.LANCZOS).quantize(256, method=Image.Quantize.FASTOCTREE).save(
+                os.path.join(site, name), optimize=True)
+            own["icons"].append({"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any"})
+        write(os.path.join(site, f"faceoff-{game}.webmanifest"), json.dumps(own, indent=1).encode())
 
     page = open(os.path.join(build, "faceoff.html"), encoding="utf-8").read()
     page, count = re.subn(r"var faceoffFiles = \{\};", "var faceoffFiles = " + json.dumps(names) + ";", page)

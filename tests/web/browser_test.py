@@ -329,6 +329,16 @@ def other_builds_checks(b, base):
         started = wait_done(b, 60)
         missing = lines_with(b, "not found")
         check(f"{scene} finds its pictures", bool(started) and not missing, "; ".join(missing[:3]))
+    # A game's own page: its pictures, and a manifest that installs it as an app of its own.
+    b.events.clear()
+    b.navigate(f"{base}?game=race&shots=race@60")
+    started = wait_done(b, 60)
+    missing = lines_with(b, "not found")
+    manifest = b.evaluate("fetch(document.getElementById('manifest').href).then(r => r.json())"
+                          ".then(m => m.name + ' | ' + m.start_url, () => '')")
+    check("the race's page finds its pictures and installs as the race",
+          bool(started) and not missing and manifest == "Picture Race | faceoff.html?game=race",
+          f"manifest {manifest!r}; {'; '.join(missing[:3])}")
 
 
 def offline_checks(b, base, server):
