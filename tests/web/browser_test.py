@@ -176,6 +176,27 @@ def lines_with(b, fragment):
     return [line for line in b.console_lines() if fragment in line]
 
 
+def open_refusing(b, base, languages, shot, refusals, error_name, message):
+    """Opens the menu with the first of `languages` in a page whose IndexedDB refuses its first
+    `refusals` writes with `error_name`; returns the script's identifier and the language set.
+    Chromium now and then starts a document without the script; then the next language is set
+    (the same one again would write nothing)."""
+    identifier = b.call("Page.addScriptToEvaluateOnNewDocument", source=(
+        f"(() => {{ window.faceoffRefusalsLeft = {refusals}; const put = IDBObjectStore.prototype.put;"
+        f" IDBObjectStore.prototype.put = function () {{ if (window.faceoffRefusalsLeft > 0) {{"
+        f" window.faceoffRefusalsLeft--; throw new DOMException({message!r}, {error_name!r}); }}"
+        f" return put.apply(this, arguments); }}; }})()"))["identifier"]
+    for language in languages:
+        b.events.clear()
+        b.navigate(f"{base}?scene=MainScene&lang={language}&shots={shot}@30")
+        if not wait_done(b, 60):
+            raise SystemExit(f"browser-test: the page with {language} drew no frame")
+        if b.evaluate("typeof window.faceoffRefusalsLeft === 'number'"):
+            break
+        print("browser-test: the page started without the refusing script; once more", flush=True)
+    return identifier, language
+
+
 def failing_storage_checks(b, base):
     """Each failure leaves the game running, and a setting changed meanwhile is stored on the next load."""
 
@@ -200,48 +221,36 @@ def failing_storage_checks(b, base):
           f"stored language {stored_language(b) or '(none)'}, record gone from the store: {gone}, set aside: {aside}")
 
     # A store whose writes throw for a while: one line, retried, and the setting arrives.
-    throwing = b.call("Page.addScriptToEvaluateOnNewDocument", source=(
-        "(() => { let left = 3; const put = IDBObjectStore.prototype.put;"
-        " IDBObjectStore.prototype.put = function () { if (left > 0) { left--;"
-        " throw new DOMException('the test makes this store throw', 'UnknownError'); }"
-        " return put.apply(this, arguments); }; })()"))["identifier"]
-    b.events.clear()
-    b.navigate(f"{base}?scene=MainScene&lang=Arapski&shots=throwing@30")
-    started = wait_done(b, 60)
+    throwing, language = open_refusing(b, base, ["Arapski", "Turski"], "throwing", 3, "UnknownError",
+                                       "the test makes this store throw")
     recovered = b.wait_for("faceoffStorage.flushed().then(() => true, () => false)", 30, poll=0.5)
     refused = lines_with(b, "refused the game's data")
     check("a throwing store: the game plays on, one line, and the write is retried",
-          bool(started) and bool(recovered) and len(refused) == 1,
+          bool(recovered) and len(refused) == 1,
           f"{len(refused)} lines about the refusal; written in the end: {bool(recovered)}")
     b.call("Page.removeScriptToEvaluateOnNewDocument", identifier=throwing)
     b.events.clear()
     b.navigate(f"{base}?scene=MainScene&shots=throwing2@30")
     started = wait_done(b, 60)
     check("a throwing store: the next load has the changed setting",
-          bool(started) and stored_language(b) == "Arapski", f"stored language {stored_language(b) or '(none)'}")
+          bool(started) and stored_language(b) == language, f"stored language {stored_language(b) or '(none)'}")
 
     # A full quota: the browser refuses every write with QuotaExceededError until there is room (the
     # test's script makes room after four refusals; Chromium's quota override does not hold for a
     # page its service worker controls).
-    full = b.call("Page.addScriptToEvaluateOnNewDocument", source=(
-        "(() => { let left = 4; const put = IDBObjectStore.prototype.put;"
-        " IDBObjectStore.prototype.put = function () { if (left > 0) { left--;"
-        " throw new DOMException('the origin is over its quota', 'QuotaExceededError'); }"
-        " return put.apply(this, arguments); }; })()"))["identifier"]
-    b.events.clear()
-    b.navigate(f"{base}?scene=MainScene&lang=Japanski&shots=full@30")
-    started = wait_done(b, 60)
+    full, language = open_refusing(b, base, ["Japanski", "Nemacki"], "full", 4, "QuotaExceededError",
+                                   "the origin is over its quota")
     recovered = b.wait_for("faceoffStorage.flushed().then(() => true, () => false)", 40, poll=0.5)
     said = lines_with(b, "storage is full")
     check("a full quota: the game plays on, one line, and the write goes in once there is room",
-          bool(started) and bool(recovered) and len(said) == 1,
+          bool(recovered) and len(said) == 1,
           f"{len(said)} lines about the full storage; written in the end: {bool(recovered)}")
     b.call("Page.removeScriptToEvaluateOnNewDocument", identifier=full)
     b.events.clear()
     b.navigate(f"{base}?scene=MainScene&shots=full2@30")
     started = wait_done(b, 60)
     check("a full quota: the next load has the changed setting",
-          bool(started) and stored_language(b) == "Japanski", f"stored language {stored_language(b) or '(none)'}")
+          bool(started) and stored_language(b) == language, f"stored language {stored_language(b) or '(none)'}")
 
 
 def session_end(b):
