@@ -176,6 +176,17 @@ def lines_with(b, fragment):
     return [line for line in b.console_lines() if fragment in line]
 
 
+def wait_lines(b, fragment, timeout):
+    """The console lines holding `fragment`, once there is one or `timeout` seconds have passed."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = lines_with(b, fragment)
+        if found:
+            return found
+        b.pump(0.2)
+    return lines_with(b, fragment)
+
+
 def open_refusing(b, base, languages, shot, refusals, error_name, message):
     """Opens the menu with the first of `languages` in a page whose IndexedDB refuses its first
     `refusals` writes with `error_name`; returns the script's identifier and the language set.
@@ -223,6 +234,8 @@ def failing_storage_checks(b, base):
     # A store whose writes throw for a while: one line, retried, and the setting arrives.
     throwing, language = open_refusing(b, base, ["Arapski", "Turski"], "throwing", 3, "UnknownError",
                                        "the test makes this store throw")
+    # The game's first write may come after the page says it is done: wait for the refusal first.
+    wait_lines(b, "refused the game's data", 20)
     recovered = b.wait_for("faceoffStorage.flushed().then(() => true, () => false)", 30, poll=0.5)
     refused = lines_with(b, "refused the game's data")
     check("a throwing store: the game plays on, one line, and the write is retried",
@@ -240,6 +253,7 @@ def failing_storage_checks(b, base):
     # page its service worker controls).
     full, language = open_refusing(b, base, ["Japanski", "Nemacki"], "full", 4, "QuotaExceededError",
                                    "the origin is over its quota")
+    wait_lines(b, "storage is full", 20)
     recovered = b.wait_for("faceoffStorage.flushed().then(() => true, () => false)", 40, poll=0.5)
     said = lines_with(b, "storage is full")
     check("a full quota: the game plays on, one line, and the write goes in once there is room",
