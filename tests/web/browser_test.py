@@ -205,6 +205,10 @@ def open_refusing(b, base, languages, shot, refusals, error_name, message):
         if b.evaluate("typeof window.faceoffRefusalsLeft === 'number'"):
             break
         print("browser-test: the page started without the refusing script; once more", flush=True)
+    # Whether the game has written yet depends on what the earlier pages left: a file of the game's
+    # own folder written now makes sure the store is asked, and refuses.
+    b.evaluate("(() => { FS.writeFile('/data/refusal-probe.txt', String(Date.now()));"
+               " faceoffStorage.flushNow(); return true; })()")
     return identifier, language
 
 
