@@ -23,45 +23,11 @@ std::string Join(const char* first, const char* between, const char* second) {
     return std::string(first) + between + second;
 }
 
-std::string English(int t, int u) {
-    static const Language l{
-        {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"},
-        {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}};
-    return Join(l.tens[t], "-", l.units[u]);
-}
-
-std::string German(int t, int u) {
-    static const Language l{
-        {"", "ein", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"},
-        {"", "", "zwanzig", "dreißig", "vierzig", "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"}};
-    return Join(l.units[u], "und", l.tens[t]);
-}
-
 std::string Dutch(int t, int u) {
     static const Language l{
         {"", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen"},
         {"", "", "twintig", "dertig", "veertig", "vijftig", "zestig", "zeventig", "tachtig", "negentig"}};
     return Join(l.units[u], u == 2 || u == 3 ? "ën" : "en", l.tens[t]);
-}
-
-std::string Danish(int t, int u) {
-    static const Language l{
-        {"", "en", "to", "tre", "fire", "fem", "seks", "syv", "otte", "ni"},
-        {"", "", "tyve", "tredive", "fyrre", "halvtreds", "tres", "halvfjerds", "firs", "halvfems"}};
-    return Join(l.units[u], "og", l.tens[t]);
-}
-
-std::string Norwegian(int t, int u) {
-    static const Language l{{"", "en", "to", "tre", "fire", "fem", "seks", "sju", "åtte", "ni"},
-                            {"", "", "tjue", "tretti", "førti", "femti", "seksti", "sytti", "åtti", "nitti"}};
-    return Join(l.tens[t], "", l.units[u]);
-}
-
-std::string Swedish(int t, int u) {
-    static const Language l{
-        {"", "ett", "två", "tre", "fyra", "fem", "sex", "sju", "åtta", "nio"},
-        {"", "", "tjugo", "trettio", "fyrtio", "femtio", "sextio", "sjuttio", "åttio", "nittio"}};
-    return Join(l.tens[t], "", l.units[u]);
 }
 
 std::string French(int t, int u) {
@@ -98,45 +64,10 @@ std::string Italian(int t, int u) {
     return ten + l.units[u];
 }
 
-std::string Portuguese(int t, int u) {
-    static const Language l{
-        {"", "um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"},
-        {"", "", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta", "noventa"}};
-    return Join(l.tens[t], " e ", l.units[u]);
-}
-
-std::string Russian(int t, int u) {
-    static const Language l{{"", "один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"},
-                            {"", "", "двадцать", "тридцать", "сорок", "пятьдесят", "шестьдесят", "семьдесят",
-                             "восемьдесят", "девяносто"}};
-    return Join(l.tens[t], " ", l.units[u]);
-}
-
-std::string Serbian(int t, int u) {
-    static const Language l{{"", "jedan", "dva", "tri", "četiri", "pet", "šest", "sedam", "osam", "devet"},
-                            {"", "", "dvadeset", "trideset", "četrdeset", "pedeset", "šezdeset", "sedamdeset",
-                             "osamdeset", "devedeset"}};
-    return Join(l.tens[t], " ", l.units[u]);
-}
-
-std::string Turkish(int t, int u) {
-    static const Language l{
-        {"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"},
-        {"", "", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"}};
-    return Join(l.tens[t], " ", l.units[u]);
-}
-
 std::string Vietnamese(int t, int u) {
     static const Words digits{"", "một", "hai", "ba", "bốn", "năm", "sáu", "bảy", "tám", "chín"};
     const char* unit = u == 1 ? "mốt" : u == 5 ? "lăm" : digits[u];
     return std::string(digits[t]) + " mươi " + unit;
-}
-
-std::string Arabic(int t, int u) {
-    static const Language l{
-        {"", "واحد", "اثنان", "ثلاثة", "أربعة", "خمسة", "ستة", "سبعة", "ثمانية", "تسعة"},
-        {"", "", "عشرون", "ثلاثون", "أربعون", "خمسون", "ستون", "سبعون", "ثمانون", "تسعون"}};
-    return Join(l.units[u], " و", l.tens[t]);
 }
 
 // Japanese and Chinese write the ten's digit, ten, then the unit.
@@ -148,75 +79,6 @@ std::string Han(int t, int u) {
 std::string Korean(int t, int u) {
     static const Words digits{"", "일", "이", "삼", "사", "오", "육", "칠", "팔", "구"};
     return std::string(digits[t]) + "십" + digits[u];
-}
-
-std::string Polish(int t, int u) {
-    static const Language l{
-        {"", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć"},
-        {"", "", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt", "sześćdziesiąt",
-         "siedemdziesiąt", "osiemdziesiąt", "dziewięćdziesiąt"}};
-    return Join(l.tens[t], " ", l.units[u]);
-}
-
-std::string Czech(int t, int u) {
-    static const Language l{
-        {"", "jedna", "dva", "tři", "čtyři", "pět", "šest", "sedm", "osm", "devět"},
-        {"", "", "dvacet", "třicet", "čtyřicet", "padesát", "šedesát", "sedmdesát", "osmdesát", "devadesát"}};
-    return Join(l.tens[t], " ", l.units[u]);
-}
-
-// Slovak writes the two parts as one word.
-std::string Slovak(int t, int u) {
-    static const Language l{{"", "jeden", "dva", "tri", "štyri", "päť", "šesť", "sedem", "osem", "deväť"},
-                            {"", "", "dvadsať", "tridsať", "štyridsať", "päťdesiat", "šesťdesiat",
-                             "sedemdesiat", "osemdesiat", "deväťdesiat"}};
-    return Join(l.tens[t], "", l.units[u]);
-}
-
-// Hungarian joins them in one word; twenty is "huszon" before a unit.
-std::string Hungarian(int t, int u) {
-    static const Language l{
-        {"", "egy", "kettő", "három", "négy", "öt", "hat", "hét", "nyolc", "kilenc"},
-        {"", "", "huszon", "harminc", "negyven", "ötven", "hatvan", "hetven", "nyolcvan", "kilencven"}};
-    return Join(l.tens[t], "", l.units[u]);
-}
-
-std::string Romanian(int t, int u) {
-    static const Language l{{"", "unu", "doi", "trei", "patru", "cinci", "șase", "șapte", "opt", "nouă"},
-                            {"", "", "douăzeci", "treizeci", "patruzeci", "cincizeci", "șaizeci", "șaptezeci",
-                             "optzeci", "nouăzeci"}};
-    return Join(l.tens[t], " și ", l.units[u]);
-}
-
-std::string Bulgarian(int t, int u) {
-    static const Language l{{"", "едно", "две", "три", "четири", "пет", "шест", "седем", "осем", "девет"},
-                            {"", "", "двадесет", "тридесет", "четиридесет", "петдесет", "шестдесет",
-                             "седемдесет", "осемдесет", "деветдесет"}};
-    return Join(l.tens[t], " и ", l.units[u]);
-}
-
-std::string Greek(int t, int u) {
-    static const Language l{
-        {"", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα"},
-        {"", "", "είκοσι", "τριάντα", "σαράντα", "πενήντα", "εξήντα", "εβδομήντα", "ογδόντα", "ενενήντα"}};
-    return Join(l.tens[t], " ", l.units[u]);
-}
-
-// Finnish writes the two parts as one word.
-std::string Finnish(int t, int u) {
-    static const Language l{
-        {"", "yksi", "kaksi", "kolme", "neljä", "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"},
-        {"", "", "kaksikymmentä", "kolmekymmentä", "neljäkymmentä", "viisikymmentä", "kuusikymmentä",
-         "seitsemänkymmentä", "kahdeksankymmentä", "yhdeksänkymmentä"}};
-    return Join(l.tens[t], "", l.units[u]);
-}
-
-std::string Malay(int t, int u) {
-    static const Language l{
-        {"", "satu", "dua", "tiga", "empat", "lima", "enam", "tujuh", "lapan", "sembilan"},
-        {"", "", "dua puluh", "tiga puluh", "empat puluh", "lima puluh", "enam puluh", "tujuh puluh",
-         "lapan puluh", "sembilan puluh"}};
-    return Join(l.tens[t], " ", l.units[u]);
 }
 
 // Every Hindi number up to a hundred has a word of its own.
@@ -234,20 +96,154 @@ std::string Hindi(int t, int u) {
     return words[static_cast<std::size_t>(t - 2)][static_cast<std::size_t>(u - 1)];
 }
 
+// The languages whose two-digit numbers are the ten and the unit with a word between them
+// (or the unit first: German, Danish, Arabic).
+struct Regular {
+    LaguageEnums language;
+    bool unitFirst;
+    const char* between;
+    Words units, tens;
+};
+
+const Regular kRegular[] = {
+    // English
+    {LaguageEnums::en,
+     false,
+     "-",
+     {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"},
+     {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}},
+    // German
+    {LaguageEnums::de,
+     true,
+     "und",
+     {"", "ein", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"},
+     {"", "", "zwanzig", "dreißig", "vierzig", "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"}},
+    // Danish
+    {LaguageEnums::da,
+     true,
+     "og",
+     {"", "en", "to", "tre", "fire", "fem", "seks", "syv", "otte", "ni"},
+     {"", "", "tyve", "tredive", "fyrre", "halvtreds", "tres", "halvfjerds", "firs", "halvfems"}},
+    // Norwegian
+    {LaguageEnums::nb,
+     false,
+     "",
+     {"", "en", "to", "tre", "fire", "fem", "seks", "sju", "åtte", "ni"},
+     {"", "", "tjue", "tretti", "førti", "femti", "seksti", "sytti", "åtti", "nitti"}},
+    // Swedish
+    {LaguageEnums::sv,
+     false,
+     "",
+     {"", "ett", "två", "tre", "fyra", "fem", "sex", "sju", "åtta", "nio"},
+     {"", "", "tjugo", "trettio", "fyrtio", "femtio", "sextio", "sjuttio", "åttio", "nittio"}},
+    // Portuguese
+    {LaguageEnums::pt,
+     false,
+     " e ",
+     {"", "um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"},
+     {"", "", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta", "noventa"}},
+    // Russian
+    {LaguageEnums::ru,
+     false,
+     " ",
+     {"", "один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"},
+     {"", "", "двадцать", "тридцать", "сорок", "пятьдесят", "шестьдесят", "семьдесят", "восемьдесят",
+      "девяносто"}},
+    // Serbian
+    {LaguageEnums::sr,
+     false,
+     " ",
+     {"", "jedan", "dva", "tri", "četiri", "pet", "šest", "sedam", "osam", "devet"},
+     {"", "", "dvadeset", "trideset", "četrdeset", "pedeset", "šezdeset", "sedamdeset", "osamdeset",
+      "devedeset"}},
+    // Croatian, as Serbian
+    {LaguageEnums::hr,
+     false,
+     " ",
+     {"", "jedan", "dva", "tri", "četiri", "pet", "šest", "sedam", "osam", "devet"},
+     {"", "", "dvadeset", "trideset", "četrdeset", "pedeset", "šezdeset", "sedamdeset", "osamdeset",
+      "devedeset"}},
+    // Turkish
+    {LaguageEnums::tr,
+     false,
+     " ",
+     {"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"},
+     {"", "", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"}},
+    // Arabic
+    {LaguageEnums::ar,
+     true,
+     " و",
+     {"", "واحد", "اثنان", "ثلاثة", "أربعة", "خمسة", "ستة", "سبعة", "ثمانية", "تسعة"},
+     {"", "", "عشرون", "ثلاثون", "أربعون", "خمسون", "ستون", "سبعون", "ثمانون", "تسعون"}},
+    // Polish
+    {LaguageEnums::pl,
+     false,
+     " ",
+     {"", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć"},
+     {"", "", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt", "sześćdziesiąt", "siedemdziesiąt",
+      "osiemdziesiąt", "dziewięćdziesiąt"}},
+    // Czech
+    {LaguageEnums::cs,
+     false,
+     " ",
+     {"", "jedna", "dva", "tři", "čtyři", "pět", "šest", "sedm", "osm", "devět"},
+     {"", "", "dvacet", "třicet", "čtyřicet", "padesát", "šedesát", "sedmdesát", "osmdesát", "devadesát"}},
+    // Slovak
+    {LaguageEnums::sk,
+     false,
+     "",
+     {"", "jeden", "dva", "tri", "štyri", "päť", "šesť", "sedem", "osem", "deväť"},
+     {"", "", "dvadsať", "tridsať", "štyridsať", "päťdesiat", "šesťdesiat", "sedemdesiat", "osemdesiat",
+      "deväťdesiat"}},
+    // Hungarian
+    {LaguageEnums::hu,
+     false,
+     "",
+     {"", "egy", "kettő", "három", "négy", "öt", "hat", "hét", "nyolc", "kilenc"},
+     {"", "", "huszon", "harminc", "negyven", "ötven", "hatvan", "hetven", "nyolcvan", "kilencven"}},
+    // Romanian
+    {LaguageEnums::ro,
+     false,
+     " și ",
+     {"", "unu", "doi", "trei", "patru", "cinci", "șase", "șapte", "opt", "nouă"},
+     {"", "", "douăzeci", "treizeci", "patruzeci", "cincizeci", "șaizeci", "șaptezeci", "optzeci",
+      "nouăzeci"}},
+    // Bulgarian
+    {LaguageEnums::bg,
+     false,
+     " и ",
+     {"", "едно", "две", "три", "четири", "пет", "шест", "седем", "осем", "девет"},
+     {"", "", "двадесет", "тридесет", "четиридесет", "петдесет", "шестдесет", "седемдесет", "осемдесет",
+      "деветдесет"}},
+    // Greek
+    {LaguageEnums::el,
+     false,
+     " ",
+     {"", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα"},
+     {"", "", "είκοσι", "τριάντα", "σαράντα", "πενήντα", "εξήντα", "εβδομήντα", "ογδόντα", "ενενήντα"}},
+    // Finnish
+    {LaguageEnums::fi,
+     false,
+     "",
+     {"", "yksi", "kaksi", "kolme", "neljä", "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"},
+     {"", "", "kaksikymmentä", "kolmekymmentä", "neljäkymmentä", "viisikymmentä", "kuusikymmentä",
+      "seitsemänkymmentä", "kahdeksankymmentä", "yhdeksänkymmentä"}},
+    // Malay
+    {LaguageEnums::ms,
+     false,
+     " ",
+     {"", "satu", "dua", "tiga", "empat", "lima", "enam", "tujuh", "lapan", "sembilan"},
+     {"", "", "dua puluh", "tiga puluh", "empat puluh", "lima puluh", "enam puluh", "tujuh puluh",
+      "lapan puluh", "sembilan puluh"}},
+};
+
 using Rule = std::string (*)(int tens, int units);
 
-// The rule of each language that has one of its own.
+// The languages with a rule of their own.
 constexpr std::pair<LaguageEnums, Rule> kRules[] = {
-    {LaguageEnums::de, German},    {LaguageEnums::nl, Dutch},      {LaguageEnums::da, Danish},
-    {LaguageEnums::nb, Norwegian}, {LaguageEnums::sv, Swedish},    {LaguageEnums::fr, French},
-    {LaguageEnums::es, Spanish},   {LaguageEnums::it, Italian},    {LaguageEnums::pt, Portuguese},
-    {LaguageEnums::ru, Russian},   {LaguageEnums::sr, Serbian},    {LaguageEnums::hr, Serbian},
-    {LaguageEnums::tr, Turkish},   {LaguageEnums::vi, Vietnamese}, {LaguageEnums::ar, Arabic},
-    {LaguageEnums::ja, Han},       {LaguageEnums::zh, Han},        {LaguageEnums::ko, Korean},
-    {LaguageEnums::pl, Polish},    {LaguageEnums::cs, Czech},      {LaguageEnums::sk, Slovak},
-    {LaguageEnums::hu, Hungarian}, {LaguageEnums::ro, Romanian},   {LaguageEnums::bg, Bulgarian},
-    {LaguageEnums::el, Greek},     {LaguageEnums::fi, Finnish},    {LaguageEnums::ms, Malay},
-    {LaguageEnums::hi, Hindi},
+    {LaguageEnums::nl, Dutch},   {LaguageEnums::fr, French},     {LaguageEnums::es, Spanish},
+    {LaguageEnums::it, Italian}, {LaguageEnums::vi, Vietnamese}, {LaguageEnums::ja, Han},
+    {LaguageEnums::zh, Han},     {LaguageEnums::ko, Korean},     {LaguageEnums::hi, Hindi},
 };
 
 }  // namespace
@@ -256,10 +252,15 @@ std::string NumberInWords(int number, LaguageEnums language) {
     if (number < 21 || number > 99 || number % 10 == 0)
         return std::to_string(number);
     const int t = number / 10, u = number % 10;
+    for (const auto& r : kRegular)
+        if (r.language == language)
+            return r.unitFirst ? Join(r.units[u], r.between, r.tens[t])
+                               : Join(r.tens[t], r.between, r.units[u]);
     for (const auto& [which, rule] : kRules)
         if (which == language)
             return rule(t, u);
-    return English(t, u);
+    // English for a language without a rule.
+    return Join(kRegular[0].tens[t], kRegular[0].between, kRegular[0].units[u]);
 }
 
 }  // namespace localization
