@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/sdl/FontFacePolicy.h"
 #include "backend/sdl/FontRecord.h"
 
 struct _TTF_Font;
@@ -67,7 +68,7 @@ private:
     bool asked = false;   // opened while recording (guarded by the library's table lock)
 };
 
-class FontLibrary {
+class FontLibrary : private FaceSource {
 public:
     FontLibrary();
     ~FontLibrary();
@@ -91,8 +92,13 @@ public:
 
 private:
     const FontFace* LockedFaceFor(char32_t cp, bool bold, const std::string& familyHint);
-    const FontFace* Family(const std::string& family, bool bold);
-    const FontFace* Fallback(char32_t cp);
+    /// The families tried for every character, in order (the platform's list).
+    static const std::vector<std::string>& PreferredFamilies();
+    /// Where the platform looks for faces, as the warning about none found says it.
+    static const char* FontsPlace();
+    const FontFace* Family(const std::string& family, bool bold) override;
+    bool Covers(const FontFace* face, char32_t cp) override;
+    const FontFace* Fallback(char32_t cp) override;
     const FontFace* Intern(FontFace face);
     void OpenNow(OpenedFont& f, const FontFace* face, int pointSize, int style, int outline);
 

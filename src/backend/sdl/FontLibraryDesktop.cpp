@@ -10,14 +10,6 @@ namespace backend {
 
 namespace {
 
-// Tried in order for every code point; the first whose characters cover it wins.
-// DejaVu Sans comes before Noto Sans Arabic because it has the Arabic
-// presentation forms that the localisation code produces.
-const char* const kPreferred[] = {
-    "Noto Sans",        "DejaVu Sans",      "Noto Sans Arabic", "Noto Sans Thai",    "Noto Sans Devanagari",
-    "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans Symbols", "Noto Sans Symbols2",
-};
-
 std::string PatternString(FcPattern* p, const char* key) {
     FcChar8* v = nullptr;
     return FcPatternGetString(p, key, 0, &v) == FcResultMatch && v ? reinterpret_cast<const char*>(v) : "";
@@ -113,32 +105,25 @@ const FontFace* FontLibrary::Fallback(char32_t cp) {
     return result;
 }
 
-const FontFace* FontLibrary::FaceFor(char32_t cp, bool bold, const std::string& familyHint) {
-    std::lock_guard lock(mutex);
-    return LockedFaceFor(cp, bold, familyHint);
+const char* FontLibrary::FontsPlace() {
+    return "through fontconfig";
 }
 
-const FontFace* FontLibrary::LockedFaceFor(char32_t cp, bool bold, const std::string& familyHint) {
-    if (!ready)
-        return nullptr;
-    auto covers = [cp](const FontFace* f) { return f && f->charset && FcCharSetHasChar(f->charset, cp); };
-    if (!familyHint.empty())
-        if (const FontFace* f = Family(familyHint, bold); covers(f))
-            return f;
-    for (const char* family : kPreferred)
-        if (const FontFace* f = Family(family, bold); covers(f))
-            return f;
-    if (const FontFace* f = Fallback(cp))
-        return f;
-    // Nothing has the glyph: draw it with the main face (a box) rather than lose the text.
-    for (const char* family : kPreferred)
-        if (const FontFace* f = Family(family, false))
-            return f;
-    if (!reportedMissing) {
-        reportedMissing = true;
-        engine::Log::Warning("No usable font found through fontconfig; text is not drawn");
-    }
-    return nullptr;
+const std::vector<std::string>& FontLibrary::PreferredFamilies() {
+    // Tried in order for every code point; the first whose characters cover it wins.
+    // DejaVu Sans comes before Noto Sans Arabic because it has the Arabic
+    // presentation forms that the localisation code produces.
+    static const std::vector<std::string> families = {
+        "Noto Sans",          "DejaVu Sans",          "Noto Sans Arabic",
+        "Noto Sans Thai",     "Noto Sans Devanagari", "Noto Sans CJK JP",
+        "Noto Sans CJK KR",   "Noto Sans CJK SC",     "Noto Sans Symbols",
+        "Noto Sans Symbols2",
+    };
+    return families;
+}
+
+bool FontLibrary::Covers(const FontFace* face, char32_t cp) {
+    return face && face->charset && FcCharSetHasChar(face->charset, cp);
 }
 
 }  // namespace backend

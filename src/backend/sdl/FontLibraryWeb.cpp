@@ -7,6 +7,8 @@
 // the faces is the same as on the desktop (FontOpening.cpp).
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "backend/sdl/FontLibrary.h"
 #include "engine/BoundedInput.h"
 #include "engine/Log.h"
@@ -84,7 +86,7 @@ std::map<const FontFace*, TTF_Font*>& Probes() {
     return probes;
 }
 
-bool Covers(const FontFace* face, char32_t cp) {
+bool ProbeCovers(const FontFace* face, char32_t cp) {
     if (!face)
         return false;
     auto [it, added] = Probes().try_emplace(face, nullptr);
@@ -141,7 +143,7 @@ const FontFace* FontLibrary::Fallback(char32_t cp) {
         if (e.bold)
             continue;
         const FontFace* f = Family(e.family, false);
-        if (Covers(f, cp)) {
+        if (ProbeCovers(f, cp)) {
             result = f;
             break;
         }
@@ -150,31 +152,24 @@ const FontFace* FontLibrary::Fallback(char32_t cp) {
     return result;
 }
 
-const FontFace* FontLibrary::FaceFor(char32_t cp, bool bold, const std::string& familyHint) {
-    std::lock_guard lock(mutex);
-    return LockedFaceFor(cp, bold, familyHint);
+const char* FontLibrary::FontsPlace() {
+    return "in the page's fonts";
 }
 
-const FontFace* FontLibrary::LockedFaceFor(char32_t cp, bool bold, const std::string& familyHint) {
-    if (!ready)
-        return nullptr;
-    auto covers = [cp](const FontFace* f) { return Covers(f, cp); };
-    if (!familyHint.empty())
-        if (const FontFace* f = Family(familyHint, bold); covers(f))
-            return f;
-    for (const Entry& e : Manifest())
-        if (const FontFace* f = Family(e.family, bold); covers(f))
-            return f;
-    if (const FontFace* f = Fallback(cp))
-        return f;
-    // Nothing has the glyph: draw it with the main face (a box) rather than lose the text.
-    if (const FontFace* f = Family(Manifest().front().family, false))
-        return f;
-    if (!reportedMissing) {
-        reportedMissing = true;
-        engine::Log::Warning("No usable font found in the page's fonts; text is not drawn");
-    }
-    return nullptr;
+const std::vector<std::string>& FontLibrary::PreferredFamilies() {
+    // The manifest's order, each family once.
+    static const std::vector<std::string> families = [] {
+        std::vector<std::string> out;
+        for (const Entry& e : Manifest())
+            if (std::find(out.begin(), out.end(), e.family) == out.end())
+                out.push_back(e.family);
+        return out;
+    }();
+    return families;
+}
+
+bool FontLibrary::Covers(const FontFace* face, char32_t cp) {
+    return ProbeCovers(face, cp);
 }
 
 }  // namespace backend
