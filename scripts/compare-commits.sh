@@ -169,7 +169,11 @@ collect() {
 for i in range(1, int(sys.argv[1]) + 1): print("{\"dt\":0.016666666666666666,\"events\":[],\"frame\":%d}" % i)' \
     "$frames" >"$still"
   if [ ! -f "$work/duel-two-players.jsonl" ]; then
-    "${pin[@]}" "$work/build-$side/record_duel" "$work/duel-two-players.jsonl" 1 >/dev/null
+    local quiet
+    quiet=$(quiet_data_dir)
+    "${pin[@]}" "$work/build-$side/record_duel" "$work/duel-two-players.jsonl" 1 "$quiet/settings.json" \
+      >"$work/record_duel.log" 2>&1 || { echo "compare: record_duel failed ($work/record_duel.log)" >&2; exit 2; }
+    rm -rf "$quiet"
   fi
 
   local scenes
