@@ -14,9 +14,9 @@
 #include "ads/AdsManager.h"
 #include "ads/simulated/SimulatedAdNetworks.h"
 #include "backend/headless/HeadlessBackend.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/MainThreadDispatcher.h"
+#include "engine/render/Camera.h"
 
 using namespace engine;
 

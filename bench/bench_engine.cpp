@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "backend/headless/HeadlessBackend.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
-#include "engine/Rendering.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Physics.h"
 
 using namespace engine;
 

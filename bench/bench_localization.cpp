@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
 #include "localization/XMLParser.h"

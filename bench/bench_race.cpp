@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "game/fourplayer/FourPlayerSceneBuilder.h"
 #include "game/fourplayer/ManagerFruit4Player.h"
 #include "game/shared/SceneNames.h"

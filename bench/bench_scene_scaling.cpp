@@ -9,9 +9,9 @@
 #include <chrono>
 
 #include "backend/headless/HeadlessBackend.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Rendering.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
 
 using namespace engine;
 

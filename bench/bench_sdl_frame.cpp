@@ -25,11 +25,11 @@
 #include "app/SceneList.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlBackend.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

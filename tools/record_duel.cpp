@@ -17,8 +17,8 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "common/Settings.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/shared/SceneNames.h"
 

@@ -9,8 +9,8 @@
 #include <type_traits>
 
 #include "common/BoundedJson.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Resources.h"
 
 namespace ads {
 namespace {

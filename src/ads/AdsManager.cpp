@@ -3,7 +3,7 @@
 
 #include "ads/AdUnitFactory.h"
 #include "ads/Komunikacija.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads {
 namespace {

@@ -19,7 +19,7 @@
 #include "ads/GameAdInfo.h"
 #include "ads/sdk/AdMobTypes.h"
 #include "ads/sdk/SdkEvent.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace ads {
 

@@ -3,7 +3,7 @@
 #include "ads/AppOpenAdObject.h"
 
 #include "ads/AdLogTexts.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads {
 

@@ -4,8 +4,8 @@
 
 #include "ads/AdLogTexts.h"
 #include "ads/AdsManager.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
 
 namespace ads {
 

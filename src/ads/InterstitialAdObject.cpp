@@ -3,8 +3,8 @@
 #include "ads/InterstitialAdObject.h"
 
 #include "ads/AdLogTexts.h"
-#include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/NumberText.h"
 
 namespace ads {
 bool IntervalAllowsShow(float now, float timeLastInterstitialShown, float timeBetweenAds) {

@@ -20,7 +20,7 @@
 #include "ads/BaseAd.h"
 #include "ads/GameAdInfo.h"
 #include "ads/PlatformType.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 #include "ads/TestAdOnStart.h"
 
 #include "ads/AdUnitFactory.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads {
 

@@ -10,7 +10,7 @@
 
 #include "ads/AdNetworks.h"
 #include "ads/BaseAd.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace ads {
 

@@ -11,7 +11,7 @@
 #include "ads/AdLogTexts.h"
 #include "ads/BaseAd.h"
 #include "ads/SharedSlot.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads {
 

@@ -5,7 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include "app/BrowserPage.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace app::page {
 namespace {

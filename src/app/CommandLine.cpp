@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/SceneList.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "localization/TextTable.h"
 
 namespace app {

@@ -8,8 +8,8 @@
 #include "ads/simulated/SimulatedAdNetworks.h"
 #include "app/DesktopPlatform.h"
 #include "app/Services.h"
-#include "engine/DataFiles.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/DataFiles.h"
 #include "game/shared/HostMethods.h"
 
 namespace app {

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 
 #include "app/DesktopHostActivity.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/Resources.h"
+#include "engine/storage/Resources.h"
 
 namespace app {
 namespace {

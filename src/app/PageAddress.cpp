@@ -7,7 +7,7 @@
 #include <charconv>
 #include <map>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace app {
 namespace {

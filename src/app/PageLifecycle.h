@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/LifecycleEvent.h"
+#include "engine/input/LifecycleEvent.h"
 
 namespace app {
 

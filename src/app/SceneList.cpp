@@ -8,7 +8,7 @@
 #include "ads/loader/LoaderSceneBuilder.h"
 #include "app/Services.h"
 #include "common/Settings.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "game/composer/ComposerSceneBuilder.h"
 #include "game/duel/GamePlaySceneBuilder.h"
 #include "game/fourplayer/FourPlayerSceneBuilder.h"

@@ -32,7 +32,7 @@
 #include "backend/sdl/SdlBackend.h"
 #include "common/Settings.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "game/shared/PrefKeys.h"
 
 namespace {

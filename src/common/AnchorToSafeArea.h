@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "common/SceneKit.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 // of their document; failure gives no value and a reason for the log line.
 #pragma once
 
-#include "engine/BoundedInput.h"
+#include "engine/storage/BoundedInput.h"
 
 namespace common {
 

@@ -1,6 +1,6 @@
 #include "common/ButtonPressLook.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace common {
 

@@ -2,9 +2,9 @@
 // button shrinks a little (the engine button already darkens its sprite).
 #pragma once
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Component.h"
 
 namespace common {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/SceneKit.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace kit {
 

@@ -4,8 +4,8 @@
 // then show more above and below, which layouts fill by anchoring to edges.
 #pragma once
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #include "common/MaterialPressLook.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace common {
 

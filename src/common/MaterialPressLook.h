@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
 
 namespace engine {
 class GameObject;

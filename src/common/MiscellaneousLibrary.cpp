@@ -4,8 +4,8 @@
 
 #include "common/NetworkSettings.h"
 #include "common/Settings.h"
-#include "engine/DataFiles.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/DataFiles.h"
 
 namespace common {
 

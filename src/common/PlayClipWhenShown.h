@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/Animation.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Animation.h"
 
 namespace common {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 class Camera;

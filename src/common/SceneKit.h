@@ -10,15 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/Animation.h"
-#include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Physics.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Animation.h"
 
 namespace kit {
 

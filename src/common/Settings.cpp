@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/BoundedInput.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/BoundedInput.h"
+#include "engine/storage/Resources.h"
 
 namespace common {
 namespace {

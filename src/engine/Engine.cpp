@@ -6,19 +6,19 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/Animation.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Log.h"
-#include "engine/MainThreadDispatcher.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
-#include "engine/Rendering.h"
-#include "engine/Resources.h"
-#include "engine/SafeCall.h"
-#include "engine/Time.h"
-#include "engine/TrackedList.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadDispatcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/SafeCall.h"
+#include "engine/scene/TrackedList.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/Animation.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {

@@ -20,18 +20,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/Backend.h"
-#include "engine/Input.h"
-#include "engine/InputRecorder.h"
-#include "engine/InputReplayer.h"
-#include "engine/LifecycleEvent.h"
-#include "engine/PreferenceStore.h"
-#include "engine/RenderListBuilder.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Scene.h"
-#include "engine/TimerQueue.h"
-#include "engine/TrackedList.h"
-#include "engine/UiPicker.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplayer.h"
+#include "engine/input/LifecycleEvent.h"
+#include "engine/input/UiPicker.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/RenderListBuilder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TrackedList.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/TimerQueue.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "localization/Fix3dTextCS.h"
 
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/GameObject.h"
 #include "localization/TextFixing.h"
 
 namespace localization {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/PreferenceStore.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/MiscellaneousHelper.h"
 #include "localization/TextTable.h"

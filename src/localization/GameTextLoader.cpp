@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/PreferenceStore.h"
 #include "localization/GameLanguages.h"
 #include "localization/LocalizationKeys.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
 #include "localization/TextTable.h"
 
 namespace localization {

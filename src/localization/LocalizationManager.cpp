@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 #include "localization/MiscellaneousHelper.h"
 
 namespace localization {

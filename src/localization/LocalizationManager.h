@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "localization/LaguageEnums.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextTable.h"

@@ -1,7 +1,7 @@
 #include "localization/LocalizationObjectController.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
 #include "localization/LocalizationManager.h"
 #include "localization/TextFixing.h"
 

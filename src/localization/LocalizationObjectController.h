@@ -6,8 +6,8 @@
 // Usage (scene builder): object->AddComponent<LocalizationObjectController>()->indexInXml = 7;
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Component.h"
 #include "localization/LaguageEnums.h"
 
 namespace localization {

@@ -1,7 +1,7 @@
 #include "localization/LocalizeMainScene.h"
 
-#include "engine/Log.h"
-#include "engine/Rendering.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Rendering.h"
 #include "localization/GameTextLoader.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"

@@ -6,7 +6,7 @@
 #include <unicode/ushape.h>
 #include <unicode/utf16.h>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace localization {
 namespace {

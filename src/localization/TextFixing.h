@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
 
 namespace localization {
 

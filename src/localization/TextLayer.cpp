@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Rendering.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/GameObject.h"
 
 namespace localization {
 namespace {

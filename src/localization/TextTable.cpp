@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
-#include "engine/BoundedInput.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/BoundedInput.h"
+#include "engine/storage/Resources.h"
 #include "localization/LocalizationKeys.h"
 
 namespace localization {

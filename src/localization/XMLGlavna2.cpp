@@ -1,6 +1,6 @@
 #include "localization/XMLGlavna2.h"
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "localization/GameTextLoader.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextTable.h"

@@ -1,7 +1,7 @@
 #include "localization/XMLParser.h"
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/PreferenceStore.h"
 #include "localization/GameTextLoader.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextTable.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Component.h"
 #include "localization/TextFixing.h"
 
 namespace localization {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "common/BoundedJson.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
 
 namespace services {
 namespace {

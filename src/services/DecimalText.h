@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/NumberText.h"
+#include "engine/storage/NumberText.h"
 
 namespace services {
 

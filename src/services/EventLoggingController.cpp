@@ -2,7 +2,7 @@
 // them here; writing and uploading happen on its own thread.
 #include "services/EventLoggingController.h"
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "services/DecimalText.h"
 #include "services/ServiceHooks.h"
 #include "services/firebase/App.h"

@@ -4,8 +4,8 @@
 #include "services/FirebaseCustomController.h"
 
 #include "ads/Komunikacija.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
 #include "services/ServiceHooks.h"
 #include "services/firebase/App.h"
 #include "services/firebase/RemoteValues.h"

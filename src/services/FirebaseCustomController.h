@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ads/AdPlacementSettings.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "services/firebase/Task.h"
 
 namespace services {

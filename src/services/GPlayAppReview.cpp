@@ -4,9 +4,9 @@
 #include "services/GPlayAppReview.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "game/shared/LeaveGame.h"
 
 namespace services {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "services/review/ReviewService.h"
 
 namespace services {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace services {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/Event.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 #include "services/firebase/HttpClient.h"
 #include "services/firebase/WorkerThread.h"
 

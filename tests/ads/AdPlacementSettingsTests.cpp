@@ -4,7 +4,7 @@
 
 #include "ads/AdPlacementSettings.h"
 #include "ads/GameAdInfo.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 using ads::AdPlacementSettings;
 using ads::AdType;

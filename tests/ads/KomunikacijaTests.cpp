@@ -7,8 +7,8 @@
 #include "AdsOrchestrationFixture.h"
 #include "common/Settings.h"
 #include "engine/Engine.h"
-#include "engine/LifecycleEvent.h"
-#include "engine/PreferenceStore.h"
+#include "engine/input/LifecycleEvent.h"
+#include "engine/storage/PreferenceStore.h"
 
 using namespace ads_test;
 using ads::AdType;

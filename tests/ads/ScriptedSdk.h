@@ -15,7 +15,7 @@
 
 #include "ads/sdk/AdMobSdk.h"
 #include "ads/sdk/YandexSdk.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/MainThreadDispatcher.h"
 
 namespace ads_test {
 

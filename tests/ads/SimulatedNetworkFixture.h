@@ -13,7 +13,7 @@
 #include "ads/AdsManager.h"
 #include "ads/simulated/SimulatedAdNetworks.h"
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/MainThreadDispatcher.h"
 
 namespace ads_test {
 

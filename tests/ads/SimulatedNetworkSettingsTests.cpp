@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/simulated/SimulatedNetworkSettings.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 using ads::sdk::PrecisionType;
 using ads::sdk::SimulatedNetworkSettings;

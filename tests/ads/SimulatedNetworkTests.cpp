@@ -3,7 +3,7 @@
 // as strips, failures with readable reasons, and the request log.
 #include "SimulatedNetworkFixture.h"
 #include "ads/AdUnitFactory.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 using namespace ads_test;
 using ads::AdType;

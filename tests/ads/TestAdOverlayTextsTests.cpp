@@ -9,7 +9,7 @@
 
 #include "ads/simulated/TestAdOverlay.h"
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/RenderList.h"
+#include "engine/render/RenderList.h"
 #include "localization/LocalizationManager.h"
 #include "localization/MiscellaneousHelper.h"
 #include "localization/ServiceTexts.h"

@@ -14,7 +14,7 @@
 #include "app/SceneList.h"
 #include "backend/headless/HeadlessDriver.h"
 #include "common/Settings.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "game/composer/GlavnaSkripta.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/fourplayer/ManagerFruit4Player.h"

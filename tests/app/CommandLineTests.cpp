@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "app/CommandLine.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;

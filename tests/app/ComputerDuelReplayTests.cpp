@@ -11,7 +11,7 @@
 #include "app/SceneList.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/duel/ComputerOpponent.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/shared/PrefKeys.h"

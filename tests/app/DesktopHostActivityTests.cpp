@@ -8,7 +8,7 @@
 
 #include "app/DesktopHostActivity.h"
 #include "app/DesktopPlatform.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace {
 

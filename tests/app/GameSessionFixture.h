@@ -12,7 +12,7 @@
 #include "ads/loader/LoaderNames.h"
 #include "app/Services.h"
 #include "common/Settings.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/MainThreadDispatcher.h"
 #include "services/FirebaseCustomController.h"
 #include "services/ServiceHooks.h"
 #include "services/consent/GDPRController.h"

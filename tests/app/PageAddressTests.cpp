@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PageAddress.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 using namespace app;
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "common/Settings.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace fs = std::filesystem;
 

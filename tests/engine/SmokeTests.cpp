@@ -4,13 +4,13 @@
 
 #include "backend/headless/HeadlessDriver.h"
 #include "common/RaycastName.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 
 using namespace engine;
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/Animation.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Rendering.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
+#include "engine/time/Animation.h"
 
 using namespace engine;
 

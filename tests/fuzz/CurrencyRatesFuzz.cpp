@@ -3,7 +3,7 @@
 // Seeds: assets/CurrencyRates
 #include <cmath>
 
-#include "engine/PreferenceStore.h"
+#include "engine/storage/PreferenceStore.h"
 #include "services/CurrencyConversationHelper.h"
 #include "support/FuzzSupport.h"
 

@@ -2,7 +2,7 @@
 // must write back and read again to the very same values.
 // Links: faceoff_engine
 // Seeds: tests/fuzz/seeds/PreferenceFile
-#include "engine/PreferenceFile.h"
+#include "engine/storage/PreferenceFile.h"
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

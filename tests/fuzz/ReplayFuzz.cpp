@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/InputReplayer.h"
+#include "engine/input/InputReplayer.h"
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

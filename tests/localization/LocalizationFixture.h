@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 #include "localization/LocalizeMainScene.h"
 #include "localization/XML4Players4.h"
 #include "localization/XMLGlavna2.h"

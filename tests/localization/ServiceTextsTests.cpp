@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationObjectController.h"
 #include "localization/MiscellaneousHelper.h"

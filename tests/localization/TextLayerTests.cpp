@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 #include "localization/Fix3dTextCS.h"
 #include "localization/TextFixing.h"
 #include "localization/TextLayer.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/BoundedInput.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/BoundedInput.h"
 #include "localization/TextTable.h"
 
 using localization::TextTable;

@@ -3,7 +3,7 @@
 // values, values kept from an earlier run, a second controller, a failed
 // dependency check, and the paid-impression report with its age rule.
 #include "ServicesFixture.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 using services::FirebaseCustomController;
 

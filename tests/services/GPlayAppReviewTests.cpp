@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "services/GPlayAppReview.h"
 #include "services/review/RatingDialog.h"
 #include "services/review/SimulatedReviewService.h"

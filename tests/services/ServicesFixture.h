@@ -12,7 +12,7 @@
 #include "ads/Komunikacija.h"
 #include "backend/headless/HeadlessDriver.h"
 #include "common/Settings.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/MainThreadDispatcher.h"
 #include "services/FirebaseCustomController.h"
 #include "services/ServiceHooks.h"
 #include "services/UserEarningsController.h"

@@ -3,7 +3,7 @@
 // clock the test moves.
 #include "ServicesFixture.h"
 #include "common/PackedDateTime.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "services/CurrencyConversationHelper.h"
 #include "services/EventLoggingController.h"
 

@@ -20,7 +20,7 @@
 #include "backend/headless/HeadlessDriver.h"
 #include "common/NetworkSettings.h"
 #include "common/Settings.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/shared/Constants.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/PrefKeys.h"

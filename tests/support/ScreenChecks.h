@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Scene.h"
 
 namespace support {
 

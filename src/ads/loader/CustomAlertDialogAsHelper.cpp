@@ -1,8 +1,8 @@
 #include "ads/loader/CustomAlertDialogAsHelper.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
 #include "localization/TextFixing.h"
 
 namespace ads::loader {

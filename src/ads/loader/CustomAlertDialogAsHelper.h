@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace ads::loader {
 

@@ -1,6 +1,6 @@
 #include "ads/loader/CustomDialogBridge.h"
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads::loader {
 

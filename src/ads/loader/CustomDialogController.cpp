@@ -1,7 +1,7 @@
 #include "ads/loader/CustomDialogController.h"
 
-#include "engine/Log.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadDispatcher.h"
 
 namespace ads::loader {
 

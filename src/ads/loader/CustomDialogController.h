@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ads/loader/CustomDialogBridge.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace ads::loader {
 

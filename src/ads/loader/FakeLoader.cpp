@@ -2,11 +2,11 @@
 
 #include "ads/loader/LoaderNames.h"
 #include "common/RaycastName.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/time/Time.h"
 #include "game/shared/Komunikacija.h"
 #include "game/shared/SceneNames.h"
 

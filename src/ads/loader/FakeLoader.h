@@ -12,10 +12,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace ads::loader {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ads/loader/FakeLoader.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace ads::loader {
 

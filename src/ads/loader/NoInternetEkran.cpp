@@ -2,8 +2,8 @@
 
 #include "common/RaycastName.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 
 namespace ads::loader {
 

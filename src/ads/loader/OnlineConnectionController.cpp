@@ -4,9 +4,9 @@
 
 #include "ads/loader/LoaderNames.h"
 #include "common/MiscellaneousLibrary.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "localization/LocalizationManager.h"
 #include "localization/ServiceTexts.h"
 

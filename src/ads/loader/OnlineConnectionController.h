@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "ads/loader/CustomDialogBridge.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace ads::loader {
 

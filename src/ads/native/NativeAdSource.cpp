@@ -9,9 +9,9 @@
 #include "ads/Komunikacija.h"
 #include "ads/NativeInterstitialData.h"
 #include "ads/native/NativeAdPicture.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace ads {
 namespace {

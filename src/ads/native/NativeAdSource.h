@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ads/simulated/SimulatedNetworkSettings.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class GameObject;

@@ -10,10 +10,10 @@
 #include "ads/Komunikacija.h"
 #include "ads/native/NativeAdPicture.h"
 #include "ads/native/NativeInterstitialLayer.h"
-#include "engine/Audio.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/GameObject.h"
 
 namespace ads {
 namespace {

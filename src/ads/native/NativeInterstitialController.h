@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ads/NativeInterstitialData.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Camera;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ads/overlay/OverlayPainter.h"
-#include "engine/ScreenLayer.h"
+#include "engine/render/ScreenLayer.h"
 
 namespace ads {
 

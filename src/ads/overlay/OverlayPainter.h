@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/InputEvent.h"
-#include "engine/Math.h"
-#include "engine/RenderList.h"
-#include "engine/Rendering.h"
+#include "engine/input/InputEvent.h"
+#include "engine/math/Math.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/Rendering.h"
 
 namespace ads::sdk {
 

@@ -6,8 +6,8 @@
 
 #include "ads/simulated/SimulatedShow.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadDispatcher.h"
 
 namespace ads::sdk {
 namespace {

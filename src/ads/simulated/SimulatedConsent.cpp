@@ -7,9 +7,9 @@
 
 #include "ads/simulated/TestAdOverlay.h"
 #include "common/BoundedJson.h"
-#include "engine/DataFiles.h"
-#include "engine/Log.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadDispatcher.h"
+#include "engine/storage/DataFiles.h"
 
 namespace ads::sdk {
 

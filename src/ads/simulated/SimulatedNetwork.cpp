@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads::sdk {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/simulated/SimulatedNetwork.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads::sdk {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "common/Settings.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads::sdk {
 namespace {

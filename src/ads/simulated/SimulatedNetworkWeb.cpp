@@ -7,7 +7,7 @@
 #include <set>
 
 #include "ads/simulated/SimulatedNetwork.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads::sdk {
 namespace {

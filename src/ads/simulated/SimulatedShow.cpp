@@ -1,8 +1,8 @@
 // The show sequence shared by the simulated full-screen ads.
 #include "ads/simulated/SimulatedShow.h"
 
-#include "engine/Log.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadDispatcher.h"
 
 namespace ads::sdk {
 

@@ -2,7 +2,7 @@
 #include "ads/simulated/SimulatedYandex.h"
 
 #include "ads/simulated/SimulatedShow.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ads::sdk {
 namespace {

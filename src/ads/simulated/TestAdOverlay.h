@@ -13,7 +13,7 @@
 
 #include "ads/overlay/OverlayPainter.h"
 #include "ads/sdk/AdMobTypes.h"
-#include "engine/ScreenLayer.h"
+#include "engine/render/ScreenLayer.h"
 
 namespace ads::sdk {
 

@@ -1,6 +1,6 @@
 #include "backend/headless/HeadlessBackend.h"
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace backend {
 

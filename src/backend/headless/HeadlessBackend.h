@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Backend.h"
-#include "engine/RenderList.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/RenderList.h"
 
 namespace backend {
 

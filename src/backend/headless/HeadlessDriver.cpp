@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/Camera.h"
-#include "engine/Physics.h"
-#include "engine/Rendering.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Physics.h"
 
 namespace backend {
 

@@ -12,7 +12,7 @@
 
 #include "backend/headless/HeadlessBackend.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace backend {
 

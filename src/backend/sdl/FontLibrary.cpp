@@ -3,7 +3,7 @@
 // come from and which families it prefers; FontFacePolicy.h chooses among them.
 #include "backend/sdl/FontLibrary.h"
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace backend {
 

@@ -4,7 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace backend {
 

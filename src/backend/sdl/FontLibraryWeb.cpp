@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "backend/sdl/FontLibrary.h"
-#include "engine/BoundedInput.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/BoundedInput.h"
 
 namespace backend {
 

@@ -10,7 +10,7 @@
 
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/RichText.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace backend {
 

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "backend/sdl/RichText.h"
-#include "engine/BoundedInput.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/BoundedInput.h"
 
 namespace backend {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "engine/SharedLibrary.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace backend {
 

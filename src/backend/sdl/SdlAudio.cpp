@@ -15,8 +15,8 @@
 #include <cstdio>
 
 #include "backend/sdl/MixerLibrary.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Resources.h"
 
 namespace backend {
 

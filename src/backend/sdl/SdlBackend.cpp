@@ -24,12 +24,12 @@
 #include "backend/sdl/SpriteTextures.h"
 #include "backend/sdl/TextRenderer.h"
 #include "backend/sdl/TextureCalls.h"
-#include "engine/FrameSnapshot.h"
-#include "engine/Log.h"
-#include "engine/RenderList.h"
-#include "engine/Resources.h"
-#include "engine/ShapeOutline.h"
-#include "engine/Threads.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Threads.h"
+#include "engine/render/FrameSnapshot.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/ShapeOutline.h"
+#include "engine/storage/Resources.h"
 
 namespace backend {
 

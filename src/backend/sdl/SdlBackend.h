@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Backend.h"
+#include "engine/platform/Backend.h"
 
 namespace backend {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 namespace backend {
 

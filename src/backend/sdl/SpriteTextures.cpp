@@ -10,8 +10,8 @@
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlColor.h"
 #include "backend/sdl/TextRenderer.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Resources.h"
 
 namespace backend {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "backend/sdl/TextureCalls.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
 
 namespace backend {
 

@@ -18,7 +18,7 @@
 
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/TextureCalls.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
 
 namespace backend {
 

@@ -1,7 +1,7 @@
 #include "game/composer/Atlas.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/composer/QuadMesh.h"
 
 namespace composer {

@@ -4,7 +4,7 @@
 // with two rows per tile height.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace composer {
 

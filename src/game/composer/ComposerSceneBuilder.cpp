@@ -7,7 +7,7 @@
 
 #include "common/AnchorToSafeArea.h"
 #include "common/SceneKit.h"
-#include "engine/Animation.h"
+#include "engine/time/Animation.h"
 #include "game/composer/ComposerNames.h"
 #include "game/composer/GlavnaSkripta.h"
 #include "game/composer/ScreenShot.h"

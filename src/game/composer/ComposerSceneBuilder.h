@@ -1,7 +1,7 @@
 // Builds the creature composer scene "Composer".
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace composer {
 

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/time/Time.h"
 #include "game/composer/ComposerNames.h"
 #include "game/composer/GlavnaSkripta.h"
 #include "game/shared/NumberedFile.h"

@@ -1,10 +1,10 @@
 // The composer's part changers and shuffle: a number steps through a kind's
 // pictures with wrapping, and the picture slides in on the set that is not
 // showing the kind while the other set slides out.
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/Animation.h"
 #include "game/composer/ComposerNames.h"
 #include "game/composer/GlavnaSkripta.h"
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 
 namespace composer {
 

@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/shared/PrefKeys.h"
 #include "localization/GameLanguages.h"
 #include "localization/TextTable.h"

@@ -1,10 +1,10 @@
 #include "game/duel/ComputerOpponent.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/shared/LongLivedRecord.h"
 

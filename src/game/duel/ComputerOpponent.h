@@ -8,8 +8,8 @@
 // it moves the run's pace one step.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 #include "game/duel/ComputerStrength.h"
 
 namespace duel {

@@ -1,7 +1,7 @@
 #include "game/duel/DijalogDuela.h"
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/duel/ZahtevReklame.h"
 
 namespace duel {

@@ -3,7 +3,7 @@
 // (the scene change does not wait for the ad).
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace duel {
 

@@ -8,9 +8,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "localization/LocalizeMainScene.h"
 
 namespace duel {

@@ -4,7 +4,7 @@
 // order, as every other screen does, since the renderer draws text as given.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "localization/XMLGlavna2.h"
 
 namespace duel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "game/duel/Imena.h"
 #include "game/shared/SceneNames.h"
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/GameObject.h"
 #include "game/duel/DijalogDuela.h"
 
 namespace duel {

@@ -9,8 +9,8 @@
 // past their edges, so that no shape of screen shows a band beside them.
 #include "game/duel/GamePlaySceneBuilder.h"
 
-#include "engine/Camera.h"
-#include "engine/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/duel/ComputerOpponent.h"
 #include "game/duel/DuelDijalozi.h"
 #include "game/duel/DuelLayout.h"

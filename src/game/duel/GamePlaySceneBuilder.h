@@ -1,7 +1,7 @@
 // The scene of the math duel.
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace duel {
 

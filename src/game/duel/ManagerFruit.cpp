@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "common/RaycastName.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Physics.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Scene.h"
 #include "game/duel/GameOverDialog.h"
 #include "game/duel/Imena.h"
 #include "game/duel/Pitanje.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Audio.h"
-#include "engine/Component.h"
-#include "engine/InputEvent.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Rendering.h"
+#include "engine/input/InputEvent.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Animation.h"
 #include "game/shared/GameSettings.h"
 
 namespace duel {

@@ -1,6 +1,6 @@
 #include "game/duel/PauseDialog.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/duel/Imena.h"
 #include "game/shared/SceneNames.h"
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
 
 namespace duel {
 

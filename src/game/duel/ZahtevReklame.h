@@ -4,7 +4,7 @@
 // most once per frame, so one tap never asks for two ads.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace duel {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 #include "game/shared/PictureGrid.h"
 
 namespace fourplayer {

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
+#include "engine/time/Animation.h"
 
 namespace fourplayer {
 

@@ -7,7 +7,7 @@
 // board are laid out in RaceLayout.cpp and RaceOverlays.cpp.
 #include "game/fourplayer/FourPlayerSceneBuilder.h"
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "game/fourplayer/Imena4.h"
 #include "game/fourplayer/RaceLayout.h"
 #include "game/shared/Sounds.h"

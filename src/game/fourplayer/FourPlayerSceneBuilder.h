@@ -2,7 +2,7 @@
 // top-right seat empty.
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace fourplayer {
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Audio.h"
-#include "engine/Component.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Physics.h"
-#include "engine/Rendering.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Physics.h"
+#include "engine/time/Animation.h"
 #include "game/fourplayer/Deljenje.h"
 
 namespace fourplayer {

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Physics.h"
+#include "engine/scene/Physics.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Resources.h"
 #include "game/fourplayer/Imena4.h"
 #include "game/fourplayer/ManagerFruit4Player.h"
 #include "game/shared/PictureGrid.h"

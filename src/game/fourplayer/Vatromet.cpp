@@ -1,7 +1,7 @@
 #include "game/fourplayer/Vatromet.h"
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
 
 namespace fourplayer {
 

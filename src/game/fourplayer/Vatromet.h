@@ -2,9 +2,9 @@
 // sparks goes up at once and again every half second, each from a new spot.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
+#include "engine/math/Math.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Component.h"
 
 namespace fourplayer {
 

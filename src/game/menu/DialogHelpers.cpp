@@ -1,9 +1,9 @@
 #include "game/menu/DialogHelpers.h"
 
 #include "common/Settings.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
 #include "game/menu/EntryDialog.h"
 #include "game/shared/LeaveGame.h"
 

@@ -4,7 +4,7 @@
 // is ignored. And the privacy-policy page both menu generations open.
 #pragma once
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace menu {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "game/shared/PlatformFlags.h"
 
 namespace menu {

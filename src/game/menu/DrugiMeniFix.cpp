@@ -1,6 +1,6 @@
 #include "game/menu/DrugiMeniFix.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/shared/PlatformFlags.h"
 
 namespace menu {

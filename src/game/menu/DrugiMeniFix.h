@@ -2,7 +2,7 @@
 // rows would reach the screen's rounded corners.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace menu {
 

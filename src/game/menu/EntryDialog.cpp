@@ -1,9 +1,9 @@
 #include "game/menu/EntryDialog.h"
 
 #include "common/Settings.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/menu/DialogHelpers.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/Constants.h"

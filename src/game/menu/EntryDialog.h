@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/shared/Komunikacija.h"
 
 namespace menu {

@@ -1,8 +1,8 @@
 #include "game/menu/FixNarrowScreensCanvas.h"
 
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/GameObject.h"
 
 namespace menu {
 

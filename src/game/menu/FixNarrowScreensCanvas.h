@@ -2,7 +2,7 @@
 // 2.167 the canvas scales by width alone, so nothing is cut off at the sides.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace menu {
 

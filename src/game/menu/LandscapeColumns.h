@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/SceneKit.h"
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace menu {
 

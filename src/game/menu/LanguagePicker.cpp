@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/SceneKit.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 #include "localization/GameLanguages.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextFixing.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/AnchorToSafeArea.h"
-#include "engine/Animation.h"
+#include "engine/time/Animation.h"
 #include "game/menu/LegacyMenuNames.h"
 
 namespace menu::legacyparts {

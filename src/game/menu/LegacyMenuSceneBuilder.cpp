@@ -8,8 +8,8 @@
 
 #include "common/AnchorToSafeArea.h"
 #include "common/SceneKit.h"
-#include "engine/Animation.h"
-#include "engine/Audio.h"
+#include "engine/scene/Audio.h"
+#include "engine/time/Animation.h"
 #include "game/menu/DisableIfPlatform.h"
 #include "game/menu/DrugiMeniFix.h"
 #include "game/menu/LandscapeColumns.h"

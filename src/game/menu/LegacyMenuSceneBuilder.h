@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/menu/PrviSkripta.h"
 
 namespace menu {

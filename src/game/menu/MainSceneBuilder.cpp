@@ -9,9 +9,9 @@
 #include <array>
 
 #include "common/SceneKit.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "game/menu/ClickableImage.h"
 #include "game/menu/EntryDialog.h"
 #include "game/menu/FixNarrowScreensCanvas.h"

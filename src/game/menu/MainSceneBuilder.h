@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace menu {
 

@@ -1,8 +1,8 @@
 #include "game/menu/OptionsDialog.h"
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/menu/DialogHelpers.h"
 #include "game/shared/Constants.h"
 #include "game/shared/PrefKeys.h"

@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/shared/DuelOptions.h"
 #include "game/shared/GameSettings.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "localization/LocalizeMainScene.h"
 
 namespace menu {

@@ -2,7 +2,7 @@
 // two-page menu's music, so the two never play at once.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace menu {
 

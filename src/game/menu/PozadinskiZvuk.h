@@ -3,7 +3,7 @@
 // (from either menu generation) removes itself, so the music never doubles.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace menu {
 

@@ -3,12 +3,12 @@
 #include <charconv>
 
 #include "common/RaycastName.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/menu/LegacyMenuNames.h"
 #include "game/shared/AskKomunikacija.h"
 #include "game/shared/Komunikacija.h"

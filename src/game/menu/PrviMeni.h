@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/MaterialPressLook.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace menu {
 

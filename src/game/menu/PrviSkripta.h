@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/Component.h"
-#include "engine/Rendering.h"
-#include "engine/Routine.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 namespace menu {
 

@@ -1,8 +1,8 @@
 #include "game/menu/RegularButtonInstance.h"
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/GameObject.h"
 #include "game/menu/SoundManager.h"
 
 namespace menu {

@@ -2,7 +2,7 @@
 // plays the shared sound manager's click on every click of that button.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace menu {
 

@@ -1,7 +1,7 @@
 #include "game/menu/SoundManager.h"
 
-#include "engine/GameObject.h"
-#include "engine/PreferenceStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/shared/PrefKeys.h"
 
 namespace menu {

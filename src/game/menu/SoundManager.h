@@ -3,9 +3,9 @@
 // change and any later twin removes itself.
 #pragma once
 
-#include "engine/Audio.h"
-#include "engine/Component.h"
-#include "engine/Scene.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "game/shared/Sounds.h"
 
 namespace menu {

@@ -14,7 +14,7 @@
 
 #include "common/AnchorToSafeArea.h"
 #include "common/SceneKit.h"
-#include "engine/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/practice/TutorialMatching.h"
 #include "game/practice/TutorialMath.h"
 #include "game/practice/ZnakNastavka.h"

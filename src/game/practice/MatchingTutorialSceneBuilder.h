@@ -2,7 +2,7 @@
 // the score with its "+1", the masks and the skip button.
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace practice {
 

@@ -10,9 +10,9 @@
 #pragma once
 
 #include "common/SceneKit.h"
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/practice/PracticeSkripta.h"
 
 namespace practice {

@@ -2,7 +2,7 @@
 // progress dots.
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace practice {
 

@@ -2,12 +2,12 @@
 
 #include "common/RaycastName.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Resources.h"
 #include "game/shared/PictureGrid.h"
 #include "game/shared/SceneNames.h"
 

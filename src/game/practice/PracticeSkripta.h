@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Rendering.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace practice {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Component.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Animation.h"
 #include "game/practice/PracticeSkripta.h"
 
 namespace practice {

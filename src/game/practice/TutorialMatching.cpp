@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "common/RaycastName.h"
-#include "engine/Animation.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/time/Animation.h"
 #include "game/practice/TutorialMath.h"
 #include "game/shared/Constants.h"
 #include "game/shared/PrefKeys.h"

@@ -7,11 +7,11 @@
 #include <array>
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Rendering.h"
+#include "engine/math/Math.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace practice {
 

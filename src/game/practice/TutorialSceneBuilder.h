@@ -1,7 +1,7 @@
 // Builds "Tutorial": the math tutorial's one question, score, bubble and skip button.
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace practice {
 

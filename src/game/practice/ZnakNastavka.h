@@ -4,8 +4,8 @@
 // tutorial's state.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/practice/TutorialMatching.h"
 
 namespace practice {

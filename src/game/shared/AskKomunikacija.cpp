@@ -1,7 +1,7 @@
 #include "game/shared/AskKomunikacija.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/shared/Komunikacija.h"
 
 namespace shared {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/shared/PrefKeys.h"
 
 namespace shared {

@@ -6,9 +6,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/BoundedInput.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/BoundedInput.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/shared/PrefKeys.h"
 
 namespace shared {

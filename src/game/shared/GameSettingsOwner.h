@@ -5,8 +5,8 @@
 // read it.
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/scene/Component.h"
 #include "game/shared/GameSettings.h"
 
 namespace shared {

@@ -1,6 +1,6 @@
 #include "game/shared/LeaveGame.h"
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace shared {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace shared {
 

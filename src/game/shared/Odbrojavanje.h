@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Audio.h"
-#include "engine/Rendering.h"
-#include "engine/Routine.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/time/Animation.h"
+#include "engine/time/Routine.h"
 
 namespace shared {
 

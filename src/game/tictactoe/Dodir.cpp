@@ -1,7 +1,7 @@
 #include "game/tictactoe/Dodir.h"
 
 #include "common/RaycastName.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "game/tictactoe/TicTacToeNames.h"
 
 namespace tictactoe {

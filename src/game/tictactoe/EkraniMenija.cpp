@@ -3,7 +3,7 @@
 // previews.
 #include "game/tictactoe/EkraniMenija.h"
 
-#include "engine/Canvas.h"
+#include "engine/render/Canvas.h"
 #include "game/tictactoe/TicTacToeLayout.h"
 #include "game/tictactoe/TicTacToeNames.h"
 #include "localization/TextFixing.h"

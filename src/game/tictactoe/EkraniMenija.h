@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/tictactoe/StartScript.h"
 #include "game/tictactoe/TekstoviIgre.h"
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
 #include "game/tictactoe/Statistika.h"
 #include "game/tictactoe/TicTacToeNames.h"
 

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/tictactoe/Dodir.h"
 #include "game/tictactoe/PrikazTable.h"
 #include "game/tictactoe/Tabla.h"

@@ -1,7 +1,7 @@
 #include "game/tictactoe/Manager2P.h"
 
-#include "engine/PreferenceStore.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/tictactoe/Manager.h"
 #include "game/tictactoe/Statistika.h"
 #include "game/tictactoe/TicTacToeNames.h"

@@ -1,7 +1,7 @@
 // A board cell's number, set by the scene.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace tictactoe {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/GameObject.h"
 #include "game/tictactoe/Tabla.h"
 #include "game/tictactoe/TekstoviIgre.h"
 

@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/shared/AskKomunikacija.h"
 #include "game/shared/Komunikacija.h"
 #include "game/shared/NumberedFile.h"

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
-#include "engine/Routine.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Routine.h"
 #include "game/tictactoe/Dodir.h"
 #include "game/tictactoe/TekstoviIgre.h"
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace tictactoe {
 

@@ -1,7 +1,7 @@
 // Pins its object to the right edge of the screen when the scene starts.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace tictactoe {
 

@@ -1,7 +1,7 @@
 #include "game/tictactoe/SveLevo.h"
 
-#include "engine/Camera.h"
-#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 
 namespace tictactoe {
 

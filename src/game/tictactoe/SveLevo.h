@@ -2,7 +2,7 @@
 // the corner buttons sit at the edge on any window shape.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace tictactoe {
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/BoundedInput.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/BoundedInput.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
 #include "game/tictactoe/TicTacToeNames.h"
 
 namespace tictactoe {

@@ -1,7 +1,7 @@
 #include "game/tictactoe/ThemeScript.h"
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Resources.h"
 #include "game/tictactoe/Manager.h"
 #include "game/tictactoe/TicTacToeNames.h"
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <memory>
 
-#include "engine/Audio.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/tictactoe/Dodir.h"
 
 namespace tictactoe {

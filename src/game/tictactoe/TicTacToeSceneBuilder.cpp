@@ -5,9 +5,9 @@
 #include "game/tictactoe/TicTacToeSceneBuilder.h"
 
 #include "common/FitWidthCamera.h"
-#include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Physics.h"
 #include "game/tictactoe/EkraniMenija.h"
 #include "game/tictactoe/Manager.h"
 #include "game/tictactoe/Manager2P.h"

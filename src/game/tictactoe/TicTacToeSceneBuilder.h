@@ -2,7 +2,7 @@
 // menu and its screens, wired together.
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace tictactoe {
 

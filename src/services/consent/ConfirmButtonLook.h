@@ -3,10 +3,10 @@
 // (the age screen's confirm button on the placeholder).
 #pragma once
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Rendering.h"
+#include "engine/math/Math.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Component.h"
 
 namespace consent {
 

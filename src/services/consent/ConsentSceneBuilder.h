@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ads/sdk/ConsentModule.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/shared/SceneNames.h"
 
 namespace consent {

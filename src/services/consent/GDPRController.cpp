@@ -1,8 +1,8 @@
 #include "services/consent/GDPRController.h"
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
 #include "services/ServiceHooks.h"
 
 namespace consent {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "ads/sdk/ConsentModule.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "services/consent/NeutralAgeScreenController.h"
 
 namespace consent {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "ads/overlay/OverlayPainter.h"
-#include "engine/ScreenLayer.h"
+#include "engine/render/ScreenLayer.h"
 
 namespace consent {
 

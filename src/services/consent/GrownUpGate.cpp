@@ -1,9 +1,9 @@
 #include "services/consent/GrownUpGate.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/shared/LeaveGame.h"
 #include "localization/LocalizationManager.h"
 #include "localization/NumberWords.h"

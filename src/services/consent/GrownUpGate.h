@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/Component.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Component.h"
 #include "services/consent/GrownUpCheck.h"
 
 namespace engine {

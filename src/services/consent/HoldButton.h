@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Component.h"
 
 namespace consent {
 

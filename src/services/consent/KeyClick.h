@@ -3,9 +3,9 @@
 // the desktop).
 #pragma once
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Component.h"
 
 namespace consent {
 

@@ -13,11 +13,11 @@
 #include <ctime>
 
 #include "common/RaycastName.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Rendering.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/time/Time.h"
 
 namespace consent {
 

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace consent {
 

@@ -1,8 +1,8 @@
 #include "services/consent/QuillmarkHelper.h"
 
 #include "common/Settings.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace consent {
 

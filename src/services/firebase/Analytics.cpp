@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "common/BoundedJson.h"
-#include "engine/DataFiles.h"
-#include "engine/Log.h"
-#include "engine/PreferenceFile.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/DataFiles.h"
+#include "engine/storage/PreferenceFile.h"
 #include "services/firebase/HttpClient.h"
 
 namespace firebase {

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/PreferenceFile.h"
+#include "engine/storage/PreferenceFile.h"
 
 #include "services/firebase/Analytics.h"
 #include "services/firebase/HttpClient.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "engine/SharedLibrary.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace firebase {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/MainThreadDispatcher.h"
 #include "services/firebase/HttpClient.h"
 
 namespace firebase {

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/DataFiles.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/DataFiles.h"
 #include "services/firebase/HttpClient.h"
 
 namespace firebase {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/MainThreadDispatcher.h"
 
 namespace firebase {
 

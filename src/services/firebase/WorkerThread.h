@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace firebase {
 

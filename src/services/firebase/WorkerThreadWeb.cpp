@@ -4,7 +4,7 @@
 // waiting (HttpClientWeb.cpp), so no frame waits on an answer.
 #include <set>
 
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/MainThreadDispatcher.h"
 #include "services/firebase/WorkerThread.h"
 
 namespace firebase {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ads/overlay/OverlayPainter.h"
-#include "engine/ScreenLayer.h"
+#include "engine/render/ScreenLayer.h"
 
 namespace services::review {
 

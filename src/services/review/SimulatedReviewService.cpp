@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "common/Settings.h"
-#include "engine/Audio.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/GameObject.h"
 #include "localization/LocalizationManager.h"
 #include "localization/ServiceTexts.h"
 #include "services/review/RatingDialog.h"

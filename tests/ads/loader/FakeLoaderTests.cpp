@@ -6,8 +6,8 @@
 #include "ads/loader/FakeLoader.h"
 #include "ads/loader/LoaderNames.h"
 #include "ads/loader/LoaderSceneBuilder.h"
-#include "engine/Rendering.h"
-#include "engine/Time.h"
+#include "engine/render/Rendering.h"
+#include "engine/time/Time.h"
 #include "game/shared/Komunikacija.h"
 #include "support/SceneFixture.h"
 

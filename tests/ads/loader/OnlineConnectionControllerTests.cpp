@@ -12,7 +12,7 @@
 #include "common/MiscellaneousLibrary.h"
 #include "common/NetworkSettings.h"
 #include "common/Settings.h"
-#include "engine/MainThreadDispatcher.h"
+#include "engine/platform/MainThreadDispatcher.h"
 #include "support/SceneFixture.h"
 
 namespace {

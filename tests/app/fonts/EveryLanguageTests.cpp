@@ -16,7 +16,7 @@
 #include <set>
 
 #include "backend/sdl/TextMeasure.h"
-#include "engine/Resources.h"
+#include "engine/storage/Resources.h"
 #include "localization/GameLanguages.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/LocalizationManager.h"

@@ -16,7 +16,7 @@
 #include "backend/sdl/SdlBackend.h"
 #include "backend/sdl/SpriteTextures.h"
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/shared/SceneNames.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "backend/sdl/SdlBackend.h"
 #include "backend/sdl/SpriteTextures.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "game/tictactoe/Manager.h"
 #include "game/tictactoe/TicTacToeNames.h"
 #include "game/tictactoe/TicTacToeSceneBuilder.h"

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "backend/sdl/FontLibrary.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 using namespace backend;
 

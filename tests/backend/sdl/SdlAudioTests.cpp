@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "SdlEvents.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SpriteTextures.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 
 #include "backend/sdl/SpriteTextures.h"
 #include "backend/sdl/TextRenderer.h"
-#include "engine/ShapeOutline.h"
+#include "engine/render/ShapeOutline.h"
 
 namespace {
 

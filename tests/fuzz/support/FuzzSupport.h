@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace fuzz {
 

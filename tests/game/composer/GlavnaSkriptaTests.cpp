@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Animation.h"
-#include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/Rendering.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
+#include "engine/time/Animation.h"
 #include "game/composer/ComposerNames.h"
 #include "game/composer/GlavnaSkripta.h"
 #include "game/menu/PrviMeni.h"

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "DuelFixture.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "game/duel/ComputerOpponent.h"
 #include "game/duel/ComputerStrength.h"
 #include "game/shared/PrefKeys.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/duel/GamePlaySceneBuilder.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/shared/GameSettingsOwner.h"

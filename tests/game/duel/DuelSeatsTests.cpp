@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "game/duel/DuelSeats.h"
 #include "support/SceneFixture.h"
 #include "support/ScreenChecks.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "DuelFixture.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Physics.h"
 
 using duel_test::DuelTest;
 using engine::Color;

@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
 #include "game/duel/Pitanje.h"
 
 using duel::NapraviPitanje;

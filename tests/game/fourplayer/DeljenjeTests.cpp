@@ -7,7 +7,7 @@
 #include <cmath>
 #include <set>
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 #include "game/fourplayer/Deljenje.h"
 
 using namespace fourplayer;

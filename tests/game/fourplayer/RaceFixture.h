@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/fourplayer/ManagerFruit4Player.h"
 #include "support/SceneFixture.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "RaceFixture.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 using race_test::RaceTest;
 

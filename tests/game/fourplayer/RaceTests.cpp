@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
 
 using engine::Color;
 using race_test::RaceTest;

@@ -10,8 +10,8 @@
 
 #include "RaceFixture.h"
 #include "common/RaycastName.h"
-#include "engine/Camera.h"
-#include "engine/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
 #include "game/fourplayer/Deljenje.h"
 
 using race_test::RaceTest;

@@ -2,8 +2,8 @@
 // more games, the privacy policy, the hidden consent button and Escape.
 #include <gtest/gtest.h>
 
-#include "engine/Audio.h"
-#include "engine/Canvas.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Audio.h"
 #include "game/menu/EntryDialog.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"

@@ -2,7 +2,7 @@
 // menu canvas follows the width, and its main button stays on screen.
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
+#include "engine/render/Canvas.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/menu/RegularButtonInstance.h"

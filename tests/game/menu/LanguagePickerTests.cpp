@@ -3,7 +3,7 @@
 // language, and a pick changes every text at once and stays over restarts.
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "game/menu/LanguagePicker.h"
 #include "game/menu/LegacyMenuFixture.h"
 #include "game/menu/MainSceneNames.h"

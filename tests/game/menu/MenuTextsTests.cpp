@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/shared/PrefKeys.h"

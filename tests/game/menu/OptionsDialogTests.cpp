@@ -3,7 +3,7 @@
 // on, saving when the dialog is left, and Play through the tutorial once.
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"

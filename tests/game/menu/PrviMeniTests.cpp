@@ -2,8 +2,8 @@
 // request on the third run, Play, More games, the press look and Escape.
 #include <gtest/gtest.h>
 
-#include "engine/Audio.h"
-#include "engine/Rendering.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Audio.h"
 #include "game/menu/LegacyMenuFixture.h"
 #include "game/menu/LegacyMenuNames.h"
 #include "game/shared/Komunikacija.h"

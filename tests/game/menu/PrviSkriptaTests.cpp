@@ -3,8 +3,8 @@
 // a button, Escape, sound, and what a damaged store gives.
 #include <gtest/gtest.h>
 
-#include "engine/Audio.h"
-#include "engine/Scene.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Scene.h"
 #include "game/menu/LegacyMenuFixture.h"
 #include "game/menu/LegacyMenuNames.h"
 #include "game/shared/PrefKeys.h"

@@ -2,7 +2,7 @@
 // press look while a button is held.
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
+#include "engine/render/Canvas.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/menu/RegularButtonInstance.h"

@@ -13,11 +13,11 @@
 #include <set>
 #include <string>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Scene.h"
 #include "game/practice/PracticeSkripta.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"

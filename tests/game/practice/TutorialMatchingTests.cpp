@@ -9,9 +9,9 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/Animation.h"
 #include "engine/Engine.h"
-#include "engine/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/time/Animation.h"
 #include "game/practice/TutorialMatching.h"
 #include "game/practice/TutorialMath.h"
 #include "localization/TextFixing.h"

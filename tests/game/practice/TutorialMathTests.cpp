@@ -7,8 +7,8 @@
 
 #include "app/SceneList.h"
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/Animation.h"
 #include "engine/Engine.h"
+#include "engine/time/Animation.h"
 #include "game/practice/TutorialMath.h"
 #include "game/shared/Constants.h"
 #include "game/shared/GameSettings.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/PreferenceStore.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/shared/Constants.h"
 #include "game/shared/GameSettings.h"
 #include "game/shared/GameSettingsOwner.h"

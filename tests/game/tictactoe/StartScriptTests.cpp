@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "TicTacToeFixture.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/tictactoe/TekstoviIgre.h"
 #include "localization/TextFixing.h"
 

@@ -1,7 +1,7 @@
 // The statistics screen in the running scene: the stored counts it shows and
 // its resets, which reach the board.
 #include "TicTacToeFixture.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/tictactoe/TekstoviIgre.h"
 
 using namespace tictactoe;

@@ -2,7 +2,7 @@
 // data logged and read as empty; nesting beyond the limit is refused before
 // the document is walked.
 #include "TicTacToeFixture.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/tictactoe/TekstoviIgre.h"
 
 using namespace tictactoe;

@@ -1,7 +1,7 @@
 // The theme chooser in the running scene: each theme repaints the board and
 // sets the line sizes, and a missing picture only clears its material.
 #include "TicTacToeFixture.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/tictactoe/TekstoviIgre.h"
 #include "support/ScreenChecks.h"
 

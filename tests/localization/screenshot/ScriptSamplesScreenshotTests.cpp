@@ -9,10 +9,10 @@
 #include <filesystem>
 
 #include "backend/sdl/SdlBackend.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedConsentModule.h"
-#include "engine/PreferenceStore.h"
+#include "engine/storage/PreferenceStore.h"
 #include "services/consent/ConsentNames.h"
 #include "services/consent/ConsentSceneBuilder.h"
 #include "services/consent/GDPRController.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "backend/headless/HeadlessDriver.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Rendering.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
 #include "services/consent/NeutralAgeScreenController.h"
 
 namespace {

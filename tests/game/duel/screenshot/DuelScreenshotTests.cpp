@@ -7,7 +7,7 @@
 // "1280x720") takes only that shape.
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/duel/GamePlaySceneBuilder.h"
 #include "game/duel/ManagerFruit.h"
 #include "game/shared/SceneNames.h"

@@ -13,7 +13,7 @@
 
 #include "backend/sdl/SdlBackend.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/fourplayer/FourPlayerSceneBuilder.h"
 #include "game/fourplayer/ManagerFruit4Player.h"
 #include "game/shared/SceneNames.h"

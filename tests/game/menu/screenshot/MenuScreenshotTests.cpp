@@ -7,7 +7,7 @@
 // (such as "1280x720") takes only that shape.
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/menu/EntryDialog.h"
 #include "game/menu/LegacyMenuSceneBuilder.h"
 #include "game/menu/MainSceneBuilder.h"

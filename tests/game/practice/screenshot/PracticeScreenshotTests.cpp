@@ -11,7 +11,7 @@
 
 #include "backend/sdl/SdlBackend.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/practice/PracticeSceneBuilder.h"
 #include "game/practice/PracticeSkripta.h"
 #include "game/shared/SceneNames.h"

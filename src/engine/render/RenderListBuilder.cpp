@@ -1,0 +1,170 @@
+// From components to draw items: each item carries its world matrix, colour
+// and shape, so the backend needs nothing else from the scene but the label.
+#include "engine/render/RenderListBuilder.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Overdraw.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/TrackedList.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+void RenderListBuilder::Track(SpriteRenderer* sprite, bool on) {
+    sprites.Set(sprite, on);
+}
+void RenderListBuilder::Track(Image* image, bool on) {
+    images.Set(image, on);
+}
+void RenderListBuilder::Track(ParticleSystem* particles, bool on) {
+    particleSystems.Set(particles, on);
+}
+void RenderListBuilder::Track(TextLabel* label, bool on) {
+    labels.Set(label, on);
+}
+
+void RenderListBuilder::Compact() {
+    sprites.Compact();
+    images.Compact();
+    particleSystems.Compact();
+    labels.Compact();
+}
+
+RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
+    RenderList list;
+    list.screenWidth = width;
+    list.screenHeight = height;
+    if (cam) {
+        list.background = cam->backgroundColor;
+        list.view = cam->GetTransform().WorldInverse();
+        // Undo the camera's own scale: only its position and turn matter.
+        Vector3 s = cam->GetTransform().LossyScale();
+        for (int i = 0; i < 3; ++i) {
+            list.view.m[0][i] *= s.x;
+            list.view.m[1][i] *= s.y;
+            list.view.m[2][i] *= s.z;
+        }
+        list.view.t = {list.view.t.x * s.x, list.view.t.y * s.y, list.view.t.z * s.z};
+        list.worldPerPixel = cam->WorldPerPixel();
+    }
+    list.items.reserve(sprites.Count() + labels.Count() + images.Count());
+    for (SpriteRenderer* s : sprites) {
+        DrawItem d;
+        d.world = s->GetTransform().World();
+        d.sorting = s->sorting;
+        d.depth = d.world.t.z;
+        d.color = s->DrawnColor();
+        d.texture = s->DrawnTexture();
+        d.shape = s->shape;
+        d.size = s->size;
+        d.cornerRadius = s->cornerRadius;
+        d.ringWidth = s->ringWidth;
+        d.flipX = s->flipX;
+        d.flipY = s->flipY;
+        list.items.push_back(std::move(d));
+    }
+    for (Image* im : images) {
+        DrawItem d;
+        d.world = im->GetTransform().World();
+        d.sorting = im->sorting;
+        d.depth = d.world.t.z;
+        d.color = im->color;
+        d.texture = im->texture;
+        d.shape = im->texture.empty() ? im->shape : SpriteShape::Texture;
+        d.size = im->size;
+        d.cornerRadius = im->cornerRadius;
+        d.fillAmount = im->fillAmount;
+        d.fillMethod = im->fillMethod;
+        list.items.push_back(std::move(d));
+    }
+    for (ParticleSystem* ps : particleSystems) {
+        for (const Particle& p : ps->Particles()) {
+            DrawItem d;
+            d.world = Matrix::TRS(p.position, {0, 0, p.spin * p.age}, {1, 1, 1});
+            d.sorting = ps->sorting;
+            d.depth = p.position.z;
+            d.color = p.color;
+            float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
+            d.color.a *= 1 - life * life;
+            d.shape = ps->shape;
+            d.size = {p.size, p.size};
+            d.cornerRadius = 0.3f;
+            list.items.push_back(std::move(d));
+        }
+    }
+    for (TextLabel* t : labels) {
+        if (t->text.empty())
+            continue;
+        DrawItem d;
+        d.kind = DrawItem::Kind::Text;
+        d.world = t->GetTransform().World();
+        d.sorting = t->sorting;
+        d.depth = d.world.t.z;
+        d.color = t->sharedMaterial ? t->color * t->sharedMaterial->color : t->color;
+        d.label = t;
+        list.items.push_back(std::move(d));
+    }
+    // The drawing order, with the place in the collected items as the last tie-break, is a total
+    // order: if last frame's order still holds it is the one a stable sort would find.
+    const std::vector<DrawItem>& items = list.items;
+    auto before = [&items](std::uint32_t a, std::uint32_t b) {
+        const DrawItem& x = items[a];
+        const DrawItem& y = items[b];
+        if (x.sorting.sortingLayer != y.sorting.sortingLayer)
+            return x.sorting.sortingLayer < y.sorting.sortingLayer;
+        if (x.sorting.sortingOrder != y.sorting.sortingOrder)
+            return x.sorting.sortingOrder < y.sorting.sortingOrder;
+        if (x.depth != y.depth)
+            return x.depth > y.depth;
+        return a < b;
+    };
+    bool holds = order.size() == items.size();
+    for (std::size_t i = 1; holds && i < order.size(); ++i)
+        holds = before(order[i - 1], order[i]);
+    if (!holds) {
+        order.resize(items.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::sort(order.begin(), order.end(), before);
+        ++sorts;
+    }
+    bool inPlace = true;
+    for (std::size_t i = 0; inPlace && i < order.size(); ++i)
+        inPlace = order[i] == i;
+    if (!inPlace) {
+        std::vector<DrawItem> sorted;
+        sorted.reserve(items.size());
+        for (std::uint32_t i : order)
+            sorted.push_back(std::move(list.items[i]));
+        list.items = std::move(sorted);
+    }
+    return list;
+}
+
+void RenderListBuilder::Finish(RenderList& list) {
+    ++frames;
+    hiddenItems = Overdraw::HideCovered(list);
+    still.Choose(list, last, frames);
+}
+
+double RenderListBuilder::DrawnScreens() const {
+    // Counted when asked, from the frame kept for the next comparison: a debug statistic costs
+    // the frames that nobody reads it for nothing.
+    const RenderList& list = last.List();
+    double window = static_cast<double>(list.screenWidth) * static_cast<double>(list.screenHeight);
+    if (window <= 0)
+        return 0;
+    std::vector<double> areas;
+    Overdraw::ItemAreas(list, areas);
+    double area = list.usesPicture ? window : 0.0;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        if (!list.items[i].inPicture || still.Redrawn())
+            area += areas[i];
+    return area / window;
+}
+
+}  // namespace engine
