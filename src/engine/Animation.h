@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/time/Animation.h.
+#pragma once
+#include "engine/time/Animation.h"

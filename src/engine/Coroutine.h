@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/time/Coroutine.h.
+#pragma once
+#include "engine/time/Coroutine.h"

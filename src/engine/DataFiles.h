@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/storage/DataFiles.h.
+#pragma once
+#include "engine/storage/DataFiles.h"

@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/storage/DurableFile.h.
+#pragma once
+#include "engine/storage/DurableFile.h"

@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/scene/GameObject.h.
+#pragma once
+#include "engine/scene/GameObject.h"

@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/input/Input.h.
+#pragma once
+#include "engine/input/Input.h"

@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/input/InputReplayer.h.
+#pragma once
+#include "engine/input/InputReplayer.h"

@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/input/LifecycleEvent.h.
+#pragma once
+#include "engine/input/LifecycleEvent.h"

@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/time/OwnerIndex.h.
+#pragma once
+#include "engine/time/OwnerIndex.h"

@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/render/RenderListBuilder.h.
+#pragma once
+#include "engine/render/RenderListBuilder.h"

@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/time/Routine.h.
+#pragma once
+#include "engine/time/Routine.h"

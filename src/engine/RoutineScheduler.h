@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/time/RoutineScheduler.h.
+#pragma once
+#include "engine/time/RoutineScheduler.h"

@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/scene/SafeCall.h.
+#pragma once
+#include "engine/scene/SafeCall.h"

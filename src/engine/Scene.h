@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/scene/Scene.h.
+#pragma once
+#include "engine/scene/Scene.h"

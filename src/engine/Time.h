@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/time/Time.h.
+#pragma once
+#include "engine/time/Time.h"

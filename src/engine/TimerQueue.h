@@ -1,0 +1,3 @@
+// Forwards: this header moved to engine/time/TimerQueue.h.
+#pragma once
+#include "engine/time/TimerQueue.h"
