@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <set>
 
-#include "ServicesFixture.h"
 #include "services/EventLoggingController.h"
+#include "services/ServicesFixture.h"
 
 namespace fs = std::filesystem;
 using firebase::Analytics;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AdsOrchestrationFixture.h"
+#include "ads/AdsOrchestrationFixture.h"
 #include "ads/native/NativeAdPicture.h"
 #include "ads/native/NativeAdSource.h"
 #include "ads/native/NativeInterstitialController.h"
