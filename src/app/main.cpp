@@ -17,8 +17,8 @@
 #include "common/Settings.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
-#include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
+#include "localization/LocalizationKeys.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         ~ThreadsEnd() { app::StopServiceThreads(); }
     } threadsEnd;
     if (!cl->language.empty()) {
-        engine.Prefs().SetString(shared::PrefKeys::kJezik, cl->language);
+        engine.Prefs().SetString(localization::kLanguageKey, cl->language);
         engine.Prefs().Save();
     }
     app::InstallDesktopPlatform(engine);

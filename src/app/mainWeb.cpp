@@ -33,7 +33,7 @@
 #include "common/Settings.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
-#include "game/shared/PrefKeys.h"
+#include "localization/LocalizationKeys.h"
 
 namespace {
 
@@ -209,7 +209,7 @@ void Start() {
     page.engine = std::make_unique<engine::Engine>(*page.backend, config);
     engine::Engine& engine = *page.engine;
     if (!cl.language.empty()) {
-        engine.Prefs().SetString(shared::PrefKeys::kJezik, cl.language);
+        engine.Prefs().SetString(localization::kLanguageKey, cl.language);
         engine.Prefs().Save();
     }
     engine::HostActivity::SetHandler(app::DesktopHostCall);

@@ -69,14 +69,14 @@ const LanguageInfo* LanguageByCode(std::string_view code) {
 }
 
 std::string GameLanguage(const std::string& fallback) {
-    if (engine::PlayerPrefs::HasKey(kJezikKey))
-        return engine::PlayerPrefs::GetString(kJezikKey, fallback);
+    if (engine::PlayerPrefs::HasKey(kLanguageKey))
+        return engine::PlayerPrefs::GetString(kLanguageKey, fallback);
     const LanguageInfo* device =
         LanguageByCode(MiscellaneousHelper::LanguageCodeOf(MiscellaneousHelper::DeviceLocale()));
     if (!device || !TextTable::Exists(kGameTablesFolder, device->table))
         return fallback;
     // Stored at once, so every later scene and start agrees with this one.
-    engine::PlayerPrefs::SetString(kJezikKey, device->table);
+    engine::PlayerPrefs::SetString(kLanguageKey, device->table);
     engine::PlayerPrefs::Save();
     engine::Log::Info(std::string("First start: the device's language gives ") + device->table);
     return device->table;
@@ -87,7 +87,7 @@ void ChooseLanguage(const std::string& table) {
         engine::Log::Warning("Language button sent '" + table + "', which is not a language of the game");
         return;
     }
-    engine::PlayerPrefs::SetString(kJezikKey, table);
+    engine::PlayerPrefs::SetString(kLanguageKey, table);
     engine::PlayerPrefs::SetInt(kLanguageChosenKey, 1);
     engine::PlayerPrefs::Save();
 }

@@ -6,7 +6,7 @@
 namespace localization {
 
 /// Preference key of the game-text language (a table name such as "Engleski").
-inline constexpr const char* kJezikKey = "jezik";
+inline constexpr const char* kLanguageKey = "jezik";
 inline constexpr const char* kDefaultLanguage = "Engleski";
 inline constexpr const char* kGameTablesFolder = "Lokalizacija";
 inline constexpr const char* kServiceTablesFolder = "GdprLocalizations";

@@ -15,7 +15,7 @@ void XMLParser::OnEnable() {
 void XMLParser::PromeniText(const std::string& nazivXML) {
     // A name that could step out of the tables folder is not kept.
     if (IsPlainTableName(nazivXML))
-        engine::PlayerPrefs::SetString(kJezikKey, nazivXML);
+        engine::PlayerPrefs::SetString(kLanguageKey, nazivXML);
     if (WantsSpecialFont(nazivXML))
         SetFonts(Tekstovi, specialFont, specialMaterial);
     else

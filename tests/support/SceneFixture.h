@@ -25,6 +25,7 @@
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
+#include "localization/LocalizationKeys.h"
 
 namespace support {
 
@@ -90,7 +91,7 @@ protected:
     /// Loads `scene`, in `language` (a table name such as "Ruski") when one is given.
     bool Open(const std::string& scene, const std::string& language = "") {
         if (!language.empty())
-            d().Prefs().SetString(shared::PrefKeys::kJezik, language);
+            d().Prefs().SetString(localization::kLanguageKey, language);
         return d().LoadScene(scene);
     }
 

@@ -17,6 +17,7 @@
 #include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
 #include "localization/GameLanguages.h"
+#include "localization/LocalizationKeys.h"
 
 namespace menu {
 
@@ -116,7 +117,7 @@ void PrviSkripta::PostaviZvuk(bool on, bool store) {
 }
 
 void PrviSkripta::PromeniJezik(const std::string& pom) {
-    PlayerPrefs::SetString(keys::kJezik, pom);
+    PlayerPrefs::SetString(localization::kLanguageKey, pom);
     ReloadTexts();
     PlayerPrefs::Save();
 }

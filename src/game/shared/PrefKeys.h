@@ -12,8 +12,6 @@ inline constexpr char kZvuk[] = "zvuk";
 /// Marker: the player has been sent into the tutorial at least once.
 inline constexpr char kTutorial[] = "tutorial";
 inline constexpr char kTutorialMarker[] = "a";
-/// Name of the current language, such as "Engleski".
-inline constexpr char kJezik[] = "jezik";
 
 // The duel's options beyond the settings record (DuelOptions.h).
 /// Integer: 1 when the computer plays the top seat, anything else two players.

@@ -8,16 +8,15 @@
 #include "game/menu/LegacyMenuFixture.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
-#include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
 #include "localization/GameLanguages.h"
+#include "localization/LocalizationKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
 
 namespace menutest {
 namespace {
 
-namespace keys = shared::PrefKeys;
 namespace n = menu::names;
 
 std::string CaptionOf(backend::HeadlessDriver& d, const std::string& object) {
@@ -48,7 +47,7 @@ TEST_F(MenuTest, TheOptionsDialogsLanguageButtonChangesEveryTextAtOnce) {
     }
     ASSERT_TRUE(d().Tap(Row("Nemacki")));
     EXPECT_FALSE(d().IsShown(menu::kLanguageList));
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Nemacki");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Nemacki");
     EXPECT_TRUE(localization::LanguageChosenByPlayer());
     auto german = localization::TextTable::LoadGame("Nemacki");
     ASSERT_TRUE(german);
@@ -69,7 +68,7 @@ TEST_F(MenuTest, TheLanguageListClosesWithoutAChoice) {
     ASSERT_TRUE(d().Tap(menu::kLanguageButton));
     ASSERT_TRUE(d().Tap(menu::kLanguageListClose));
     EXPECT_FALSE(d().IsShown(menu::kLanguageList));
-    EXPECT_FALSE(d().Prefs().HasKey(keys::kJezik));
+    EXPECT_FALSE(d().Prefs().HasKey(localization::kLanguageKey));
     EXPECT_FALSE(localization::LanguageChosenByPlayer());
     EXPECT_TRUE(d().IsShown(n::kOptionsDialog));
 }
@@ -111,13 +110,13 @@ TEST_F(LegacyMenuTest, TheOlderMenusLanguageButtonKeepsItsChoiceOverRestarts) {
     auto arabic = localization::TextTable::LoadGame("Arapski");
     ASSERT_TRUE(arabic);
     EXPECT_EQ(d().Label("Dugme1Tekst"), localization::ShapeArabic(arabic->Entry(25)));
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Arapski");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Arapski");
     // The menu stays where it was: a tap through the list opened nothing.
     EXPECT_TRUE(d().IsShown("PrviMeniStrana"));
 
     Launch();
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kLegacyMenu));
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Arapski");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Arapski");
 }
 
 }  // namespace

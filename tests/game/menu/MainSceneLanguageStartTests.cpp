@@ -7,9 +7,9 @@
 #include "game/menu/LegacyMenuFixture.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
-#include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
 #include "localization/GameLanguages.h"
+#include "localization/LocalizationKeys.h"
 #include "localization/MiscellaneousHelper.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
@@ -17,7 +17,6 @@
 namespace menutest {
 namespace {
 
-namespace keys = shared::PrefKeys;
 using localization::MiscellaneousHelper;
 
 constexpr int kPlayEntry = 25;
@@ -48,7 +47,7 @@ TEST_P(FirstStart, TheMenuSpeaksTheDevicesLanguageAndStoresIt) {
     DeviceLocale device(GetParam().locale);
     Start(1080, 1920);
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), GetParam().jezik);
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), GetParam().jezik);
     auto table = localization::TextTable::LoadGame(GetParam().jezik);
     ASSERT_TRUE(table);
     std::string play = table->Entry(kPlayEntry);
@@ -69,7 +68,7 @@ TEST_F(MenuTest, ADeviceLanguageWithoutTextsStoresNothingAndPlaysInEnglish) {
     DeviceLocale device("fa_IR.UTF-8");
     Start(1080, 1920);
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    EXPECT_FALSE(d().Prefs().HasKey(keys::kJezik));
+    EXPECT_FALSE(d().Prefs().HasKey(localization::kLanguageKey));
     EXPECT_EQ(PlayCaption(d()), "Play");
 }
 
@@ -77,7 +76,7 @@ TEST_F(MenuTest, AStoredLanguageIsNeverReplacedByTheDevices) {
     DeviceLocale device("de_DE.UTF-8");
     Start(1080, 1920);
     ASSERT_TRUE(Open(shared::Scenes::kMainScene, "Ruski"));
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Ruski");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Ruski");
     EXPECT_EQ(PlayCaption(d()), localization::TextTable::LoadGame("Ruski")->Entry(kPlayEntry));
 }
 
@@ -85,19 +84,19 @@ TEST_F(LegacyMenuTest, TheDeviceLanguageYieldsToThePlayersOwnChoice) {
     DeviceLocale device("de_DE.UTF-8");
     Launch();
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kLegacyMenu));
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Nemacki");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Nemacki");
 
     // Set elsewhere without the button: the next run's first start takes the device's again.
-    d().Prefs().SetString(keys::kJezik, "Ruski");
+    d().Prefs().SetString(localization::kLanguageKey, "Ruski");
     Launch();
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kLegacyMenu));
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Nemacki");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Nemacki");
 
     // Picked on a language button: it stays over restarts.
     localization::ChooseLanguage("Ruski");
     Launch();
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kLegacyMenu));
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Ruski");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Ruski");
     EXPECT_EQ(d().Label("Dugme1Tekst"), localization::TextTable::LoadGame("Ruski")->Entry(kPlayEntry));
 }
 

@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(MenuTextsTest, BothDialogsSpeakTheStoredLanguage) {
-    d().Prefs().SetString(shared::PrefKeys::kJezik, "Ruski");
+    d().Prefs().SetString(localization::kLanguageKey, "Ruski");
     auto table = localization::TextTable::LoadGame("Ruski");
     ASSERT_TRUE(table);
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
@@ -81,7 +81,7 @@ TEST_F(MenuTextsTest, AMissingEmptyOrBrokenTableKeepsTheScenesOwnCaptions) {
     for (const char* jezik : {"Nepostojeci", "Prazan", "Pokvaren", "../settings.json"}) {
         SCOPED_TRACE(jezik);
         StartWithTables({{"Prazan", ""}, {"Pokvaren", "<root><a>Igraj</a><b>"}});
-        d().Prefs().SetString(shared::PrefKeys::kJezik, jezik);
+        d().Prefs().SetString(localization::kLanguageKey, jezik);
         ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
         ExpectCaptions([](const Caption& c, const engine::TextLabel& label) {
             EXPECT_EQ(label.text, c.sceneText) << c.object;

@@ -9,6 +9,7 @@
 #include "game/menu/LegacyMenuNames.h"
 #include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
+#include "localization/LocalizationKeys.h"
 
 namespace menutest {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(LegacyMenuTest, FirstStartEverStoresTheDefaults) {
     EXPECT_EQ(d().Prefs().GetInt(keys::kTezina, -1), 1);
     EXPECT_EQ(d().Prefs().GetInt(keys::kZvuk, -1), 1);
     EXPECT_FALSE(d().Prefs().HasKey(keys::kOduzimanje));
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Engleski");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Engleski");
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
     EXPECT_TRUE(d().IsShown(n::kZvuk1));
     EXPECT_FALSE(d().IsShown(n::kZvuk2));
@@ -44,11 +45,11 @@ TEST_F(LegacyMenuTest, FirstStartEverStoresTheDefaults) {
 
 TEST_F(LegacyMenuTest, LaterStartsCountAndTheDeviceLanguageWinsOncePerRun) {
     ASSERT_TRUE(Open(kScene));
-    d().Prefs().SetString(keys::kJezik, "Nemacki");
+    d().Prefs().SetString(localization::kLanguageKey, "Nemacki");
     // Within the run the chosen language stays, and no second music starts.
     engine::SceneManager::LoadScene(kScene);
     d().Step(2);
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Nemacki");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Nemacki");
     EXPECT_EQ(d().Label("Dugme1Tekst"), "Spielen");
     EXPECT_EQ(d().Prefs().GetInt(keys::kPaljenjeLegacy, -1), 2);
     EXPECT_EQ(MusicObjects(d().Engine()), 1);
@@ -56,7 +57,7 @@ TEST_F(LegacyMenuTest, LaterStartsCountAndTheDeviceLanguageWinsOncePerRun) {
     Launch();
     ASSERT_TRUE(d().LoadScene(kScene));
     EXPECT_EQ(d().Prefs().GetInt(keys::kPaljenjeLegacy, -1), 3);
-    EXPECT_EQ(d().Prefs().GetString(keys::kJezik), "Engleski");
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), "Engleski");
 }
 
 TEST_F(LegacyMenuTest, SecondPageShowsTheStoredDifficultyAndStoresANewOne) {

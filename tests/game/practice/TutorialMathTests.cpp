@@ -13,7 +13,7 @@
 #include "game/shared/Constants.h"
 #include "game/shared/GameSettings.h"
 #include "game/shared/PlatformFlags.h"
-#include "game/shared/PrefKeys.h"
+#include "localization/LocalizationKeys.h"
 #include "localization/TextFixing.h"
 #include "localization/TextTable.h"
 #include "support/SceneFixture.h"
@@ -41,7 +41,7 @@ protected:
 
     void Open(const std::string& jezik = "") {
         if (!jezik.empty())
-            d().Prefs().SetString(shared::PrefKeys::kJezik, jezik);
+            d().Prefs().SetString(localization::kLanguageKey, jezik);
         ASSERT_TRUE(d().LoadScene("Tutorial"));
         tutorial = d().Find("TutorialMath")->GetComponent<TutorialMath>();
         ASSERT_NE(tutorial, nullptr);
