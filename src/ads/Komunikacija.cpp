@@ -18,12 +18,13 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "game/shared/GameSettings.h"
+#include "game/shared/Komunikacija.h"
 #include "game/shared/LeaveGame.h"
 
 namespace ads {
 namespace {
-constexpr const char* kEntry = "entry";
-constexpr const char* kGameOver = "gameOver";
+using shared::Komunikacija::kEntry;
+using shared::Komunikacija::kGameOver;
 // 100-ns ticks from the year 1 to 1970-01-01.
 constexpr std::int64_t kUnixEpochTicks = 621355968000000000LL;
 constexpr std::uint64_t kLocalKindFlag = 0x8000000000000000ULL;

@@ -101,7 +101,8 @@ void FakeLoader::ContinueTapped() {
         startValues.playClickSound();
     engine::Log::Info("ovde zovi reklame admob");
     if (auto* komunikacija = engine::GameObject::Find(shared::Komunikacija::kObject))
-        komunikacija->SendMessage(shared::Komunikacija::kPrikaziReklamu, std::string(kEntryLocation));
+        komunikacija->SendMessage(shared::Komunikacija::kPrikaziReklamu,
+                                  std::string(shared::Komunikacija::kEntry));
     else
         engine::Log::Info("No Komunikacija to show the entry interstitial");
     GetGameObject()->SetActive(false);

@@ -7,9 +7,6 @@ namespace ads::loader {
 /// Written at the very first start of the loader; its absence marks the first session.
 inline constexpr char kCheckFirstSession[] = "checkFirstSession";
 inline constexpr char kCheckFirstSessionValue[] = "aaa";
-/// The location the continue button asks the ad orchestration object for
-/// (it opens "MainScene", see SceneNames.h).
-inline constexpr char kEntryLocation[] = "entry";
 
 // Objects of the "Loader" scene.
 inline constexpr char kFakeLoader[] = "FakeLoader";

@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/shared/Komunikacija.h"
 
 namespace ads {
 namespace {
@@ -67,7 +68,7 @@ void NativeAdSource::Update() {
         return;
     if (showOnArrival && komunikacija->unifiedNativeAdFullyLoaded) {
         showOnArrival = false;
-        komunikacija->NativePreAdmob("entry");
+        komunikacija->NativePreAdmob(shared::Komunikacija::kEntry);
         return;
     }
     bool busy = komunikacija->unifiedNativeAdLoaded || komunikacija->unifiedNativeAdFullyLoaded ||

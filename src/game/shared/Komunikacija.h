@@ -6,8 +6,10 @@ namespace shared::Komunikacija {
 
 /// The ad orchestration object's name among the long-lived objects.
 inline constexpr char kObject[] = "Komunikacija";
-/// Asks for an interstitial; the argument is the location, such as "gameOver".
+/// Asks for an interstitial; the argument is the location.
 inline constexpr char kPrikaziReklamu[] = "PrikaziReklamu";
+/// The locations: after the loader, and on the pause and game-over dialogs.
+inline constexpr char kEntry[] = "entry";
 inline constexpr char kGameOver[] = "gameOver";
 /// Opens the maker's developer page in the store.
 inline constexpr char kMoreGames[] = "MoreGames";
