@@ -1,6 +1,8 @@
 #include "app/SceneList.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "ads/Komunikacija.h"
@@ -136,22 +138,17 @@ BuildScene Guide(SceneKind kind) {
     return {scenes::kTutorial, scenes::kTutorialIndex, kind};
 }
 
-/// Every scene under its own name, for `--scene`.
-constexpr std::pair<SceneKind, shared::Scenes::SceneEntry> kOwnNames[] = {
-    {SceneKind::Consent, {scenes::kConsent, scenes::kConsentIndex}},
-    {SceneKind::Loader, {scenes::kLoader, scenes::kLoaderIndex}},
-    {SceneKind::EntryMenu, {scenes::kMainScene, scenes::kMainSceneIndex}},
-    {SceneKind::Duel, {scenes::kGamePlayScene, scenes::kGamePlaySceneIndex}},
-    {SceneKind::MathTutorial, {scenes::kTutorial, scenes::kTutorialIndex}},
-    {SceneKind::MatchingTutorial, {scenes::kMatchingTutorial, scenes::kMatchingTutorialIndex}},
-    {SceneKind::Practice, {scenes::kPractice, scenes::kPracticeIndex}},
-    {SceneKind::FourPlayer, {scenes::kFourPlayer, scenes::kFourPlayerIndex}},
-    {SceneKind::ThreePlayer, {scenes::kThreePlayer, scenes::kThreePlayerIndex}},
-    {SceneKind::TicTacToe, {scenes::kTicTacToe, scenes::kTicTacToeIndex}},
-    {SceneKind::Composer, {scenes::kComposer, scenes::kComposerIndex}},
-    {SceneKind::LegacyMenu, {scenes::kLegacyMenu, scenes::kLegacyMenuIndex}},
-    {SceneKind::StartMenu, {scenes::kStartMenu, scenes::kStartMenuIndex}},
-};
+// The kinds are listed in build-index order, so each scene's own name (for `--scene`) is its
+// row of the build list; the scene names have one table.
+constexpr std::size_t kKindCount = static_cast<std::size_t>(SceneKind::StartMenu) + 1;
+static_assert(std::size(scenes::kBuildList) == kKindCount, "one scene kind per row of the build list");
+constexpr bool RowsInIndexOrder() {
+    for (std::size_t i = 0; i < kKindCount; ++i)
+        if (scenes::kBuildList[i].buildIndex != static_cast<int>(i))
+            return false;
+    return true;
+}
+static_assert(RowsInIndexOrder(), "the build list is in build-index order");
 
 }  // namespace
 
@@ -228,7 +225,9 @@ void RegisterBuild(engine::Engine& engine, const Build& build, bool developmentS
     if (!developmentScenes)
         return;
     auto names = engine.SceneNames();
-    for (const auto& [kind, entry] : kOwnNames) {
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        SceneKind kind = static_cast<SceneKind>(i);
+        const shared::Scenes::SceneEntry& entry = scenes::kBuildList[i];
         bool nameTaken = std::find(names.begin(), names.end(), entry.name) != names.end();
         if (!nameTaken && !engine.SceneNameAt(entry.buildIndex))
             engine.RegisterScene(entry.name, entry.buildIndex, BuilderIn(build, kind));

@@ -13,7 +13,8 @@
 
 namespace app {
 
-/// The scenes a build can be made of, one per scene builder.
+/// The scenes a build can be made of, one per scene builder, in the order of the build list
+/// (`shared::Scenes::kBuildList`), which gives each its own name and index.
 enum class SceneKind {
     Consent,
     Loader,
