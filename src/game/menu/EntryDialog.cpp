@@ -6,6 +6,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/menu/DialogHelpers.h"
 #include "game/menu/SoundManager.h"
+#include "game/shared/AskKomunikacija.h"
 #include "game/shared/Constants.h"
 #include "game/shared/PrefKeys.h"
 #include "game/shared/SceneNames.h"
@@ -60,12 +61,7 @@ void EntryDialog::PlayButtonClicked() {
 }
 
 void EntryDialog::MoreGamesButtonClicked() {
-    engine::GameObject* komunikacija = engine::GameObject::Find(kKomunikacijaObject);
-    if (!komunikacija) {
-        engine::Log::Info("More games: the ad orchestration is not running");
-        return;
-    }
-    komunikacija->SendMessage("MoreGames");
+    shared::AskKomunikacija(shared::Komunikacija::kMoreGames);
 }
 
 void EntryDialog::TutorialButtonClicked() {

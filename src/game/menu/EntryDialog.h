@@ -38,8 +38,6 @@ public:
     void ConsentBttnClicked();
 };
 
-/// Object of the ad orchestration component that opens the store's developer page.
-inline constexpr const char* kKomunikacijaObject = shared::Komunikacija::kObject;
 /// Settings path of the privacy-policy address.
 inline constexpr char kPrivacyPolicySetting[] = "store.privacyPolicyUrl";
 

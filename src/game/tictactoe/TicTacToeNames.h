@@ -40,7 +40,6 @@ inline constexpr const char* kPoljePrefix = "Polje";
 inline constexpr std::array<const char*, 4> kImenaTezina{"Easy", "Medium", "Hard", "Expert"};
 inline constexpr const char* kDvaIgraca = "2PL";
 inline constexpr const char* kJedanIgrac = "1PL";
-inline constexpr const char* kKomunikacija = shared::Komunikacija::kObject;
 inline constexpr const char* kTemaPrefix = "Tema";
 
 // The host's method that keeps a picture in the user's gallery, with its full path.

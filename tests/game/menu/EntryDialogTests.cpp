@@ -134,9 +134,9 @@ struct MoreGamesCounter : engine::Component {
 TEST_F(MenuTest, MoreGamesAsksTheAdOrchestrationWhenItRuns) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     ASSERT_TRUE(d().Tap(n::kDugmeViseIgara));
-    EXPECT_TRUE(d().Logs().Contains("More games: the ad orchestration is not running"));
+    EXPECT_TRUE(d().Logs().Contains("answers MoreGames here; skipped"));
 
-    auto* object = d().Engine().ActiveScene().CreateObject(kKomunikacijaObject);
+    auto* object = d().Engine().ActiveScene().CreateObject(shared::Komunikacija::kObject);
     auto* counter = object->AddComponent<MoreGamesCounter>();
     d().Step();
     ASSERT_TRUE(d().Tap(n::kDugmeViseIgara));

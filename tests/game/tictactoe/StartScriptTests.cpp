@@ -73,7 +73,7 @@ TEST_F(TicTacToeScene, EverySeventhStoredLaunchAsksForARatingUnlessRated) {
         backend::HeadlessDriver fresh({.registerScenes = [](engine::Engine& e) {
             e.RegisterScene("TicTacToe", 9, [](engine::Scene& s) {
                 BuildTicTacToeScene(s);
-                s.CreateObject(kKomunikacija)->AddComponent<LazniKomunikacija>();
+                s.CreateObject(shared::Komunikacija::kObject)->AddComponent<LazniKomunikacija>();
             });
         }});
         if (c.stored != -1)
@@ -82,7 +82,7 @@ TEST_F(TicTacToeScene, EverySeventhStoredLaunchAsksForARatingUnlessRated) {
             fresh.Prefs().SetString(kOcenioKey, "1");
         ASSERT_TRUE(fresh.LoadScene("TicTacToe"));
         EXPECT_EQ(fresh.Prefs().GetInt(kBrojPokretanjaKey), c.expectedCount) << c.stored;
-        auto* k = fresh.Find(kKomunikacija)->GetComponent<LazniKomunikacija>();
+        auto* k = fresh.Find(shared::Komunikacija::kObject)->GetComponent<LazniKomunikacija>();
         EXPECT_EQ(k->pitanja.size(), c.asks ? 1u : 0u) << c.stored;
     }
 }
