@@ -1,4 +1,4 @@
-#include "game/duel/ZahtevReklame.h"
+#include "game/duel/AdRequest.h"
 
 #include <string>
 

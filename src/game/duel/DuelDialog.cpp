@@ -1,8 +1,8 @@
-#include "game/duel/DijalogDuela.h"
+#include "game/duel/DuelDialog.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/duel/ZahtevReklame.h"
+#include "game/duel/AdRequest.h"
 
 namespace duel {
 

@@ -5,7 +5,7 @@
 // click sound and the restart and menu release tests). The top player's
 // buttons are named as the bottom player's with "Gore" added, so the
 // controller's name tests treat both alike.
-#include "game/duel/DuelDijalozi.h"
+#include "game/duel/DuelDialogs.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/duel/DuelTekstovi.h"
+#include "game/duel/DuelTexts.h"
 
 #include "localization/GameTextLoader.h"
 #include "localization/LocalizationKeys.h"

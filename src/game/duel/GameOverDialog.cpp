@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "game/duel/Imena.h"
+#include "game/duel/DuelNames.h"
 #include "game/shared/SceneNames.h"
 
 namespace duel {

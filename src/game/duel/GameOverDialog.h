@@ -8,7 +8,7 @@
 
 #include "engine/render/Rendering.h"
 #include "engine/scene/GameObject.h"
-#include "game/duel/DijalogDuela.h"
+#include "game/duel/DuelDialog.h"
 
 namespace duel {
 

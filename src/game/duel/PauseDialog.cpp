@@ -1,7 +1,7 @@
 #include "game/duel/PauseDialog.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/duel/Imena.h"
+#include "game/duel/DuelNames.h"
 #include "game/shared/SceneNames.h"
 
 namespace duel {

@@ -3,7 +3,7 @@
 // stops nothing: the dialog only covers the answer buttons.
 #pragma once
 
-#include "game/duel/DijalogDuela.h"
+#include "game/duel/DuelDialog.h"
 
 namespace duel {
 
