@@ -15,9 +15,9 @@
 #include "common/AnchorToSafeArea.h"
 #include "common/SceneKit.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/practice/GoOnSign.h"
 #include "game/practice/TutorialMatching.h"
 #include "game/practice/TutorialMath.h"
-#include "game/practice/ZnakNastavka.h"
 #include "game/shared/PictureGrid.h"
 #include "game/shared/Sounds.h"
 

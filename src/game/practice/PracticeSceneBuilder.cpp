@@ -15,9 +15,9 @@
 #include <string>
 
 #include "common/SceneKit.h"
-#include "game/practice/OkvirTable.h"
+#include "game/practice/BoardFrame.h"
 #include "game/practice/PracticeSkripta.h"
-#include "game/practice/TackeNapretka.h"
+#include "game/practice/ProgressDots.h"
 #include "localization/LocalizeMainScene.h"
 
 namespace practice {

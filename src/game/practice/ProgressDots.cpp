@@ -1,4 +1,4 @@
-#include "game/practice/TackeNapretka.h"
+#include "game/practice/ProgressDots.h"
 
 #include <algorithm>
 

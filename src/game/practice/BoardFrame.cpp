@@ -1,4 +1,4 @@
-#include "game/practice/OkvirTable.h"
+#include "game/practice/BoardFrame.h"
 
 #include <algorithm>
 

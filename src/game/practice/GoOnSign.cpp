@@ -1,4 +1,4 @@
-#include "game/practice/ZnakNastavka.h"
+#include "game/practice/GoOnSign.h"
 
 namespace practice {
 
