@@ -8,8 +8,8 @@
 #include "game/fourplayer/FourPlayerSceneBuilder.h"
 
 #include "engine/render/Camera.h"
-#include "game/fourplayer/Imena4.h"
 #include "game/fourplayer/RaceLayout.h"
+#include "game/fourplayer/RaceNames.h"
 #include "game/shared/Sounds.h"
 #include "localization/GameTextLoader.h"
 #include "localization/LocalizationKeys.h"

@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/fourplayer/Imena4.h"
+#include "game/fourplayer/RaceNames.h"
 #include "game/shared/Odbrojavanje.h"
 #include "game/shared/SceneNames.h"
 

@@ -21,7 +21,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Physics.h"
 #include "engine/time/Animation.h"
-#include "game/fourplayer/Deljenje.h"
+#include "game/fourplayer/RaceDeal.h"
 
 namespace fourplayer {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "game/fourplayer/Imena4.h"
+#include "game/fourplayer/RaceNames.h"
 
 namespace fourplayer::raspored {
 

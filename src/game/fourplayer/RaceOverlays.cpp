@@ -4,9 +4,9 @@
 // again and menu buttons facing its players.
 #include <algorithm>
 
-#include "game/fourplayer/Imena4.h"
+#include "game/fourplayer/Fireworks.h"
 #include "game/fourplayer/RaceLayout.h"
-#include "game/fourplayer/Vatromet.h"
+#include "game/fourplayer/RaceNames.h"
 #include "localization/LocalizeMainScene.h"
 
 namespace fourplayer::raspored {

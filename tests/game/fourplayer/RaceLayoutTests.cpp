@@ -12,7 +12,7 @@
 #include "common/RaycastName.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
-#include "game/fourplayer/Deljenje.h"
+#include "game/fourplayer/RaceDeal.h"
 
 using race_test::RaceTest;
 

@@ -1,7 +1,7 @@
 // The deal rules. Rows of the grid wrap modulo 13 and columns modulo 12; every
 // offset is drawn from an inclusive range, in the order listed, because a
 // replay depends on the order of the draws.
-#include "game/fourplayer/Deljenje.h"
+#include "game/fourplayer/RaceDeal.h"
 
 #include <algorithm>
 

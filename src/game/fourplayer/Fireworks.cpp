@@ -1,4 +1,4 @@
-#include "game/fourplayer/Vatromet.h"
+#include "game/fourplayer/Fireworks.h"
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"

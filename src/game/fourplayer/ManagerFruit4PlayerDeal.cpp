@@ -13,8 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Resources.h"
-#include "game/fourplayer/Imena4.h"
 #include "game/fourplayer/ManagerFruit4Player.h"
+#include "game/fourplayer/RaceNames.h"
 #include "game/shared/PictureGrid.h"
 
 namespace fourplayer {

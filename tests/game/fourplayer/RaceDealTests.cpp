@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/math/Random.h"
-#include "game/fourplayer/Deljenje.h"
+#include "game/fourplayer/RaceDeal.h"
 
 using namespace fourplayer;
 
