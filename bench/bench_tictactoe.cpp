@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "game/tictactoe/Tabla.h"
+#include "game/tictactoe/Board.h"
 
 using namespace tictactoe;
 

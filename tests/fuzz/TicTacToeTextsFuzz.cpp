@@ -2,8 +2,8 @@
 // and language buttons, each read as empty text when missing or misshapen.
 // Links: faceoff_tictactoe
 // Seeds: assets/tictactoe
-#include "game/tictactoe/TekstoviIgre.h"
 #include "game/tictactoe/TicTacToeNames.h"
+#include "game/tictactoe/TicTacToeTexts.h"
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

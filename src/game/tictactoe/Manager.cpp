@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Log.h"
-#include "game/tictactoe/Statistika.h"
+#include "game/tictactoe/ResultCounters.h"
 #include "game/tictactoe/TicTacToeNames.h"
 
 namespace tictactoe {

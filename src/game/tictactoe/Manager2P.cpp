@@ -3,7 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/tictactoe/Manager.h"
-#include "game/tictactoe/Statistika.h"
+#include "game/tictactoe/ResultCounters.h"
 #include "game/tictactoe/TicTacToeNames.h"
 
 namespace tictactoe {

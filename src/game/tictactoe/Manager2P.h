@@ -8,9 +8,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/tictactoe/Dodir.h"
-#include "game/tictactoe/PrikazTable.h"
-#include "game/tictactoe/Tabla.h"
+#include "game/tictactoe/Board.h"
+#include "game/tictactoe/BoardView.h"
+#include "game/tictactoe/TapReader.h"
 
 namespace tictactoe {
 

@@ -11,7 +11,7 @@
 #include "game/shared/Komunikacija.h"
 #include "game/shared/NumberedFile.h"
 #include "game/tictactoe/Manager.h"
-#include "game/tictactoe/Statistika.h"
+#include "game/tictactoe/ResultCounters.h"
 #include "game/tictactoe/TicTacToeNames.h"
 #include "localization/GameLanguages.h"
 #include "localization/TextFixing.h"

@@ -13,8 +13,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
-#include "game/tictactoe/Dodir.h"
-#include "game/tictactoe/TekstoviIgre.h"
+#include "game/tictactoe/TapReader.h"
+#include "game/tictactoe/TicTacToeTexts.h"
 
 namespace tictactoe {
 

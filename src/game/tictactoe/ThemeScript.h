@@ -10,7 +10,7 @@
 #include "engine/scene/Audio.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/tictactoe/Dodir.h"
+#include "game/tictactoe/TapReader.h"
 
 namespace tictactoe {
 

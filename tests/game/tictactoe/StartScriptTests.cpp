@@ -4,7 +4,7 @@
 
 #include "TicTacToeFixture.h"
 #include "engine/scene/Scene.h"
-#include "game/tictactoe/TekstoviIgre.h"
+#include "game/tictactoe/TicTacToeTexts.h"
 #include "localization/TextFixing.h"
 
 using namespace tictactoe;

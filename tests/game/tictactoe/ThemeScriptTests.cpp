@@ -2,7 +2,7 @@
 // sets the line sizes, and a missing picture only clears its material.
 #include "TicTacToeFixture.h"
 #include "engine/scene/Scene.h"
-#include "game/tictactoe/TekstoviIgre.h"
+#include "game/tictactoe/TicTacToeTexts.h"
 #include "support/ScreenChecks.h"
 
 using namespace tictactoe;

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "game/tictactoe/Tabla.h"
+#include "game/tictactoe/Board.h"
 
 using namespace tictactoe;
 

@@ -1,4 +1,4 @@
-#include "game/tictactoe/Dodir.h"
+#include "game/tictactoe/TapReader.h"
 
 #include "common/RaycastName.h"
 #include "engine/input/Input.h"

@@ -2,7 +2,7 @@
 // its resets, which reach the board.
 #include "TicTacToeFixture.h"
 #include "engine/scene/Scene.h"
-#include "game/tictactoe/TekstoviIgre.h"
+#include "game/tictactoe/TicTacToeTexts.h"
 
 using namespace tictactoe;
 using tictactoe::test::TicTacToeScene;

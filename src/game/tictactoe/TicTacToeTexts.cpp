@@ -1,4 +1,4 @@
-#include "game/tictactoe/TekstoviIgre.h"
+#include "game/tictactoe/TicTacToeTexts.h"
 
 #include <nlohmann/json.hpp>
 

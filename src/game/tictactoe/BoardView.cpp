@@ -1,4 +1,4 @@
-#include "game/tictactoe/PrikazTable.h"
+#include "game/tictactoe/BoardView.h"
 
 #include "game/tictactoe/TicTacToeNames.h"
 #include "localization/TextFixing.h"

@@ -6,7 +6,7 @@
 #include <deque>
 #include <initializer_list>
 
-#include "game/tictactoe/Tabla.h"
+#include "game/tictactoe/Board.h"
 
 using namespace tictactoe;
 

@@ -10,8 +10,8 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Audio.h"
 #include "engine/scene/GameObject.h"
-#include "game/tictactoe/Tabla.h"
-#include "game/tictactoe/TekstoviIgre.h"
+#include "game/tictactoe/Board.h"
+#include "game/tictactoe/TicTacToeTexts.h"
 
 namespace tictactoe {
 

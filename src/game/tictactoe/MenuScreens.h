@@ -8,7 +8,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/tictactoe/StartScript.h"
-#include "game/tictactoe/TekstoviIgre.h"
+#include "game/tictactoe/TicTacToeTexts.h"
 
 namespace tictactoe {
 

@@ -1,4 +1,4 @@
-#include "game/tictactoe/Statistika.h"
+#include "game/tictactoe/ResultCounters.h"
 
 #include <limits>
 

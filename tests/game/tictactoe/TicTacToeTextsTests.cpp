@@ -3,7 +3,7 @@
 // the document is walked.
 #include "TicTacToeFixture.h"
 #include "engine/scene/Scene.h"
-#include "game/tictactoe/TekstoviIgre.h"
+#include "game/tictactoe/TicTacToeTexts.h"
 
 using namespace tictactoe;
 using tictactoe::test::TicTacToeScene;

@@ -1,4 +1,4 @@
-#include "game/tictactoe/Tabla.h"
+#include "game/tictactoe/Board.h"
 
 namespace tictactoe {
 namespace {

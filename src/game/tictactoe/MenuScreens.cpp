@@ -1,7 +1,7 @@
 // Layout of the menu screens: rules with the check box and the language
 // grid, statistics with two tables and their resets, and the eight theme
 // previews.
-#include "game/tictactoe/EkraniMenija.h"
+#include "game/tictactoe/MenuScreens.h"
 
 #include "engine/render/Canvas.h"
 #include "game/tictactoe/TicTacToeLayout.h"
