@@ -1,105 +1,157 @@
 #!/usr/bin/env bash
-# Start-up time, peak memory and steady-frame CPU of the game in a real window
-# against the smallest SDL2 program (bench/minimal), all under one Xvfb with
-# the default renderer. Usage: bench/startup.sh [build-folder] [scene]
-# Without a scene, every scene of the build list is started in turn. GAME=NAME
-# starts that game's scenes (--game NAME), to show that choosing one costs nothing.
-# STARTUP_ONLY=1 leaves out the memory and steady-frame parts (minutes of their own).
+# Start-up of the game in a real window against the smallest SDL2 program
+# (bench/minimal), both under one Xvfb on the same cores. Twin A is the
+# program with SDL's defaults; twin B starts its renderer with the game's own
+# hints (bench/minimal/MinimalSdl.cpp), so what the game costs beyond it is the
+# game's own. For every scene of the build list, and the normal start (no
+# --scene), PAIRS interleaved runs of each: the time to the first presented
+# frame, the CPU to exit (user + system) with one frame and with 60 (so work
+# moved past the first present still counts), and the peak resident memory,
+# each as min / median / max, with the load average. PASSES passes, each a
+# verdict of its own; a target holds only when every pass's medians hold it.
+# Usage: bench/startup.sh [build-folder] [scene]
+#   PAIRS=30 PASSES=2 CORES=0-2   runs per scene, passes, the cores of everything
+#   BASELINE=DIR   the first frames (--seed 1 --frames 1 --screenshot, 540x960) are compared pixel
+#                  by pixel with DIR/<scene>.png, cold (a fresh data folder) and warm
+#                  (the benchmark's, its caches written); PICTURES=DIR keeps them there
+#   GAME=NAME      starts that game's scenes (--game NAME)
+#   FACEOFF=PATH   another build of the game (an earlier one, to measure a change)
+#   STEADY=1       also runs bench_sdl_frame (CPU of steady frames) at the end
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-scene=${2:-}
-runs=${RUNS:-10}
-rounds=${ROUNDS:-9}
+only=${2:-}
+pairs=${PAIRS:-30}
+passes=${PASSES:-2}
+cores=${CORES:-0-2}
 
 if [ -z "${BENCH_IN_XVFB:-}" ]; then
-  # -noreset: the server must not restart between two runs, when its last client leaves.
-  exec env BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
+  # The server, both programs and this script on the same cores. -noreset: the server must
+  # not restart between two runs, when its last client leaves.
+  exec env BENCH_IN_XVFB=1 taskset -c "$cores" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data=$work/data
+mkdir -p "$data"
+game=("${FACEOFF:-$build/faceoff}" --window 540x960 ${GAME:+--game "$GAME"})
 
-# The build list, as the game names it when asked for a scene it does not have.
-if [ -n "$scene" ]; then
-  scenes=("$scene")
+# The build list, as the game names it when asked for a scene it does not have; "-" is the
+# normal start, the way a player starts the game.
+if [ -n "$only" ]; then
+  scenes=("$only")
 else
-  mapfile -t scenes < <("$build/faceoff" --headless --data-dir "$data" --scene "?" 2>&1 |
+  mapfile -t scenes < <("$build/faceoff" --headless --data-dir "$work/list" --scene "?" 2>&1 |
     sed -n 's/.*; scenes: //p' | tr ',' '\n' | sed 's/^ *//')
+  scenes+=(-)
 fi
+scene_args() { [ "$1" = - ] || echo "--scene $1"; }
+label() { [ "$1" = - ] && echo "(normal start)" || echo "$1"; }
 
-# The machine's speed drifts over a minute (other tenants, clocks), so the two
-# programs are timed in turn, run by run, in rounds compared by their medians.
-# A shared machine's load changes what the ratios mean: each figure carries it.
-machine() {
-  echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
-}
-median() {
-  sort -n | awk '{v[NR] = $1} END {print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
-}
-# first_frame_clock starts a program and prints when it said its first frame was on screen and
-# when it exited, both in ms from its start: the first is the start-up, the second adds the
-# tearing down on the way out, which a run timed to its exit (hyperfine) would blur it with.
-clock() {
-  "$build/first_frame_clock" "$@"
-}
-startup() {
-  local name=$1
-  local game=("$build/faceoff" --data-dir "$data" --frames 1 --scene "$name" ${GAME:+--game "$GAME"})
-  echo "== start-up of $name: process start to first presented frame ($rounds rounds of $runs runs each)"
-  for round in $(seq "$rounds"); do
-    for _ in 1 2 3; do
-      clock "$build/minimal_sdl" >/dev/null
-      clock "${game[@]}" >/dev/null
-    done
-    : >"$data/minimal.txt"
-    : >"$data/game.txt"
-    for _ in $(seq "$runs"); do
-      clock "$build/minimal_sdl" >>"$data/minimal.txt"
-      clock "${game[@]}" >>"$data/game.txt"
-    done
-    local m g me ge
-    m=$(cut -d' ' -f1 "$data/minimal.txt" | median)
-    g=$(cut -d' ' -f1 "$data/game.txt" | median)
-    me=$(cut -d' ' -f2 "$data/minimal.txt" | median)
-    ge=$(cut -d' ' -f2 "$data/game.txt" | median)
-    awk -v r="$round" -v m="$m" -v g="$g" -v me="$me" -v ge="$ge" 'BEGIN {
-      printf "round %d: first frame minimal_sdl %.1f ms, faceoff %.1f ms, ratio %.2f; to exit %.1f / %.1f ms, ratio %.2f\n",
-        r, m, g, g / m, me, ge, ge / me}'
-  done | tee "$data/rounds.txt"
-  awk -v name="$name" '{m[NR] = $6; g[NR] = $9; r[NR] = $12; x[NR] = $NF; sub(/;/, "", r[NR])}
-    function median(a, n,   i, j, t) {
-      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
-      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-    }
-    END {printf "%s: faceoff / minimal_sdl = %.2f to the first frame (median of %d rounds; limit 1.2), %.2f to exit; first frame medians %.1f ms / %.1f ms",
-      name, median(r, NR), NR, median(x, NR), median(g, NR), median(m, NR)}' "$data/rounds.txt" | tee -a "$data/summary.txt"
-  echo "; $(machine)" | tee -a "$data/summary.txt"
-}
-for name in "${scenes[@]}"; do
-  startup "$name"
-done
-if [ "${#scenes[@]}" -gt 1 ]; then
-  echo "== start-up of every scene"
-  cat "$data/summary.txt"
-fi
+load() { cut -d' ' -f1-3 /proc/loadavg; }
 
-[ -n "${STARTUP_ONLY:-}" ] && exit 0
+# One run: "FIRST_MS EXIT_MS CPU_MS PEAK_RSS_KIB" (bench/minimal/FirstFrameClock.cpp).
+run() { "$build/first_frame_clock" "$@"; }
+twin_a() { run "$build/minimal_sdl" --frames "$1"; }
+twin_b() { run "$build/minimal_sdl" --game-hints --frames "$1"; }
+# shellcheck disable=SC2046 # the scene's arguments are words of their own
+faceoff() { run "${game[@]}" --data-dir "$data" --frames "$1" $(scene_args "$2"); }
 
-game=("$build/faceoff" --data-dir "$data" --frames 1)
-[ -n "$scene" ] && game+=(--scene "$scene")
-echo "== peak memory (maximum resident set, KiB, largest of 5 runs)"
-peak() {
-  local best=0
-  for _ in 1 2 3 4 5; do
-    local kib
-    kib=$(/usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -1)
-    [ "$kib" -gt "$best" ] && best=$kib
+# min/median/max of column $2 of file $1.
+stats() {
+  cut -d' ' -f"$2" "$1" | sort -g | awk '{v[NR] = $1} END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.1f %.1f %.1f", v[1], m, v[NR]}'
+}
+median() { stats "$1" "$2" | cut -d' ' -f2; }
+
+# The first frames, compared with the pictures of BASELINE.
+pictures() {
+  local when=$1 folder=$2 name out diff failed=0
+  for name in "${scenes[@]}"; do
+    out="$work/pictures-$when/$name.png"
+    mkdir -p "$(dirname "$out")"
+    [ "$when" = cold ] && folder=$(mktemp -d -p "$work")
+    # shellcheck disable=SC2046
+    "${game[@]}" --data-dir "$folder" --seed 1 --frames 1 $(scene_args "$name") --screenshot "$out" >/dev/null 2>&1
+    [ "$when" = cold ] && [ -n "${PICTURES:-}" ] && mkdir -p "$PICTURES" && cp "$out" "$PICTURES/$name.png"
+    [ -z "${BASELINE:-}" ] && continue
+    if [ ! -f "$BASELINE/$name.png" ]; then
+      echo "first frame of $(label "$name") ($when): no $BASELINE/$name.png to compare with"
+      failed=1
+      continue
+    fi
+    diff=$(compare -metric AE "$BASELINE/$name.png" "$out" null: 2>&1 || true)
+    if [ "$diff" != 0 ]; then
+      echo "first frame of $(label "$name") ($when): $diff pixels differ from $BASELINE/$name.png"
+      failed=1
+    fi
   done
-  echo "$best"
+  [ -n "${BASELINE:-}" ] && [ "$failed" = 0 ] &&
+    echo "first frames ($when start): every scene pixel-equal to $BASELINE"
+  return 0
 }
-m=$(peak "$build/minimal_sdl")
-g=$(peak "${game[@]}")
-echo "minimal_sdl $m KiB, faceoff $g KiB, difference $(( (g - m) / 1024 )) MiB (limit 40 MiB)"
 
-echo "== steady frame CPU through the SDL front end"
-"$build/bench_sdl_frame" --benchmark_min_time=1
+[ -n "${BASELINE:-}${PICTURES:-}" ] && pictures cold ""
+
+echo "== $(nproc) cores, these runs on $cores; $pairs pairs a scene, $passes passes; load $(load)"
+for pass in $(seq "$passes"); do
+  summary=$work/summary-$pass.txt
+  : >"$summary"
+  for name in "${scenes[@]}"; do
+    d=$work/pass$pass-$name
+    mkdir -p "$d"
+    before=$(load)
+    # Unmeasured runs first: the system's file caches and the game's own warm up.
+    for _ in 1 2 3; do
+      twin_b 1 >/dev/null
+      faceoff 1 "$name" >/dev/null
+    done
+    for _ in $(seq "$pairs"); do
+      twin_a 1 >>"$d/a1"
+      twin_b 1 >>"$d/b1"
+      faceoff 1 "$name" >>"$d/g1"
+      twin_b 60 >>"$d/b60"
+      faceoff 60 "$name" >>"$d/g60"
+    done
+    awk -v name="$(label "$name")" -v pass="$pass" -v before="$before" -v after="$(load)" \
+      -v ff="$(stats "$d/g1" 1)" -v ffb="$(stats "$d/b1" 1)" -v ffa="$(median "$d/a1" 1)" \
+      -v c1="$(stats "$d/g1" 3)" -v c1b="$(stats "$d/b1" 3)" \
+      -v c60="$(stats "$d/g60" 3)" -v c60b="$(stats "$d/b60" 3)" \
+      -v rss="$(stats "$d/g1" 4)" -v rssb="$(stats "$d/b1" 4)" 'BEGIN {
+      split(ff, f); split(ffb, fb); split(c1, c); split(c1b, cb); split(c60, s); split(c60b, sb)
+      split(rss, r); split(rssb, rb)
+      rf = f[2] / fb[2]; rc = c[2] / cb[2]; rs = s[2] / sb[2]; dm = (r[2] - rb[2]) / 1024
+      ok = rf <= 1.2 && rc <= 1.3 && rs <= 1.3 && dm <= 15
+      printf "pass %d %s: first frame %.1f/%.1f/%.1f ms, twin B %.1f/%.1f/%.1f, ratio %.2f (twin A %.1f, %.2f; limit 1.2)\n",
+        pass, name, f[1], f[2], f[3], fb[1], fb[2], fb[3], rf, ffa, f[2] / ffa
+      printf "  CPU to exit, 1 frame %.1f/%.1f/%.1f ms, twin B %.1f/%.1f/%.1f, ratio %.2f; 60 frames %.1f/%.1f/%.1f ms, twin B %.1f/%.1f/%.1f, ratio %.2f (limit 1.3)\n",
+        c[1], c[2], c[3], cb[1], cb[2], cb[3], rc, s[1], s[2], s[3], sb[1], sb[2], sb[3], rs
+      printf "  peak RSS %.1f/%.1f/%.1f MiB, twin B %.1f/%.1f/%.1f, +%.1f MiB (limit 15); load %s -> %s: %s\n",
+        r[1] / 1024, r[2] / 1024, r[3] / 1024, rb[1] / 1024, rb[2] / 1024, rb[3] / 1024, dm, before, after,
+        ok ? "holds" : "DOES NOT HOLD"
+      printf "| %s | %.1f | %.1f | %.2f | %.1f | %.1f | %.2f | %.1f | %.1f | %.2f | %.1f | %.1f | %+.1f | %s | %s |\n",
+        name, f[2], fb[2], rf, c[2], cb[2], rc, s[2], sb[2], rs, r[2] / 1024, rb[2] / 1024, dm, after,
+        ok ? "holds" : "no" > "/dev/stderr"
+    }' 2>>"$summary"
+  done
+  echo "== pass $pass, medians of $pairs pairs (ms, MiB; game | twin B | ratio)"
+  echo "| scene | first frame | twin B | ratio | CPU 1 frame | twin B | ratio | CPU 60 frames | twin B | ratio | peak RSS | twin B | over | load | targets |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+  cat "$summary"
+done
+if [ "$passes" -gt 1 ]; then
+  failing=$(cat "$work"/summary-*.txt | awk -F' [|] ' '$NF !~ /holds/ {print $1}' | sed 's/^| //' | sort -u)
+  if [ -z "$failing" ]; then
+    echo "== every target holds in all $passes passes"
+  else
+    echo "== not held in every pass: $(echo "$failing" | paste -sd, | sed 's/,/, /g')"
+  fi
+fi
+
+[ -n "${BASELINE:-}${PICTURES:-}" ] && pictures warm "$data"
+
+if [ -n "${STEADY:-}" ]; then
+  echo "== steady frame CPU through the SDL front end"
+  "$build/bench_sdl_frame" --benchmark_min_time=1
+fi

@@ -4,10 +4,14 @@
 // run timed to its exit would blur with everything each tears down on the way
 // out. Both are asked with --report-first-frame and answer with one line on
 // their error output, "First frame presented at N us", N read from the same
-// steady clock as here.
-// Usage: first_frame_clock PROGRAM [ARGS...]; prints "FIRST_MS EXIT_MS".
+// steady clock as here. The kernel's account of the finished child gives the
+// CPU it used to its exit (user and system, its threads included) and its
+// peak resident memory.
+// Usage: first_frame_clock PROGRAM [ARGS...];
+// prints "FIRST_MS EXIT_MS CPU_MS PEAK_RSS_KIB".
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,7 +71,8 @@ int main(int argc, char** argv) {
     }
     close(pipeFds[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    struct rusage usage {};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     long long end = NowMicros();
     static const char kSaid[] = "First frame presented at ";
@@ -78,7 +83,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     long long presented = std::stoll(output.substr(at + sizeof kSaid - 1));
-    std::printf("%.3f %.3f\n", static_cast<double>(presented - start) / 1000.0,
-                static_cast<double>(end - start) / 1000.0);
+    auto millis = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+    };
+    std::printf("%.3f %.3f %.3f %ld\n", static_cast<double>(presented - start) / 1000.0,
+                static_cast<double>(end - start) / 1000.0, millis(usage.ru_utime) + millis(usage.ru_stime),
+                usage.ru_maxrss);
     return 0;
 }

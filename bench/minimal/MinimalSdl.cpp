@@ -1,36 +1,68 @@
-// The smallest SDL2 program that shows a frame: a window with the default
-// renderer, cleared and presented once. The start-up and memory benchmarks
-// compare the game against it. With --report-first-frame it says when the
+// The smallest SDL2 program that shows a frame: a 540x960 window with vsync,
+// cleared and presented, the yardstick of the start-up and memory benchmarks.
+// Plain, it takes SDL's defaults (the start-up benchmark's twin A); with
+// --game-hints it starts its renderer the way the game does (twin B): the same
+// hints (SDL's OpenGL shader programs left out, linear scaling), a window made
+// for OpenGL from the start and a renderer that can draw into textures, so
+// what the game costs beyond it is the game's own. --frames N presents N
+// frames (1 by default). With --report-first-frame it says when the first
 // frame was presented, as the game does (bench/minimal/FirstFrameClock.cpp).
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
-    bool report = argc > 1 && std::strcmp(argv[1], "--report-first-frame") == 0;
+    bool report = false, gameHints = false;
+    long frames = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--report-first-frame") == 0) {
+            report = true;
+        } else if (std::strcmp(argv[i], "--game-hints") == 0) {
+            gameHints = true;
+        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            frames = std::strtol(argv[++i], nullptr, 10);
+            if (frames < 1 || frames > 100000) {
+                std::fprintf(stderr, "minimal_sdl: --frames needs 1 to 100000\n");
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "usage: minimal_sdl [--game-hints] [--frames N] [--report-first-frame]\n");
+            return 2;
+        }
+    }
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    if (gameHints) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+        windowFlags |= SDL_WINDOW_OPENGL;
+        rendererFlags |= SDL_RENDERER_TARGETTEXTURE;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "minimal_sdl: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-               : nullptr;
+    SDL_Window* window =
+        SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, windowFlags);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, rendererFlags) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "minimal_sdl: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_SetRenderDrawColor(renderer, 29, 43, 83, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    if (report)
-        std::fprintf(stderr, "First frame presented at %lld us\n",
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                std::chrono::steady_clock::now().time_since_epoch())
-                                                .count()));
+    for (long frame = 0; frame < frames; ++frame) {
+        SDL_SetRenderDrawColor(renderer, 29, 43, 83, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        if (frame == 0 && report)
+            std::fprintf(stderr, "First frame presented at %lld us\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                    std::chrono::steady_clock::now().time_since_epoch())
+                                                    .count()));
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
