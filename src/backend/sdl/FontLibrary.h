@@ -9,7 +9,9 @@
 // face creation, which touches the library all fonts share, under another.
 // So the glyphs one thread loads are there for the next, and the warm-up
 // beside the renderer's start opens and draws what the first frame needs once
-// (FontRecord.h: what the previous run's first frame used).
+// (FontRecord.h: what the previous run's first frame used). On the desktop the
+// faces fontconfig chose are remembered in the data folder (FontChoices.h), so
+// a warm start does not start fontconfig at all.
 #pragma once
 
 #include <atomic>
@@ -20,13 +22,12 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/sdl/FontChoices.h"
 #include "backend/sdl/FontFacePolicy.h"
 #include "backend/sdl/FontRecord.h"
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
-struct _FcCharSet;
-typedef struct _FcCharSet FcCharSet;
 struct SDL_Surface;
 
 namespace backend {
@@ -37,9 +38,10 @@ struct FontFace {
     std::string file;
     int index = 0;
     std::string family;
-    FcCharSet* charset = nullptr;
-    bool bold = false;                        // the file itself is a bold face
-    mutable std::shared_ptr<FaceFile> bytes;  // mapped at the first opening of any size
+    CharacterRanges coverage;  // the characters it has (the desktop's; the browser asks the font)
+    bool bold = false;         // the file itself is a bold face
+    std::int64_t fileSize = 0, fileModifiedNs = 0;  // when it was chosen (desktop)
+    mutable std::shared_ptr<FaceFile> bytes;        // mapped at the first opening of any size
 };
 
 /// One face opened at one size, style and outline; any thread may use it.
@@ -89,6 +91,13 @@ public:
     void StartRecording() { recording = true; }
     /// What was drawn since StartRecording: the record for the next run's warm-up. Recording stops.
     std::vector<FontUse> StopRecording();
+    /// Takes the choices remembered at `path` (FontChoices.h) before the first lookup, and
+    /// remembers there what is chosen from now on. Nothing in the browser.
+    void RememberChoicesIn(const std::string& path);
+    /// Writes the choices when a lookup added to them since they were read or last written.
+    void SaveChoices();
+    /// Whether this library has asked fontconfig anything (a warm start does not).
+    bool AskedFontconfig() const { return fontconfigTried; }
 
 private:
     const FontFace* LockedFaceFor(char32_t cp, bool bold, const std::string& familyHint);
@@ -100,6 +109,7 @@ private:
     bool Covers(const FontFace* face, char32_t cp) override;
     const FontFace* Fallback(char32_t cp) override;
     const FontFace* Intern(FontFace face);
+    bool StartFontconfig();
     void OpenNow(OpenedFont& f, const FontFace* face, int pointSize, int style, int outline);
 
     std::mutex mutex;         // the lookups and the table of opened fonts
@@ -113,6 +123,9 @@ private:
     std::once_flag lineHeightOnce;
     float lineHeightPerPoint = 0;
     bool reportedMissing = false;
+    bool fontconfigTried = false, fontconfigStarted = false;
+    std::string choicesPath, choicesStamp;
+    bool choicesChanged = false;
 };
 
 }  // namespace backend

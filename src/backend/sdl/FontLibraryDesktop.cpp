@@ -1,4 +1,6 @@
 // Font faces through fontconfig, the desktop's lookup (FontOpening.cpp opens them).
+// fontconfig starts at the first lookup the remembered choices (FontChoices.h)
+// do not answer, so on a warm start it never starts.
 #include "backend/sdl/FontLibrary.h"
 
 #include <SDL_ttf.h>
@@ -15,33 +17,99 @@ std::string PatternString(FcPattern* p, const char* key) {
     return FcPatternGetString(p, key, 0, &v) == FcResultMatch && v ? reinterpret_cast<const char*>(v) : "";
 }
 
+CharacterRanges Coverage(const FcCharSet* charset) {
+    CharacterRanges ranges;
+    FcChar32 map[FC_CHARSET_MAP_SIZE];
+    FcChar32 next = 0;
+    for (FcChar32 base = FcCharSetFirstPage(charset, map, &next); base != FC_CHARSET_DONE;
+         base = FcCharSetNextPage(charset, map, &next))
+        for (FcChar32 word = 0; word < FC_CHARSET_MAP_SIZE; ++word)
+            for (FcChar32 bit = 0; bit < 32; ++bit)
+                if (map[word] & (FcChar32{1} << bit))
+                    ranges.Append(static_cast<char32_t>(base + word * 32 + bit));
+    return ranges;
+}
+
+/// A face fontconfig chose, with the file's stamp as it is now.
+FontFace Chosen(FcPattern* match, const FcCharSet* charset, bool bold) {
+    FontFace face;
+    face.file = PatternString(match, FC_FILE);
+    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+    face.family = PatternString(match, FC_FAMILY);
+    face.coverage = Coverage(charset);
+    face.bold = bold;
+    FaceFileStamp(face.file, face.fileSize, face.fileModifiedNs);
+    return face;
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary() {
-    ready = FcInit() == FcTrue;
-    if (!ready)
-        engine::Log::Warning("fontconfig could not start; text is not drawn");
+    ready = true;
 }
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, f] : open)
         if (f->font)
             TTF_CloseFont(f->font);
-    for (auto& f : faces)
-        if (f->charset)
-            FcCharSetDestroy(f->charset);
+}
+
+bool FontLibrary::StartFontconfig() {
+    if (!fontconfigTried) {
+        fontconfigTried = true;
+        fontconfigStarted = FcInit() == FcTrue;
+        if (!fontconfigStarted)
+            engine::Log::Warning("fontconfig could not start; text is not drawn");
+    }
+    return fontconfigStarted;
 }
 
 const FontFace* FontLibrary::Intern(FontFace face) {
-    for (auto& f : faces) {
-        if (f->file == face.file && f->index == face.index) {
-            if (face.charset)
-                FcCharSetDestroy(face.charset);
+    for (auto& f : faces)
+        if (f->file == face.file && f->index == face.index)
             return f.get();
-        }
-    }
     faces.push_back(std::make_unique<FontFace>(std::move(face)));
     return faces.back().get();
+}
+
+void FontLibrary::RememberChoicesIn(const std::string& path) {
+    std::lock_guard lock(mutex);
+    choicesPath = path;
+    if (path.empty())
+        return;
+    choicesStamp = FontConfigStamp();
+    FontChoices choices = LoadFontChoices(path, choicesStamp);
+    std::vector<const FontFace*> byNumber;
+    for (RememberedFace& f : choices.faces)
+        byNumber.push_back(
+            Intern({f.file, f.index, f.family, std::move(f.coverage), f.bold, f.size, f.modifiedNs}));
+    auto face = [&](int number) { return number == FontChoices::kNone ? nullptr : byNumber[number]; };
+    for (auto [key, number] : choices.families)
+        families[key] = face(number);
+    for (auto [cp, number] : choices.fallbacks)
+        fallbackByChar[cp] = face(number);
+}
+
+void FontLibrary::SaveChoices() {
+    std::lock_guard lock(mutex);
+    if (!choicesChanged || choicesPath.empty())
+        return;
+    choicesChanged = false;
+    FontChoices choices;
+    choices.configStamp = choicesStamp;
+    std::map<const FontFace*, int> numbers;
+    for (const auto& f : faces) {
+        numbers[f.get()] = static_cast<int>(choices.faces.size());
+        choices.faces.push_back(
+            {f->file, f->index, f->family, f->bold, f->fileSize, f->fileModifiedNs, f->coverage});
+    }
+    auto number = [&](const FontFace* f) { return f ? numbers.at(f) : FontChoices::kNone; };
+    for (const auto& [key, f] : families)
+        choices.families[key] = number(f);
+    for (const auto& [cp, f] : fallbackByChar)
+        if (choices.fallbacks.size() < FontChoiceLimits::kMaxFallbacks)
+            choices.fallbacks[cp] = number(f);
+    SaveFontChoices(choicesPath, choices);
 }
 
 const FontFace* FontLibrary::Family(const std::string& family, bool bold) {
@@ -50,6 +118,9 @@ const FontFace* FontLibrary::Family(const std::string& family, bool bold) {
     if (it != families.end())
         return it->second;
     const FontFace* result = nullptr;
+    if (!StartFontconfig())
+        return result;
+    choicesChanged = true;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -62,13 +133,10 @@ const FontFace* FontLibrary::Family(const std::string& family, bool bold) {
         // fontconfig always answers with something; only take the family we asked for.
         std::string got = PatternString(match, FC_FAMILY);
         FcCharSet* cs = nullptr;
-        int index = 0, weight = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        int weight = FC_WEIGHT_REGULAR;
         FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        if (got == family && FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch) {
-            result = Intern(
-                {PatternString(match, FC_FILE), index, got, FcCharSetCopy(cs), weight >= FC_WEIGHT_BOLD});
-        }
+        if (got == family && FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch)
+            result = Intern(Chosen(match, cs, weight >= FC_WEIGHT_BOLD));
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
@@ -81,6 +149,9 @@ const FontFace* FontLibrary::Fallback(char32_t cp) {
     if (it != fallbackByChar.end())
         return it->second;
     const FontFace* result = nullptr;
+    if (!StartFontconfig())
+        return result;
+    choicesChanged = true;
     FcPattern* pattern = FcPatternCreate();
     FcCharSet* want = FcCharSetCreate();
     FcCharSetAddChar(want, cp);
@@ -92,11 +163,8 @@ const FontFace* FontLibrary::Fallback(char32_t cp) {
     FcPattern* match = FcFontMatch(nullptr, pattern, &res);
     if (match) {
         FcCharSet* cs = nullptr;
-        int index = 0;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
         if (FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, cp))
-            result = Intern({PatternString(match, FC_FILE), index, PatternString(match, FC_FAMILY),
-                             FcCharSetCopy(cs), false});
+            result = Intern(Chosen(match, cs, false));
         FcPatternDestroy(match);
     }
     FcCharSetDestroy(want);
@@ -123,7 +191,7 @@ const std::vector<std::string>& FontLibrary::PreferredFamilies() {
 }
 
 bool FontLibrary::Covers(const FontFace* face, char32_t cp) {
-    return face && face->charset && FcCharSetHasChar(face->charset, cp);
+    return face && face->coverage.Covers(cp);
 }
 
 }  // namespace backend

@@ -127,12 +127,16 @@ const FontFace* FontLibrary::Family(const std::string& family, bool bold) {
     const FontFace* result = nullptr;
     for (const Entry& e : Manifest())
         if (e.family == family && e.bold == bold)
-            result = Intern({e.file, e.index, e.family, nullptr, e.bold});
+            result = Intern({e.file, e.index, e.family, {}, e.bold});
     if (!result && bold)
         result = Family(family, false);
     families[key] = result;
     return result;
 }
+
+// The page's fonts are fixed, so there are no choices to remember.
+void FontLibrary::RememberChoicesIn(const std::string&) {}
+void FontLibrary::SaveChoices() {}
 
 const FontFace* FontLibrary::Fallback(char32_t cp) {
     auto it = fallbackByChar.find(cp);

@@ -1,11 +1,11 @@
 // The first frame's font record: parsing within bounds, formatting, the file.
 #include "backend/sdl/FontRecord.h"
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "backend/sdl/RecordFields.h"
 #include "backend/sdl/RichText.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/BoundedInput.h"
@@ -14,16 +14,6 @@ namespace backend {
 namespace {
 
 using Limits = FontRecordLimits;
-
-bool Number(const std::string& field, int lowest, int highest, int& out) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || ec != std::errc() || end != field.data() + field.size() || value < lowest ||
-        value > highest)
-        return false;
-    out = value;
-    return true;
-}
 
 bool PlainFamily(const std::string& family) {
     if (family.empty() || family.size() > Limits::kMaxFamily)
@@ -42,29 +32,13 @@ bool Drawable(char32_t c) {
     return c >= 0x20 && c != 0x7F;
 }
 
-std::vector<std::string> Split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == by) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
-
 }  // namespace
 
 bool ParseFontRecord(const std::string& text, std::vector<FontUse>& out, std::string& why) {
     out.clear();
-    if (text.size() > Limits::kMaxBytes) {
-        why = "larger than " + std::to_string(Limits::kMaxBytes) + " bytes";
+    std::vector<std::string> lines;
+    if (!RecordLines(text, Limits::kMaxBytes, lines, why))
         return false;
-    }
-    std::vector<std::string> lines = Split(text, '\n');
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
     for (std::size_t n = 0; n < lines.size(); ++n) {
         std::string where = "line " + std::to_string(n + 1) + ": ";
         if (out.size() >= Limits::kMaxFonts) {
@@ -72,16 +46,17 @@ bool ParseFontRecord(const std::string& text, std::vector<FontUse>& out, std::st
             out.clear();
             return false;
         }
-        std::vector<std::string> f = Split(lines[n], '\t');
+        std::vector<std::string> f = SplitFields(lines[n], '\t');
         FontUse use;
         int bold = 0;
         if (f.size() != 6) {
             why = where + "not six fields";
         } else if (!PlainFamily(f[0])) {
             why = where + "not a family name";
-        } else if (!Number(f[1], 0, 1, bold) || !Number(f[2], 1, Limits::kMaxPointSize, use.pointSize) ||
-                   !Number(f[3], 0, Limits::kMaxStyle, use.style) ||
-                   !Number(f[4], 0, Limits::kMaxOutline, use.outline)) {
+        } else if (!FieldNumber(f[1], 0, 1, bold) ||
+                   !FieldNumber(f[2], 1, Limits::kMaxPointSize, use.pointSize) ||
+                   !FieldNumber(f[3], 0, Limits::kMaxStyle, use.style) ||
+                   !FieldNumber(f[4], 0, Limits::kMaxOutline, use.outline)) {
             why = where + "a number out of range";
         } else {
             use.family = f[0];

@@ -102,6 +102,8 @@ public:
         UpdateGeometry();
         last = SDL_GetPerformanceCounter();
     }
+    // Faces first looked up after the first frame are remembered for the next start too.
+    ~SdlBackend() override { fontLibrary->SaveChoices(); }
 
     double NextFrameDelta() override {
         // The sound device opens once the first frame is on screen, before the second one, so
@@ -166,6 +168,8 @@ public:
                 ReportFirstFrame();
             if (!framePresented && !fontRecord.empty())
                 SaveFontRecord(fontRecord, fontLibrary->StopRecording());
+            if (!framePresented)
+                fontLibrary->SaveChoices();
             framePresented = true;
         }
         sprites.EndFrame();
@@ -644,6 +648,7 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     auto warmUp = [&] {
         ttfReady = TTF_Init() == 0;
         fonts = std::make_unique<FontLibrary>();
+        fonts->RememberChoicesIn(FontChoicesPath(options.dataDir));
         if (ttfReady)
             fonts->WarmUp(LoadFontRecord(fontRecord));
         if (!iconFile.empty())
