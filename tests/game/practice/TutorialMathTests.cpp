@@ -89,6 +89,30 @@ TEST_F(TutorialTest, RightAnswerScoresFlashesAndShowsTheNextMessage) {
     EXPECT_EQ(*d().ColorOf("Kockica"), engine::Color::White());
 }
 
+TEST_F(TutorialTest, OnALandscapeScreenTheGuideTalksFromTheLeftAndTheQuestionStandsOnTheRight) {
+    Open("Engleski");
+    d().Advance(0.6f);
+    engine::Vector3 portraitBubble = d().Find("Oblacic")->GetTransform().Position();
+    engine::Vector3 portraitAnswer = d().Find(practice::kDugmeRez2)->GetTransform().Position();
+
+    d().Backend().Resize(1920, 1080);
+    d().Step();
+    auto screenX = [&](const char* name) { return d().ScreenPointOf(name)->x; };
+    for (const char* left : {"Oblacic", "Vodic"})
+        EXPECT_LT(screenX(left), 960) << left;
+    for (const char* right : {practice::kDugmeRez2, "Kockica", practice::kDugmeSkip})
+        EXPECT_GT(screenX(right), 960) << right;
+    // The bubble still points down at the guide.
+    EXPECT_GT(d().ScreenPointOf("Oblacic")->y, d().ScreenPointOf("Vodic")->y);
+    AnswerRight();
+    EXPECT_EQ(Bubble(), EnglishMessage(1));
+
+    d().Backend().Resize(1080, 1920);
+    d().Step();
+    EXPECT_EQ(d().Find("Oblacic")->GetTransform().Position(), portraitBubble);
+    EXPECT_EQ(d().Find(practice::kDugmeRez2)->GetTransform().Position(), portraitAnswer);
+}
+
 TEST_F(TutorialTest, AnAnswerBeforeTheFirstMessageIsAcceptedAndKeepsItsMessage) {
     Open();
     AnswerRight();
