@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/time/Animation.h"
@@ -45,6 +47,19 @@ void PlayClip(engine::GameObject* object, const std::string& clip) {
         return;
     if (auto* animation = object->GetComponent<engine::Animation>())
         animation->Play(clip);
+}
+
+// The pair's pieces stop taking taps once it is found: the two copies land on
+// one spot, where a tap is a tap on the background.
+void StopTaps(engine::GameObject* copy) {
+    if (!copy)
+        return;
+    for (const auto& piece : copy->Children()) {
+        if (auto* collider = piece->GetComponent<engine::Collider>())
+            collider->SetEnabled(false);
+        if (auto* button = piece->GetComponent<engine::Button>())
+            button->SetEnabled(false);
+    }
 }
 
 void StopClips(engine::GameObject* object) {
@@ -199,6 +214,8 @@ void TutorialMatching::OnTap(const std::string& name) {
         kliknuo = true;
         stanje = 1;
         StopClips(Glavni);
+        StopTaps(Glavni);
+        StopTaps(Drugi);
         if (Maske1)
             Maske1->SetActive(false);
         if (klikSound)

@@ -134,6 +134,14 @@ TEST_F(MatchingTutorialTest, FiveBackgroundTapsAfterTheRewardLeave) {
     EXPECT_EQ(d().CurrentScene(), shared::Scenes::kGamePlayScene);
 }
 
+TEST_F(MatchingTutorialTest, ATapOnTheLandedPairGoesOnLikeOneBesideIt) {
+    OpenTutorial("Engleski");
+    FindThePair();
+    ASSERT_TRUE(d().Tap(practice::kElement1));
+    EXPECT_EQ(tutorial->stanje, 2);
+    EXPECT_EQ(Bubble(), EnglishMessage(2));
+}
+
 TEST_F(MatchingTutorialTest, BackgroundBeforeThePairDoesNothing) {
     OpenTutorial("Engleski");
     d().Advance(0.6f);
