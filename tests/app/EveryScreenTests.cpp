@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "game/practice/PracticeSkripta.h"
+#include "game/practice/TutorialMatching.h"
+#include "game/practice/TutorialMath.h"
+#include "localization/LocalizationKeys.h"
 #include "localization/TextTable.h"
 #include "support/DuelMoves.h"
 #include "support/SceneFixture.h"
@@ -33,6 +36,37 @@ void AgainstTheComputer(backend::HeadlessDriver& d) {
     d.Prefs().SetInt(shared::PrefKeys::kDuelAgainstComputer, 1);
     d.Prefs().SetInt(shared::PrefKeys::kDuelPointsTop, 7);
     d.LoadScene("GamePlayScene");
+}
+
+/// The math tutorial answered right, then its background tapped `taps` times.
+bool MathTutorialAt(backend::HeadlessDriver& d, int taps) {
+    d.Advance(0.7f);
+    if (!d.Tap(practice::kDugmeRez2))
+        return false;
+    for (int i = 0; i < taps; ++i) {
+        d.Advance(0.5f);
+        d.Tap(practice::kPozadinaUspravna);
+    }
+    auto* tutorial = d.Find("TutorialMath")->GetComponent<practice::TutorialMath>();
+    return tutorial->stanje == 1 + taps;
+}
+
+/// The matching tutorial's pair found and its reward over, then the background tapped `taps` times.
+bool MatchingTutorialAt(backend::HeadlessDriver& d, int taps) {
+    // Without a stored language it has no messages, and only its skip button works.
+    if (d.Prefs().GetString(localization::kLanguageKey, "").empty()) {
+        d.Prefs().SetString(localization::kLanguageKey, "Engleski");
+        d.LoadScene("MatchingTutorial");
+    }
+    auto* tutorial = d.Find("TutorialMatching")->GetComponent<practice::TutorialMatching>();
+    d.Advance(0.7f);
+    if (!d.Tap(practice::kElement1) || !d.StepUntil([&] { return tutorial->moze; }, 5.0f))
+        return false;
+    for (int i = 0; i < taps; ++i) {
+        d.Advance(0.5f);
+        d.Tap(practice::kPozadinaUspravna);
+    }
+    return tutorial->stanje == 1 + taps;
 }
 
 const std::vector<Screen>& Screens() {
@@ -79,6 +113,8 @@ const std::vector<Screen>& Screens() {
              d.Advance(0.7f);
              return true;
          }},
+        {"Tutorial", "answered", [](auto& d) { return MathTutorialAt(d, 0); }},
+        {"Tutorial", "last message", [](auto& d) { return MathTutorialAt(d, 3); }},
         {"TicTacToe", "rules",
          [](auto& d) {
              d.Advance(0.5f);
@@ -145,6 +181,8 @@ const std::vector<Screen>& Screens() {
              d.Advance(1.0f);
              return true;
          }},
+        {"MatchingTutorial", "pair found", [](auto& d) { return MatchingTutorialAt(d, 0); }},
+        {"MatchingTutorial", "last message", [](auto& d) { return MatchingTutorialAt(d, 4); }},
     };
     return screens;
 }
