@@ -9,31 +9,31 @@
 
 namespace duel {
 
-void ZahtevReklame::PosaljiOdmah() {
-    engine::GameObject* komunikacija = engine::GameObject::Find(shared::Komunikacija::kObject);
-    if (!komunikacija)
+void AdRequest::SendNow() {
+    engine::GameObject* orchestration = engine::GameObject::Find(shared::Komunikacija::kObject);
+    if (!orchestration)
         return;
-    komunikacija->SendMessage(shared::Komunikacija::kPrikaziReklamu,
-                              std::string(shared::Komunikacija::kGameOver));
+    orchestration->SendMessage(shared::Komunikacija::kPrikaziReklamu,
+                               std::string(shared::Komunikacija::kGameOver));
 }
 
-void ZahtevReklame::Zatrazi(ZahtevReklame* zahtev) {
-    if (zahtev) {
-        zahtev->Posalji();
+void AdRequest::Request(AdRequest* request) {
+    if (request) {
+        request->Send();
     } else {
-        PosaljiOdmah();
+        SendNow();
     }
 }
 
-void ZahtevReklame::Posalji() {
-    long frejm = engine::Time::FrameCount();
-    if (frejm == poslednjiFrejm) {
+void AdRequest::Send() {
+    long frame = engine::Time::FrameCount();
+    if (frame == lastFrame) {
         engine::Log::Info("ZahtevReklame: ad already requested this frame");
         return;
     }
-    poslednjiFrejm = frejm;
-    ++poslato;
-    PosaljiOdmah();
+    lastFrame = frame;
+    ++sentCount;
+    SendNow();
 }
 
 }  // namespace duel

@@ -8,21 +8,21 @@
 
 namespace duel {
 
-class ZahtevReklame : public engine::Component {
+class AdRequest : public engine::Component {
 public:
     /// Sends "PrikaziReklamu" with "gameOver" to "Komunikacija"; nothing when it is absent.
-    void Posalji();
+    void Send();
     /// Requests actually sent (not counting repeats in the same frame).
-    int Poslato() const { return poslato; }
+    int SentCount() const { return sentCount; }
 
     /// The same request without a scene-side guard.
-    static void PosaljiOdmah();
-    /// Through `zahtev` when the scene has one, else straight out.
-    static void Zatrazi(ZahtevReklame* zahtev);
+    static void SendNow();
+    /// Through `request` when the scene has one, else straight out.
+    static void Request(AdRequest* request);
 
 private:
-    long poslednjiFrejm = -1;
-    int poslato = 0;
+    long lastFrame = -1;
+    int sentCount = 0;
 };
 
 }  // namespace duel

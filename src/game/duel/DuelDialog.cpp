@@ -6,18 +6,18 @@
 
 namespace duel {
 
-void DijalogDuela::OnEnable() {
+void DuelDialog::OnEnable() {
     if (pauseButton)
         pauseButton->SetActive(false);
 }
 
-void DijalogDuela::ShowAds() {
-    ZahtevReklame::Zatrazi(zahtevReklame);
+void DuelDialog::ShowAds() {
+    AdRequest::Request(adRequest);
 }
 
-void DijalogDuela::ReklamaPaScena(const char* scena) {
+void DuelDialog::AdThenScene(const char* scene) {
     ShowAds();
-    engine::SceneManager::LoadScene(scena);
+    engine::SceneManager::LoadScene(scene);
 }
 
 }  // namespace duel

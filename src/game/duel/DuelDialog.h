@@ -7,20 +7,20 @@
 
 namespace duel {
 
-class ZahtevReklame;
+class AdRequest;
 
-class DijalogDuela : public engine::Component {
+class DuelDialog : public engine::Component {
 public:
     engine::GameObject* pauseButton = nullptr;
     /// The scene's ad request; without one the request goes straight out.
-    ZahtevReklame* zahtevReklame = nullptr;
+    AdRequest* adRequest = nullptr;
 
     void OnEnable() override;
     /// Asks "Komunikacija", when it exists, for an ad at "gameOver".
     void ShowAds();
 
 protected:
-    void ReklamaPaScena(const char* scena);
+    void AdThenScene(const char* scene);
 };
 
 }  // namespace duel

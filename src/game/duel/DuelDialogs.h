@@ -16,25 +16,26 @@
 namespace duel {
 
 class GameOverDialog;
-class ZahtevReklame;
+class AdRequest;
 
 /// Two labels of one kind, the bottom player's first.
-using ParLabela = std::array<engine::TextLabel*, 2>;
+using LabelPair = std::array<engine::TextLabel*, 2>;
 
-struct DuelDijalozi {
+struct DuelDialogs {
     engine::GameObject* pauza = nullptr;
-    engine::GameObject* kraj = nullptr;
-    GameOverDialog* krajDijalog = nullptr;
+    engine::GameObject* gameOver = nullptr;
+    GameOverDialog* gameOverDialog = nullptr;
     // The labels the duel's text loader fills (entries 11 to 15 of the game texts).
-    ParLabela pauzaMeni{}, pauzaRestart{}, pauzaNastavi{}, krajMeni{}, krajNaslov{};
+    LabelPair pauseMenuLabels{}, pauseRestartLabels{}, pauseContinueLabels{}, gameOverMenuLabels{},
+        gameOverTitleLabels{};
     /// Labels with entries of their own beyond that loader's.
-    std::vector<localization::LocalizationPair> ostaliTekstovi;
+    std::vector<localization::LocalizationPair> otherTexts;
     /// Each dialog's two sides, the bottom player's first, to be turned to their seats.
-    std::vector<std::array<engine::GameObject*, 2>> strane;
+    std::vector<std::array<engine::GameObject*, 2>> sides;
 };
 
 /// `againstComputer`: nobody sits at the top, so the dialogs show the bottom card only.
-DuelDijalozi NapraviDijaloge(engine::Scene& s, engine::GameObject* pauseButton, ZahtevReklame* zahtev,
-                             bool againstComputer = false);
+DuelDialogs MakeDuelDialogs(engine::Scene& s, engine::GameObject* pauseButton, AdRequest* request,
+                            bool againstComputer = false);
 
 }  // namespace duel

@@ -2,7 +2,7 @@
 // controller matches and clips.
 #pragma once
 
-namespace duel::Imena {
+namespace duel::DuelNames {
 
 // Name tests of the controller (by fragment, except the pause button).
 inline constexpr char kDugme[] = "Dugme";
@@ -21,4 +21,4 @@ inline constexpr char kYouWin[] = "YouWin";
 /// The little squeeze of an answer button under a finger.
 inline constexpr char kPritisak[] = "Pritisak";
 
-}  // namespace duel::Imena
+}  // namespace duel::DuelNames

@@ -5,11 +5,11 @@
 
 namespace duel {
 
-void DuelTekstovi::Start() {
-    if (!glavna || localization::StoredLanguage(localization::kDefaultLanguage) != localization::kArabic)
+void DuelTexts::Start() {
+    if (!loader || localization::StoredLanguage(localization::kDefaultLanguage) != localization::kArabic)
         return;
-    glavna->SrediArapski();
-    for (engine::TextLabel* label : glavna->Tekstovi)
+    loader->SrediArapski();
+    for (engine::TextLabel* label : loader->Tekstovi)
         if (label)
             label->rightToLeft = true;
 }

@@ -9,9 +9,9 @@
 
 namespace duel {
 
-class DuelTekstovi : public engine::Component {
+class DuelTexts : public engine::Component {
 public:
-    localization::XMLGlavna2* glavna = nullptr;
+    localization::XMLGlavna2* loader = nullptr;
 
     void Start() override;
 };

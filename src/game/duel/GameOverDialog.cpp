@@ -13,28 +13,28 @@ void GameOverDialog::Update() {
         NewGameButtonClicked();
 }
 
-void GameOverDialog::PrikaziIshod(int pobednik, int poeniDole, int poeniGore) {
+void GameOverDialog::ShowOutcome(int winner, int pointsBottom, int pointsTop) {
     for (int i = 0; i < 2; ++i) {
-        bool pobedio = pobednik == i + 1;
+        bool won = winner == i + 1;
         auto idx = static_cast<std::size_t>(i);
-        if (pobeda[idx])
-            pobeda[idx]->SetActive(pobedio);
-        if (poraz[idx])
-            poraz[idx]->SetActive(!pobedio && !againstComputer);
-        int moji = i == 0 ? poeniDole : poeniGore, njegovi = i == 0 ? poeniGore : poeniDole;
-        if (rezultat[idx])
-            rezultat[idx]->text = std::to_string(moji) + " : " + std::to_string(njegovi);
+        if (youWon[idx])
+            youWon[idx]->SetActive(won);
+        if (friendWon[idx])
+            friendWon[idx]->SetActive(!won && !againstComputer);
+        int mine = i == 0 ? pointsBottom : pointsTop, theirs = i == 0 ? pointsTop : pointsBottom;
+        if (result[idx])
+            result[idx]->text = std::to_string(mine) + " : " + std::to_string(theirs);
     }
     if (computerWon)
-        computerWon->SetActive(againstComputer && pobednik == 2);
+        computerWon->SetActive(againstComputer && winner == 2);
 }
 
 void GameOverDialog::NewGameButtonClicked() {
-    ReklamaPaScena(shared::Scenes::kGamePlayScene);
+    AdThenScene(shared::Scenes::kGamePlayScene);
 }
 
 void GameOverDialog::MainMenuButtonClicked() {
-    ReklamaPaScena(shared::Scenes::kMainScene);
+    AdThenScene(shared::Scenes::kMainScene);
 }
 
 }  // namespace duel

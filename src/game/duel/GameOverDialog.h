@@ -12,18 +12,18 @@
 
 namespace duel {
 
-class GameOverDialog : public DijalogDuela {
+class GameOverDialog : public DuelDialog {
 public:
     // Per player, the bottom one first: the line shown to the winner, the one
     // shown to the other player, and the final score with that player's points first.
-    std::array<engine::GameObject*, 2> pobeda{}, poraz{};
-    std::array<engine::TextLabel*, 2> rezultat{};
+    std::array<engine::GameObject*, 2> youWon{}, friendWon{};
+    std::array<engine::TextLabel*, 2> result{};
     /// Against the computer: the line the child reads when the computer won.
     engine::GameObject* computerWon = nullptr;
     bool againstComputer = false;
 
-    /// Fills in how the duel ended: `pobednik` 1 is the bottom player, 2 the top one.
-    void PrikaziIshod(int pobednik, int poeniDole, int poeniGore);
+    /// Fills in how the duel ended: `winner` 1 is the bottom player, 2 the top one.
+    void ShowOutcome(int winner, int pointsBottom, int pointsTop);
     /// Enter (or the keypad's) starts a new game, for players at a keyboard.
     void Update() override;
     void NewGameButtonClicked();

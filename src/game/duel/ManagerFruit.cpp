@@ -168,23 +168,23 @@ std::optional<engine::Vector2> ManagerFruit::ButtonScreenPoint(int slot) const {
 void ManagerFruit::Pritisnuto(const std::string& ime) {
     // The pause button is no "Dugme", yet a finger on it is heard and seen at
     // once, also while it cannot open the dialog (count-down, win).
-    if (ime == Imena::kPauseButtonSprite) {
+    if (ime == DuelNames::kPauseButtonSprite) {
         Pusti(DugmeSound);
         if (pritisakPauza)
-            pritisakPauza->Play(Imena::kPritisak);
+            pritisakPauza->Play(DuelNames::kPritisak);
         return;
     }
-    if (!Sadrzi(ime, Imena::kDugme))
+    if (!Sadrzi(ime, DuelNames::kDugme))
         return;
     AnimateButton2(ime, 1);
-    if (!Sadrzi(ime, Imena::kDugmeRez))
+    if (!Sadrzi(ime, DuelNames::kDugmeRez))
         return;
     const std::size_t deveti = 8;
     if (ime.size() <= deveti || ime[deveti] < '0' || ime[deveti] > '9')
         return;
     int k = ime[deveti] - '0';
     if (k >= 1 && k <= 6 && pritisakRez[static_cast<std::size_t>(k - 1)])
-        pritisakRez[static_cast<std::size_t>(k - 1)]->Play(Imena::kPritisak);
+        pritisakRez[static_cast<std::size_t>(k - 1)]->Play(DuelNames::kPritisak);
     if (pogodioNeko)
         return;
     if (k == pozGenerisanogResenja) {
@@ -202,27 +202,27 @@ void ManagerFruit::Pritisnuto(const std::string& ime) {
 
 // Independent tests, not alternatives: a name could match more than one.
 void ManagerFruit::Pusteno(const std::string& ime) {
-    if (Sadrzi(ime, Imena::kDugmeRestart)) {
+    if (Sadrzi(ime, DuelNames::kDugmeRestart)) {
         DrugeReklame();
         engine::SceneManager::ReloadScene();
     }
-    if (Sadrzi(ime, Imena::kDugmeMenu)) {
+    if (Sadrzi(ime, DuelNames::kDugmeMenu)) {
         DrugeReklame();
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
-    if (ime == Imena::kPauseButtonSprite && poceo) {
+    if (ime == DuelNames::kPauseButtonSprite && poceo) {
         PrikaziObjekat(pauseDialog, true);
         pauza = true;
     }
 }
 
 void ManagerFruit::AnimateButton2(const std::string& btn, int Onoff) {
-    if (Onoff == 1 && !Sadrzi(btn, Imena::kDugmeRez))
+    if (Onoff == 1 && !Sadrzi(btn, DuelNames::kDugmeRez))
         Pusti(DugmeSound);
 }
 
 void ManagerFruit::DrugeReklame() {
-    ZahtevReklame::Zatrazi(zahtevReklame);
+    AdRequest::Request(adRequest);
 }
 
 // ---- questions ----
@@ -267,7 +267,7 @@ void ManagerFruit::GenerishiNovi(int donjaGranica, int gornjagranica) {
 engine::Routine ManagerFruit::Odbrojavanje() {
     std::vector<engine::Animation*> brojaci{BrojiAnimator, BrojiAnimator2};
     std::vector<engine::TextLabel*> brojevi{TekstBrojDole, TekstBrojGore};
-    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(brojaci), Imena::kOdbrojavanje,
+    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(brojaci), DuelNames::kOdbrojavanje,
                                   std::move(brojevi));
     PrikaziObjekat(OdbrojavanjeCelo, false);
     poceo = true;
@@ -294,7 +294,7 @@ engine::Routine ManagerFruit::Pogodio(int p) {
     StartCoroutine(VratiBoju(p), "VratiBoju");
     *igrac.poeni += 1;
     Postavi(igrac.score, std::to_string(*igrac.poeni));
-    PustiPanele(Imena::kOdlaziDole, Imena::kOdlaziGore);
+    PustiPanele(DuelNames::kOdlaziDole, DuelNames::kOdlaziGore);
     const int target = pointsToWin[static_cast<std::size_t>(p - 1)];
     // The winning question's answers leave with its panels.
     if (*igrac.poeni >= target)
@@ -309,7 +309,7 @@ engine::Routine ManagerFruit::Pogodio(int p) {
             StartCoroutine(PobedioGore(), "PobedioGore");
     } else {
         GenerishiPitanje();
-        PustiPanele(Imena::kDolaziDole, Imena::kDolaziGore);
+        PustiPanele(DuelNames::kDolaziDole, DuelNames::kDolaziGore);
     }
 }
 
@@ -359,13 +359,13 @@ engine::Routine ManagerFruit::Pobedio(int p) {
     // The banner waits hidden in the scene until its player wins.
     PrikaziObjekat(igrac.winer, true);
     if (igrac.winer)
-        igrac.winer->Play(Imena::kYouWin);
+        igrac.winer->Play(DuelNames::kYouWin);
     if (igrac.win)
         igrac.win->Emit(100);
     co_await engine::WaitForSeconds(4.0f);
     PrikaziObjekat(igrac.winer, false);
-    if (krajDijalog)
-        krajDijalog->PrikaziIshod(p, brojPoenaDole, brojPoenaGore);
+    if (gameOverDialog)
+        gameOverDialog->ShowOutcome(p, brojPoenaDole, brojPoenaGore);
     PrikaziObjekat(finishDialog, true);
 }
 

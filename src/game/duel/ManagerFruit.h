@@ -21,7 +21,7 @@
 namespace duel {
 
 class GameOverDialog;
-class ZahtevReklame;
+class AdRequest;
 
 class ManagerFruit : public engine::Component {
 public:
@@ -50,7 +50,7 @@ public:
     engine::GameObject* pauseDialog = nullptr;
     engine::GameObject* finishDialog = nullptr;
     /// Told who won before it is shown.
-    GameOverDialog* krajDijalog = nullptr;
+    GameOverDialog* gameOverDialog = nullptr;
     engine::GameObject* OdbrojavanjeCelo = nullptr;
     engine::Animation* BrojiAnimator = nullptr;
     engine::Animation* BrojiAnimator2 = nullptr;
@@ -77,7 +77,7 @@ public:
     std::array<engine::KeyCode, 6> tasteri{engine::KeyCode::A, engine::KeyCode::S, engine::KeyCode::D,
                                            engine::KeyCode::L, engine::KeyCode::K, engine::KeyCode::J};
     engine::GameObject* pauseButton = nullptr;
-    ZahtevReklame* zahtevReklame = nullptr;
+    AdRequest* adRequest = nullptr;
     /// Points each seat needs to win, the bottom one first (3 to 10; 10 plays as ever).
     std::array<int, 2> pointsToWin{kPoeniZaPobedu, kPoeniZaPobedu};
     /// Beside each score square, the points that seat plays to.

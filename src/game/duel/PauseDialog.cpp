@@ -13,11 +13,11 @@ void PauseDialog::ContinueButtonClicked() {
 }
 
 void PauseDialog::RestartButtonClicked() {
-    ReklamaPaScena(shared::Scenes::kGamePlayScene);
+    AdThenScene(shared::Scenes::kGamePlayScene);
 }
 
 void PauseDialog::MainMenuButtonClicked() {
-    ReklamaPaScena(shared::Scenes::kMainScene);
+    AdThenScene(shared::Scenes::kMainScene);
 }
 
 }  // namespace duel

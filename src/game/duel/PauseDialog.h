@@ -7,7 +7,7 @@
 
 namespace duel {
 
-class PauseDialog : public DijalogDuela {
+class PauseDialog : public DuelDialog {
 public:
     void ContinueButtonClicked();
     void RestartButtonClicked();
