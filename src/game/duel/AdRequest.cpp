@@ -3,18 +3,15 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/shared/AskKomunikacija.h"
 #include "game/shared/Komunikacija.h"
 
 namespace duel {
 
 void AdRequest::SendNow() {
-    engine::GameObject* orchestration = engine::GameObject::Find(shared::Komunikacija::kObject);
-    if (!orchestration)
-        return;
-    orchestration->SendMessage(shared::Komunikacija::kPrikaziReklamu,
-                               std::string(shared::Komunikacija::kGameOver));
+    shared::AskKomunikacija(shared::Komunikacija::kPrikaziReklamu,
+                            std::string(shared::Komunikacija::kGameOver));
 }
 
 void AdRequest::Request(AdRequest* request) {

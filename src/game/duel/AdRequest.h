@@ -10,7 +10,8 @@ namespace duel {
 
 class AdRequest : public engine::Component {
 public:
-    /// Sends "PrikaziReklamu" with "gameOver" to "Komunikacija"; nothing when it is absent.
+    /// Sends "PrikaziReklamu" with "gameOver" to "Komunikacija" through the shared road
+    /// (`shared::AskKomunikacija`); one log line when nothing answers it.
     void Send();
     /// Requests actually sent (not counting repeats in the same frame).
     int SentCount() const { return sentCount; }

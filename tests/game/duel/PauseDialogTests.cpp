@@ -81,7 +81,11 @@ TEST_F(PauseDialogTest, RestartAndMainMenuWithAndWithoutKomunikacija) {
             EXPECT_TRUE(d.Logs().Contains("already requested"));
             engine::GameObject::Destroy(kom->GetGameObject());
         }
-        EXPECT_FALSE(d.Logs().Contains("PrikaziReklamu")) << "no message without a receiver";
+        if (kom)
+            EXPECT_FALSE(d.Logs().Contains("PrikaziReklamu"));
+        else
+            EXPECT_TRUE(d.Logs().Contains("answers PrikaziReklamu here; skipped"))
+                << "no message without a receiver";
         EXPECT_EQ(settings.GetJson(), json);
         if (std::string(c.scene) == "GamePlayScene")
             ExpectFreshDuel();
