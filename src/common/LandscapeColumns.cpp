@@ -1,16 +1,16 @@
-#include "game/menu/LandscapeColumns.h"
+#include "common/LandscapeColumns.h"
 
 #include <algorithm>
 
 #include "engine/render/Camera.h"
 
-namespace menu {
+namespace kit {
 
-kit::Area LandscapeColumns::Visible() const {
+Area LandscapeColumns::Visible() const {
     if (canvas)
-        return kit::VisibleArea(*canvas);
+        return VisibleArea(*canvas);
     if (const engine::Camera* camera = engine::Camera::Main())
-        return kit::VisibleArea(*camera);
+        return VisibleArea(*camera);
     return {};
 }
 
@@ -72,10 +72,10 @@ void LandscapeColumns::Apply() {
         if (card)
             card->size = size;
 
-    kit::Area visible = Visible();
-    kit::Area room{{visible.min.x + margin, visible.min.y + margin},
-                   {visible.max.x - margin, visible.max.y - margin - reservedTop}};
-    float scale = kit::FitScale(size, room, maxScale);
+    Area visible = Visible();
+    Area room{{visible.min.x + margin, visible.min.y + margin},
+              {visible.max.x - margin, visible.max.y - margin - reservedTop}};
+    float scale = FitScale(size, room, maxScale);
     engine::Vector2 center = room.Center();
     for (const Portrait& p : grownPositions) {
         p.object->GetTransform().SetLocalScale({p.scale.x * scale, p.scale.y * scale, p.scale.z});
@@ -84,4 +84,4 @@ void LandscapeColumns::Apply() {
     }
 }
 
-}  // namespace menu
+}  // namespace kit
