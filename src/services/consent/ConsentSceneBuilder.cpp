@@ -4,12 +4,15 @@
 // the placeholder is chosen) and a short note on why we ask. Nothing on the
 // screen favours one answer over another. While the consent module is asked,
 // a spinner with "Loading…" takes the wheel's place. The whole group keeps to
-// the safe area and shrinks to fit narrow phones. The wheel can be dragged and
+// the safe area and shrinks to fit narrow phones; on a landscape screen the
+// question and the wheel stand on the left, the hint, Confirm and the note on
+// the right. The wheel can be dragged and
 // flicked; on the desktop the mouse wheel and Page Up / Page Down turn it, the
 // Up and Down keys hold the arrows and Enter confirms.
 #include "services/consent/ConsentSceneBuilder.h"
 
 #include "common/AnchorToSafeArea.h"
+#include "common/LandscapeColumns.h"
 #include "common/SceneKit.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationObjectController.h"
@@ -83,46 +86,50 @@ void Arrow(Scene& s, GameObject* parent, const char* name, float direction, floa
 
 NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click) {
     auto* screen = kit::Object(s, nullptr, names::kAgeScreen);
-    kit::Anchor(screen, {0.5f, 0.5f}, {}, {9.6f, 18.4f});
+    // On a landscape screen the group stays whole at the centre, and its parts stand in two columns.
+    kit::Anchor(screen, {0.5f, 0.5f}, {}, {9.6f, 18.4f}, 0, {});
     auto* wheel = screen->AddComponent<NeutralAgeScreenController>();
     wheel->alphaFactor = 0.55f;
     wheel->scaleFactor = 0.84f;
+    GameObject* parts = kit::Object(s, screen, "AgeScreenParts");
 
-    Text(s, screen, names::kAgeTitle, localization::service::kAgeQuestion, {0, 7.9f, 0}, 0.78f, kInk, 9.0f,
+    Text(s, parts, names::kAgeTitle, localization::service::kAgeQuestion, {0, 7.9f, 0}, 0.78f, kInk, 9.0f,
          true);
+    // The wheel moves as one part: its years are placed by the controller within it.
+    GameObject* wheelGroup = kit::Object(s, parts, "AgeWheel");
 
     float cardHeight = kYearSpacing * names::kWheelLabels + 0.4f;
     auto* card =
-        kit::Shape(s, screen, "WheelCard", {0, kWheelCenterY, 0.2f}, kit::SpriteShape::RoundedRectangle,
+        kit::Shape(s, wheelGroup, "WheelCard", {0, kWheelCenterY, 0.2f}, kit::SpriteShape::RoundedRectangle,
                    {5.4f, cardHeight}, Color::White(), SortKey{0, 0}, 0.12f);
     kit::Shadow(s, card->GetGameObject(), "Senka", {0, -0.12f, 0.01f}, {5.4f, cardHeight},
                 Color(0, 0, 0, 0.08f), SortKey{0, -1}, 0.12f);
     // Drags start anywhere on the card, the year labels included.
-    wheel->dragArea = kit::Object(s, screen, names::kWheelDragArea, {0, kWheelCenterY, 0});
+    wheel->dragArea = kit::Object(s, wheelGroup, names::kWheelDragArea, {0, kWheelCenterY, 0});
     kit::AddCollider(wheel->dragArea, {5.4f, cardHeight});
-    kit::Shape(s, screen, "WheelBand", {0, kWheelCenterY, 0.1f}, kit::SpriteShape::RoundedRectangle,
+    kit::Shape(s, wheelGroup, "WheelBand", {0, kWheelCenterY, 0.1f}, kit::SpriteShape::RoundedRectangle,
                {5.0f, 1.12f}, Color::Hex(0xdde8f3), SortKey{0, 1}, 0.3f);
     for (int i = 0; i < names::kWheelLabels; ++i) {
         float y = kWheelCenterY + kYearSpacing * static_cast<float>(names::kWheelLabels / 2 - i);
-        auto* year = kit::Label(s, screen, names::kYearPrefix + std::to_string(i), "", {0, y, 0}, 0.86f, kInk,
-                                SortKey{0, 5});
+        auto* year = kit::Label(s, wheelGroup, names::kYearPrefix + std::to_string(i), "", {0, y, 0}, 0.86f,
+                                kInk, SortKey{0, 5});
         wheel->TransformsArray.push_back(year->GetGameObject());
     }
     float top = kWheelCenterY + cardHeight / 2;
     float bottom = kWheelCenterY - cardHeight / 2;
     Arrow(
-        s, screen, names::kUpArrow, 1, top + 1.0f, engine::KeyCode::Up, [wheel] { wheel->UpArrowPressed(); },
-        [wheel] { wheel->UpArrowReleased(); }, click);
+        s, wheelGroup, names::kUpArrow, 1, top + 1.0f, engine::KeyCode::Up,
+        [wheel] { wheel->UpArrowPressed(); }, [wheel] { wheel->UpArrowReleased(); }, click);
     Arrow(
-        s, screen, names::kDownArrow, -1, bottom - 1.0f, engine::KeyCode::Down,
+        s, wheelGroup, names::kDownArrow, -1, bottom - 1.0f, engine::KeyCode::Down,
         [wheel] { wheel->DownArrowPressed(); }, [wheel] { wheel->DownArrowReleased(); }, click);
 
-    Text(s, screen, names::kAgeHint, localization::service::kAgeHint, {0, bottom - 2.5f, 0}, 0.56f, kSoftInk,
+    Text(s, parts, names::kAgeHint, localization::service::kAgeHint, {0, bottom - 2.5f, 0}, 0.56f, kSoftInk,
          9.0f, false);
 
     Vector2 confirmSize{6.0f, 1.5f};
     auto* confirm =
-        kit::Shape(s, screen, names::kConfirmButton, {0, -7.05f, 0}, kit::SpriteShape::RoundedRectangle,
+        kit::Shape(s, parts, names::kConfirmButton, {0, -7.05f, 0}, kit::SpriteShape::RoundedRectangle,
                    confirmSize, kAccent, SortKey{0, 3}, 0.45f);
     auto* caption = kit::Label(s, confirm->GetGameObject(), names::kConfirmCaption, "", {0, 0.03f, 0}, 0.62f,
                                Color::White(), SortKey{0, 4});
@@ -138,8 +145,21 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     look->enabledColor = kAccent;
     look->disabledColor = kDisabled;
 
-    Text(s, screen, names::kAgeWhy, localization::service::kAgeWhy, {0, -8.6f, 0}, 0.46f, kSoftInk, 9.0f,
+    Text(s, parts, names::kAgeWhy, localization::service::kAgeWhy, {0, -8.6f, 0}, 0.46f, kSoftInk, 9.0f,
          false);
+
+    // Landscape: the question above the wheel on the left; the hint, Confirm and the note on the right.
+    auto* columns = screen->AddComponent<kit::LandscapeColumns>();
+    columns->parts = parts;
+    columns->grown = {parts};
+    columns->split = -5.3f;
+    columns->left = {8.8f, -5.0f};
+    columns->right = {-5.2f, -9.4f};
+    columns->columnWidth = 9.6f;
+    columns->gap = 1.6f;
+    columns->padding = 0.4f;
+    columns->margin = 0.5f;
+    columns->maxScale = 1.3f;
     return wheel;
 }
 
