@@ -36,8 +36,9 @@ void AnchorToSafeArea::Apply() {
             room.min + Vector2{roomSize.x * landscape->region.min.x, roomSize.y * landscape->region.min.y},
             room.min + Vector2{roomSize.x * landscape->region.max.x, roomSize.y * landscape->region.max.y}};
         float scale = 1;
-        if (fitSize.x > 0 || fitSize.y > 0) {
-            scale = FitScale(fitSize, region, landscape->maxScale);
+        Vector2 fit = landscape->fitSize.x > 0 || landscape->fitSize.y > 0 ? landscape->fitSize : fitSize;
+        if (fit.x > 0 || fit.y > 0) {
+            scale = FitScale(fit, region, landscape->maxScale);
             GetTransform().SetLocalScale({scale, scale, 1});
         }
         Vector2 at = region.At(landscape->anchor, landscape->offset * scale);

@@ -35,6 +35,8 @@ public:
         Vector2 anchor{0.5f, 0.5f};
         Vector2 offset;
         float maxScale = 1;
+        /// The group's size here, where it differs from the portrait one; zero: the same.
+        Vector2 fitSize;
     };
     std::optional<Landscape> landscape;
 

@@ -27,6 +27,8 @@ void LandscapeColumns::Remember() {
         auto* renderer = child->GetComponent<engine::SpriteRenderer>();
         if (renderer && std::find(cards.begin(), cards.end(), renderer) != cards.end())
             continue;
+        if (std::find(unmoved.begin(), unmoved.end(), child.get()) != unmoved.end())
+            continue;
         partPositions.push_back({child.get(), child->GetTransform().LocalPosition(), {}});
     }
     for (engine::GameObject* o : grown)

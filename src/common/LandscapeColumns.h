@@ -41,6 +41,8 @@ public:
     float padding = 60;
     /// Cards behind the columns, widened to hold both; a card among the parts stays in place.
     std::vector<engine::SpriteRenderer*> cards;
+    /// Parts that stay where the builder put them (a background as large as any screen).
+    std::vector<engine::GameObject*> unmoved;
     /// Objects that grow with the columns (the parts' holder, a card's shadow).
     std::vector<engine::GameObject*> grown;
     /// How much larger than in portrait the columns may grow.
