@@ -1,5 +1,7 @@
 #include "game/tictactoe/BoardView.h"
 
+#include "engine/Physics.h"
+
 #include "game/tictactoe/TicTacToeNames.h"
 #include "localization/TextFixing.h"
 
@@ -65,11 +67,21 @@ void PrikazTable::PrikaziPoruku(int rezultat) const {
             rezultat == kPobedaX ? Iks : (rezultat == kPobedaO ? Oks : PraznoPolje);
     if (Poruka)
         Poruka->SetActive(true);
+    CellsTakeTaps(false);
 }
 
 void PrikazTable::SakrijPoruku() const {
     if (Poruka)
         Poruka->SetActive(false);
+    CellsTakeTaps(true);
+}
+
+void PrikazTable::CellsTakeTaps(bool on) const {
+    // The result panel lies over the board: a tap on it is no move on a cell beneath.
+    for (engine::GameObject* cell : Polja)
+        if (cell)
+            if (auto* collider = cell->GetComponent<engine::BoxCollider>())
+                collider->SetEnabled(on);
 }
 
 void PrikazTable::Zvuk(const char* clip) const {

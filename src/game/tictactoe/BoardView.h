@@ -28,6 +28,8 @@ struct PrikazTable {
 
     /// Every marked cell gets the material of its mark; empty cells stay as they are.
     void PromeniPolja(const Tabla& tabla) const;
+    /// Whether taps reach the board's cells (not while the result panel covers them).
+    void CellsTakeTaps(bool on) const;
     /// All cells empty-looking, all win lines hidden.
     void Isprazni() const;
     void PrikaziLiniju(int linija) const;
