@@ -1,6 +1,6 @@
 // Layout of the menu screens: rules with the check box and the language
 // grid, statistics with two tables and their resets, and the eight theme
-// previews.
+// previews; each in two columns on a landscape screen.
 #include "game/tictactoe/MenuScreens.h"
 
 #include "engine/render/Canvas.h"
@@ -23,6 +23,12 @@ GameObject* Ekran(Scene& s, const std::string& name, Color boja) {
     GameObject* e = kit::Object(s, nullptr, name, {0, 0, -2});
     kit::Shape(s, e, name + "Pozadina", {0, 0, 1}, SpriteShape::Rectangle, kPozadina, boja, {0, kRedEkrana});
     return e;
+}
+
+/// The screen's parts in two columns on a landscape screen, its background left in place.
+void Columns(GameObject* e, float split, kit::LandscapeColumns::Span left,
+             kit::LandscapeColumns::Span right) {
+    SideBySideInLandscape(e, e->Children().front().get(), split, left, right);
 }
 
 /// A round close button in the top right corner.
@@ -96,6 +102,8 @@ void NapraviPravila(Scene& s, StartScript& meni, const TekstoviIgre& t, const Ma
                     DugmeIzgled(Color::Hex(0x43a047), 1.0f, kRedEkrana + 2));
     NapraviJezike(s, e, meni, t, {0, -5.3f, 0}, 4, {3.3f, 0.85f}, true);
 
+    // Landscape: the rules, the check box and OK on the left; the languages on the right.
+    Columns(e, -4.6f, {12.1f, -4.5f}, {-4.8f, -12.6f});
     meni.PrviEkran = e;
     meni.PrviEkranText = {caption, pravila};
     meni.Check = check->GetGameObject();
@@ -170,6 +178,8 @@ void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const
                         DugmeIzgled(Color::Hex(0xfb8c00), 0.6f, kRedEkrana + 2));
     meni.TekstoviStats[12] = reset2.caption;
 
+    // Landscape: one player's table on the left, two players' on the right.
+    Columns(e, -1.8f, {12.2f, -1.7f}, {-2.5f, -8.8f});
     e->SetActive(false);
     meni.Statistika = e;
 }
@@ -199,6 +209,8 @@ GameObject* NapraviTeme(Scene& s) {
                                   Color::White(), {0, kRedEkrana + 5});
         linija->texture = base + "/linija";
     }
+    // Landscape: the first four themes on the left, the others on the right.
+    Columns(e, -0.4f, {12.2f, -0.2f}, {-0.5f, -10.8f});
     return e;
 }
 

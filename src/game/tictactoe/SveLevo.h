@@ -1,5 +1,6 @@
 // Pins its object to the left edge of the screen when the scene starts, so
-// the corner buttons sit at the edge on any window shape.
+// the corner buttons sit at the edge on any portrait window shape; on a
+// landscape screen, to the edge of the column the bars stand in.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -4,6 +4,7 @@
 // with the engine's press tint and a caption that wraps within the face).
 #pragma once
 
+#include "common/LandscapeColumns.h"
 #include "common/SceneKit.h"
 
 namespace tictactoe {
@@ -36,6 +37,28 @@ inline kit::ButtonLook DugmeIzgled(engine::Color color, float fontSize, int orde
     look.collider = true;
     look.press = kit::PressLook::Tint;
     return look;
+}
+
+/// On a landscape screen, the parts of `screen` above `split` stand in a left
+/// column and the others in a right one, grown to use the room; the screen's
+/// `background` stays where it is, large enough for any window.
+inline kit::LandscapeColumns* SideBySideInLandscape(engine::GameObject* screen,
+                                                    engine::GameObject* background, float split,
+                                                    kit::LandscapeColumns::Span left,
+                                                    kit::LandscapeColumns::Span right) {
+    auto* columns = screen->AddComponent<kit::LandscapeColumns>();
+    columns->parts = screen;
+    columns->grown = {screen};
+    columns->unmoved = {background};
+    columns->split = split;
+    columns->left = left;
+    columns->right = right;
+    columns->columnWidth = 2 * kPolaSirine;
+    columns->gap = 1.2f;
+    columns->padding = 0.4f;
+    columns->margin = 0.5f;
+    columns->maxScale = 1.4f;
+    return columns;
 }
 
 }  // namespace tictactoe

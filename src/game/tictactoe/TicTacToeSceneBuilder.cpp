@@ -1,7 +1,8 @@
 // Layout of the tic-tac-toe scene for a portrait screen (world y from -12.7
 // to 12.7, x about -7.1 to 7.1): the top bars, the totals, the board with its
 // cells and win lines, the result panel and the language strip, then the menu
-// screens; finally the references of the components.
+// screens; finally the references of the components. A landscape screen
+// shows each screen's portrait column in two columns side by side.
 #include "game/tictactoe/TicTacToeSceneBuilder.h"
 
 #include "common/FitWidthCamera.h"
@@ -156,11 +157,12 @@ void BuildTicTacToeScene(Scene& s) {
 
     // The start panel: top bars, totals, board, result panel, languages.
     GameObject* pocetak = kit::Object(s, nullptr, "SvePocetak", {0, 0, 0});
-    kit::Shape(s, pocetak, "PozadinaEkrana", {0, 0, 1}, SpriteShape::Rectangle, kPozadina,
-               Color::Hex(0xfff3d9), {0, kRedPozadine});
+    auto* pozadinaEkrana = kit::Shape(s, pocetak, "PozadinaEkrana", {0, 0, 1}, SpriteShape::Rectangle,
+                                      kPozadina, Color::Hex(0xfff3d9), {0, kRedPozadine});
 
-    GameObject* gornjiSingle = kit::Object(s, pocetak, "GornjiSingle", {0, 0, 0});
-    GameObject* levoSingle = kit::Object(s, gornjiSingle, "LevoSingle", {0, kGornjiY, 0});
+    // The top bars stand at the difficulties' height, so that a landscape screen moves them as one part.
+    GameObject* gornjiSingle = kit::Object(s, pocetak, "GornjiSingle", {0, kTezineY, 0});
+    GameObject* levoSingle = kit::Object(s, gornjiSingle, "LevoSingle", {0, kGornjiY - kTezineY, 0});
     levoSingle->AddComponent<SveLevo>();
     auto dva = kit::TextButton(s, levoSingle, kDvaIgraca, {1.7f, 0, 0}, {3.0f, 1.5f},
                                t.Tekst(1, Unos::TwoPlayers), DugmeIzgled(Color::Hex(0x8e5cd9), 0.55f));
@@ -169,36 +171,38 @@ void BuildTicTacToeScene(Scene& s) {
     const Color boje[4] = {Color::Hex(0x43a047), Color::Hex(0x1e88e5), Color::Hex(0xfb8c00),
                            Color::Hex(0xe53935)};
     std::array<GameObject*, 4> tezine{};
-    auto* obelezi = kit::Shape(s, gornjiSingle, "Obelezi", {0, kTezineY, 0.1f}, SpriteShape::Texture,
-                               {1, 2.2f}, Color::White(), {0, kRedOznake});
+    auto* obelezi = kit::Shape(s, gornjiSingle, "Obelezi", {0, 0, 0.1f}, SpriteShape::Texture, {1, 2.2f},
+                               Color::White(), {0, kRedOznake});
     obelezi->sharedMaterial = m.Selektor;
     for (int i = 0; i < 4; ++i) {
-        auto d = kit::TextButton(s, gornjiSingle, kImenaTezina[i], {(i - 1.5f) * 3.45f, kTezineY, 0},
-                                 {3.1f, 1.6f}, t.Tekst(1, static_cast<Unos>(i)), DugmeIzgled(boje[i], 0.6f));
+        auto d = kit::TextButton(s, gornjiSingle, kImenaTezina[i], {(i - 1.5f) * 3.45f, 0, 0}, {3.1f, 1.6f},
+                                 t.Tekst(1, static_cast<Unos>(i)), DugmeIzgled(boje[i], 0.6f));
         tezine[i] = d.object;
         meni->Tekstovi[i] = d.caption;
     }
     obelezi->GetGameObject()->GetTransform().SetLocalPosition(
-        {tezine[0]->GetTransform().LocalPosition().x, kTezineY, 0.1f});
+        {tezine[0]->GetTransform().LocalPosition().x, 0, 0.1f});
     obelezi->GetGameObject()->GetTransform().SetLocalScale({3.7f, 1, 1});
 
-    GameObject* gornjiMulti = kit::Object(s, pocetak, "GornjiMulti", {0, 0, 0});
-    GameObject* levoMulti = kit::Object(s, gornjiMulti, "LevoMulti", {0, kGornjiY, 0});
+    GameObject* gornjiMulti = kit::Object(s, pocetak, "GornjiMulti", {0, kTezineY, 0});
+    GameObject* levoMulti = kit::Object(s, gornjiMulti, "LevoMulti", {0, kGornjiY - kTezineY, 0});
     levoMulti->AddComponent<SveLevo>();
     auto jedan = kit::TextButton(s, levoMulti, kJedanIgrac, {1.7f, 0, 0}, {3.0f, 1.5f},
                                  t.Tekst(1, Unos::OnePlayer), DugmeIzgled(Color::Hex(0x43a047), 0.55f));
     meni->Tekstovi[7] = jedan.caption;
-    kit::Shape(s, gornjiMulti, "TurnPozadina", {0, kTezineY, 0.2f}, SpriteShape::RoundedRectangle,
-               {7.4f, 2.0f}, Color::White(), {0, kRedDugmeta});
-    meni->Tekstovi[13] = kit::Label(s, gornjiMulti, "TurnText", t.Tekst(1, Unos::Turn), {-1.2f, kTezineY, 0},
-                                    0.9f, kTamno, {0, kRedTeksta}, false);
+    kit::Shape(s, gornjiMulti, "TurnPozadina", {0, 0, 0.2f}, SpriteShape::RoundedRectangle, {7.4f, 2.0f},
+               Color::White(), {0, kRedDugmeta});
+    meni->Tekstovi[13] = kit::Label(s, gornjiMulti, "TurnText", t.Tekst(1, Unos::Turn), {-1.2f, 0, 0}, 0.9f,
+                                    kTamno, {0, kRedTeksta}, false);
     meni->Tekstovi[13]->bold = true;
-    auto* turnZnak = kit::Shape(s, gornjiMulti, "TurnZnak", {2.0f, kTezineY, 0}, SpriteShape::Texture,
-                                {1.6f, 1.6f}, Color::White(), {0, kRedTeksta});
+    auto* turnZnak = kit::Shape(s, gornjiMulti, "TurnZnak", {2.0f, 0, 0}, SpriteShape::Texture, {1.6f, 1.6f},
+                                Color::White(), {0, kRedTeksta});
     turnZnak->sharedMaterial = m.Iks;
     gornjiMulti->SetActive(false);
 
-    GameObject* desno = kit::Object(s, pocetak, "DesnoGore", {0, kGornjiY, 0});
+    // The pinned row sits in a holder of its own, which a landscape screen moves.
+    GameObject* desniRed = kit::Object(s, pocetak, "DesniRed", {0, kGornjiY, 0});
+    GameObject* desno = kit::Object(s, desniRed, "DesnoGore", {0, 0, 0});
     desno->AddComponent<SveDesno>();
     // From the right edge leftwards: More apps, Themes, Stats, Share (menu labels 12, 10, 9, 11).
     const char* desnaImena[4] = {"Share", "Stats", "Themes", "More"};
@@ -227,6 +231,10 @@ void BuildTicTacToeScene(Scene& s) {
     kit::BackButton(s, pocetak,
                     {(kPoslePoslednjeg % 9 - 4) * 1.55f, -8.7f - float(kPoslePoslednjeg / 9) * 1.12f, 0},
                     1.0f, {0, kRedDugmeta + 2}, [meni] { meni->Back(); });
+
+    // Landscape: the bars, the difficulties and the totals on the left; the board and the languages on the
+    // right.
+    SideBySideInLandscape(pocetak, pozadinaEkrana->GetGameObject(), 5.4f, {12.0f, 5.5f}, {5.3f, -12.6f});
 
     // The two board controllers, outside the panels so that hiding a panel
     // never stops a game's timed end.
