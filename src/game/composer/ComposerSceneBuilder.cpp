@@ -1,7 +1,8 @@
 // Lays out the creature composer: the creature in the middle from two sets of
 // part slots, an arrow panel on each side (one row per part), the sound and
-// more-apps buttons at the top, shuffle and finish at the bottom, and the
-// share menu. Every part picture shares one frame, so the slots of a set all
+// more-apps buttons at the top, shuffle and finish at the bottom (on a
+// landscape screen: the creature grown to the height, those buttons in a
+// column at each side), and the share menu. Every part picture shares one frame, so the slots of a set all
 // stand at the creature's centre at the same size.
 #include "game/composer/ComposerSceneBuilder.h"
 
@@ -121,6 +122,27 @@ constexpr Row kRows[] = {
     {"Dugme4", "Dugme41", -4.1f, 0x66bb6a},  // legs
 };
 
+/// How much of a landscape screen's width each side column of buttons takes.
+constexpr float kSideStrip = 0.17f;
+
+/// Where a bar's button stands on a landscape screen: in the left (0) or right (1)
+/// column, at an anchor of it, `offset` from there.
+struct LandscapeSpot {
+    int side;
+    Vector2 anchor, offset;
+};
+
+/// The landscape placement of one bar button of `size`, grown a little to use its column.
+kit::AnchorToSafeArea::Landscape Beside(const LandscapeSpot& spot, float size) {
+    kit::AnchorToSafeArea::Landscape l;
+    l.region = spot.side == 0 ? kit::Area{{0, 0}, {kSideStrip, 1}} : kit::Area{{1 - kSideStrip, 0}, {1, 1}};
+    l.anchor = spot.anchor;
+    l.offset = spot.offset;
+    l.maxScale = 1.3f;
+    l.fitSize = {size + 1.0f, size + 1.0f};
+    return l;
+}
+
 void ShareMenu(Scene& s, GlavnaSkripta& g) {
     GameObject* menu = kit::Object(s, nullptr, "InterfejsMeni", {0, 0, -2});
     kit::Anchor(menu, {0.5f, 0.5f}, {0, -0.4f}, {12.4f, 19.0f});
@@ -187,7 +209,8 @@ void BuildComposerScene(Scene& s, bool* sound) {
 
     // The creature and its arrows scale together to fit narrow screens.
     GameObject* sredina = kit::Object(s, nullptr, "Kompozicija");
-    kit::Anchor(sredina, {0.5f, 0.5f}, {0, 0.2f}, {13.9f, 13.2f});
+    kit::Anchor(sredina, {0.5f, 0.5f}, {0, 0.2f}, {13.9f, 13.2f}, 0,
+                {{{kSideStrip, 0}, {1 - kSideStrip, 1}}, {0.5f, 0.5f}, {0, 0.2f}, 1.7f});
     GameObject* kreatura = kit::Object(s, sredina, "Kreatura");
     kit::Shape(s, kreatura, "KreaturaSenka", {0, -6.0f, 1}, SpriteShape::Circle, {7.5f, 1.4f},
                Color::Hex(0x1d2b53, 0.18f), {kBack, 5});
@@ -207,23 +230,36 @@ void BuildComposerScene(Scene& s, bool* sound) {
     g->InterfejsLevo = levo;
     g->InterfejsDesno = desno;
 
+    // The bars' buttons stand each in a group of its own: a row at the top and one at the
+    // bottom of a portrait screen, a column at each side of the creature on a landscape one.
     GameObject* gore = kit::Object(s, nullptr, "GornjaTraka");
-    kit::Anchor(gore, {0.5f, 1}, {0, -1.9f}, {13.6f, 2.8f});
-    g->dugmici[0] =
-        IconButton(s, gore, kDugmeSound, {-5.2f, 0, 0}, 2.4f, 0x29b6f6, "pictures/sound_on", 0.9f);
-    g->dugmici[1] =
-        IconButton(s, gore, kDugmeSoundoff, {-5.2f, 0, 0}, 2.4f, 0x90a4ae, "pictures/sound_off", 0.9f);
-    IconButton(s, gore, kDugme61, {5.2f, 0, 0}, 2.4f, 0xffca28, "pictures/star", 0.7f);
+    auto inTopBar = [&](const char* name, float x, LandscapeSpot spot) {
+        GameObject* group = kit::Object(s, gore, std::string(name) + "Spot");
+        kit::Anchor(group, {0.5f, 1}, {x, -1.9f}, {13.6f, 2.8f}, 0, Beside(spot, 2.4f));
+        return group;
+    };
+    GameObject* soundSpot = inTopBar(kDugmeSound, -5.2f, {0, {0.5f, 0.5f}, {0, 0}});
+    g->dugmici[0] = IconButton(s, soundSpot, kDugmeSound, {}, 2.4f, 0x29b6f6, "pictures/sound_on", 0.9f);
+    g->dugmici[1] = IconButton(s, soundSpot, kDugmeSoundoff, {}, 2.4f, 0x90a4ae, "pictures/sound_off", 0.9f);
+    IconButton(s, inTopBar(kDugme61, 5.2f, {0, {0.5f, 0}, {0, 1.9f}}), kDugme61, {}, 2.4f, 0xffca28,
+               "pictures/star", 0.7f);
     // A touch player's Escape: it closes the share menu, or leaves.
-    GameObject* back = IconButton(s, gore, "BackButton", {0, 0, 0}, 2.4f, 0x5c6bc0, "pictures/back", 0.9f);
+    GameObject* back = IconButton(s, inTopBar("BackButton", 0, {0, {0.5f, 1}, {0, -1.9f}}), "BackButton", {},
+                                  2.4f, 0x5c6bc0, "pictures/back", 0.9f);
     kit::AddButton(
         back, {2.4f, 2.4f}, [g] { g->Back(); }, kit::PressLook::Tint)
         ->round = true;
 
     GameObject* dole = kit::Object(s, nullptr, "DonjaTraka");
-    kit::Anchor(dole, {0.5f, 0}, {0, 2.6f}, {13.6f, 3.8f});
-    IconButton(s, dole, kDugmeShuffle, {-3.2f, 0, 0}, 3.4f, 0xffa726, "pictures/composer/dice", 0.6f);
-    IconButton(s, dole, kDugmeFinish, {3.2f, 0, 0}, 3.4f, 0x66bb6a, "pictures/check", 0.75f);
+    auto inBottomBar = [&](const char* name, float x, LandscapeSpot spot) {
+        GameObject* group = kit::Object(s, dole, std::string(name) + "Spot");
+        kit::Anchor(group, {0.5f, 0}, {x, 2.6f}, {13.6f, 3.8f}, 0, Beside(spot, 3.4f));
+        return group;
+    };
+    IconButton(s, inBottomBar(kDugmeShuffle, -3.2f, {1, {0.5f, 0.7f}, {0, 0}}), kDugmeShuffle, {}, 3.4f,
+               0xffa726, "pictures/composer/dice", 0.6f);
+    IconButton(s, inBottomBar(kDugmeFinish, 3.2f, {1, {0.5f, 0.3f}, {0, 0}}), kDugmeFinish, {}, 3.4f,
+               0x66bb6a, "pictures/check", 0.75f);
 
     ShareMenu(s, *g);
     SaveMessage(s, *g);
