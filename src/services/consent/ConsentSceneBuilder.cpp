@@ -109,10 +109,11 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     kit::AddCollider(wheel->dragArea, {5.4f, cardHeight});
     kit::Shape(s, wheelGroup, "WheelBand", {0, kWheelCenterY, 0.1f}, kit::SpriteShape::RoundedRectangle,
                {5.0f, 1.12f}, Color::Hex(0xdde8f3), SortKey{0, 1}, 0.3f);
+    // The years belong to the drag area they are dragged on.
     for (int i = 0; i < names::kWheelLabels; ++i) {
-        float y = kWheelCenterY + kYearSpacing * static_cast<float>(names::kWheelLabels / 2 - i);
-        auto* year = kit::Label(s, wheelGroup, names::kYearPrefix + std::to_string(i), "", {0, y, 0}, 0.86f,
-                                kInk, SortKey{0, 5});
+        float y = kYearSpacing * static_cast<float>(names::kWheelLabels / 2 - i);
+        auto* year = kit::Label(s, wheel->dragArea, names::kYearPrefix + std::to_string(i), "", {0, y, 0},
+                                0.86f, kInk, SortKey{0, 5});
         wheel->TransformsArray.push_back(year->GetGameObject());
     }
     float top = kWheelCenterY + cardHeight / 2;
