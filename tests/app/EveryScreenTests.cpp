@@ -142,6 +142,60 @@ const std::vector<Screen>& Screens() {
              d.Step();
              return d.Tap("Themes") && d.IsShown("Teme");
          }},
+        {"TicTacToe", "a game under way",
+         [](auto& d) {
+             if (!d.Tap("OK"))
+                 return false;
+             d.Step();
+             // The computer may open; the player takes the first free cell of the middle row.
+             d.Advance(1.0f);
+             for (int cell : {4, 3, 5})
+                 if (d.Tap("Polje" + std::to_string(cell)))
+                     break;
+             d.Advance(1.0f);
+             return d.IsShown("SvePocetak");
+         }},
+        {"TicTacToe", "game over",
+         [](auto& d) {
+             if (!d.Tap("OK"))
+                 return false;
+             d.Step();
+             for (int round = 0; round < 5 && !d.IsShown("Poruka"); ++round)
+                 for (int cell = 0; cell < 9 && !d.IsShown("Poruka"); ++cell) {
+                     d.Tap("Polje" + std::to_string(cell));
+                     d.Advance(0.8f);
+                 }
+             return d.IsShown("Poruka");
+         }},
+        {"Composer", "start",
+         [](auto& d) {
+             d.Advance(0.5f);
+             return d.IsShown("DugmeShuffle");
+         }},
+        {"Composer", "parts placed",
+         [](auto& d) {
+             for (const char* arrow : {"Dugme1", "Dugme31", "Dugme5", "Dugme21", "Dugme41"}) {
+                 if (!d.Tap(arrow))
+                     return false;
+                 d.Advance(0.5f);
+             }
+             return d.Tap("DugmeShuffle");
+         }},
+        {"Composer", "share menu",
+         [](auto& d) {
+             d.Advance(0.5f);
+             return d.Tap("DugmeFinish") && d.IsShown("InterfejsMeni");
+         }},
+        {"Consent", "the wheel",
+         [](auto& d) {
+             d.Advance(0.5f);
+             return d.IsShown("AgeScreen");
+         }},
+        {"Consent", "a year chosen",
+         [](auto& d) {
+             d.Advance(0.5f);
+             return d.Tap("UpArrow") && d.IsShown("AgeScreen");
+         }},
         {"Practice", "first deal",
          [](auto& d) {
              d.Advance(0.5f);
@@ -313,10 +367,12 @@ TEST_F(EveryScreen, NoEnglishIsLeftInAnotherLanguage) {
     std::sort(languages.begin(), languages.end());
     ASSERT_GE(languages.size(), 10u);
     for (const Screen& screen : Screens()) {
-        // Tic-tac-toe keeps a language of its own, chosen on its board; the older
-        // menus take the device's language at every start.
+        // Tic-tac-toe keeps a language of its own, chosen on its board, and the
+        // composer's share menu one of its own; the older menus and the age
+        // question (asked before any choice) take the device's language.
         std::string scene = screen.scene;
-        if (scene == "TicTacToe" || scene == "LegacyMenu" || scene == "StartMenu")
+        if (scene == "TicTacToe" || scene == "LegacyMenu" || scene == "StartMenu" || scene == "Composer" ||
+            scene == "Consent")
             continue;
         SCOPED_TRACE(testing::Message() << screen.scene << " " << screen.state);
         if (!Show(screen, 1080, 1920, "Engleski"))
