@@ -1,6 +1,6 @@
 #include "game/tictactoe/BoardView.h"
 
-#include "engine/Physics.h"
+#include "engine/scene/Physics.h"
 
 #include "game/tictactoe/TicTacToeNames.h"
 #include "localization/TextFixing.h"
