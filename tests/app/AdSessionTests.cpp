@@ -13,6 +13,7 @@
 #include "ads/loader/FakeLoader.h"
 #include "ads/loader/LoaderNames.h"
 #include "app/DesktopHostActivity.h"
+#include "app/SceneList.h"
 #include "app/Services.h"
 #include "common/Settings.h"
 #include "engine/platform/Log.h"

@@ -14,6 +14,7 @@
 #include "ads/Komunikacija.h"
 #include "ads/loader/FakeLoader.h"
 #include "ads/loader/LoaderNames.h"
+#include "app/SceneList.h"
 #include "app/Services.h"
 #include "common/Settings.h"
 #include "engine/platform/MainThreadDispatcher.h"

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/SceneList.h"
 #include "backend/headless/HeadlessDriver.h"
 #include "common/NetworkSettings.h"
 #include "common/Settings.h"
@@ -34,9 +33,15 @@ inline std::string StandInName(const std::string& scene) {
     return "StandIn" + scene;
 }
 
-/// The build's scenes, and a stand-in with one named object for every scene it lacks.
+/// The scenes this test program has: a game module's program registers its own
+/// module's scenes (a TestScenes.cpp in its folder), so that it links that module
+/// alone; a program linked with the whole game registers every scene of the build
+/// (tests/support/BuildScenes.cpp).
+void RegisterProgramScenes(engine::Engine& e);
+
+/// The program's scenes, and a stand-in with one named object for every scene of the build it lacks.
 inline void RegisterBuildWithStandIns(engine::Engine& e) {
-    app::RegisterScenes(e);
+    RegisterProgramScenes(e);
     auto names = e.SceneNames();
     for (const auto& entry : shared::Scenes::kBuildList) {
         if (std::find(names.begin(), names.end(), entry.name) != names.end())

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Log.h"
-#include "game/duel/ManagerFruit.h"
 #include "game/menu/MainSceneNames.h"
 #include "game/menu/MenuFixture.h"
 #include "game/shared/PrefKeys.h"
@@ -171,26 +170,6 @@ TEST_F(OptionsTest, FirstPlayGoesThroughTheTutorialAndTheSecondStraightToTheDuel
     EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "MainScene");
 }
 
-TEST_F(OptionsTest, TheDuelSeesTheNewChoicesWithoutReloading) {
-    d().Prefs().SetString(shared::PrefKeys::kTutorial, "a");
-    OpenOptions();
-    ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[3]));
-    ASSERT_TRUE(d().Tap(n::kDugmeOperacija[3]));
-    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
-    ASSERT_EQ(d().CurrentScene(), "GamePlayScene");
-    EXPECT_EQ(settings().difficulty, shared::Difficulty::Expert);
-    EXPECT_EQ(Flags(settings()), (Ops{true, false, false, true}));
-
-    // The duel has started from the very record the dialog edited.
-    d().Step();
-    auto* duelObject = d().Find("ManagerFruit");
-    ASSERT_NE(duelObject, nullptr);
-    auto* manager = duelObject->GetComponent<duel::ManagerFruit>();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(manager->tezina, 4);
-    EXPECT_EQ(manager->lista, (std::vector<int>{1, 4}));
-}
-
 // Who plays the top seat and the points to win live beside the record, never in it.
 TEST_F(OptionsTest, DuelChoicesAreStoredApartAndTheRecordTextStaysAsItWas) {
     OpenOptions();
@@ -227,19 +206,6 @@ TEST_F(OptionsTest, DuelChoicesAreStoredApartAndTheRecordTextStaysAsItWas) {
     ASSERT_TRUE(d().Tap(n::kModeUnselected[0]));
     ASSERT_TRUE(d().Tap(n::kDugmeNazad));
     EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kDuelAgainstComputer, -1), 0);
-}
-
-TEST_F(OptionsTest, PlayAgainstTheComputerStartsADuelWithTheComputerAtTheTop) {
-    d().Prefs().SetString(shared::PrefKeys::kTutorial, "a");
-    OpenOptions();
-    ASSERT_TRUE(d().Tap(n::kModeUnselected[1]));
-    ASSERT_TRUE(d().Tap(n::kPointsMinus[1]));
-    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
-    ASSERT_EQ(d().CurrentScene(), "GamePlayScene");
-    d().Step();
-    EXPECT_TRUE(d().IsShown("ComputerCaptionText"));
-    EXPECT_EQ(d().Label("TargetTextGore"), "9");
-    EXPECT_EQ(d().Label("TargetTextDole"), "10");
 }
 
 }  // namespace

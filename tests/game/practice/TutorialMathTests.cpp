@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "app/SceneList.h"
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/Engine.h"
 #include "engine/time/Animation.h"
@@ -31,7 +30,7 @@ protected:
         adOnScreen = false;
         shared::PlatformFlags::Set({nullptr, nullptr, [this] { return adOnScreen; }});
         driver = std::make_unique<backend::HeadlessDriver>(
-            backend::DriverOptions{.registerScenes = app::RegisterScenes});
+            backend::DriverOptions{.registerScenes = support::RegisterBuildWithStandIns});
     }
     void TearDown() override {
         driver.reset();
