@@ -70,7 +70,7 @@ private:
     bool asked = false;   // opened while recording (guarded by the library's table lock)
 };
 
-class FontLibrary : private FaceSource {
+class FontLibrary final : private FaceSource {
 public:
     FontLibrary();
     ~FontLibrary();
