@@ -1,302 +1,89 @@
-// The desktop front end: one SDL window with an accelerated renderer (or the
-// software one), events turned into engine input, the render list drawn as
-// textured quads, vsync-paced frames and PNG screenshots of the last frame.
+// The desktop front end: one SDL window (SdlWindow: its events and the pacing
+// of frames) drawn by SDL's renderer (SdlRenderer: the render list as textured
+// quads, screenshots), sound (SdlAudio), and the start-up that opens them while
+// the fonts the first frame needs are found on another thread.
 #include "backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <functional>
 #include <thread>
 #include <vector>
 
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/FontRecord.h"
-#include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlAudio.h"
-#include "backend/sdl/SdlColor.h"
-#include "backend/sdl/SdlInput.h"
+#include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/SdlWindow.h"
 #include "backend/sdl/SpriteTextures.h"
-#include "backend/sdl/TextRenderer.h"
-#include "backend/sdl/TextureCalls.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Threads.h"
-#include "engine/render/FrameSnapshot.h"
-#include "engine/render/RenderList.h"
-#include "engine/render/ShapeOutline.h"
 #include "engine/storage/Resources.h"
 
 namespace backend {
 
 namespace {
 
-constexpr double kMaxDelta = 0.1;
-constexpr double kFallbackFrame = 1.0 / 60.0;
-constexpr int kMinWindow = 120;
-constexpr int kMaxScreenshot = 8192;
-constexpr unsigned kMaxWorkers = 6;
-
-/// Places local rectangles of an item on the screen, `scale` times the window size.
-struct Placement {
-    const engine::RenderList& list;
-    const engine::Matrix& world;
-    float scale;
-    SDL_FPoint At(float x, float y) const {
-        engine::Vector2 p = list.ToScreen(world.MultiplyPoint({x, y, 0}));
-        return {p.x * scale, p.y * scale};
-    }
-    float Distance(SDL_FPoint a, SDL_FPoint b) const { return std::hypot(a.x - b.x, a.y - b.y); }
-    /// On-screen pixel size of the item's rectangle.
-    SDL_FPoint Size(const engine::DrawItem& item) const {
-        float hw = item.size.x * 0.5f, hh = item.size.y * 0.5f;
-        return {Distance(At(-hw, 0), At(hw, 0)), Distance(At(0, -hh), At(0, hh))};
-    }
-    /// On-screen height of one line of the item's label.
-    float LinePixels(const engine::DrawItem& item) const {
-        return item.label->fontSize * Distance(At(0, 0), At(0, 1));
-    }
-};
-
-/// Runs `jobs` on up to `workers` threads, each passing its own slot; `meanwhile` runs on the calling
-/// thread, which then helps with the jobs left under slot `workers`.
-void RunJobs(const std::vector<std::function<void(int)>>& jobs, unsigned workers,
-             const std::function<void()>& meanwhile) {
-    std::atomic<std::size_t> next{0};
-    auto work = [&](int slot) {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i](slot);
-    };
-    std::vector<std::thread> threads;
-    for (unsigned i = 0; i < workers; ++i)
-        threads.emplace_back(work, static_cast<int>(i));
-    meanwhile();
-    work(static_cast<int>(workers));
-    for (std::thread& t : threads)
-        t.join();
-}
-
 class SdlBackend : public engine::Backend {
 public:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const SdlOptions& options,
+    SdlBackend(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer, bool vsync, const SdlOptions& options,
                std::unique_ptr<FontLibrary> fonts, std::string fontRecord)
-        : context{window, renderer},
-          window(window),
-          renderer(renderer),
-          vsync(vsync),
+        : window(sdlWindow, sdlRenderer, vsync, options.pacedByHost),
+          renderer(sdlRenderer, std::move(fonts), options.cacheStillItems),
           redrawEveryFrame(options.redrawEveryFrame),
-          pacedByHost(options.pacedByHost),
-          cacheStillItems(options.cacheStillItems),
           reportFirstFrame(options.reportFirstFrame),
-          fontRecord(std::move(fontRecord)),
-          fontLibrary(fonts.get()),
-          textures(renderer),
-          sprites(textures),
-          text(textures, std::move(fonts)) {
+          fontRecord(std::move(fontRecord)) {
         if (!this->fontRecord.empty())
-            fontLibrary->StartRecording();
-        UpdateGeometry();
-        last = SDL_GetPerformanceCounter();
+            renderer.Fonts().StartRecording();
     }
     // Faces first looked up after the first frame are remembered for the next start too.
-    ~SdlBackend() override { fontLibrary->SaveChoices(); }
+    ~SdlBackend() override { renderer.Fonts().SaveChoices(); }
 
     double NextFrameDelta() override {
         // The sound device opens once the first frame is on screen, before the second one, so
         // neither the first frame nor a run that shows only one waits for the sound system.
         if (framePresented)
             audio.Open();
-        double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = static_cast<double>(now - last) / frequency;
-        // Without working vsync (or while minimised) sleep instead of spinning a core.
-        double target = minimised ? 0.1 : (vsync && vsyncWorks && !skippedFrame ? 0.0 : kFallbackFrame);
-        if (pacedByHost)
-            target = 0;
-        if (elapsed < target) {
-            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
-            now = SDL_GetPerformanceCounter();
-            elapsed = static_cast<double>(now - last) / frequency;
-        }
-        last = now;
-        if (firstFrame) {
-            firstFrame = false;
-            return kFallbackFrame;
-        }
-        return std::clamp(elapsed, 0.0, kMaxDelta);
+        return window.NextFrameDelta(skippedFrame);
     }
 
     void PollEvents(std::vector<engine::InputEvent>& input,
                     std::vector<engine::LifecycleEvent>& lifecycle) override {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            if (TranslateEvent(ev, geometry, input))
-                continue;
-            if (ev.type == SDL_QUIT) {
-                closeRequested = true;
-                lifecycle.push_back(engine::LifecycleEvent::Quit);
-            } else if (ev.type == SDL_WINDOWEVENT) {
-                WindowEvent(ev.window, lifecycle);
-            } else if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) {
-                // The driver lost what render targets held: the picture of still items is drawn again.
-                pictureDrawn = -1;
-                mustRedraw = true;
-            } else if (ev.type == SDL_APP_WILLENTERBACKGROUND) {
-                Paused(true, lifecycle);
-            } else if (ev.type == SDL_APP_DIDENTERFOREGROUND) {
-                Paused(false, lifecycle);
-            }
-        }
+        SdlWindow::Changes changes = window.PollEvents(input, lifecycle);
+        if (changes.targetsLost)
+            renderer.TargetsLost();
+        if (changes.redraw)
+            mustRedraw = true;
     }
 
     void Draw(const engine::RenderList& list) override {
-        // A frame that would show the same pixels again is not drawn: a still
-        // scene then costs almost nothing (the frame pacing sleeps instead).
-        skippedFrame = !mustRedraw && !redrawEveryFrame && shown.Same(list);
+        skippedFrame = !renderer.Draw(list, mustRedraw || redrawEveryFrame);
         if (!skippedFrame) {
-            Prepare(list, 1.0f);
-            DrawList(list, 1.0f, true);
-            SDL_RenderPresent(renderer);
-            shown.Remember(list);
             mustRedraw = false;
-            CheckVsync();
+            window.Presented();
             if (!framePresented && reportFirstFrame)
                 ReportFirstFrame();
             if (!framePresented && !fontRecord.empty())
-                SaveFontRecord(fontRecord, fontLibrary->StopRecording());
+                SaveFontRecord(fontRecord, renderer.Fonts().StopRecording());
             if (!framePresented)
-                fontLibrary->SaveChoices();
+                renderer.Fonts().SaveChoices();
             framePresented = true;
         }
-        sprites.EndFrame();
-        text.EndFrame();
+        renderer.EndFrame();
     }
 
-    int ScreenWidth() const override { return geometry.drawableWidth; }
-    int ScreenHeight() const override { return geometry.drawableHeight; }
-    bool CloseRequested() const override { return closeRequested; }
+    int ScreenWidth() const override { return window.DrawableWidth(); }
+    int ScreenHeight() const override { return window.DrawableHeight(); }
+    bool CloseRequested() const override { return window.CloseRequested(); }
     engine::AudioDevice& Audio() override { return audio; }
 
     bool CaptureScreenshot(const std::string& path, int superSize) override {
-        engine::RenderList& lastList = shown.List();
-        if (lastList.screenWidth <= 0 || lastList.screenHeight <= 0) {
-            // Nothing drawn yet: the window shows its background.
-            lastList.screenWidth = geometry.drawableWidth;
-            lastList.screenHeight = geometry.drawableHeight;
-        }
-        int w = lastList.screenWidth, h = lastList.screenHeight;
-        superSize = std::clamp(superSize, 1, std::max(1, kMaxScreenshot / std::max(w, h)));
-        SDL_Surface* shot =
-            SDL_CreateRGBSurfaceWithFormat(0, w * superSize, h * superSize, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!shot)
-            return false;
-        bool ok = false;
-        SDL_Texture* target =
-            textures.Create(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot->w, shot->h);
-        if (target && SDL_SetRenderTarget(renderer, target) == 0) {
-            Prepare(lastList, static_cast<float>(superSize));
-            // At the window's size the picture of still items shows exactly what the window showed.
-            DrawList(lastList, static_cast<float>(superSize), superSize == 1, target);
-            ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) ==
-                 0;
-            SDL_SetRenderTarget(renderer, nullptr);
-        } else {
-            // No render targets: draw the frame again into the window and read it back, then scale.
-            DrawList(lastList, 1.0f, true);
-            SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-            ok = frame &&
-                 SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
-                                      frame->pitch) == 0 &&
-                 SDL_BlitScaled(frame, nullptr, shot, nullptr) == 0;
-            SDL_FreeSurface(frame);
-        }
-        if (target)
-            SDL_DestroyTexture(target);
-        if (ok) {
-            // What the window shows is opaque.
-            auto* px = static_cast<Uint8*>(shot->pixels);
-            for (int y = 0; y < shot->h; ++y)
-                for (int x = 0; x < shot->w; ++x)
-                    px[y * shot->pitch + x * 4 + 3] = 255;
-            std::string error;
-            ok =
-                WritePng(path, static_cast<const Uint8*>(shot->pixels), shot->w, shot->h, shot->pitch, error);
-            if (!ok)
-                engine::Log::Error("Screenshot " + path + " could not be written: " + error);
-        } else {
-            engine::Log::Error(std::string("Screenshot could not read the screen: ") + SDL_GetError());
-        }
-        SDL_FreeSurface(shot);
-        return ok;
+        return renderer.CaptureScreenshot(path, superSize, window.DrawableWidth(), window.DrawableHeight());
     }
 
 private:
-    void UpdateGeometry() {
-        SDL_GetWindowSize(window, &geometry.windowWidth, &geometry.windowHeight);
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-            w = geometry.windowWidth;
-            h = geometry.windowHeight;
-        }
-        geometry.drawableWidth = std::max(w, 1);
-        geometry.drawableHeight = std::max(h, 1);
-    }
-
-    void WindowEvent(const SDL_WindowEvent& w, std::vector<engine::LifecycleEvent>& lifecycle) {
-        switch (w.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESIZED:
-                UpdateGeometry();
-                mustRedraw = true;
-                break;
-            case SDL_WINDOWEVENT_EXPOSED:
-                mustRedraw = true;
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                lifecycle.push_back(engine::LifecycleEvent::FocusGained);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                lifecycle.push_back(engine::LifecycleEvent::FocusLost);
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                Paused(true, lifecycle);
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-                Paused(false, lifecycle);
-                break;
-            default:
-                break;
-        }
-    }
-
-    /// Minimised and restored windows (and the background on phones) report one pause or resume each.
-    void Paused(bool paused, std::vector<engine::LifecycleEvent>& lifecycle) {
-        if (paused == minimised)
-            return;
-        minimised = paused;
-        lifecycle.push_back(paused ? engine::LifecycleEvent::Paused : engine::LifecycleEvent::Resumed);
-    }
-
-    /// Some drivers (Xvfb, remote desktops) accept vsync but do not wait: notice and pace frames ourselves.
-    void CheckVsync() {
-        if (!vsync || !vsyncWorks)
-            return;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double interval =
-            static_cast<double>(now - lastPresent) / static_cast<double>(SDL_GetPerformanceFrequency());
-        lastPresent = now;
-        fastPresents = interval < 0.006 ? fastPresents + 1 : 0;
-        if (fastPresents > 10) {
-            vsyncWorks = false;
-            engine::Log::Info("The display does not wait for vsync; frames are paced to 60 per second");
-        }
-    }
-
     static void ReportFirstFrame() {
         auto now = std::chrono::steady_clock::now().time_since_epoch();
         engine::Log::Info("First frame presented at " +
@@ -304,320 +91,23 @@ private:
                           " us");
     }
 
-    /// Makes the frame's new textures at once, their pixels on worker threads, so that a scene's
-    /// first frame (and the game's first one above all) is not held up by one label after another.
-    void Prepare(const engine::RenderList& list, float scale) {
-        for (const engine::DrawItem& item : list.items) {
-            if (item.color.a <= 0)
-                continue;
-            Placement at{list, item.world, scale};
-            if (item.kind == engine::DrawItem::Kind::Text) {
-                text.Queue(*item.label, item.color, at.LinePixels(item));
-            } else if (!item.texture.empty()) {
-                sprites.QueuePicture(item.texture);
-            } else if (item.shape != engine::SpriteShape::Texture) {
-                SDL_FPoint px = at.Size(item);
-                if (px.x >= 0.5f && px.y >= 0.5f)
-                    sprites.QueueShape(item.shape, px.x, px.y, item.cornerRadius, item.ringWidth);
-            }
-        }
-        // Labels first: they take longest.
-        std::vector<std::function<void(int)>> jobs;
-        text.AddJobs(jobs);
-        sprites.AddJobs(jobs);
-        unsigned workers = engine::kThreadsAvailable
-                               ? std::min({static_cast<unsigned>(jobs.size()),
-                                           std::thread::hardware_concurrency(), kMaxWorkers})
-                               : 1;
-        if (workers >= 2) {
-            // The first frame's shaders compile in the GL driver meanwhile.
-            RunJobs(jobs, workers - 1, [this] {
-                if (!shadersWarm)
-                    WarmUpShaders();
-            });
-        } else {
-            for (auto& job : jobs)
-                job(0);
-        }
-        sprites.Upload();
-        text.Upload();
-    }
-
-    /// Draws what every frame draws (textured, blended, tinted quads from power-of-two and other
-    /// textures) once, invisibly, so that the driver builds its shaders for them.
-    void WarmUpShaders() {
-        shadersWarm = true;
-        static const Uint8 clear[4 * 4 * 4] = {};
-        for (int size : {4, 3}) {
-            SDL_Texture* tex = textures.Create(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
-            if (!tex)
-                continue;
-            textures.Update(tex, clear, size * 4);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            SDL_Color c{255, 255, 255, 0};
-            SDL_Vertex v[4] = {
-                {{0, 0}, c, {0, 0}}, {{2, 0}, c, {1, 0}}, {{2, 2}, c, {1, 1}}, {{0, 2}, c, {0, 1}}};
-            static const int indices[6] = {0, 1, 2, 2, 3, 0};
-            SDL_RenderGeometry(renderer, tex, v, 4, indices, 6);
-            SDL_RenderFlush(renderer);
-            SDL_DestroyTexture(tex);
-        }
-    }
-
-    /// Draws the frame into the current target (`target`, null for the window). With `usePicture`,
-    /// the items the engine marked still come from the picture of them.
-    void DrawList(const engine::RenderList& list, float scale, bool usePicture,
-                  SDL_Texture* target = nullptr) {
-        viewWidth = static_cast<float>(list.screenWidth) * scale;
-        viewHeight = static_cast<float>(list.screenHeight) * scale;
-        bool fromPicture =
-            usePicture && cacheStillItems && list.usesPicture && PictureOfStillItems(list, target);
-        if (fromPicture) {
-            SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-        } else {
-            SDL_Color bg = ToSdl(list.background);
-            SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
-            SDL_RenderClear(renderer);
-        }
-        DrawItems(list, scale, fromPicture ? Items::Others : Items::All);
-    }
-
-    enum class Items { All, InPicture, Others };
-
-    void DrawItems(const engine::RenderList& list, float scale, Items which) {
-        for (const engine::DrawItem& item : list.items) {
-            if (item.color.a <= 0 || (which == Items::InPicture && !item.inPicture) ||
-                (which == Items::Others && item.inPicture))
-                continue;
-            if (item.kind == engine::DrawItem::Kind::Text)
-                DrawText(list, item, scale);
-            else
-                DrawSprite(list, item, scale);
-        }
-    }
-
-    /// The window-sized picture of the items the engine marked still, drawn again when the engine
-    /// changed them; false when the renderer cannot draw into textures. Drawing returns to `target`.
-    bool PictureOfStillItems(const engine::RenderList& list, SDL_Texture* target) {
-        int w = list.screenWidth, h = list.screenHeight;
-        if (pictureFailed || w <= 0 || h <= 0)
-            return false;
-        if (!picture || pictureWidth != w || pictureHeight != h) {
-            if (picture)
-                SDL_DestroyTexture(picture);
-            picture = textures.Create(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-            if (!picture) {
-                pictureFailed = true;
-                engine::Log::Info(std::string("Still items are drawn every frame: ") + SDL_GetError());
-                return false;
-            }
-            // Copied pixel for pixel, opaque, over whatever the target held.
-            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-            textures.SetScaleMode(picture, SDL_ScaleModeNearest);
-            pictureWidth = w;
-            pictureHeight = h;
-            pictureDrawn = -1;
-        }
-        if (pictureDrawn != list.pictureVersion) {
-            if (SDL_SetRenderTarget(renderer, picture) != 0)
-                return false;
-            SDL_Color bg = ToSdl(list.background);
-            SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
-            SDL_RenderClear(renderer);
-            DrawItems(list, 1.0f, Items::InPicture);
-            SDL_SetRenderTarget(renderer, target);
-            pictureDrawn = list.pictureVersion;
-        }
-        return true;
-    }
-
-    void DrawSprite(const engine::RenderList& list, const engine::DrawItem& item, float scale) {
-        Placement at{list, item.world, scale};
-        float hw = item.size.x * 0.5f, hh = item.size.y * 0.5f;
-        const SpriteTextures::PictureTexture* pictureTexture =
-            item.texture.empty() ? nullptr : sprites.Picture(item.texture);
-        if (pictureTexture && !pictureTexture->texture)
-            return;  // a picture with nothing visible in it
-        SDL_Texture* tex = pictureTexture ? pictureTexture->texture : nullptr;
-        SDL_FPoint px{};  // a shape's size on screen, which its texture is made at
-        if (!tex) {
-            if (item.shape == engine::SpriteShape::Texture)
-                return;
-            px = at.Size(item);
-            if (px.x < 0.5f || px.y < 0.5f)
-                return;
-            tex = sprites.Shape(item.shape, px.x, px.y, item.cornerRadius, item.ringWidth);
-        }
-        float x0 = -hw, x1 = hw, y0 = -hh, y1 = hh;
-        float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
-        float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
-        if (fill <= 0)
-            return;
-        if (item.fillMethod == engine::FillMethod::Horizontal) {
-            x1 = x0 + (x1 - x0) * fill;
-            u1 = fill;
-        } else {
-            y1 = y0 + (y1 - y0) * fill;
-            vTop = 1 - fill;
-        }
-        if (item.flipX) {
-            u0 = 1 - u0;
-            u1 = 1 - u1;
-        }
-        if (item.flipY) {
-            vTop = 1 - vTop;
-            vBottom = 1 - vBottom;
-        }
-        if (pictureTexture && !CutToPart(pictureTexture->part, x0, x1, u0, u1, y0, y1, vBottom, vTop))
-            return;
-        engine::ShapeOutline outline;
-        if (!pictureTexture && fill >= 1.0f &&
-            engine::OutlineOf(item.shape, item.ringWidth, 0.5f * std::min(px.x, px.y), outline)) {
-            OutlineMesh(tex, at, outline, x0, y0, x1, y1, u0, vBottom, u1, vTop, ToSdl(item.color));
-            return;
-        }
-        Quad(tex, at, x0, y0, x1, y1, u0, vBottom, u1, vTop, ToSdl(item.color));
-    }
-
-    /// Narrows a quad from `a0` to `a1` showing the picture from `t0` to `t1` (fractions of its width or
-    /// height, either way round) to the span `from` .. `from + size` that its texture holds, in that
-    /// texture's own coordinates; false when nothing of it is left.
-    static bool CutSpan(float from, float size, float& a0, float& a1, float& t0, float& t1) {
-        float lo = std::max(std::min(t0, t1), from), hi = std::min(std::max(t0, t1), from + size);
-        if (lo >= hi || size <= 0)
-            return false;
-        float n0 = t0 <= t1 ? lo : hi, n1 = t0 <= t1 ? hi : lo;
-        float span = a1 - a0, range = t1 - t0;
-        float b0 = a0 + (n0 - t0) / range * span, b1 = a0 + (n1 - t0) / range * span;
-        a0 = b0;
-        a1 = b1;
-        t0 = (n0 - from) / size;
-        t1 = (n1 - from) / size;
-        return true;
-    }
-    static bool CutToPart(const SDL_FRect& part, float& x0, float& x1, float& u0, float& u1, float& y0,
-                          float& y1, float& v0, float& v1) {
-        if (part.x == 0 && part.y == 0 && part.w == 1 && part.h == 1)
-            return true;
-        return CutSpan(part.x, part.w, x0, x1, u0, u1) && CutSpan(part.y, part.h, y0, y1, v0, v1);
-    }
-
-    void DrawText(const engine::RenderList& list, const engine::DrawItem& item, float scale) {
-        const engine::TextLabel& label = *item.label;
-        Placement at{list, item.world, scale};
-        const TextImage* image = text.Render(label, item.color, at.LinePixels(item));
-        if (!image)
-            return;
-        float ppu = image->pixelsPerUnit;
-        float pad = static_cast<float>(image->pad) / ppu;
-        float tw = static_cast<float>(image->width) / ppu - 2 * pad;
-        float th = static_cast<float>(image->height) / ppu - 2 * pad;
-        float box = label.maxWidth > 0 ? label.maxWidth * 0.5f : 0.0f;
-        float left = label.align == engine::TextAlign::Left     ? -box
-                     : label.align == engine::TextAlign::Center ? -tw * 0.5f
-                                                                : box - tw;
-        float top = label.verticalAlign == engine::TextVerticalAlign::Top      ? 0.0f
-                    : label.verticalAlign == engine::TextVerticalAlign::Middle ? th * 0.5f
-                                                                               : th;
-        SDL_Color c{255, 255, 255, ToSdl(item.color).a};
-        Quad(image->texture, at, left - pad, top - th - pad, left + tw + pad, top + pad, 0, 1, 1, 0, c);
-    }
-
-    /// A textured quad from local (x0, y0) to (x1, y1), y up; texture coordinates given at those corners.
-    void Quad(SDL_Texture* tex, const Placement& at, float x0, float y0, float x1, float y1, float u0,
-              float v0, float u1, float v1, SDL_Color color) {
-        SDL_FPoint p[4] = {at.At(x0, y0), at.At(x1, y0), at.At(x1, y1), at.At(x0, y1)};
-        float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-        for (const SDL_FPoint& q : p) {
-            minX = std::min(minX, q.x);
-            maxX = std::max(maxX, q.x);
-            minY = std::min(minY, q.y);
-            maxY = std::max(maxY, q.y);
-        }
-        if (maxX < 0 || maxY < 0 || minX > viewWidth || minY > viewHeight)
-            return;
-        SDL_Vertex v[4] = {{p[0], color, {u0, v0}},
-                           {p[1], color, {u1, v0}},
-                           {p[2], color, {u1, v1}},
-                           {p[3], color, {u0, v1}}};
-        static const int indices[6] = {0, 1, 2, 2, 3, 0};
-        SDL_RenderGeometry(renderer, tex, v, 4, indices, 6);
-    }
-
-    /// The part of the quad from (x0, y0) to (x1, y1) inside `outline`, textured as the whole quad
-    /// would be: a fan round the centre, or for a ring the band between its two polygons.
-    void OutlineMesh(SDL_Texture* tex, const Placement& at, const engine::ShapeOutline& outline, float x0,
-                     float y0, float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color color) {
-        SDL_Vertex v[17];
-        auto vertex = [&](engine::Vector2 n) {
-            float fx = (n.x + 1) * 0.5f, fy = (n.y + 1) * 0.5f;
-            SDL_FPoint p = at.At(x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy);
-            return SDL_Vertex{p, color, {u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}};
-        };
-        int indices[48];
-        int count = 0;
-        for (int i = 0; i < 8; ++i)
-            v[i] = vertex(outline.outer[i]);
-        if (outline.hasHole) {
-            for (int i = 0; i < 8; ++i)
-                v[8 + i] = vertex(outline.inner[i]);
-            for (int i = 0; i < 8; ++i) {
-                int next = (i + 1) % 8;
-                for (int k : {i, next, 8 + next, 8 + next, 8 + i, i})
-                    indices[count++] = k;
-            }
-        } else {
-            v[8] = vertex({0, 0});
-            for (int i = 0; i < 8; ++i)
-                for (int k : {8, i, (i + 1) % 8})
-                    indices[count++] = k;
-        }
-        SDL_RenderGeometry(renderer, tex, v, outline.hasHole ? 16 : 9, indices, count);
-    }
-
-    /// Shuts SDL down after every other member (textures, fonts, sound) is gone. Only
+    /// Shuts SDL down after every other member (window, textures, fonts, sound) is gone. Only
     /// the subsystems this backend started: whoever else holds SDL keeps it.
-    struct Context {
-        SDL_Window* window;
-        SDL_Renderer* renderer;
-        ~Context() {
-            SDL_DestroyRenderer(renderer);
-            SDL_DestroyWindow(window);
+    struct Session {
+        ~Session() {
             TTF_Quit();
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
-    } context;
-    SDL_Window* window;
-    SDL_Renderer* renderer;
-    bool vsync;
+    } session;
+    SdlWindow window;
+    SdlRenderer renderer;
     bool redrawEveryFrame;
-    bool pacedByHost;
-    bool cacheStillItems;
     bool reportFirstFrame;
     std::string fontRecord;
-    FontLibrary* fontLibrary;        // owned by `text`
-    SDL_Texture* picture = nullptr;  // of the still items (destroyed with the renderer)
-    int pictureWidth = 0, pictureHeight = 0;
-    long pictureDrawn = -1;  // the engine's picture version it shows
-    bool pictureFailed = false;
-    bool vsyncWorks = true;
-    int fastPresents = 0;
-    Uint64 lastPresent = 0;
-    Uint64 last = 0;
-    bool firstFrame = true;
     bool framePresented = false;
-    bool closeRequested = false;
-    bool minimised = false;
     bool skippedFrame = false;
-    bool shadersWarm = false;
     bool mustRedraw = true;
-    InputGeometry geometry;
-    float viewWidth = 0, viewHeight = 0;
-    TextureCalls textures;
-    SpriteTextures sprites;
-    TextRenderer text;
     SdlAudio audio;
-    engine::FrameSnapshot shown;
 };
 
 }  // namespace
@@ -625,18 +115,8 @@ private:
 std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = SDL_GetError();
+    if (!SdlWindow::StartVideo(error))
         return nullptr;
-    }
-    // With no display SDL quietly picks a window nobody sees; only take that when asked for.
-    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
-    }
     // Fonts are found and opened, the first frame's as the last start noted them, and the icon is
     // read, while the window and the GL driver start.
     std::string fontRecord = FontRecordPath(options.dataDir, options.firstScene);
@@ -666,35 +146,14 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
                 t.join();
         }
     } join{fontWarmUp};
-    int w = std::max(options.width, kMinWindow), h = std::max(options.height, kMinWindow);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // SDL's OpenGL renderer compiles a dozen shader programs of its own as it starts (for YUV
-    // video among others): 14 ms of a software rasteriser's start. Its fixed pipeline draws what
-    // the game draws (tinted, blended RGBA textures) pixel for pixel the same; the texture calls
-    // (TextureCalls.h) keep it from losing texturing. The environment's SDL_RENDER_OPENGL_SHADERS
-    // still decides.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    // A window made for OpenGL from the start: the renderer would otherwise make the window
-    // again for it. Without OpenGL the plain window serves the other renderers.
-    auto makeWindow = [&](Uint32 extra) {
-        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                flags | extra);
-    };
-    SDL_Window* window = makeWindow(SDL_WINDOW_OPENGL);
-    if (!window)
-        window = makeWindow(0);
+    SdlRenderer::ChoosePipeline();
+    SDL_Window* window = SdlWindow::Make(options.title, options.width, options.height, error);
     if (!window) {
-        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, kMinWindow, kMinWindow);
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_Renderer* renderer = SdlRenderer::Make(window, error);
     if (!renderer) {
-        error = SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
@@ -711,6 +170,7 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     if (!ttfReady)
         engine::Log::Warning(std::string("SDL2_ttf could not start (") + TTF_GetError() +
                              "); text is not drawn");
+    int w = std::max(options.width, SdlWindow::kMinSide), h = std::max(options.height, SdlWindow::kMinSide);
     engine::Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on the " +
                       (info.name ? info.name : "unknown") + " renderer" + (vsync ? " with vsync" : ""));
     return std::make_unique<SdlBackend>(window, renderer, vsync, options, std::move(fonts),
