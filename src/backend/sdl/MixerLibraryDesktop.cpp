@@ -18,23 +18,20 @@ const MixerApi* Mixer(std::string& error) {
     static std::string failure;
     if (!tried) {
         tried = true;
-        std::string why, missing;
-        void* library = engine::OpenLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, why);
-        if (!library) {
-            failure = "SDL2_mixer is not installed: " + why;
-        } else if (engine::FindFunction(library, "Mix_OpenAudio", api.OpenAudio, missing) &&
-                   engine::FindFunction(library, "Mix_CloseAudio", api.CloseAudio, missing) &&
-                   engine::FindFunction(library, "Mix_AllocateChannels", api.AllocateChannels, missing) &&
-                   engine::FindFunction(library, "Mix_LoadWAV_RW", api.LoadWAV_RW, missing) &&
-                   engine::FindFunction(library, "Mix_FreeChunk", api.FreeChunk, missing) &&
-                   engine::FindFunction(library, "Mix_PlayChannelTimed", api.PlayChannelTimed, missing) &&
-                   engine::FindFunction(library, "Mix_HaltChannel", api.HaltChannel, missing) &&
-                   engine::FindFunction(library, "Mix_Playing", api.Playing, missing) &&
-                   engine::FindFunction(library, "Mix_Volume", api.Volume, missing)) {
-            loaded = true;
-        } else {
-            failure = "SDL2_mixer has no " + missing;
-        }
+        loaded = engine::LoadLibrary(
+            "SDL2_mixer", {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"},
+            [](void* library, std::string& missing) {
+                return engine::FindFunction(library, "Mix_OpenAudio", api.OpenAudio, missing) &&
+                       engine::FindFunction(library, "Mix_CloseAudio", api.CloseAudio, missing) &&
+                       engine::FindFunction(library, "Mix_AllocateChannels", api.AllocateChannels, missing) &&
+                       engine::FindFunction(library, "Mix_LoadWAV_RW", api.LoadWAV_RW, missing) &&
+                       engine::FindFunction(library, "Mix_FreeChunk", api.FreeChunk, missing) &&
+                       engine::FindFunction(library, "Mix_PlayChannelTimed", api.PlayChannelTimed, missing) &&
+                       engine::FindFunction(library, "Mix_HaltChannel", api.HaltChannel, missing) &&
+                       engine::FindFunction(library, "Mix_Playing", api.Playing, missing) &&
+                       engine::FindFunction(library, "Mix_Volume", api.Volume, missing);
+            },
+            failure);
     }
     if (!loaded)
         error = failure;

@@ -24,4 +24,22 @@ bool FindFunction(void* library, const char* name, F& fn, std::string& missing) 
     return fn != nullptr;
 }
 
+/// Opens `what` by the first of `names` that loads, then runs `find(library, missing)`, a chain
+/// of FindFunction calls. False with `error` saying what failed: "<what> is not installed: <why>"
+/// or "<what> has no <function>".
+template <typename Find>
+bool LoadLibrary(const char* what, std::initializer_list<const char*> names, Find find, std::string& error) {
+    std::string why, missing;
+    void* library = OpenLibrary(names, why);
+    if (!library) {
+        error = std::string(what) + " is not installed: " + why;
+        return false;
+    }
+    if (!find(library, missing)) {
+        error = std::string(what) + " has no " + missing;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -58,24 +58,23 @@ const CurlApi* Curl(std::string& error) {
     static std::string failure;
     static std::once_flag once;
     std::call_once(once, [] {
-        std::string why, missing;
-        void* library = engine::OpenLibrary({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}, why);
-        if (!library) {
-            failure = "libcurl is not installed: " + why;
-        } else if (engine::FindFunction(library, "curl_global_init", api.global_init, missing) &&
-                   engine::FindFunction(library, "curl_easy_init", api.easy_init, missing) &&
-                   engine::FindFunction(library, "curl_easy_setopt", api.easy_setopt, missing) &&
-                   engine::FindFunction(library, "curl_easy_perform", api.easy_perform, missing) &&
-                   engine::FindFunction(library, "curl_easy_getinfo", api.easy_getinfo, missing) &&
-                   engine::FindFunction(library, "curl_easy_strerror", api.easy_strerror, missing) &&
-                   engine::FindFunction(library, "curl_easy_cleanup", api.easy_cleanup, missing) &&
-                   engine::FindFunction(library, "curl_slist_append", api.slist_append, missing) &&
-                   engine::FindFunction(library, "curl_slist_free_all", api.slist_free_all, missing)) {
-            loaded = api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-            if (!loaded)
-                failure = "libcurl could not start";
-        } else {
-            failure = "libcurl has no " + missing;
+        loaded = engine::LoadLibrary(
+            "libcurl", {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"},
+            [](void* library, std::string& missing) {
+                return engine::FindFunction(library, "curl_global_init", api.global_init, missing) &&
+                       engine::FindFunction(library, "curl_easy_init", api.easy_init, missing) &&
+                       engine::FindFunction(library, "curl_easy_setopt", api.easy_setopt, missing) &&
+                       engine::FindFunction(library, "curl_easy_perform", api.easy_perform, missing) &&
+                       engine::FindFunction(library, "curl_easy_getinfo", api.easy_getinfo, missing) &&
+                       engine::FindFunction(library, "curl_easy_strerror", api.easy_strerror, missing) &&
+                       engine::FindFunction(library, "curl_easy_cleanup", api.easy_cleanup, missing) &&
+                       engine::FindFunction(library, "curl_slist_append", api.slist_append, missing) &&
+                       engine::FindFunction(library, "curl_slist_free_all", api.slist_free_all, missing);
+            },
+            failure);
+        if (loaded && api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            loaded = false;
+            failure = "libcurl could not start";
         }
     });
     if (!loaded)
