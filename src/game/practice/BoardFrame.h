@@ -17,11 +17,11 @@
 
 namespace practice {
 
-class OkvirTable : public engine::Component {
+class BoardFrame : public engine::Component {
 public:
     /// Board units kept free below the board for the dots, and around it.
-    static constexpr float kTraka = 1.6f;
-    static constexpr float kMargina = 0.25f;
+    static constexpr float kDotsStrip = 1.6f;
+    static constexpr float kMargin = 0.25f;
     /// Board units kept free above the board for the instruction: two lines of its text.
     static constexpr float kInstructionStrip = 2.2f;
     /// The instruction's share of the view's width, leaving the top corners to buttons.
@@ -29,27 +29,27 @@ public:
     /// The instruction's line height at most, as a share of the view's width.
     static constexpr float kInstructionLine = 1.0f / 15;
 
-    const PracticeSkripta* skripta = nullptr;
+    const PracticeSkripta* controller = nullptr;
     /// The board's own view (not drawn): y from -12.7 to 12.7, its right edge the board's.
-    const engine::Camera* kameraTable = nullptr;
+    const engine::Camera* boardCamera = nullptr;
     /// The progress dots' row and its size at full scale.
-    engine::GameObject* napredak = nullptr;
-    engine::Vector2 napredakVelicina;
+    engine::GameObject* progressRow = nullptr;
+    engine::Vector2 progressRowSize;
     /// The background, sized to cover the board's own view.
-    engine::GameObject* pozadina = nullptr;
+    engine::GameObject* background = nullptr;
     /// The instruction above the board: its object and its label, which wraps at the width left.
     engine::GameObject* instruction = nullptr;
     engine::TextLabel* instructionLabel = nullptr;
 
-    void Start() override { Uokviri(); }
-    void Update() override { Uokviri(); }
+    void Start() override { FitView(); }
+    void Update() override { FitView(); }
 
     /// Everything a piece's drawn disc can cover, in world units.
-    kit::Area Domet() const;
+    kit::Area Reach() const;
 
 private:
-    void Uokviri();
-    engine::Camera* kamera = nullptr;
+    void FitView();
+    engine::Camera* mainCamera = nullptr;
 };
 
 }  // namespace practice

@@ -2,12 +2,12 @@
 
 namespace practice {
 
-void ZnakNastavka::Update() {
-    if (!tutorial || !znak)
+void GoOnSign::Update() {
+    if (!tutorial || !sign)
         return;
-    bool prikazi = tutorial->moze && tutorial->stanje >= 1 && tutorial->stanje <= 5;
-    if (znak->ActiveSelf() != prikazi)
-        znak->SetActive(prikazi);
+    bool show = tutorial->moze && tutorial->stanje >= 1 && tutorial->stanje <= 5;
+    if (sign->ActiveSelf() != show)
+        sign->SetActive(show);
 }
 
 }  // namespace practice

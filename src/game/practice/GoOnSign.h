@@ -10,11 +10,11 @@
 
 namespace practice {
 
-class ZnakNastavka : public engine::Component {
+class GoOnSign : public engine::Component {
 public:
     const TutorialMatching* tutorial = nullptr;
     /// Shown and hidden; the component itself sits on an object that stays active.
-    engine::GameObject* znak = nullptr;
+    engine::GameObject* sign = nullptr;
 
     void Update() override;
 };

@@ -215,7 +215,7 @@ void BuildPair(Scene& s, TutorialMatching* tutorial, float scale) {
 // A beating arrow in the middle of the emptied board once a tap goes on.
 void BuildContinueSign(Scene& s, TutorialMatching* tutorial) {
     GameObject* holder = kit::Object(s, nullptr, "Nastavak");
-    auto* sign = holder->AddComponent<ZnakNastavka>();
+    auto* sign = holder->AddComponent<GoOnSign>();
     sign->tutorial = tutorial;
     GameObject* znak = kit::Object(s, holder, "NastaviZnak", {0, kBoardY});
     kit::Shape(s, znak, "Krug", {}, SpriteShape::Circle, {2.8f, 2.8f}, Color(1, 1, 1, 0.75f),
@@ -223,7 +223,7 @@ void BuildContinueSign(Scene& s, TutorialMatching* tutorial) {
     kit::Picture(s, znak, "Strelica", "pictures/play", {}, {2.3f, 2.3f}, {kBoardLayer, 1});
     kit::PlayWhenShown(znak, kit::AddAnimation(znak, kit::PulseClip("Kuca", 0.92f, 1.08f, 0.8f)), "Kuca");
     znak->SetActive(false);
-    sign->znak = znak;
+    sign->sign = znak;
 }
 
 }  // namespace

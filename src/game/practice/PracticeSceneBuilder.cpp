@@ -115,16 +115,16 @@ void BuildPieces(Scene& s, PracticeSkripta* skripta) {
 
 GameObject* BuildProgress(Scene& s, PracticeSkripta* skripta) {
     GameObject* row = kit::Object(s, nullptr, "Napredak");
-    auto* dots = row->AddComponent<TackeNapretka>();
-    dots->skripta = skripta;
+    auto* dots = row->AddComponent<ProgressDots>();
+    dots->controller = skripta;
     for (int i = 0; i < PracticeSkripta::kPoenaZaKraj; ++i) {
         float x = (static_cast<float>(i) - (PracticeSkripta::kPoenaZaKraj - 1) / 2.0f) * kDotStep;
         GameObject* dot = kit::Object(s, row, "Tacka" + std::to_string(i), {x, 0});
         kit::Shape(s, dot, "Obod", {}, SpriteShape::Circle, {kDot + 0.1f, kDot + 0.1f},
                    Color(0.1f, 0.2f, 0.35f, 0.35f), {kHintLayer, 0});
-        dots->tacke.push_back(
-            kit::AddShape(dot, SpriteShape::Circle, {kDot, kDot}, dots->prazna, {kHintLayer, 1}));
-        dots->animacije.push_back(kit::AddAnimation(dot, kit::PopClip(kTackaClip, 0.5f, 0.3f)));
+        dots->dots.push_back(
+            kit::AddShape(dot, SpriteShape::Circle, {kDot, kDot}, dots->emptyColour, {kHintLayer, 1}));
+        dots->pops.push_back(kit::AddAnimation(dot, kit::PopClip(kDotClip, 0.5f, 0.3f)));
     }
     // The way back sits in the same strip as the dots, where no piece is dealt.
     kit::BackButton(s, row, {-kBackButtonX, 0, 0}, kBackButton, {kHintLayer, 3},
@@ -152,12 +152,12 @@ void BuildPracticeScene(Scene& s) {
     BuildPieces(s, skripta);
     GameObject* progress = BuildProgress(s, skripta);
 
-    auto* frame = views.main->GetGameObject()->AddComponent<OkvirTable>();
-    frame->skripta = skripta;
-    frame->kameraTable = views.board;
-    frame->napredak = progress;
-    frame->napredakVelicina = {2 * (kBackButtonX + kBackButton / 2 + 0.2f), kBackButton};
-    frame->pozadina = views.background;
+    auto* frame = views.main->GetGameObject()->AddComponent<BoardFrame>();
+    frame->controller = skripta;
+    frame->boardCamera = views.board;
+    frame->progressRow = progress;
+    frame->progressRowSize = {2 * (kBackButtonX + kBackButton / 2 + 0.2f), kBackButton};
+    frame->background = views.background;
     frame->instructionLabel = BuildInstruction(s);
     frame->instruction = frame->instructionLabel->GetGameObject();
 }

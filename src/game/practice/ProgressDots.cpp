@@ -4,24 +4,24 @@
 
 namespace practice {
 
-void TackeNapretka::Update() {
-    if (!skripta)
+void ProgressDots::Update() {
+    if (!controller)
         return;
-    int broj = std::clamp(skripta->brojPoenaDole, 0, static_cast<int>(tacke.size()));
-    if (broj == prikazano)
+    int count = std::clamp(controller->brojPoenaDole, 0, static_cast<int>(dots.size()));
+    if (count == shown)
         return;
     // Only the dots just filled pop.
-    for (int i = prikazano; i < broj; ++i)
-        if (i < static_cast<int>(animacije.size()) && animacije[static_cast<std::size_t>(i)])
-            animacije[static_cast<std::size_t>(i)]->Play(kTackaClip);
-    prikazano = broj;
-    Prikazi();
+    for (int i = shown; i < count; ++i)
+        if (i < static_cast<int>(pops.size()) && pops[static_cast<std::size_t>(i)])
+            pops[static_cast<std::size_t>(i)]->Play(kDotClip);
+    shown = count;
+    Show();
 }
 
-void TackeNapretka::Prikazi() {
-    for (std::size_t i = 0; i < tacke.size(); ++i)
-        if (tacke[i])
-            tacke[i]->color = static_cast<int>(i) < prikazano ? puna : prazna;
+void ProgressDots::Show() {
+    for (std::size_t i = 0; i < dots.size(); ++i)
+        if (dots[i])
+            dots[i]->color = static_cast<int>(i) < shown ? fullColour : emptyColour;
 }
 
 }  // namespace practice

@@ -12,23 +12,23 @@
 
 namespace practice {
 
-inline constexpr char kTackaClip[] = "Tacka";
+inline constexpr char kDotClip[] = "Tacka";
 
-class TackeNapretka : public engine::Component {
+class ProgressDots : public engine::Component {
 public:
-    const PracticeSkripta* skripta = nullptr;
+    const PracticeSkripta* controller = nullptr;
     /// Dot i fills when the count passes i.
-    std::vector<engine::SpriteRenderer*> tacke;
-    std::vector<engine::Animation*> animacije;
-    engine::Color prazna = engine::Color(1, 1, 1, 0.45f);
-    engine::Color puna = engine::Color::Hex(0xffc928);
+    std::vector<engine::SpriteRenderer*> dots;
+    std::vector<engine::Animation*> pops;
+    engine::Color emptyColour = engine::Color(1, 1, 1, 0.45f);
+    engine::Color fullColour = engine::Color::Hex(0xffc928);
 
-    void Start() override { Prikazi(); }
+    void Start() override { Show(); }
     void Update() override;
 
 private:
-    void Prikazi();
-    int prikazano = 0;
+    void Show();
+    int shown = 0;
 };
 
 }  // namespace practice
