@@ -13,15 +13,15 @@ namespace {
 void BotMove(benchmark::State& state, std::initializer_list<int> iks, std::initializer_list<int> oks) {
     int tezina = static_cast<int>(state.range(0));
     std::mt19937_64 rng(1);
-    Kocka kocka = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
-    Tabla start;
+    RandomDraw draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
+    Board start;
     for (int c : iks)
-        start.Stanje[c] = kIks;
+        start.Stanje[c] = kMarkX;
     for (int c : oks)
-        start.Stanje[c] = kOks;
+        start.Stanje[c] = kMarkO;
     for (auto _ : state) {
-        Tabla t = start;
-        benchmark::DoNotOptimize(t.BotIgra(tezina, kocka));
+        Board t = start;
+        benchmark::DoNotOptimize(t.BotIgra(tezina, draw));
         benchmark::DoNotOptimize(t.Stanje);
     }
 }

@@ -12,9 +12,9 @@
 
 #include "common/SceneKit.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/render/Rendering.h"
 
 namespace kit {
 

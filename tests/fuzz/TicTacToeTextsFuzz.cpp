@@ -8,13 +8,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Quiet();
-    auto t = tictactoe::TekstoviIgre::IzJsona(fuzz::Text(data, size));
+    auto t = tictactoe::TicTacToeTexts::IzJsona(fuzz::Text(data, size));
     // Whatever the input, the texts have the shape of the empty document's.
-    static const auto empty = tictactoe::TekstoviIgre::IzJsona("{}");
+    static const auto empty = tictactoe::TicTacToeTexts::IzJsona("{}");
     fuzz::Check(t.Dont.size() == empty.Dont.size(), "one check-box caption per language");
-    fuzz::Check(t.dugmad.size() == empty.dugmad.size(), "one button per language");
-    for (int jezik = -1; jezik <= tictactoe::kBrojJezika; ++jezik)
-        for (int u = 0; u < tictactoe::kBrojUnosa; ++u)
-            t.Tekst(jezik, static_cast<tictactoe::Unos>(u));
+    fuzz::Check(t.languageButtons.size() == empty.languageButtons.size(), "one button per language");
+    for (int jezik = -1; jezik <= tictactoe::kLanguageCount; ++jezik)
+        for (int u = 0; u < tictactoe::kEntryCount; ++u)
+            t.Tekst(jezik, static_cast<tictactoe::MenuEntry>(u));
     return 0;
 }

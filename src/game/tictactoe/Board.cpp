@@ -16,141 +16,141 @@ int Level(int tezina) {
     return tezina < kEasy ? 0 : (tezina > kExpert ? 3 : tezina - 1);
 }
 
-int Draw(const Kocka& kocka) {
-    return kocka(0, 100);
+int Draw(const RandomDraw& draw) {
+    return draw(0, 100);
 }
 
 }  // namespace
 
-int Tabla::BrojPraznih() const {
+int Board::EmptyCount() const {
     int n = 0;
     for (int v : Stanje)
-        n += v == kPrazno ? 1 : 0;
+        n += v == kEmpty ? 1 : 0;
     return n;
 }
 
-int Tabla::DobitnaLinija(int who) const {
+int Board::WinningLine(int who) const {
     for (int i = 0; i < 8; ++i) {
-        const auto& l = kLinije[i];
+        const auto& l = kLines[i];
         if (Stanje[l[0]] == who && Stanje[l[1]] == who && Stanje[l[2]] == who)
             return i;
     }
     return -1;
 }
 
-int Tabla::BotIgra(int tezina, const Kocka& kocka) {
-    poslednji = -1;
-    if (BrojPraznih() == 0)
+int Board::BotIgra(int tezina, const RandomDraw& draw) {
+    lastMove = -1;
+    if (EmptyCount() == 0)
         return -1;
     int level = Level(tezina) + 1;
-    if (PlayAttack(level, kocka) || PlayDefence(level, kocka))
-        return poslednji;
-    if (level >= kMedium && PlayCenter(level, kocka))
-        return poslednji;
-    if (level >= kHard && PlayDiagonal(level, kocka))
-        return poslednji;
-    PlayRandom(kocka);
-    return poslednji;
+    if (PlayAttack(level, draw) || PlayDefence(level, draw))
+        return lastMove;
+    if (level >= kMedium && PlayCenter(level, draw))
+        return lastMove;
+    if (level >= kHard && PlayDiagonal(level, draw))
+        return lastMove;
+    PlayRandom(draw);
+    return lastMove;
 }
 
-int Tabla::PretiLinija(int side) const {
+int Board::ThreatLine(int side) const {
     for (int i : kRedNapada) {
         int score = 0;
-        for (int cell : kLinije[i])
-            score += Stanje[cell] == side ? 1 : (Stanje[cell] == kPrazno ? 0 : -1);
+        for (int cell : kLines[i])
+            score += Stanje[cell] == side ? 1 : (Stanje[cell] == kEmpty ? 0 : -1);
         if (score == 2)
             return i;
     }
     return -1;
 }
 
-void Tabla::Stavi(int cell) {
-    Stanje[cell] = kOks;
-    poslednji = cell;
+void Board::Place(int cell) {
+    Stanje[cell] = kMarkO;
+    lastMove = cell;
 }
 
-void Tabla::Popuni(int linija) {
-    const auto& l = kLinije[linija];
+void Board::FillLine(int linija) {
+    const auto& l = kLines[linija];
     if (linija >= 6) {
         // A diagonal: the first free of its corner and the centre, else its far corner.
-        Stavi(Stanje[l[0]] == kPrazno ? l[0] : (Stanje[l[1]] == kPrazno ? l[1] : l[2]));
+        Place(Stanje[l[0]] == kEmpty ? l[0] : (Stanje[l[1]] == kEmpty ? l[1] : l[2]));
         return;
     }
     for (int cell : l)
-        if (Stanje[cell] == kPrazno)
-            Stavi(cell);
+        if (Stanje[cell] == kEmpty)
+            Place(cell);
 }
 
-bool Tabla::ZatvoriLiniju(int side, int tezina, const Kocka& kocka) {
-    if (Draw(kocka) <= kOdustajeNapad[Level(tezina)])
+bool Board::CloseLine(int side, int tezina, const RandomDraw& draw) {
+    if (Draw(draw) <= kOdustajeNapad[Level(tezina)])
         return false;
-    int linija = PretiLinija(side);
+    int linija = ThreatLine(side);
     if (linija < 0)
         return false;
-    Popuni(linija);
+    FillLine(linija);
     return true;
 }
 
-bool Tabla::PlayAttack(int tezina, const Kocka& kocka) {
-    return ZatvoriLiniju(kOks, tezina, kocka);
+bool Board::PlayAttack(int tezina, const RandomDraw& draw) {
+    return CloseLine(kMarkO, tezina, draw);
 }
 
-bool Tabla::PlayDefence(int tezina, const Kocka& kocka) {
-    return ZatvoriLiniju(kIks, tezina, kocka);
+bool Board::PlayDefence(int tezina, const RandomDraw& draw) {
+    return CloseLine(kMarkX, tezina, draw);
 }
 
-bool Tabla::PlayCenter(int tezina, const Kocka& kocka) {
-    if (Draw(kocka) <= kOdustajeCentar[Level(tezina)])
+bool Board::PlayCenter(int tezina, const RandomDraw& draw) {
+    if (Draw(draw) <= kOdustajeCentar[Level(tezina)])
         return false;
-    if (Stanje[4] != kPrazno)
+    if (Stanje[4] != kEmpty)
         return false;
-    Stavi(4);
+    Place(4);
     return true;
 }
 
-bool Tabla::PlayDiagonal(int tezina, const Kocka& kocka) {
-    int r = Draw(kocka);
+bool Board::PlayDiagonal(int tezina, const RandomDraw& draw) {
+    int r = Draw(draw);
     if (r <= kOdustajeDijagonala[Level(tezina)])
         return false;
     bool naspramniUglovi =
-        (Stanje[0] == kIks && Stanje[8] == kIks) || (Stanje[2] == kIks && Stanje[6] == kIks);
+        (Stanje[0] == kMarkX && Stanje[8] == kMarkX) || (Stanje[2] == kMarkX && Stanje[6] == kMarkX);
     if (naspramniUglovi && r >= 31)
         return EdgeMove();
     return CornerMove();
 }
 
-bool Tabla::EdgeMove() {
+bool Board::EdgeMove() {
     for (int cell : {1, 3, 5, 7})
-        if (Stanje[cell] == kPrazno) {
-            Stavi(cell);
+        if (Stanje[cell] == kEmpty) {
+            Place(cell);
             return true;
         }
     return false;
 }
 
-bool Tabla::CornerMove() {
-    if (Stanje[8] == kPrazno && Stanje[5] != kIks) {
-        Stavi(8);
+bool Board::CornerMove() {
+    if (Stanje[8] == kEmpty && Stanje[5] != kMarkX) {
+        Place(8);
         return true;
     }
     for (int cell : {2, 6, 0})
-        if (Stanje[cell] == kPrazno) {
-            Stavi(cell);
+        if (Stanje[cell] == kEmpty) {
+            Place(cell);
             return true;
         }
     return false;
 }
 
-void Tabla::PlayRandom(const Kocka& kocka) {
+void Board::PlayRandom(const RandomDraw& draw) {
     std::array<int, 9> prazna{};
     int n = 0;
     for (int i = 0; i < 9; ++i)
-        if (Stanje[i] == kPrazno)
+        if (Stanje[i] == kEmpty)
             prazna[n++] = i;
     if (n == 0)
         return;
-    int pick = kocka(0, n);
-    Stavi(prazna[pick < 0 || pick >= n ? 0 : pick]);
+    int pick = draw(0, n);
+    Place(prazna[pick < 0 || pick >= n ? 0 : pick]);
 }
 
 }  // namespace tictactoe

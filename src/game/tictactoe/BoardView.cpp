@@ -20,16 +20,16 @@ const std::string kMestoZaIkonu = "          ";
 
 }  // namespace
 
-void PrikazTable::PromeniPolja(const Tabla& tabla) const {
+void BoardView::PromeniPolja(const Board& board) const {
     for (int i = 0; i < 9; ++i) {
-        if (tabla.Stanje[i] == kIks)
+        if (board.Stanje[i] == kMarkX)
             SetMaterial(Polja[i], Iks);
-        if (tabla.Stanje[i] == kOks)
+        if (board.Stanje[i] == kMarkO)
             SetMaterial(Polja[i], Oks);
     }
 }
 
-void PrikazTable::Isprazni() const {
+void BoardView::Clear() const {
     for (auto* p : Polja)
         SetMaterial(p, PraznoPolje);
     for (auto* l : Linije)
@@ -37,22 +37,22 @@ void PrikazTable::Isprazni() const {
             l->SetActive(false);
 }
 
-void PrikazTable::PrikaziLiniju(int linija) const {
+void BoardView::ShowLine(int linija) const {
     if (linija >= 0 && linija < 8 && Linije[linija])
         Linije[linija]->SetActive(true);
 }
 
-void PrikazTable::PrikaziRezultate(int x, int o, int nereseno) const {
+void BoardView::ShowResults(int x, int o, int nereseno) const {
     int values[3] = {x, o, nereseno};
     for (int i = 0; i < 3; ++i)
         if (Rezultati[i])
             Rezultati[i]->text = std::to_string(values[i]);
 }
 
-void PrikazTable::PrikaziPoruku(int rezultat) const {
+void BoardView::ShowMessage(int rezultat) const {
     int jezik = JezikPoruka();
     if (PorukaText) {
-        if (rezultat == kNereseno) {
+        if (rezultat == kDraw) {
             PorukaText->text =
                 localization::ShapedIfArabic(tekstovi ? tekstovi->Neresheno[jezik] : std::string());
             PorukaText->align = engine::TextAlign::Center;
@@ -63,20 +63,19 @@ void PrikazTable::PrikaziPoruku(int rezultat) const {
         }
     }
     if (TeksturaPoruka)
-        TeksturaPoruka->sharedMaterial =
-            rezultat == kPobedaX ? Iks : (rezultat == kPobedaO ? Oks : PraznoPolje);
+        TeksturaPoruka->sharedMaterial = rezultat == kXWins ? Iks : (rezultat == kOWins ? Oks : PraznoPolje);
     if (Poruka)
         Poruka->SetActive(true);
     CellsTakeTaps(false);
 }
 
-void PrikazTable::SakrijPoruku() const {
+void BoardView::HideMessage() const {
     if (Poruka)
         Poruka->SetActive(false);
     CellsTakeTaps(true);
 }
 
-void PrikazTable::CellsTakeTaps(bool on) const {
+void BoardView::CellsTakeTaps(bool on) const {
     // The result panel lies over the board: a tap on it is no move on a cell beneath.
     for (engine::GameObject* cell : Polja)
         if (cell)
@@ -84,7 +83,7 @@ void PrikazTable::CellsTakeTaps(bool on) const {
                 collider->SetEnabled(on);
 }
 
-void PrikazTable::Zvuk(const char* clip) const {
+void BoardView::Zvuk(const char* clip) const {
     if (zvuk)
         zvuk->PlayOneShot(clip);
 }

@@ -15,7 +15,7 @@
 
 namespace tictactoe {
 
-struct PrikazTable {
+struct BoardView {
     std::array<engine::GameObject*, 9> Polja{};
     std::array<engine::GameObject*, 8> Linije{};
     std::shared_ptr<engine::Material> Iks, Oks, PraznoPolje;
@@ -24,19 +24,19 @@ struct PrikazTable {
     engine::SpriteRenderer* TeksturaPoruka = nullptr;
     std::array<engine::TextLabel*, 3> Rezultati{};  // X wins, O wins, draws
     engine::AudioSource* zvuk = nullptr;
-    std::shared_ptr<const TekstoviIgre> tekstovi;
+    std::shared_ptr<const TicTacToeTexts> tekstovi;
 
     /// Every marked cell gets the material of its mark; empty cells stay as they are.
-    void PromeniPolja(const Tabla& tabla) const;
+    void PromeniPolja(const Board& board) const;
     /// Whether taps reach the board's cells (not while the result panel covers them).
     void CellsTakeTaps(bool on) const;
     /// All cells empty-looking, all win lines hidden.
-    void Isprazni() const;
-    void PrikaziLiniju(int linija) const;
-    void PrikaziRezultate(int x, int o, int nereseno) const;
+    void Clear() const;
+    void ShowLine(int linija) const;
+    void ShowResults(int x, int o, int nereseno) const;
     /// Fills and shows the result panel for a result code, in the stored language.
-    void PrikaziPoruku(int rezultat) const;
-    void SakrijPoruku() const;
+    void ShowMessage(int rezultat) const;
+    void HideMessage() const;
     void Zvuk(const char* clip) const;
 };
 

@@ -11,7 +11,7 @@
 namespace tictactoe {
 namespace {
 
-const Kocka kKocka = [](int lo, int hi) { return engine::Random::Range(lo, hi); };
+const RandomDraw kKocka = [](int lo, int hi) { return engine::Random::Range(lo, hi); };
 
 constexpr float kTrajanjePoruke = 2.0f;
 constexpr int kPobedaZaPodizanje = 5;
@@ -24,7 +24,7 @@ int ArgInt(const engine::MessageArg& arg, int fallback) {
 
 }  // namespace
 
-void PosaljiAkoMoze(engine::GameObject* target, const std::string& message, const engine::MessageArg& arg) {
+void SendIfHandled(engine::GameObject* target, const std::string& message, const engine::MessageArg& arg) {
     if (!target || !target->ActiveInHierarchy())
         return;
     for (const auto& c : target->Components())
@@ -34,18 +34,18 @@ void PosaljiAkoMoze(engine::GameObject* target, const std::string& message, cons
         }
 }
 
-void PredajTablu(const PrikazTable& prikaz, engine::GameObject* ja, engine::GameObject* drugi,
-                 engine::GameObject* mojGornji, engine::GameObject* drugiGornji) {
-    prikaz.Zvuk(kClickSound);
-    prikaz.SakrijPoruku();
-    if (mojGornji)
-        mojGornji->SetActive(false);
-    if (drugiGornji)
-        drugiGornji->SetActive(true);
+void HandOverBoard(const BoardView& view, engine::GameObject* ja, engine::GameObject* drugi,
+                   engine::GameObject* myTopPanel, engine::GameObject* otherTopPanel) {
+    view.Zvuk(kClickSound);
+    view.HideMessage();
+    if (myTopPanel)
+        myTopPanel->SetActive(false);
+    if (otherTopPanel)
+        otherTopPanel->SetActive(true);
     if (drugi)
         drugi->SetActive(true);
-    PosaljiAkoMoze(drugi, "Resetuj", kEasy);
-    PosaljiAkoMoze(drugi, "UcitajStatistiku");
+    SendIfHandled(drugi, "Resetuj", kEasy);
+    SendIfHandled(drugi, "UcitajStatistiku");
     ja->SetActive(false);
 }
 
@@ -56,79 +56,79 @@ void Manager::Awake() {
 
 void Manager::Start() {
     UcitajStatistiku();
-    tabla.Isprazni();
+    board.Clear();
     if (engine::Random::Range(0, 100) <= 29)
         BotIgra();
 }
 
 void Manager::Update() {
-    std::string name = dodir.Pusten();
+    std::string name = tap.Released();
     if (!name.empty())
-        NaDodir(name);
+        OnTap(name);
 }
 
-void Manager::NaDodir(const std::string& name) {
+void Manager::OnTap(const std::string& name) {
     int polje = BrojPolja(name);
     if (polje >= 0) {
-        if (mozeDaIgra && Igrac1 && tabla.Prazno(polje)) {
-            prikaz.Zvuk(kClickSound);
-            Unesi(polje, kIks);
+        if (mozeDaIgra && Igrac1 && board.IsEmpty(polje)) {
+            view.Zvuk(kClickSound);
+            Unesi(polje, kMarkX);
         }
         return;
     }
     for (int level = kEasy; level <= kExpert; ++level) {
-        if (name != kImenaTezina[level - 1])
+        if (name != kDifficultyNames[level - 1])
             continue;
-        prikaz.Zvuk(kClickSound);
+        view.Zvuk(kClickSound);
         if (Tezina != level) {
             Resetuj(level);
             brojPobedaNaTezini = 0;
         }
         return;
     }
-    if (name == kDvaIgraca) {
+    if (name == kTwoPlayersName) {
         mozeDaIgra = true;
-        PredajTablu(prikaz, GetGameObject(), Multiplayer, GornjiSingle, GornjiMulti);
+        HandOverBoard(view, GetGameObject(), Multiplayer, GornjiSingle, GornjiMulti);
     }
 }
 
 void Manager::Unesi(int index, int who) {
-    if (who == kIks)
-        tabla.Stanje[index] = kIks;
+    if (who == kMarkX)
+        board.Stanje[index] = kMarkX;
     PromeniPolja();
     ++brojPoteza;
-    if (ProveriKrajIgre(kIks))
-        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kPobedaX), "SacekajIResetuj");
+    if (ProveriKrajIgre(kMarkX))
+        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kXWins), "SacekajIResetuj");
     else if (brojPoteza == 9)
-        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kNereseno), "SacekajIResetuj");
+        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kDraw), "SacekajIResetuj");
     else
         BotIgra();
 }
 
 void Manager::BotIgra() {
-    if (tabla.BotIgra(Tezina, kKocka) < 0)
+    if (board.BotIgra(Tezina, kKocka) < 0)
         return;
     PromeniPolja();
     ++brojPoteza;
-    if (ProveriKrajIgre(kOks)) {
+    if (ProveriKrajIgre(kMarkO)) {
         BotPobedio = true;
-        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kPobedaO), "SacekajIResetuj");
+        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kOWins), "SacekajIResetuj");
     } else if (brojPoteza == 9) {
-        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kNereseno), "SacekajIResetuj");
+        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kDraw), "SacekajIResetuj");
     }
 }
 
 bool Manager::ProveriKrajIgre(int who) {
-    int linija = tabla.DobitnaLinija(who);
-    prikaz.PrikaziLiniju(linija);
+    int linija = board.WinningLine(who);
+    view.ShowLine(linija);
     return linija >= 0;
 }
 
 void Manager::Izbroji(int rezultat) {
-    int kolona = rezultat == kPobedaX ? 0 : (rezultat == kPobedaO ? 1 : 2);
-    PovecajBrojac(brojaci[kolona]);
-    PovecajBrojac(brojaci[3 * Tezina + kolona]);
-    if (rezultat != kPobedaX)
+    int kolona = rezultat == kXWins ? 0 : (rezultat == kOWins ? 1 : 2);
+    RaiseCounter(brojaci[kolona]);
+    RaiseCounter(brojaci[3 * Tezina + kolona]);
+    if (rezultat != kXWins)
         return;
     ++brojPobedaNaTezini;
     if (Tezina < kExpert && brojPobedaNaTezini >= kPobedaZaPodizanje) {
@@ -139,18 +139,18 @@ void Manager::Izbroji(int rezultat) {
 
 engine::Routine Manager::SacekajIResetuj(float t, int rezultat) {
     mozeDaIgra = false;
-    prikaz.PrikaziPoruku(rezultat);
-    prikaz.Zvuk(rezultat == kPobedaX ? kWinSound : (rezultat == kPobedaO ? kWrongSound : kCorrectSound));
+    view.ShowMessage(rezultat);
+    view.Zvuk(rezultat == kXWins ? kWinSound : (rezultat == kOWins ? kWrongSound : kCorrectSound));
     Izbroji(rezultat);
-    PrikaziUkupno();
+    ShowTotals();
     SacuvajStatistiku();
     co_await engine::WaitForSeconds(t);
 
-    prikaz.SakrijPoruku();
+    view.HideMessage();
     ++brojIgara;
     if (brojIgara % 3 == 0) {
         try {
-            engine::HostActivity::Call(kReklameMethod);
+            engine::HostActivity::Call(kAdsMethod);
         } catch (const std::exception& e) {
             engine::Log::Warning(std::string("The interstitial request failed: ") + e.what());
         }
@@ -164,8 +164,8 @@ void Manager::Resetuj(int level) {
         engine::Log::Warning("Tic-tac-toe level " + std::to_string(level) + " does not exist; playing Easy");
         level = kEasy;
     }
-    tabla.Isprazni();
-    prikaz.Isprazni();
+    board.Clear();
+    view.Clear();
     brojPoteza = 0;
     engine::GameObject* dugme = Tezine[level - 1];
     if (Obelezi && dugme) {
@@ -181,27 +181,27 @@ void Manager::Resetuj(int level) {
     if (engine::Random::Range(0, 100) <= 29 || BotPobedio)
         BotIgra();
     BotPobedio = false;
-    PrikaziUkupno();
+    ShowTotals();
 }
 
-void Manager::PrikaziUkupno() {
-    prikaz.PrikaziRezultate(brojaci[0], brojaci[1], brojaci[2]);
+void Manager::ShowTotals() {
+    view.ShowResults(brojaci[0], brojaci[1], brojaci[2]);
 }
 
 void Manager::UcitajStatistiku() {
-    if (engine::PlayerPrefs::HasKey(kKljuceviJednog[0]))
-        ProcitajBrojace(kKljuceviJednog, brojaci);
+    if (engine::PlayerPrefs::HasKey(kOnePlayerKeys[0]))
+        ReadCounters(kOnePlayerKeys, brojaci);
     else
-        OcistiBrojace(kKljuceviJednog);
-    PrikaziUkupno();
+        ClearCounters(kOnePlayerKeys);
+    ShowTotals();
 }
 
 void Manager::SacuvajStatistiku() {
-    SacuvajBrojace(kKljuceviJednog, brojaci);
+    SaveCounters(kOnePlayerKeys, brojaci);
 }
 
 void Manager::ResetujStatistiku() {
-    OcistiBrojace(kKljuceviJednog);
+    ClearCounters(kOnePlayerKeys);
 }
 
 }  // namespace tictactoe

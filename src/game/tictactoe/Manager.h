@@ -18,7 +18,7 @@ namespace tictactoe {
 class Manager : public engine::Component {
 public:
     // Scene references.
-    PrikazTable prikaz;
+    BoardView view;
     std::array<engine::GameObject*, 4> Tezine{};  // "Easy" ... "Expert"
     engine::GameObject* Obelezi = nullptr;
     engine::GameObject* Multiplayer = nullptr;
@@ -34,7 +34,7 @@ public:
     bool Igrac1 = true;
     /// The fifteen counters, in the order of the statistics keys.
     std::array<int, 15> brojaci{};
-    Tabla tabla;
+    Board board;
 
     void Awake() override;
     void Start() override;
@@ -43,7 +43,7 @@ public:
     void Unesi(int index, int who);
     void BotIgra();
     bool ProveriKrajIgre(int who);
-    void PromeniPolja() { prikaz.PromeniPolja(tabla); }
+    void PromeniPolja() { view.PromeniPolja(board); }
     engine::Routine SacekajIResetuj(float t, int rezultat);
     void Resetuj(int level);
     void UcitajStatistiku();
@@ -51,21 +51,21 @@ public:
     void ResetujStatistiku();
 
 private:
-    void NaDodir(const std::string& name);
+    void OnTap(const std::string& name);
     void Izbroji(int rezultat);
-    void PrikaziUkupno();
-    Dodir dodir;
+    void ShowTotals();
+    TapReader tap;
 };
 
 /// Runs `message` on `target` when it is active and something there handles
 /// it; otherwise does nothing, as the menus expect of an absent receiver.
-void PosaljiAkoMoze(engine::GameObject* target, const std::string& message,
-                    const engine::MessageArg& arg = {});
+void SendIfHandled(engine::GameObject* target, const std::string& message,
+                   const engine::MessageArg& arg = {});
 
 /// Hands the board from controller object `ja` to `drugi`: hides the result
 /// panel, swaps the top bars, restarts `drugi` at Easy with its own totals
 /// and deactivates `ja` (which stops its timed end of game).
-void PredajTablu(const PrikazTable& prikaz, engine::GameObject* ja, engine::GameObject* drugi,
-                 engine::GameObject* mojGornji, engine::GameObject* drugiGornji);
+void HandOverBoard(const BoardView& view, engine::GameObject* ja, engine::GameObject* drugi,
+                   engine::GameObject* myTopPanel, engine::GameObject* otherTopPanel);
 
 }  // namespace tictactoe

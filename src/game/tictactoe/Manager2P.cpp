@@ -16,7 +16,7 @@ void Manager2P::Awake() {
 
 void Manager2P::Start() {
     UcitajStatistiku();
-    tabla.Isprazni();
+    board.Clear();
     bool iksOtvara = engine::Random::Range(0, 100) <= 49;
     PrviIgrac = iksOtvara;
     Igrac1 = iksOtvara;
@@ -24,82 +24,82 @@ void Manager2P::Start() {
 }
 
 void Manager2P::Update() {
-    std::string name = dodir.Pusten();
+    std::string name = tap.Released();
     if (!name.empty())
-        NaDodir(name);
+        OnTap(name);
 }
 
-void Manager2P::NaDodir(const std::string& name) {
+void Manager2P::OnTap(const std::string& name) {
     int polje = BrojPolja(name);
     if (polje >= 0) {
-        if (!krajIgre && tabla.Prazno(polje)) {
-            prikaz.Zvuk(kClickSound);
-            Unesi(polje, Igrac1 ? kIks : kOks);
+        if (!krajIgre && board.IsEmpty(polje)) {
+            view.Zvuk(kClickSound);
+            Unesi(polje, Igrac1 ? kMarkX : kMarkO);
         }
         return;
     }
-    if (name == kJedanIgrac) {
+    if (name == kOnePlayerName) {
         krajIgre = false;
-        PredajTablu(prikaz, GetGameObject(), Singleplayer, GornjiMulti, SingleGornji);
+        HandOverBoard(view, GetGameObject(), Singleplayer, GornjiMulti, SingleGornji);
     }
 }
 
 void Manager2P::Unesi(int index, int who) {
-    tabla.Stanje[index] = who;
-    Igrac1 = who == kOks;
+    board.Stanje[index] = who;
+    Igrac1 = who == kMarkO;
     PromeniPolja();
     ++brojPoteza;
-    if (ProveriKrajIgre(kIks))
-        StartCoroutine(SacekajIResetuj(2.0f, kPobedaX), "SacekajIResetuj");
-    else if (ProveriKrajIgre(kOks))
-        StartCoroutine(SacekajIResetuj(2.0f, kPobedaO), "SacekajIResetuj");
+    if (ProveriKrajIgre(kMarkX))
+        StartCoroutine(SacekajIResetuj(2.0f, kXWins), "SacekajIResetuj");
+    else if (ProveriKrajIgre(kMarkO))
+        StartCoroutine(SacekajIResetuj(2.0f, kOWins), "SacekajIResetuj");
     else if (brojPoteza == 9)
-        StartCoroutine(SacekajIResetuj(2.0f, kNereseno), "SacekajIResetuj");
+        StartCoroutine(SacekajIResetuj(2.0f, kDraw), "SacekajIResetuj");
 }
 
 bool Manager2P::ProveriKrajIgre(int who) {
-    int linija = tabla.DobitnaLinija(who);
-    prikaz.PrikaziLiniju(linija);
+    int linija = board.WinningLine(who);
+    view.ShowLine(linija);
     return linija >= 0;
 }
 
 void Manager2P::PromeniPolja() {
-    prikaz.PromeniPolja(tabla);
+    view.PromeniPolja(board);
     if (TurnZnak)
-        TurnZnak->sharedMaterial = Igrac1 ? prikaz.Iks : prikaz.Oks;
+        TurnZnak->sharedMaterial = Igrac1 ? view.Iks : view.Oks;
 }
 
 engine::Routine Manager2P::SacekajIResetuj(float t, int rezultat) {
     krajIgre = true;
-    prikaz.PrikaziPoruku(rezultat);
-    prikaz.Zvuk(rezultat == kNereseno ? kCorrectSound : kWinSound);
-    PovecajBrojac(brojaci[rezultat == kPobedaX ? 0 : (rezultat == kPobedaO ? 1 : 2)]);
-    prikaz.PrikaziRezultate(brojaci[0], brojaci[1], brojaci[2]);
+    view.ShowMessage(rezultat);
+    view.Zvuk(rezultat == kDraw ? kCorrectSound : kWinSound);
+    RaiseCounter(brojaci[rezultat == kXWins ? 0 : (rezultat == kOWins ? 1 : 2)]);
+    view.ShowResults(brojaci[0], brojaci[1], brojaci[2]);
     SacuvajStatistiku();
     co_await engine::WaitForSeconds(t);
-    prikaz.SakrijPoruku();
+    view.HideMessage();
     Resetuj(1);
 }
 
 void Manager2P::Resetuj(int /*level*/) {
-    tabla.Isprazni();
-    prikaz.Isprazni();
+    board.Clear();
+    view.Clear();
     brojPoteza = 0;
     krajIgre = false;
-    prikaz.PrikaziRezultate(brojaci[0], brojaci[1], brojaci[2]);
+    view.ShowResults(brojaci[0], brojaci[1], brojaci[2]);
     PromeniPolja();
 }
 
 void Manager2P::UcitajStatistiku() {
-    if (engine::PlayerPrefs::HasKey(kKljuceviDvojice[0]))
-        ProcitajBrojace(kKljuceviDvojice, brojaci);
+    if (engine::PlayerPrefs::HasKey(kTwoPlayerKeys[0]))
+        ReadCounters(kTwoPlayerKeys, brojaci);
     else
-        OcistiBrojace(kKljuceviDvojice);
-    prikaz.PrikaziRezultate(brojaci[0], brojaci[1], brojaci[2]);
+        ClearCounters(kTwoPlayerKeys);
+    view.ShowResults(brojaci[0], brojaci[1], brojaci[2]);
 }
 
 void Manager2P::SacuvajStatistiku() {
-    SacuvajBrojace(kKljuceviDvojice, brojaci);
+    SaveCounters(kTwoPlayerKeys, brojaci);
 }
 
 }  // namespace tictactoe

@@ -16,7 +16,7 @@ namespace tictactoe {
 
 class Manager2P : public engine::Component {
 public:
-    PrikazTable prikaz;
+    BoardView view;
     engine::SpriteRenderer* TurnZnak = nullptr;
     engine::GameObject* Singleplayer = nullptr;
     engine::GameObject* SingleGornji = nullptr;
@@ -27,7 +27,7 @@ public:
     bool PrviIgrac = false;
     /// X wins, O wins, draws of two-player games.
     std::array<int, 3> brojaci{};
-    Tabla tabla;
+    Board board;
 
     void Awake() override;
     void Start() override;
@@ -42,8 +42,8 @@ public:
     void SacuvajStatistiku();
 
 private:
-    void NaDodir(const std::string& name);
-    Dodir dodir;
+    void OnTap(const std::string& name);
+    TapReader tap;
     bool krajIgre = false;
 };
 

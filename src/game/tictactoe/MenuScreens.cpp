@@ -43,19 +43,19 @@ void Zatvori(Scene& s, GameObject* ekran, const std::string& name) {
 
 }  // namespace
 
-void NapraviJezike(Scene& s, GameObject* parent, StartScript& meni, const TekstoviIgre& t, Vector3 gore,
+void NapraviJezike(Scene& s, GameObject* parent, StartScript& meni, const TicTacToeTexts& t, Vector3 gore,
                    int kolona, Vector2 velicina, bool punaImena) {
     const Color boje[4] = {Color::Hex(0x29b6f6), Color::Hex(0x66bb6a), Color::Hex(0xffa726),
                            Color::Hex(0xab47bc)};
     int order = punaImena ? kRedEkrana + 2 : kRedDugmeta;
-    for (int i = 0; i < kBrojJezika - 1; ++i) {
+    for (int i = 0; i < kLanguageCount - 1; ++i) {
         int r = i / kolona, c = i % kolona;
         float x = gore.x + (c - (kolona - 1) * 0.5f) * (velicina.x + 0.1f);
         float y = gore.y - r * (velicina.y + 0.12f);
-        const DugmeJezika& dj = t.dugmad[i];
+        const LanguageButton& dj = t.languageButtons[i];
         auto d =
             kit::TextButton(s, parent, (punaImena ? "Jezik" : "JezikKod") + std::to_string(i + 1), {x, y, 0},
-                            velicina, punaImena ? localization::ShapedIfArabic(dj.ime) : dj.kod,
+                            velicina, punaImena ? localization::ShapedIfArabic(dj.name) : dj.code,
                             DugmeIzgled(boje[(r + c) % 4], 0.45f, order));
         std::string index = std::to_string(i + 1);
         StartScript* m = &meni;
@@ -63,7 +63,7 @@ void NapraviJezike(Scene& s, GameObject* parent, StartScript& meni, const Teksto
     }
 }
 
-void NapraviPravila(Scene& s, StartScript& meni, const TekstoviIgre& t, const MaterijaliTeme& m) {
+void NapraviPravila(Scene& s, StartScript& meni, const TicTacToeTexts& t, const ThemeMaterials& m) {
     GameObject* e = Ekran(s, "PrviEkran", Color::Hex(0xd7f0ff));
     auto* x = kit::Shape(s, e, "NaslovIks", {-4.6f, 10.9f, 0}, SpriteShape::Texture, {2.2f, 2.2f},
                          Color::White(), {0, kRedEkrana + 2});
@@ -109,7 +109,7 @@ void NapraviPravila(Scene& s, StartScript& meni, const TekstoviIgre& t, const Ma
     meni.Check = check->GetGameObject();
 }
 
-void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const MaterijaliTeme& m) {
+void NapraviStatistiku(Scene& s, StartScript& meni, const TicTacToeTexts& t, const ThemeMaterials& m) {
     GameObject* e = Ekran(s, "Statistika", Color::Hex(0xe8f5e9));
     Zatvori(s, e, "CloseStats");
     auto* ikonaX = kit::Shape(s, e, "StatsIks", {-1.2f, 11.3f, 0}, SpriteShape::Texture, {1.8f, 1.8f},
@@ -119,7 +119,7 @@ void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const
                               Color::White(), {0, kRedEkrana + 2});
     ikonaO->sharedMaterial = m.Oks;
 
-    auto tekst = [&](int i, Unos u, Vector3 pos, float size, Color c) {
+    auto tekst = [&](int i, MenuEntry u, Vector3 pos, float size, Color c) {
         auto* l = kit::Label(s, e, "StatsText" + std::to_string(i), t.Tekst(1, u), pos, size, c,
                              {0, kRedEkrana + 3}, false);
         l->maxWidth = 3.3f;
@@ -136,16 +136,16 @@ void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const
 
     // One player: a header, four levels and the totals.
     tabela(9.9f, 9.6f);
-    tekst(4, Unos::XWins, {kolone[0], 9.1f, 0}, 0.5f, Color::Hex(0x1e88e5));
-    tekst(6, Unos::OWins, {kolone[1], 9.1f, 0}, 0.5f, Color::Hex(0xe53935));
-    tekst(8, Unos::Draw, {kolone[2], 9.1f, 0}, 0.5f, kSivo);
+    tekst(4, MenuEntry::XWins, {kolone[0], 9.1f, 0}, 0.5f, Color::Hex(0x1e88e5));
+    tekst(6, MenuEntry::OWins, {kolone[1], 9.1f, 0}, 0.5f, Color::Hex(0xe53935));
+    tekst(8, MenuEntry::Draw, {kolone[2], 9.1f, 0}, 0.5f, kSivo);
     StartScript::Red* redovi[5] = {&meni.Easy, &meni.Medium, &meni.Hard, &meni.Expert, &meni.Total};
     const Color boje[4] = {Color::Hex(0x43a047), Color::Hex(0x1e88e5), Color::Hex(0xfb8c00),
                            Color::Hex(0xe53935)};
     for (int r = 0; r < 5; ++r) {
         float y = 7.7f - r * 1.45f;
         if (r < 4) {
-            tekst(r, static_cast<Unos>(r), {-4.7f, y, 0}, 0.6f, boje[r]);
+            tekst(r, static_cast<MenuEntry>(r), {-4.7f, y, 0}, 0.6f, boje[r]);
         } else {
             kit::Shape(s, e, "StatsCrta", {0, y + 0.72f, 0}, SpriteShape::Rectangle, {12.8f, 0.08f}, kSivo,
                        {0, kRedEkrana + 2});
@@ -159,22 +159,22 @@ void NapraviStatistiku(Scene& s, StartScript& meni, const TekstoviIgre& t, const
         }
     }
     auto reset1 =
-        kit::TextButton(s, e, "DugmeReset1Play", {0, -0.9f, 0}, {5.2f, 1.5f}, t.Tekst(1, Unos::Reset1P),
+        kit::TextButton(s, e, "DugmeReset1Play", {0, -0.9f, 0}, {5.2f, 1.5f}, t.Tekst(1, MenuEntry::Reset1P),
                         DugmeIzgled(Color::Hex(0xfb8c00), 0.6f, kRedEkrana + 2));
     meni.TekstoviStats[11] = reset1.caption;
 
     // Two players.
     tabela(-2.6f, 4.4f);
-    tekst(10, Unos::TwoPlayers, {0, -3.3f, 0}, 0.7f, Color::Hex(0x8e5cd9))->maxWidth = 10;
-    tekst(5, Unos::XWins, {kolone[0] - 3.3f, -4.5f, 0}, 0.5f, Color::Hex(0x1e88e5));
-    tekst(7, Unos::OWins, {kolone[1] - 1.7f, -4.5f, 0}, 0.5f, Color::Hex(0xe53935));
-    tekst(9, Unos::Draw, {kolone[2] - 0.3f, -4.5f, 0}, 0.5f, kSivo);
+    tekst(10, MenuEntry::TwoPlayers, {0, -3.3f, 0}, 0.7f, Color::Hex(0x8e5cd9))->maxWidth = 10;
+    tekst(5, MenuEntry::XWins, {kolone[0] - 3.3f, -4.5f, 0}, 0.5f, Color::Hex(0x1e88e5));
+    tekst(7, MenuEntry::OWins, {kolone[1] - 1.7f, -4.5f, 0}, 0.5f, Color::Hex(0xe53935));
+    tekst(9, MenuEntry::Draw, {kolone[2] - 0.3f, -4.5f, 0}, 0.5f, kSivo);
     const float kolone2[3] = {kolone[0] - 3.3f, kolone[1] - 1.7f, kolone[2] - 0.3f};
     for (int k = 0; k < 3; ++k)
         meni.TwoPlayers[k] = kit::Label(s, e, "Stats2P" + std::to_string(k), "0", {kolone2[k], -5.7f, 0},
                                         0.8f, kTamno, {0, kRedEkrana + 3}, false);
     auto reset2 =
-        kit::TextButton(s, e, "DugmeReset2Play", {0, -8.0f, 0}, {5.2f, 1.5f}, t.Tekst(1, Unos::Reset2P),
+        kit::TextButton(s, e, "DugmeReset2Play", {0, -8.0f, 0}, {5.2f, 1.5f}, t.Tekst(1, MenuEntry::Reset2P),
                         DugmeIzgled(Color::Hex(0xfb8c00), 0.6f, kRedEkrana + 2));
     meni.TekstoviStats[12] = reset2.caption;
 
@@ -190,8 +190,8 @@ GameObject* NapraviTeme(Scene& s) {
     for (int i = 0; i < 8; ++i) {
         float x = (i % 2 == 0 ? -1 : 1) * 3.0f;
         float y = 7.6f - (i / 2) * 5.3f;
-        std::string name = std::string(kTemaPrefix) + std::to_string(i + 1);
-        std::string base = std::string(kTemeRoot) + name;
+        std::string name = std::string(kThemePrefix) + std::to_string(i + 1);
+        std::string base = std::string(kThemesRoot) + name;
         auto d = kit::TextButton(s, e, name, {x, y, 0}, {5.4f, 5.0f}, "",
                                  DugmeIzgled(Color::White(), 0.5f, kRedEkrana + 2));
         d.face->color = Color::Hex(0xf8bbd0);

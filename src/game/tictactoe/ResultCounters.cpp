@@ -7,7 +7,7 @@
 
 namespace tictactoe {
 
-int ProcitajBrojac(const std::string& key) {
+int ReadCounter(const std::string& key) {
     if (!engine::PlayerPrefs::HasKey(key))
         return 0;
     // The store logs a value of another type and hands back the default.
@@ -20,22 +20,22 @@ int ProcitajBrojac(const std::string& key) {
     return v;
 }
 
-void ProcitajBrojace(std::span<const char* const> keys, std::span<int> counters) {
+void ReadCounters(std::span<const char* const> keys, std::span<int> counters) {
     for (std::size_t i = 0; i < keys.size() && i < counters.size(); ++i)
-        counters[i] = ProcitajBrojac(keys[i]);
+        counters[i] = ReadCounter(keys[i]);
 }
 
-void SacuvajBrojace(std::span<const char* const> keys, std::span<const int> counters) {
+void SaveCounters(std::span<const char* const> keys, std::span<const int> counters) {
     for (std::size_t i = 0; i < keys.size() && i < counters.size(); ++i)
         engine::PlayerPrefs::SetInt(keys[i], counters[i]);
 }
 
-void OcistiBrojace(std::span<const char* const> keys) {
+void ClearCounters(std::span<const char* const> keys) {
     for (const char* key : keys)
         engine::PlayerPrefs::SetInt(key, 0);
 }
 
-void PovecajBrojac(int& brojac) {
+void RaiseCounter(int& brojac) {
     if (brojac < std::numeric_limits<int>::max())
         ++brojac;
 }

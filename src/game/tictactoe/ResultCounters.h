@@ -10,14 +10,14 @@
 namespace tictactoe {
 
 /// The counter under `key`: 0 when absent, wrongly typed or negative.
-int ProcitajBrojac(const std::string& key);
+int ReadCounter(const std::string& key);
 
 /// Reads every key into `counters` (same order and length).
-void ProcitajBrojace(std::span<const char* const> keys, std::span<int> counters);
-void SacuvajBrojace(std::span<const char* const> keys, std::span<const int> counters);
-void OcistiBrojace(std::span<const char* const> keys);
+void ReadCounters(std::span<const char* const> keys, std::span<int> counters);
+void SaveCounters(std::span<const char* const> keys, std::span<const int> counters);
+void ClearCounters(std::span<const char* const> keys);
 
 /// Raises a stored counter by one; it stops at the largest int instead of overflowing.
-void PovecajBrojac(int& brojac);
+void RaiseCounter(int& brojac);
 
 }  // namespace tictactoe

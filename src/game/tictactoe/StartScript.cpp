@@ -36,18 +36,20 @@ void SetText(engine::TextLabel* label, const std::string& text) {
 // The game's language as this menu's index; English when the game's has no slot here.
 int GameLanguageIndex() {
     const localization::LanguageInfo* l = localization::LanguageByTable(localization::GameLanguage());
-    return l && l->ticTacToeIndex < kBrojJezika ? l->ticTacToeIndex : 1;
+    return l && l->ticTacToeIndex < kLanguageCount ? l->ticTacToeIndex : 1;
 }
 
 // Which entry of a menu array each of the 14 menu labels and the 13
 // statistics labels shows. The score chips name their mark ("X wins"): the
 // bare win suffix beside the icon read as "-wins".
-constexpr std::array<Unos, 14> kMeniUnosi{
-    Unos::Easy,      Unos::Medium,     Unos::Hard,  Unos::Expert, Unos::XWins, Unos::OWins,    Unos::Draw,
-    Unos::OnePlayer, Unos::TwoPlayers, Unos::Stats, Unos::Themes, Unos::Share, Unos::MoreApps, Unos::Turn};
-constexpr std::array<Unos, 13> kStatsUnosi{
-    Unos::Easy,  Unos::Medium, Unos::Hard, Unos::Expert,     Unos::XWins,   Unos::XWins,  Unos::OWins,
-    Unos::OWins, Unos::Draw,   Unos::Draw, Unos::TwoPlayers, Unos::Reset1P, Unos::Reset2P};
+constexpr std::array<MenuEntry, 14> kMenuEntries{
+    MenuEntry::Easy,   MenuEntry::Medium, MenuEntry::Hard,      MenuEntry::Expert,     MenuEntry::XWins,
+    MenuEntry::OWins,  MenuEntry::Draw,   MenuEntry::OnePlayer, MenuEntry::TwoPlayers, MenuEntry::Stats,
+    MenuEntry::Themes, MenuEntry::Share,  MenuEntry::MoreApps,  MenuEntry::Turn};
+constexpr std::array<MenuEntry, 13> kStatsEntries{
+    MenuEntry::Easy,       MenuEntry::Medium,  MenuEntry::Hard,   MenuEntry::Expert, MenuEntry::XWins,
+    MenuEntry::XWins,      MenuEntry::OWins,   MenuEntry::OWins,  MenuEntry::Draw,   MenuEntry::Draw,
+    MenuEntry::TwoPlayers, MenuEntry::Reset1P, MenuEntry::Reset2P};
 
 }  // namespace
 
@@ -64,13 +66,13 @@ void StartScript::Awake() {
 
 void StartScript::Start() {
     using engine::PlayerPrefs;
-    if (PlayerPrefs::HasKey(kPrviEkranKey)) {
+    if (PlayerPrefs::HasKey(kRulesScreenKey)) {
         Show(PrviEkran, false);
         Show(SvePocetak, true);
         stanje = kPocetak;
     }
-    if (PlayerPrefs::HasKey(kBrojPokretanjaKey)) {
-        int stored = PlayerPrefs::GetInt(kBrojPokretanjaKey, brojPokretanja);
+    if (PlayerPrefs::HasKey(kStartCountKey)) {
+        int stored = PlayerPrefs::GetInt(kStartCountKey, brojPokretanja);
         if (stored < 0) {
             engine::Log::Warning("Preference 'brojPokretanja' holds " + std::to_string(stored) +
                                  "; counting anew");
@@ -80,21 +82,21 @@ void StartScript::Start() {
     }
     // The menu speaks its stored language, or the game's on a first visit, as if that
     // language's button had been pressed once.
-    int stored = PlayerPrefs::GetInt(kLokalizacijaKey, 0);
-    bool known = PlayerPrefs::HasKey(kLokalizacijaKey) && stored >= 1 && stored < kBrojJezika;
+    int stored = PlayerPrefs::GetInt(kLanguageIndexKey, 0);
+    bool known = PlayerPrefs::HasKey(kLanguageIndexKey) && stored >= 1 && stored < kLanguageCount;
     ApplyLanguage(known ? stored : GameLanguageIndex());
-    PovecajBrojac(brojPokretanja);
-    PlayerPrefs::SetInt(kBrojPokretanjaKey, brojPokretanja);
-    if (brojPokretanja % 7 == 0 && !PlayerPrefs::HasKey(kOcenioKey))
+    RaiseCounter(brojPokretanja);
+    PlayerPrefs::SetInt(kStartCountKey, brojPokretanja);
+    if (brojPokretanja % 7 == 0 && !PlayerPrefs::HasKey(kRatedKey))
         shared::AskKomunikacija(shared::Komunikacija::kRateTheGame, 0);
 }
 
 void StartScript::Update() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
         Back();
-    std::string name = dodir.Pusten();
+    std::string name = tap.Released();
     if (!name.empty())
-        NaDodir(name);
+        OnTap(name);
 }
 
 void StartScript::PrikaziPocetak(engine::GameObject* skloni) {
@@ -110,8 +112,8 @@ void StartScript::NazadIz(int ekran) {
             break;
         case kStatistika:
             PrikaziPocetak(Statistika);
-            PosaljiAkoMoze(Manager1, "UcitajStatistiku");
-            PosaljiAkoMoze(Manager2, "UcitajStatistiku");
+            SendIfHandled(Manager1, "UcitajStatistiku");
+            SendIfHandled(Manager2, "UcitajStatistiku");
             break;
         case kTeme:
             PrikaziPocetak(Themes);
@@ -129,7 +131,7 @@ void StartScript::Zvuk() const {
         zvuk->PlayOneShot(kClickSound);
 }
 
-void StartScript::NaDodir(const std::string& name) {
+void StartScript::OnTap(const std::string& name) {
     bool poznat = true;
     if (name == "Stats") {
         stanje = kStatistika;
@@ -157,7 +159,7 @@ void StartScript::NaDodir(const std::string& name) {
     } else if (name == "OK") {
         NazadIz(kPravila);
         if (cekiran)
-            engine::PlayerPrefs::SetString(kPrviEkranKey, "a");
+            engine::PlayerPrefs::SetString(kRulesScreenKey, "a");
     } else {
         poznat = false;
     }
@@ -177,19 +179,19 @@ void StartScript::Lokalizuj(const std::string& p) {
 }
 
 void StartScript::ApplyLanguage(int index) {
-    engine::PlayerPrefs::SetInt(kLokalizacijaKey, index);
-    if (index >= 1 && index < kBrojJezika)
+    engine::PlayerPrefs::SetInt(kLanguageIndexKey, index);
+    if (index >= 1 && index < kLanguageCount)
         pomocni = index;
     else
         engine::Log::Warning("Language index " + std::to_string(index) +
                              " has no menu texts; keeping the current ones");
     if (tekstovi && pomocni > 0) {
         for (std::size_t i = 0; i < Tekstovi.size(); ++i)
-            SetText(Tekstovi[i], tekstovi->Tekst(pomocni, kMeniUnosi[i]));
+            SetText(Tekstovi[i], tekstovi->Tekst(pomocni, kMenuEntries[i]));
         for (std::size_t i = 0; i < TekstoviStats.size(); ++i)
-            SetText(TekstoviStats[i], tekstovi->Tekst(pomocni, kStatsUnosi[i]));
+            SetText(TekstoviStats[i], tekstovi->Tekst(pomocni, kStatsEntries[i]));
     }
-    if (!tekstovi || index < 0 || index >= kBrojJezika)
+    if (!tekstovi || index < 0 || index >= kLanguageCount)
         return;
     if (static_cast<std::size_t>(index) < tekstovi->Dont.size())
         SetText(PrviEkranText[0], tekstovi->Dont[index]);
@@ -204,27 +206,27 @@ void StartScript::PrikaziStatistiku() {
     std::array<Red*, 5> redovi{&Total, &Easy, &Medium, &Hard, &Expert};
     for (std::size_t r = 0; r < redovi.size(); ++r)
         for (int k = 0; k < 3; ++k)
-            SetText((*redovi[r])[k], std::to_string(ProcitajBrojac(kKljuceviJednog[3 * r + k])));
+            SetText((*redovi[r])[k], std::to_string(ReadCounter(kOnePlayerKeys[3 * r + k])));
     for (int k = 0; k < 3; ++k)
-        SetText(TwoPlayers[k], std::to_string(ProcitajBrojac(kKljuceviDvojice[k])));
+        SetText(TwoPlayers[k], std::to_string(ReadCounter(kTwoPlayerKeys[k])));
     Show(Statistika, true);
 }
 
 void StartScript::ResetujStatistiku1() {
-    OcistiBrojace(kKljuceviJednog);
+    ClearCounters(kOnePlayerKeys);
     for (Red* red : {&Total, &Easy, &Medium, &Hard, &Expert})
         for (auto* label : *red)
             SetText(label, "0");
 }
 
 void StartScript::ResetujStatistiku2() {
-    OcistiBrojace(kKljuceviDvojice);
+    ClearCounters(kTwoPlayerKeys);
     for (auto* label : TwoPlayers)
         SetText(label, "0");
 }
 
 void StartScript::Ocenio(const std::string& /*unused*/) {
-    engine::PlayerPrefs::SetString(kOcenioKey, "1");
+    engine::PlayerPrefs::SetString(kRatedKey, "1");
 }
 
 void StartScript::ZatvoriThemeMenu() {
@@ -242,12 +244,12 @@ engine::Routine StartScript::PodeliTablu() {
         co_return;
     }
     // A new numbered file each time: earlier pictures are never overwritten.
-    std::string path = shared::NextNumberedFile(folder, kSlikaTablePrefix);
+    std::string path = shared::NextNumberedFile(folder, kBoardPicturePrefix);
     if (!engine::Screen::CaptureScreenshot(path)) {
         engine::Log::Warning("Tic-tac-toe: the board's picture could not be taken; nothing shared");
         co_return;
     }
-    engine::HostActivity::Call(kSacuvajSlikuMethod, {path});
+    engine::HostActivity::Call(kSaveImageMethod, {path});
 }
 
 }  // namespace tictactoe

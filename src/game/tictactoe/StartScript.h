@@ -41,7 +41,7 @@ public:
     using Red = std::array<engine::TextLabel*, 3>;  // X wins, O wins, draws
     Red Easy{}, Medium{}, Hard{}, Expert{}, Total{}, TwoPlayers{};
     engine::AudioSource* zvuk = nullptr;
-    std::shared_ptr<const TekstoviIgre> tekstovi;
+    std::shared_ptr<const TicTacToeTexts> tekstovi;
 
     /// The language array in force (0: none chosen yet).
     int pomocni = 0;
@@ -66,12 +66,12 @@ public:
 private:
     /// What the back key does on screen `ekran`.
     void NazadIz(int ekran);
-    void NaDodir(const std::string& name);
+    void OnTap(const std::string& name);
     void PrikaziPocetak(engine::GameObject* skloni);
     void Zvuk() const;
     /// Stores the index and shows the menu, rules and statistics in that language.
     void ApplyLanguage(int index);
-    Dodir dodir;
+    TapReader tap;
 };
 
 }  // namespace tictactoe

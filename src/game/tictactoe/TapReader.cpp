@@ -6,7 +6,7 @@
 
 namespace tictactoe {
 
-std::string Dodir::Pusten() {
+std::string TapReader::Released() {
     using engine::Input;
     auto pointer = [] {
         auto p = Input::MousePosition();
@@ -23,7 +23,7 @@ std::string Dodir::Pusten() {
 }
 
 int BrojPolja(const std::string& name) {
-    const std::string prefix = kPoljePrefix;
+    const std::string prefix = kCellPrefix;
     if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0)
         return -1;
     char d = name.back();

@@ -6,11 +6,11 @@
 
 namespace tictactoe {
 
-class Dodir {
+class TapReader {
 public:
     /// Call once per frame; returns the tapped object's name on the frame of
     /// the release, or the empty text.
-    std::string Pusten();
+    std::string Released();
 
 private:
     std::string rez;

@@ -29,8 +29,8 @@ void ThemeScript::Start() {
 }
 
 void ThemeScript::Update() {
-    std::string name = dodir.Pusten();
-    const std::string prefix = kTemaPrefix;
+    std::string name = tap.Released();
+    const std::string prefix = kThemePrefix;
     if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0)
         return;
     char d = name.back();
@@ -42,10 +42,10 @@ void ThemeScript::Update() {
 }
 
 void ThemeScript::PromeniTemu(int broj) {
-    std::string base = std::string(kTemeRoot) + kTemaPrefix + std::to_string(broj);
+    std::string base = std::string(kThemesRoot) + kThemePrefix + std::to_string(broj);
     engine::Material* materijali[] = {Iks.get(), Oks.get(), Linija.get(), Pozadina.get(), Selektor.get()};
-    for (std::size_t i = 0; i < kSlikeTeme.size(); ++i)
-        Postavi(materijali[i], base + kSlikeTeme[i]);
+    for (std::size_t i = 0; i < kThemePictures.size(); ++i)
+        Postavi(materijali[i], base + kThemePictures[i]);
     if (broj >= 1 && broj <= 8) {
         DuzinaLinije = kVelicineLinija[broj - 1].duzina;
         SirinaLinije = kVelicineLinija[broj - 1].sirina;
@@ -59,7 +59,7 @@ void ThemeScript::PromeniTemu(int broj) {
             Linije[i]->SetLocalScale({DuzinaLinije + 3.0f, SirinaLinije + 0.3f, 1});
     }
     if (pomocnaP != 0)
-        PosaljiAkoMoze(StartObject, "ZatvoriThemeMenu");
+        SendIfHandled(StartObject, "ZatvoriThemeMenu");
     else
         pomocnaP = 1;
 }

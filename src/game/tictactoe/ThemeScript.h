@@ -45,7 +45,7 @@ public:
     void PromeniTemu(int broj);
 
 private:
-    Dodir dodir;
+    TapReader tap;
 };
 
 }  // namespace tictactoe

@@ -12,47 +12,48 @@ namespace tictactoe {
 
 // Statistics. The fifteen one-player keys: totals first, then per difficulty
 // 1 to 4, each as X wins, O wins, draws.
-inline constexpr std::array<const char*, 15> kKljuceviJednog{
+inline constexpr std::array<const char*, 15> kOnePlayerKeys{
     "brojPobedaX",       "brojPobedaO",       "brojNereseno",        //
     "brojPobedaXEasy",   "brojPobedaOEasy",   "brojNeresenoEasy",    //
     "brojPobedaXMedium", "brojPobedaOMedium", "brojNeresenoMedium",  //
     "brojPobedaXHard",   "brojPobedaOHard",   "brojNeresenoHard",    //
     "brojPobedaXExpert", "brojPobedaOExpert", "brojNeresenoExpert",  //
 };
-inline constexpr std::array<const char*, 3> kKljuceviDvojice{"brojPobedaXMulti", "brojPobedaOMulti",
-                                                             "brojNeresenoMulti"};
+inline constexpr std::array<const char*, 3> kTwoPlayerKeys{"brojPobedaXMulti", "brojPobedaOMulti",
+                                                           "brojNeresenoMulti"};
 
 // Menu keys.
-inline constexpr const char* kPrviEkranKey = "prviEkran";
-inline constexpr const char* kBrojPokretanjaKey = "brojPokretanja";
-inline constexpr const char* kOcenioKey = "ocenio";
-inline constexpr const char* kLokalizacijaKey = "lokalizacija";
+inline constexpr const char* kRulesScreenKey = "prviEkran";
+inline constexpr const char* kStartCountKey = "brojPokretanja";
+inline constexpr const char* kRatedKey = "ocenio";
+inline constexpr const char* kLanguageIndexKey = "lokalizacija";
 
 // Result codes of a finished game.
-constexpr int kPobedaO = 1, kNereseno = 2, kPobedaX = 3;
+constexpr int kOWins = 1, kDraw = 2, kXWins = 3;
 
 /// Languages of the result messages and the menu: 0 (default), the older 1 to 26, then
 /// Arabic, Chinese and Vietnamese after the last (so every stored index keeps its language).
-constexpr int kBrojJezika = 30;
+constexpr int kLanguageCount = 30;
 
 // Objects the components act on by name.
-inline constexpr const char* kPoljePrefix = "Polje";
-inline constexpr std::array<const char*, 4> kImenaTezina{"Easy", "Medium", "Hard", "Expert"};
-inline constexpr const char* kDvaIgraca = "2PL";
-inline constexpr const char* kJedanIgrac = "1PL";
-inline constexpr const char* kTemaPrefix = "Tema";
+inline constexpr const char* kCellPrefix = "Polje";
+inline constexpr std::array<const char*, 4> kDifficultyNames{"Easy", "Medium", "Hard", "Expert"};
+inline constexpr const char* kTwoPlayersName = "2PL";
+inline constexpr const char* kOnePlayerName = "1PL";
+inline constexpr const char* kThemePrefix = "Tema";
 
 // The host's method that keeps a picture in the user's gallery, with its full path.
-inline constexpr const char* kSacuvajSlikuMethod = shared::HostMethods::kSaveToSD;
-inline constexpr const char* kSlikaTablePrefix = "TicTacToe";
+inline constexpr const char* kSaveImageMethod = shared::HostMethods::kSaveToSD;
+inline constexpr const char* kBoardPicturePrefix = "TicTacToe";
 
 // The Android activity's interstitial request after every third game.
-inline constexpr const char* kReklameMethod = shared::HostMethods::kReklame2;
+inline constexpr const char* kAdsMethod = shared::HostMethods::kReklame2;
 
 // Resources. Theme pictures are "tictactoe/Tema<n>/<name>".
-inline constexpr const char* kTekstoviResource = "tictactoe/tekstovi.json";
-inline constexpr const char* kTemeRoot = "tictactoe/";
-inline constexpr std::array<const char*, 5> kSlikeTeme{"/Iks", "/Oks", "/linija", "/pozadina", "/selected"};
+inline constexpr const char* kTextsResource = "tictactoe/tekstovi.json";
+inline constexpr const char* kThemesRoot = "tictactoe/";
+inline constexpr std::array<const char*, 5> kThemePictures{"/Iks", "/Oks", "/linija", "/pozadina",
+                                                           "/selected"};
 
 // Sounds heard on taps and results.
 inline constexpr const char* kClickSound = shared::Sounds::kClick;

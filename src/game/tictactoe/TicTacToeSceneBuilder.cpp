@@ -42,24 +42,24 @@ Vector3 CentarPolja(int i) {
 }
 
 struct Tabla3D {
-    PrikazTable prikaz;
+    BoardView view;
     std::array<engine::Transform*, 8> linije{};
     engine::SpriteRenderer* pozadina = nullptr;
 };
 
-Tabla3D NapraviTablu(Scene& s, GameObject* parent, const MaterijaliTeme& m) {
+Tabla3D NapraviTablu(Scene& s, GameObject* parent, const ThemeMaterials& m) {
     Tabla3D t;
     t.pozadina = kit::Shape(s, parent, "Tabla", {0, kTablaY, 0.5f}, SpriteShape::Texture, {12.8f, 12.8f},
                             Color::White(), {0, kRedTable});
     t.pozadina->sharedMaterial = m.Pozadina;
     for (int i = 0; i < 9; ++i) {
-        auto* sr = kit::Shape(s, parent, kPoljePrefix + std::to_string(i), CentarPolja(i),
+        auto* sr = kit::Shape(s, parent, kCellPrefix + std::to_string(i), CentarPolja(i),
                               SpriteShape::Texture, {3.3f, 3.3f}, Color::White(), {0, kRedPolja});
         sr->sharedMaterial = m.PraznoPolje;
         GameObject* o = sr->GetGameObject();
         o->AddComponent<Polje>()->BrojPolja = i;
         o->AddComponent<engine::BoxCollider>()->size = {kKorak - 0.1f, kKorak - 0.1f, 0.2f};
-        t.prikaz.Polja[i] = o;
+        t.view.Polja[i] = o;
     }
     for (int i = 0; i < 8; ++i) {
         Vector3 pos{0, kTablaY, -0.1f};
@@ -84,14 +84,14 @@ Tabla3D NapraviTablu(Scene& s, GameObject* parent, const MaterijaliTeme& m) {
         GameObject* o = sr->GetGameObject();
         o->GetTransform().SetLocalEulerAngles({0, 0, ugao});
         o->SetActive(false);
-        t.prikaz.Linije[i] = o;
+        t.view.Linije[i] = o;
         t.linije[i] = &o->GetTransform();
     }
     return t;
 }
 
 /// The result panel over the board: an icon, then the message.
-void NapraviPoruku(Scene& s, GameObject* parent, PrikazTable& p) {
+void NapraviPoruku(Scene& s, GameObject* parent, BoardView& p) {
     GameObject* poruka = kit::Object(s, parent, "Poruka", {0, kTablaY, -1});
     kit::Shape(s, poruka, "PorukaOkvir", {0, 0, 0}, SpriteShape::RoundedRectangle, {12.0f, 4.0f},
                Color::Hex(0xffca28), {0, kRedPoruke});
@@ -111,9 +111,9 @@ void NapraviPoruku(Scene& s, GameObject* parent, PrikazTable& p) {
 }
 
 /// Three white chips: X wins, O wins, draws, with the menu labels 4 to 6.
-void NapraviUkupno(Scene& s, GameObject* parent, PrikazTable& p, StartScript& meni, const TekstoviIgre& t,
-                   const MaterijaliTeme& m) {
-    const Unos naslovi[3] = {Unos::XWins, Unos::OWins, Unos::Draw};
+void NapraviUkupno(Scene& s, GameObject* parent, BoardView& p, StartScript& meni, const TicTacToeTexts& t,
+                   const ThemeMaterials& m) {
+    const MenuEntry naslovi[3] = {MenuEntry::XWins, MenuEntry::OWins, MenuEntry::Draw};
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * 4.7f;
         std::string n = "Ukupno" + std::to_string(i);
@@ -138,14 +138,14 @@ void NapraviUkupno(Scene& s, GameObject* parent, PrikazTable& p, StartScript& me
 }  // namespace
 
 void BuildTicTacToeScene(Scene& s) {
-    auto tekstovi = std::make_shared<const TekstoviIgre>(TekstoviIgre::Ucitaj());
-    const TekstoviIgre& t = *tekstovi;
+    auto tekstovi = std::make_shared<const TicTacToeTexts>(TicTacToeTexts::Ucitaj());
+    const TicTacToeTexts& t = *tekstovi;
 
     // The board's layout stays whole on every window: narrower ones zoom out.
     kit::FitCameraToWidth(kit::MainCamera(s, kVisinaSveta, Color::Hex(0xfff3d9)), kVisinaSveta, kPolaSirine);
     auto* zvuk = kit::Object(s, nullptr, "Zvuk", {0, 0, 0})->AddComponent<engine::AudioSource>();
 
-    MaterijaliTeme m{kit::NewMaterial("Iks"),      kit::NewMaterial("Oks"),
+    ThemeMaterials m{kit::NewMaterial("Iks"),      kit::NewMaterial("Oks"),
                      kit::NewMaterial("Linija"),   kit::NewMaterial("Pozadina"),
                      kit::NewMaterial("Selektor"), kit::NewMaterial("PraznoPolje")};
     m.PraznoPolje->color = Color::Clear();
@@ -164,8 +164,8 @@ void BuildTicTacToeScene(Scene& s) {
     GameObject* gornjiSingle = kit::Object(s, pocetak, "GornjiSingle", {0, kTezineY, 0});
     GameObject* levoSingle = kit::Object(s, gornjiSingle, "LevoSingle", {0, kGornjiY - kTezineY, 0});
     levoSingle->AddComponent<SveLevo>();
-    auto dva = kit::TextButton(s, levoSingle, kDvaIgraca, {1.7f, 0, 0}, {3.0f, 1.5f},
-                               t.Tekst(1, Unos::TwoPlayers), DugmeIzgled(Color::Hex(0x8e5cd9), 0.55f));
+    auto dva = kit::TextButton(s, levoSingle, kTwoPlayersName, {1.7f, 0, 0}, {3.0f, 1.5f},
+                               t.Tekst(1, MenuEntry::TwoPlayers), DugmeIzgled(Color::Hex(0x8e5cd9), 0.55f));
     meni->Tekstovi[8] = dva.caption;
 
     const Color boje[4] = {Color::Hex(0x43a047), Color::Hex(0x1e88e5), Color::Hex(0xfb8c00),
@@ -175,8 +175,9 @@ void BuildTicTacToeScene(Scene& s) {
                                Color::White(), {0, kRedOznake});
     obelezi->sharedMaterial = m.Selektor;
     for (int i = 0; i < 4; ++i) {
-        auto d = kit::TextButton(s, gornjiSingle, kImenaTezina[i], {(i - 1.5f) * 3.45f, 0, 0}, {3.1f, 1.6f},
-                                 t.Tekst(1, static_cast<Unos>(i)), DugmeIzgled(boje[i], 0.6f));
+        auto d =
+            kit::TextButton(s, gornjiSingle, kDifficultyNames[i], {(i - 1.5f) * 3.45f, 0, 0}, {3.1f, 1.6f},
+                            t.Tekst(1, static_cast<MenuEntry>(i)), DugmeIzgled(boje[i], 0.6f));
         tezine[i] = d.object;
         meni->Tekstovi[i] = d.caption;
     }
@@ -187,13 +188,13 @@ void BuildTicTacToeScene(Scene& s) {
     GameObject* gornjiMulti = kit::Object(s, pocetak, "GornjiMulti", {0, kTezineY, 0});
     GameObject* levoMulti = kit::Object(s, gornjiMulti, "LevoMulti", {0, kGornjiY - kTezineY, 0});
     levoMulti->AddComponent<SveLevo>();
-    auto jedan = kit::TextButton(s, levoMulti, kJedanIgrac, {1.7f, 0, 0}, {3.0f, 1.5f},
-                                 t.Tekst(1, Unos::OnePlayer), DugmeIzgled(Color::Hex(0x43a047), 0.55f));
+    auto jedan = kit::TextButton(s, levoMulti, kOnePlayerName, {1.7f, 0, 0}, {3.0f, 1.5f},
+                                 t.Tekst(1, MenuEntry::OnePlayer), DugmeIzgled(Color::Hex(0x43a047), 0.55f));
     meni->Tekstovi[7] = jedan.caption;
     kit::Shape(s, gornjiMulti, "TurnPozadina", {0, 0, 0.2f}, SpriteShape::RoundedRectangle, {7.4f, 2.0f},
                Color::White(), {0, kRedDugmeta});
-    meni->Tekstovi[13] = kit::Label(s, gornjiMulti, "TurnText", t.Tekst(1, Unos::Turn), {-1.2f, 0, 0}, 0.9f,
-                                    kTamno, {0, kRedTeksta}, false);
+    meni->Tekstovi[13] = kit::Label(s, gornjiMulti, "TurnText", t.Tekst(1, MenuEntry::Turn), {-1.2f, 0, 0},
+                                    0.9f, kTamno, {0, kRedTeksta}, false);
     meni->Tekstovi[13]->bold = true;
     auto* turnZnak = kit::Shape(s, gornjiMulti, "TurnZnak", {2.0f, 0, 0}, SpriteShape::Texture, {1.6f, 1.6f},
                                 Color::White(), {0, kRedTeksta});
@@ -206,7 +207,8 @@ void BuildTicTacToeScene(Scene& s) {
     desno->AddComponent<SveDesno>();
     // From the right edge leftwards: More apps, Themes, Stats, Share (menu labels 12, 10, 9, 11).
     const char* desnaImena[4] = {"Share", "Stats", "Themes", "More"};
-    const Unos desniUnosi[4] = {Unos::Share, Unos::Stats, Unos::Themes, Unos::MoreApps};
+    const MenuEntry desniUnosi[4] = {MenuEntry::Share, MenuEntry::Stats, MenuEntry::Themes,
+                                     MenuEntry::MoreApps};
     const int desneLabele[4] = {11, 9, 10, 12};
     const Color desneBoje[4] = {Color::Hex(0xf4511e), Color::Hex(0x00897b), Color::Hex(0xd81b60),
                                 Color::Hex(0x5c6bc0)};
@@ -216,8 +218,8 @@ void BuildTicTacToeScene(Scene& s) {
         meni->Tekstovi[desneLabele[i]] = d.caption;
     }
 
-    Tabla3D tabla = NapraviTablu(s, pocetak, m);
-    PrikazTable& p = tabla.prikaz;
+    Tabla3D board = NapraviTablu(s, pocetak, m);
+    BoardView& p = board.view;
     p.Iks = m.Iks;
     p.Oks = m.Oks;
     p.PraznoPolje = m.PraznoPolje;
@@ -227,7 +229,7 @@ void BuildTicTacToeScene(Scene& s) {
     NapraviPoruku(s, pocetak, p);
     NapraviJezike(s, pocetak, *meni, t, {0, -8.7f, 0}, 9, {1.45f, 1.0f}, false);
     // A touch player's Escape, in the grid's place after the last language button.
-    constexpr int kPoslePoslednjeg = kBrojJezika - 1;
+    constexpr int kPoslePoslednjeg = kLanguageCount - 1;
     kit::BackButton(s, pocetak,
                     {(kPoslePoslednjeg % 9 - 4) * 1.55f, -8.7f - float(kPoslePoslednjeg / 9) * 1.12f, 0},
                     1.0f, {0, kRedDugmeta + 2}, [meni] { meni->Back(); });
@@ -242,13 +244,13 @@ void BuildTicTacToeScene(Scene& s) {
     auto* jedanIgrac = m1->AddComponent<Manager>();
     GameObject* m2 = kit::Object(s, nullptr, "Manager2", {0, 0, 0});
     auto* dvaIgraca = m2->AddComponent<Manager2P>();
-    jedanIgrac->prikaz = p;
+    jedanIgrac->view = p;
     jedanIgrac->Tezine = tezine;
     jedanIgrac->Obelezi = obelezi->GetGameObject();
     jedanIgrac->Multiplayer = m2;
     jedanIgrac->GornjiSingle = gornjiSingle;
     jedanIgrac->GornjiMulti = gornjiMulti;
-    dvaIgraca->prikaz = p;
+    dvaIgraca->view = p;
     dvaIgraca->TurnZnak = turnZnak;
     dvaIgraca->Singleplayer = m1;
     dvaIgraca->SingleGornji = gornjiSingle;
@@ -264,7 +266,7 @@ void BuildTicTacToeScene(Scene& s) {
     meni->Themes = teme;
     auto* tema = teme->AddComponent<ThemeScript>();
     tema->StartObject = meniObj;
-    tema->Linije = tabla.linije;
+    tema->Linije = board.linije;
     tema->Iks = m.Iks;
     tema->Oks = m.Oks;
     tema->Linija = m.Linija;

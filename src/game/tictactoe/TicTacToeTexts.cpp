@@ -49,8 +49,8 @@ void CopyInto(std::array<std::string, N>& to, const std::vector<std::string>& fr
 
 }  // namespace
 
-TekstoviIgre TekstoviIgre::Ucitaj() {
-    auto text = engine::Resources::LoadText(kTekstoviResource);
+TicTacToeTexts TicTacToeTexts::Ucitaj() {
+    auto text = engine::Resources::LoadText(kTextsResource);
     if (!text) {
         engine::Log::Error("Tic-tac-toe texts not found; messages and menus stay empty");
         return IzJsona("{}");
@@ -58,7 +58,7 @@ TekstoviIgre TekstoviIgre::Ucitaj() {
     return IzJsona(*text);
 }
 
-TekstoviIgre TekstoviIgre::IzJsona(const std::string& text) {
+TicTacToeTexts TicTacToeTexts::IzJsona(const std::string& text) {
     std::string error;
     auto parsed = engine::ParseBoundedJson(text, error);
     if (!parsed) {
@@ -67,34 +67,34 @@ TekstoviIgre TekstoviIgre::IzJsona(const std::string& text) {
         parsed = nlohmann::json::object();
     }
     const nlohmann::json& doc = *parsed;
-    TekstoviIgre t;
-    CopyInto(t.JePobedio, Texts(doc, "JePobedio", kBrojJezika));
-    CopyInto(t.Neresheno, Texts(doc, "Neresheno", kBrojJezika));
-    CopyInto(t.HelpText, Texts(doc, "HelpText", kBrojJezika));
-    t.Dont = Texts(doc, "Dont", kBrojJezika);
+    TicTacToeTexts t;
+    CopyInto(t.JePobedio, Texts(doc, "JePobedio", kLanguageCount));
+    CopyInto(t.Neresheno, Texts(doc, "Neresheno", kLanguageCount));
+    CopyInto(t.HelpText, Texts(doc, "HelpText", kLanguageCount));
+    t.Dont = Texts(doc, "Dont", kLanguageCount);
     static const nlohmann::json kNone = nlohmann::json::object();
     const nlohmann::json& jezici = doc.is_object() && doc.contains("jezici") ? doc["jezici"] : kNone;
-    for (int i = 1; i < kBrojJezika; ++i)
-        t.jezici[i] = Texts(jezici, kNiziJezika[i], kBrojUnosa);
+    for (int i = 1; i < kLanguageCount; ++i)
+        t.jezici[i] = Texts(jezici, kLanguageArrays[i], kEntryCount);
     if (doc.is_object() && doc.contains("dugmadJezika") && doc["dugmadJezika"].is_array()) {
         for (const auto& d : doc["dugmadJezika"]) {
-            DugmeJezika dugme;
+            LanguageButton dugme;
             if (d.is_object()) {
-                dugme.kod = Field(d, "kod");
-                dugme.ime = Field(d, "ime");
+                dugme.code = Field(d, "kod");
+                dugme.name = Field(d, "ime");
             }
-            t.dugmad.push_back(dugme);
+            t.languageButtons.push_back(dugme);
         }
     }
-    if (t.dugmad.size() != kBrojJezika - 1) {
+    if (t.languageButtons.size() != kLanguageCount - 1) {
         engine::Log::Warning("Tic-tac-toe texts: the language buttons list is incomplete");
-        t.dugmad.resize(kBrojJezika - 1);
+        t.languageButtons.resize(kLanguageCount - 1);
     }
     return t;
 }
 
-const std::string& TekstoviIgre::Tekst(int jezik, Unos u) const {
-    if (jezik < 0 || jezik >= kBrojJezika)
+const std::string& TicTacToeTexts::Tekst(int jezik, MenuEntry u) const {
+    if (jezik < 0 || jezik >= kLanguageCount)
         return kEmpty;
     const auto& niz = jezici[jezik];
     auto i = static_cast<std::size_t>(u);
@@ -102,10 +102,10 @@ const std::string& TekstoviIgre::Tekst(int jezik, Unos u) const {
 }
 
 int JezikPoruka() {
-    int jezik = engine::PlayerPrefs::GetInt(kLokalizacijaKey, 0);
-    if (jezik < 0 || jezik >= kBrojJezika) {
+    int jezik = engine::PlayerPrefs::GetInt(kLanguageIndexKey, 0);
+    if (jezik < 0 || jezik >= kLanguageCount) {
         engine::Log::Warning("Preference 'lokalizacija' holds " + std::to_string(jezik) + ", outside 0 to " +
-                             std::to_string(kBrojJezika - 1) + "; the messages use the default language");
+                             std::to_string(kLanguageCount - 1) + "; the messages use the default language");
         return 0;
     }
     return jezik;

@@ -13,7 +13,7 @@
 namespace tictactoe {
 
 /// Entries of a menu array, in the order the English array defines.
-enum class Unos {
+enum class MenuEntry {
     Easy,
     Medium,
     Hard,
@@ -33,38 +33,38 @@ enum class Unos {
     OWins,
     Count
 };
-constexpr int kBrojUnosa = static_cast<int>(Unos::Count);
+constexpr int kEntryCount = static_cast<int>(MenuEntry::Count);
 
 /// The arrays by language index 1 to 29 (index 0 has none).
-inline constexpr std::array<const char*, kBrojJezika> kNiziJezika{
+inline constexpr std::array<const char*, kLanguageCount> kLanguageArrays{
     "",         "Engleski",   "Francuski", "Nemacki", "Italijanski", "Spanski",    "Portugalski",
     "Ruski",    "Turski",     "Poljski",   "Ceski",   "Holandski",   "Svedski",    "Srpski",
     "Hrvatski", "Madjarski",  "Slovacki",  "Hindi",   "Rumunski",    "Bugarski",   "Koreanski",
     "Japanski", "Grcki",      "Danski",    "Finski",  "Norveski",    "Malezijski", "Arapski",
     "Kineski",  "Vijetnamski"};
 
-struct DugmeJezika {
-    std::string kod;  // short caption, such as "FR"
-    std::string ime;  // the language's own name
+struct LanguageButton {
+    std::string code;  // short caption, such as "FR" (stored as "kod")
+    std::string name;  // the language's own name (stored as "ime")
 };
 
-struct TekstoviIgre {
-    std::array<std::string, kBrojJezika> JePobedio;
-    std::array<std::string, kBrojJezika> Neresheno;
+struct TicTacToeTexts {
+    std::array<std::string, kLanguageCount> JePobedio;
+    std::array<std::string, kLanguageCount> Neresheno;
     /// Menu arrays by language index; entry 0 stays empty.
-    std::array<std::vector<std::string>, kBrojJezika> jezici;
-    std::array<std::string, kBrojJezika> HelpText;
+    std::array<std::vector<std::string>, kLanguageCount> jezici;
+    std::array<std::string, kLanguageCount> HelpText;
     /// Check-box captions by language index.
     std::vector<std::string> Dont;
-    std::vector<DugmeJezika> dugmad;
+    std::vector<LanguageButton> languageButtons;
 
     /// Reads the built-in text file.
-    static TekstoviIgre Ucitaj();
+    static TicTacToeTexts Ucitaj();
     /// Reads texts from JSON text (tests feed broken documents).
-    static TekstoviIgre IzJsona(const std::string& text);
+    static TicTacToeTexts IzJsona(const std::string& text);
 
     /// Entry `u` of the array of `jezik`, or empty text.
-    const std::string& Tekst(int jezik, Unos u) const;
+    const std::string& Tekst(int jezik, MenuEntry u) const;
 };
 
 /// The stored language index of the result messages; a value that is not an

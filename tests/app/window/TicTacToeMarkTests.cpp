@@ -34,11 +34,11 @@ TEST(TicTacToeMarks, EveryOIsCentredOnItsCell) {
         ASSERT_NE(window, nullptr) << error;
         engine::Engine e(*window);
         e.RegisterScene("TicTacToe", 9, tictactoe::BuildTicTacToeScene);
-        e.Prefs().SetString(tictactoe::kPrviEkranKey, "a");
+        e.Prefs().SetString(tictactoe::kRulesScreenKey, "a");
         ASSERT_TRUE(e.LoadNow("TicTacToe"));
         auto* manager = e.ActiveScene().FindAny("Manager1")->GetComponent<tictactoe::Manager>();
-        for (int& cell : manager->tabla.Stanje)
-            cell = tictactoe::kOks;
+        for (int& cell : manager->board.Stanje)
+            cell = tictactoe::kMarkO;
         manager->PromeniPolja();
         for (int i = 0; i < 3; ++i)
             e.Step(1.0 / 60.0);
@@ -51,7 +51,7 @@ TEST(TicTacToeMarks, EveryOIsCentredOnItsCell) {
         std::filesystem::remove(path);
 
         for (int i = 0; i < 9; ++i) {
-            std::string name = tictactoe::kPoljePrefix + std::to_string(i);
+            std::string name = tictactoe::kCellPrefix + std::to_string(i);
             engine::GameObject* cell = e.ActiveScene().FindAny(name);
             ASSERT_NE(cell, nullptr) << name;
             engine::Camera* camera = engine::Camera::Main();

@@ -16,7 +16,7 @@ namespace {
 struct Skripta {
     std::deque<int> vrednosti;
     int uzeto = 0;
-    Kocka Bacanje() {
+    RandomDraw Bacanje() {
         return [this](int lo, int hi) {
             EXPECT_FALSE(vrednosti.empty()) << "the opponent drew more often than scripted";
             if (vrednosti.empty())
@@ -31,16 +31,16 @@ struct Skripta {
     }
 };
 
-Tabla Postavi(std::initializer_list<int> iks, std::initializer_list<int> oks) {
-    Tabla t;
+Board Postavi(std::initializer_list<int> iks, std::initializer_list<int> oks) {
+    Board t;
     for (int c : iks)
-        t.Stanje[c] = kIks;
+        t.Stanje[c] = kMarkX;
     for (int c : oks)
-        t.Stanje[c] = kOks;
+        t.Stanje[c] = kMarkO;
     return t;
 }
 
-int Odigraj(Tabla& t, int tezina, std::initializer_list<int> draws) {
+int Odigraj(Board& t, int tezina, std::initializer_list<int> draws) {
     Skripta s{draws};
     int cell = t.BotIgra(tezina, s.Bacanje());
     EXPECT_TRUE(s.vrednosti.empty()) << "scripted draws left over";
@@ -49,29 +49,29 @@ int Odigraj(Tabla& t, int tezina, std::initializer_list<int> draws) {
 
 }  // namespace
 
-TEST(Tabla, WinLinesAreFoundInLineOrderForTheSideAsked) {
-    Tabla t = Postavi({0, 1, 2, 3, 6}, {4, 5, 7, 8});
-    EXPECT_EQ(t.DobitnaLinija(kIks), 0);  // row 0 before column 0
-    EXPECT_EQ(t.DobitnaLinija(kOks), -1);
+TEST(Board, WinLinesAreFoundInLineOrderForTheSideAsked) {
+    Board t = Postavi({0, 1, 2, 3, 6}, {4, 5, 7, 8});
+    EXPECT_EQ(t.WinningLine(kMarkX), 0);  // row 0 before column 0
+    EXPECT_EQ(t.WinningLine(kMarkO), -1);
     t = Postavi({}, {2, 4, 6});
-    EXPECT_EQ(t.DobitnaLinija(kOks), 7);
-    EXPECT_EQ(t.DobitnaLinija(kIks), -1);
+    EXPECT_EQ(t.WinningLine(kMarkO), 7);
+    EXPECT_EQ(t.WinningLine(kMarkX), -1);
 }
 
-TEST(Tabla, ExpertBlocksRowZeroBeforeColumnZero) {
-    Tabla t = Postavi({0, 1, 3}, {4, 8});
+TEST(Board, ExpertBlocksRowZeroBeforeColumnZero) {
+    Board t = Postavi({0, 1, 3}, {4, 8});
     EXPECT_EQ(Odigraj(t, kExpert, {0, 0}), 2);
-    EXPECT_EQ(t.Stanje[6], kPrazno);
+    EXPECT_EQ(t.Stanje[6], kEmpty);
 }
 
-TEST(Tabla, AttackComesBeforeDefence) {
+TEST(Board, AttackComesBeforeDefence) {
     // O can finish row 1 at 5; X threatens row 0 at 2.
-    Tabla t = Postavi({0, 1, 8}, {3, 4});
+    Board t = Postavi({0, 1, 8}, {3, 4});
     EXPECT_EQ(Odigraj(t, kExpert, {0}), 5);
-    EXPECT_EQ(t.DobitnaLinija(kOks), 1);
+    EXPECT_EQ(t.WinningLine(kMarkO), 1);
 }
 
-TEST(Tabla, DiagonalsFillTheirFirstFreeCornerOrCentre) {
+TEST(Board, DiagonalsFillTheirFirstFreeCornerOrCentre) {
     struct Case {
         std::initializer_list<int> iks, oks;
         int expected;
@@ -81,12 +81,12 @@ TEST(Tabla, DiagonalsFillTheirFirstFreeCornerOrCentre) {
              Case{{1, 3}, {0, 8}, 4},  // open at the centre
              Case{{0, 7}, {2, 4}, 6},  // (2,4,6) open at its far corner
          }) {
-        Tabla t = Postavi(c.iks, c.oks);
+        Board t = Postavi(c.iks, c.oks);
         EXPECT_EQ(Odigraj(t, kExpert, {0}), c.expected);
     }
 }
 
-TEST(Tabla, AttackAndDefenceGiveUpOnTheirOwnDraw) {
+TEST(Board, AttackAndDefenceGiveUpOnTheirOwnDraw) {
     // O can finish row 0 at 2. When attack gives up, the level's later
     // strategies play elsewhere: random (index 1 is cell 3) or corner 8.
     struct Case {
@@ -103,17 +103,17 @@ TEST(Tabla, AttackAndDefenceGiveUpOnTheirOwnDraw) {
              Case{kHard, {10}, 2},
              Case{kExpert, {0}, 2},
          }) {
-        Tabla t = Postavi({4}, {0, 1});
+        Board t = Postavi({4}, {0, 1});
         EXPECT_EQ(Odigraj(t, c.tezina, c.draws), c.expected) << "level " << c.tezina;
     }
     // Defence gives up the same way: X threatens row 2 at 8.
-    Tabla t = Postavi({6, 7}, {4});
+    Board t = Postavi({6, 7}, {4});
     EXPECT_EQ(Odigraj(t, kEasy, {99, 39, 0}), 0);
     t = Postavi({6, 7}, {4});
     EXPECT_EQ(Odigraj(t, kEasy, {99, 40}), 8);
 }
 
-TEST(Tabla, CentreIsTriedFromMediumAndSkipsByLevel) {
+TEST(Board, CentreIsTriedFromMediumAndSkipsByLevel) {
     struct Case {
         int tezina;
         std::initializer_list<int> draws;  // attack, defence, centre, ...
@@ -127,14 +127,14 @@ TEST(Tabla, CentreIsTriedFromMediumAndSkipsByLevel) {
              Case{kExpert, {99, 99, 10}, 4},     //
              Case{kHard, {99, 99, 9, 9, 3}, 3},  // centre and diagonal both give up: random
          }) {
-        Tabla t;
+        Board t;
         EXPECT_EQ(Odigraj(t, c.tezina, c.draws), c.expected) << "level " << c.tezina;
     }
 }
 
-TEST(Tabla, DiagonalAgainstOppositeCornersPlaysEdgeOrCornerByItsDraw) {
+TEST(Board, DiagonalAgainstOppositeCornersPlaysEdgeOrCornerByItsDraw) {
     // X on 0 and 8, the centre taken: the diagonal's own draw decides.
-    Tabla t = Postavi({0, 8}, {4});
+    Board t = Postavi({0, 8}, {4});
     EXPECT_EQ(Odigraj(t, kExpert, {0, 0, 0, 31}), 1);
     t = Postavi({0, 8}, {4});
     EXPECT_EQ(Odigraj(t, kExpert, {0, 0, 0, 30}), 2);
@@ -144,27 +144,27 @@ TEST(Tabla, DiagonalAgainstOppositeCornersPlaysEdgeOrCornerByItsDraw) {
     EXPECT_EQ(Odigraj(t, kHard, {99, 99, 99, 99}), 1);
 }
 
-TEST(Tabla, CornerMoveAvoidsEightWhenFiveHoldsX) {
-    Tabla t = Postavi({5}, {});
+TEST(Board, CornerMoveAvoidsEightWhenFiveHoldsX) {
+    Board t = Postavi({5}, {});
     EXPECT_EQ(Odigraj(t, kHard, {99, 99, 99}), 4);  // the centre first
     t = Postavi({5}, {4});
     // No threats: the diagonal's corner move skips 8 because of X on 5.
     EXPECT_EQ(Odigraj(t, kHard, {99, 99, 99, 99}), 2);
 }
 
-TEST(Tabla, EdgeMoveWithNoFreeEdgeFailsWithoutTryingACorner) {
-    Tabla t = Postavi({0, 8}, {1, 3, 4, 5, 7});
+TEST(Board, EdgeMoveWithNoFreeEdgeFailsWithoutTryingACorner) {
+    Board t = Postavi({0, 8}, {1, 3, 4, 5, 7});
     Skripta s{{31}};
     EXPECT_FALSE(t.PlayDiagonal(kExpert, s.Bacanje()));
-    EXPECT_EQ(t.Stanje[2], kPrazno);
-    EXPECT_EQ(t.Stanje[6], kPrazno);
+    EXPECT_EQ(t.Stanje[2], kEmpty);
+    EXPECT_EQ(t.Stanje[6], kEmpty);
     s.vrednosti = {30};
     EXPECT_TRUE(t.PlayDiagonal(kExpert, s.Bacanje()));
-    EXPECT_EQ(t.PoslednjiPotez(), 2);
+    EXPECT_EQ(t.LastMove(), 2);
 }
 
-TEST(Tabla, FullBoardPlacesNothing) {
-    Tabla t = Postavi({0, 2, 3, 7, 8}, {1, 4, 5, 6});
+TEST(Board, FullBoardPlacesNothing) {
+    Board t = Postavi({0, 2, 3, 7, 8}, {1, 4, 5, 6});
     Skripta s;
     EXPECT_EQ(t.BotIgra(kExpert, s.Bacanje()), -1);
     EXPECT_EQ(s.uzeto, 0);

@@ -9,29 +9,29 @@ using tictactoe::test::TicTacToeScene;
 
 TEST_F(TicTacToeScene, TwoPlayersAlternateAndTheLoserSideOpensNext) {
     LoadBoard();
-    ASSERT_TRUE(d.Tap(kDvaIgraca));
+    ASSERT_TRUE(d.Tap(kTwoPlayersName));
     EXPECT_TRUE(d.IsShown("GornjiMulti"));
     EXPECT_FALSE(d.IsShown("GornjiSingle"));
     EXPECT_FALSE(d.Find("Manager1")->ActiveSelf());
     Manager2P& m2 = M2();
-    int first = m2.Igrac1 ? kIks : kOks;
-    EXPECT_EQ(TextureOf("TurnZnak"), first == kIks ? "tictactoe/Tema1/Iks" : "tictactoe/Tema1/Oks");
+    int first = m2.Igrac1 ? kMarkX : kMarkO;
+    EXPECT_EQ(TextureOf("TurnZnak"), first == kMarkX ? "tictactoe/Tema1/Iks" : "tictactoe/Tema1/Oks");
 
     ASSERT_TRUE(d.Tap("Polje0"));
-    EXPECT_EQ(m2.tabla.Stanje[0], first);
-    EXPECT_EQ(TextureOf("TurnZnak"), first == kIks ? "tictactoe/Tema1/Oks" : "tictactoe/Tema1/Iks");
+    EXPECT_EQ(m2.board.Stanje[0], first);
+    EXPECT_EQ(TextureOf("TurnZnak"), first == kMarkX ? "tictactoe/Tema1/Oks" : "tictactoe/Tema1/Iks");
     for (const char* cell : {"Polje3", "Polje1", "Polje4", "Polje2"})
         ASSERT_TRUE(d.Tap(cell));
-    const char* key = first == kIks ? "brojPobedaXMulti" : "brojPobedaOMulti";
+    const char* key = first == kMarkX ? "brojPobedaXMulti" : "brojPobedaOMulti";
     EXPECT_EQ(d.Prefs().GetInt(key), 1);
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaX"), 0);
     d.Advance(2.1f);
     EXPECT_FALSE(d.IsShown("Poruka"));
-    EXPECT_EQ(m2.Igrac1, first != kIks);  // the side that lost moves first
+    EXPECT_EQ(m2.Igrac1, first != kMarkX);  // the side that lost moves first
     ASSERT_TRUE(d.Tap("Polje4"));
-    EXPECT_EQ(m2.tabla.Stanje[4], first == kIks ? kOks : kIks);
+    EXPECT_EQ(m2.board.Stanje[4], first == kMarkX ? kMarkO : kMarkX);
 
-    ASSERT_TRUE(d.Tap(kJedanIgrac));
+    ASSERT_TRUE(d.Tap(kOnePlayerName));
     EXPECT_TRUE(d.IsShown("GornjiSingle"));
     EXPECT_FALSE(d.Find("Manager2")->ActiveSelf());
     EXPECT_EQ(M1().Tezina, kEasy);

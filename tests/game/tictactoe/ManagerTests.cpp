@@ -28,17 +28,17 @@ TEST_F(TicTacToeScene, HumanWinShowsMessageCountsAndStartsANewGame) {
     EXPECT_FALSE(d.IsShown("Poruka"));
     EXPECT_FALSE(d.IsShown("Linija0"));
     EXPECT_TRUE(M1().mozeDaIgra);
-    EXPECT_EQ(Znakova(M1().tabla, kIks), 0);
-    EXPECT_LE(Znakova(M1().tabla, kOks), 1);
+    EXPECT_EQ(Znakova(M1().board, kMarkX), 0);
+    EXPECT_LE(Znakova(M1().board, kMarkO), 1);
 }
 
 TEST_F(TicTacToeScene, CellTapsDuringTheResultMessagePlaceNothing) {
     LoadBoard();
     LjudskaPobeda();
     ASSERT_TRUE(d.Tap("Polje5"));
-    EXPECT_EQ(M1().tabla.Stanje[5], kPrazno);
+    EXPECT_EQ(M1().board.Stanje[5], kEmpty);
 
-    ASSERT_TRUE(d.Tap(kDvaIgraca));
+    ASSERT_TRUE(d.Tap(kTwoPlayersName));
     Manager2P& m2 = M2();
     bool xPlays = m2.Igrac1;
     for (const char* cell : {"Polje0", "Polje3", "Polje1", "Polje4", "Polje2"})
@@ -46,7 +46,7 @@ TEST_F(TicTacToeScene, CellTapsDuringTheResultMessagePlaceNothing) {
     EXPECT_TRUE(d.IsShown("Poruka"));
     EXPECT_EQ(TextureOf("TeksturaPoruka"), xPlays ? "tictactoe/Tema1/Iks" : "tictactoe/Tema1/Oks");
     ASSERT_TRUE(d.Tap("Polje8"));
-    EXPECT_EQ(m2.tabla.Stanje[8], kPrazno);
+    EXPECT_EQ(m2.board.Stanje[8], kEmpty);
 }
 
 TEST_F(TicTacToeScene, OccupiedCellsAndReleasesElsewhereAreIgnored) {
@@ -58,8 +58,8 @@ TEST_F(TicTacToeScene, OccupiedCellsAndReleasesElsewhereAreIgnored) {
     d.Step();
     ASSERT_TRUE(d.Release("Polje6"));
     d.Step();
-    EXPECT_EQ(M1().tabla.Stanje[5], kPrazno);
-    EXPECT_EQ(M1().tabla.Stanje[6], kPrazno);
+    EXPECT_EQ(M1().board.Stanje[5], kEmpty);
+    EXPECT_EQ(M1().board.Stanje[6], kEmpty);
 }
 
 TEST_F(TicTacToeScene, ComputerWinShowsOIconAndTheComputerAlwaysOpensNext) {
@@ -69,12 +69,12 @@ TEST_F(TicTacToeScene, ComputerWinShowsOIconAndTheComputerAlwaysOpensNext) {
         // X threatens row 2; O completes row 1 first.
         Postavi({0, 7}, {3, 4});
         ASSERT_TRUE(d.Tap("Polje8"));
-        EXPECT_EQ(M1().tabla.Stanje[5], kOks);
+        EXPECT_EQ(M1().board.Stanje[5], kMarkO);
         EXPECT_EQ(TextureOf("TeksturaPoruka"), "tictactoe/Tema1/Oks");
         EXPECT_EQ(d.Label("PorukaText"), "          wins!");
         d.Advance(2.1f);
-        EXPECT_EQ(Znakova(M1().tabla, kOks), 1) << "round " << round;
-        EXPECT_EQ(Znakova(M1().tabla, kIks), 0);
+        EXPECT_EQ(Znakova(M1().board, kMarkO), 1) << "round " << round;
+        EXPECT_EQ(Znakova(M1().board, kMarkX), 0);
     }
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaOExpert"), 4);
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaO"), 4);
@@ -122,7 +122,7 @@ TEST_F(TicTacToeScene, ChoosingALevelRestartsItsWinCountButTheSameLevelDoesNothi
     }
     Postavi({0}, {4});
     ASSERT_TRUE(d.Tap("Easy"));  // already in force
-    EXPECT_EQ(M1().tabla.Stanje[0], kIks);
+    EXPECT_EQ(M1().board.Stanje[0], kMarkX);
     EXPECT_EQ(M1().brojPobedaNaTezini, 4);
     ASSERT_TRUE(d.Tap("Medium"));
     ASSERT_TRUE(d.Tap("Easy"));
@@ -149,7 +149,7 @@ TEST_F(TicTacToeScene, EveryThirdGameAsksForAnInterstitialAndAFailureIsSwallowed
     }
     EXPECT_EQ(asked, (std::vector<int>{3, 6}));
     for (const auto& c : hostCalls)
-        EXPECT_EQ(c, kReklameMethod);
+        EXPECT_EQ(c, kAdsMethod);
 
     engine::HostActivity::SetHandler([](const std::string&, const std::vector<std::string>&) -> std::string {
         throw std::runtime_error("no activity");
@@ -199,7 +199,7 @@ TEST_F(TicTacToeScene, ResultMessagesFollowTheStoredLanguageAndFallBackWhenOutOf
     for (const Case& c : {Case{3, "          Gewinnt!"}, Case{21, "          の勝ち！"},
                           Case{27, "          " + localization::ShapeArabic("فاز!")},
                           Case{30, "          wins!"}, Case{-1, "          wins!"}}) {
-        d.Prefs().SetInt(kLokalizacijaKey, c.jezik);
+        d.Prefs().SetInt(kLanguageIndexKey, c.jezik);
         LjudskaPobeda();
         EXPECT_EQ(d.Label("PorukaText"), c.win) << c.jezik;
         d.Advance(2.1f);

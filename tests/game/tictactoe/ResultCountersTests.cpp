@@ -10,7 +10,7 @@ using tictactoe::test::TicTacToeScene;
 TEST_F(TicTacToeScene, StatisticsShowStoredCountsAndResetsReachTheBoard) {
     const int values[15] = {9, 8, 7, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5};
     for (int i = 0; i < 15; ++i)
-        d.Prefs().SetInt(kKljuceviJednog[i], values[i]);
+        d.Prefs().SetInt(kOnePlayerKeys[i], values[i]);
     d.Prefs().SetInt("brojPobedaXMulti", 11);
     d.Prefs().SetString("brojPobedaOMulti", "oops");
     LoadBoard();
@@ -31,7 +31,7 @@ TEST_F(TicTacToeScene, StatisticsShowStoredCountsAndResetsReachTheBoard) {
     EXPECT_EQ(d.Label("Stats40"), "0");
     EXPECT_EQ(d.Label("Stats32"), "0");
     EXPECT_EQ(d.Label("Stats2P0"), "11");
-    for (const char* key : kKljuceviJednog)
+    for (const char* key : kOnePlayerKeys)
         EXPECT_EQ(d.Prefs().GetInt(key), 0) << key;
     EXPECT_EQ(d.Label("Ukupno0Broj"), "9");  // the board picks zeros up on closing
     ASSERT_TRUE(d.Tap("CloseStats"));
@@ -39,7 +39,7 @@ TEST_F(TicTacToeScene, StatisticsShowStoredCountsAndResetsReachTheBoard) {
     EXPECT_EQ(d.Label("Ukupno0Broj"), "0");
     EXPECT_EQ(M1().brojaci[3], 0);
 
-    ASSERT_TRUE(d.Tap(kDvaIgraca));
+    ASSERT_TRUE(d.Tap(kTwoPlayersName));
     EXPECT_EQ(d.Label("Ukupno0Broj"), "11");
     ASSERT_TRUE(d.Tap("Stats"));
     ASSERT_TRUE(d.Tap("DugmeReset2Play"));

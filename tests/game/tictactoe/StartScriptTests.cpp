@@ -13,7 +13,7 @@ using tictactoe::test::TicTacToeScene;
 namespace {
 
 /// Stands in for the ad orchestration component and notes what it was asked.
-struct LazniKomunikacija : engine::Component {
+struct FakeKomunikacija : engine::Component {
     std::vector<std::string> pitanja;
     void Awake() override {
         for (const char* m : {"RateTheGame", "MoreGames"})
@@ -31,7 +31,7 @@ TEST_F(TicTacToeScene, RulesScreenStaysUntilOkIsTappedWithTheBoxChecked) {
     ASSERT_TRUE(d.Tap("OK"));
     EXPECT_FALSE(d.IsShown("PrviEkran"));
     EXPECT_TRUE(d.IsShown("Polje4"));
-    EXPECT_FALSE(d.Prefs().HasKey(kPrviEkranKey));
+    EXPECT_FALSE(d.Prefs().HasKey(kRulesScreenKey));
 
     ASSERT_TRUE(d.LoadScene("TicTacToe"));
     EXPECT_TRUE(d.IsShown("PrviEkran"));
@@ -41,7 +41,7 @@ TEST_F(TicTacToeScene, RulesScreenStaysUntilOkIsTappedWithTheBoxChecked) {
     EXPECT_FALSE(d.IsShown("Check"));
     ASSERT_TRUE(d.Tap("Checkbox"));
     ASSERT_TRUE(d.Tap("OK"));
-    EXPECT_EQ(d.Prefs().GetString(kPrviEkranKey), "a");
+    EXPECT_EQ(d.Prefs().GetString(kRulesScreenKey), "a");
     EXPECT_FALSE(d.SoundsPlayed().empty());
 
     ASSERT_TRUE(d.LoadScene("TicTacToe"));
@@ -54,7 +54,7 @@ TEST_F(TicTacToeScene, BackKeyOnTheRulesScreenClosesItForThisVisitOnly) {
     d.PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(d.IsShown("SvePocetak"));
     EXPECT_FALSE(d.Engine().QuitRequested());
-    EXPECT_FALSE(d.Prefs().HasKey(kPrviEkranKey));
+    EXPECT_FALSE(d.Prefs().HasKey(kRulesScreenKey));
     d.PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(d.Engine().QuitRequested());
 }
@@ -73,36 +73,36 @@ TEST_F(TicTacToeScene, EverySeventhStoredLaunchAsksForARatingUnlessRated) {
         backend::HeadlessDriver fresh({.registerScenes = [](engine::Engine& e) {
             e.RegisterScene("TicTacToe", 9, [](engine::Scene& s) {
                 BuildTicTacToeScene(s);
-                s.CreateObject(shared::Komunikacija::kObject)->AddComponent<LazniKomunikacija>();
+                s.CreateObject(shared::Komunikacija::kObject)->AddComponent<FakeKomunikacija>();
             });
         }});
         if (c.stored != -1)
-            fresh.Prefs().SetInt(kBrojPokretanjaKey, c.stored);
+            fresh.Prefs().SetInt(kStartCountKey, c.stored);
         if (c.rated)
-            fresh.Prefs().SetString(kOcenioKey, "1");
+            fresh.Prefs().SetString(kRatedKey, "1");
         ASSERT_TRUE(fresh.LoadScene("TicTacToe"));
-        EXPECT_EQ(fresh.Prefs().GetInt(kBrojPokretanjaKey), c.expectedCount) << c.stored;
-        auto* k = fresh.Find(shared::Komunikacija::kObject)->GetComponent<LazniKomunikacija>();
+        EXPECT_EQ(fresh.Prefs().GetInt(kStartCountKey), c.expectedCount) << c.stored;
+        auto* k = fresh.Find(shared::Komunikacija::kObject)->GetComponent<FakeKomunikacija>();
         EXPECT_EQ(k->pitanja.size(), c.asks ? 1u : 0u) << c.stored;
     }
 }
 
 TEST_F(TicTacToeScene, RatingAndMoreWithoutTheOrchestrationComponentOnlyLog) {
-    d.Prefs().SetInt(kBrojPokretanjaKey, 6);
+    d.Prefs().SetInt(kStartCountKey, 6);
     LoadBoard();
     EXPECT_TRUE(d.Logs().Contains("RateTheGame"));
     ASSERT_TRUE(d.Tap("More"));
     EXPECT_TRUE(d.Logs().Contains("MoreGames"));
     EXPECT_TRUE(d.IsShown("SvePocetak"));
     d.Find("StartScript")->SendMessage("Ocenio", std::string("x"));
-    EXPECT_EQ(d.Prefs().GetString(kOcenioKey), "1");
+    EXPECT_EQ(d.Prefs().GetString(kRatedKey), "1");
 }
 
 TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     ASSERT_TRUE(d.LoadScene("TicTacToe"));
     // The rules screen has buttons with the languages' own names.
     ASSERT_TRUE(d.Tap("Jezik3"));
-    EXPECT_EQ(d.Prefs().GetInt(kLokalizacijaKey), 3);
+    EXPECT_EQ(d.Prefs().GetInt(kLanguageIndexKey), 3);
     EXPECT_EQ(d.Label("DontText"), "Nicht mehr anzeigen");
     EXPECT_TRUE(d.Label("PravilaText").starts_with("Tic Tac Toe Spielregeln"));
     EXPECT_EQ(d.Label("Easy"), "Leicht");
@@ -130,11 +130,11 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     meni.Lokalizuj("26");
 
     meni.Lokalizuj("40");
-    EXPECT_EQ(d.Prefs().GetInt(kLokalizacijaKey), 40);
+    EXPECT_EQ(d.Prefs().GetInt(kLanguageIndexKey), 40);
     EXPECT_EQ(d.Label("Hard"), "Sukar");
     EXPECT_TRUE(d.Logs().Contains("Language index 40"));
     meni.Lokalizuj("tri");
-    EXPECT_EQ(d.Prefs().GetInt(kLokalizacijaKey), 40);
+    EXPECT_EQ(d.Prefs().GetInt(kLanguageIndexKey), 40);
     meni.Lokalizuj("0");
     EXPECT_EQ(d.Label("PravilaText"), "1");
     EXPECT_EQ(d.Label("Hard"), "Sukar");
@@ -150,15 +150,15 @@ TEST_F(TicTacToeScene, AFirstVisitSpeaksTheGamesLanguageAndALaterOneItsOwn) {
     for (const Case& c : {Case{"Nemacki", 3, "Leicht", "Siege X"}, Case{"Kineski", 28, "简单", "X 胜"},
                           Case{"Vijetnamski", 29, "Dễ", "X thắng"}, Case{"Engleski", 1, "Easy", "X wins"}}) {
         SCOPED_TRACE(c.jezik);
-        d.Prefs().DeleteKey(kLokalizacijaKey);
+        d.Prefs().DeleteKey(kLanguageIndexKey);
         d.Prefs().SetString("jezik", c.jezik);
         ASSERT_TRUE(d.LoadScene("TicTacToe"));
-        EXPECT_EQ(d.Prefs().GetInt(kLokalizacijaKey), c.index);
+        EXPECT_EQ(d.Prefs().GetInt(kLanguageIndexKey), c.index);
         EXPECT_EQ(d.Label("Easy"), c.easy);
         EXPECT_EQ(d.Label("Ukupno0Naslov"), c.score);
     }
     // Its own stored choice wins over the game's language at the next visit.
-    d.Prefs().SetInt(kLokalizacijaKey, 5);
+    d.Prefs().SetInt(kLanguageIndexKey, 5);
     ASSERT_TRUE(d.LoadScene("TicTacToe"));
     EXPECT_EQ(d.Label("Easy"), "Fácil");
     EXPECT_EQ(d.Prefs().GetString("jezik"), "Engleski");

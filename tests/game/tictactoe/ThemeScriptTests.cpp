@@ -52,8 +52,8 @@ TEST_F(TicTacToeScene, AMissingThemePictureClearsThatMaterialAndPlayGoesOn) {
 
 TEST_F(TicTacToeScene, EveryThemesWinLinesStayInsideTheBoard) {
     LoadBoard();
-    auto* tabla = d.Find("Tabla")->GetComponent<engine::SpriteRenderer>();
-    support::Box board = support::ScreenBox(tabla->GetGameObject(), tabla->size);
+    auto* boardPicture = d.Find("Tabla")->GetComponent<engine::SpriteRenderer>();
+    support::Box board = support::ScreenBox(boardPicture->GetGameObject(), boardPicture->size);
     for (int tema = 1; tema <= 8; ++tema) {
         ASSERT_TRUE(d.Tap("Themes"));
         ASSERT_TRUE(d.Tap("Tema" + std::to_string(tema)));

@@ -36,7 +36,7 @@ protected:
 
     /// Loads the scene with the rules screen already dismissed for good.
     void LoadBoard() {
-        d.Prefs().SetString(kPrviEkranKey, "a");
+        d.Prefs().SetString(kRulesScreenKey, "a");
         ASSERT_TRUE(d.LoadScene("TicTacToe"));
     }
 
@@ -48,11 +48,11 @@ protected:
     /// Puts marks on the one-player board as if the game had got there.
     void Postavi(std::initializer_list<int> iks, std::initializer_list<int> oks) {
         Manager& m = M1();
-        m.tabla.Isprazni();
+        m.board.Clear();
         for (int c : iks)
-            m.tabla.Stanje[c] = kIks;
+            m.board.Stanje[c] = kMarkX;
         for (int c : oks)
-            m.tabla.Stanje[c] = kOks;
+            m.board.Stanje[c] = kMarkO;
         m.brojPoteza = static_cast<int>(iks.size() + oks.size());
         m.PromeniPolja();
     }
@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(d.Tap("Polje2"));
     }
 
-    int Znakova(const Tabla& t, int who) {
+    int Znakova(const Board& t, int who) {
         int n = 0;
         for (int v : t.Stanje)
             n += v == who ? 1 : 0;

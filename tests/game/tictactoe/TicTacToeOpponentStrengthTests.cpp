@@ -20,41 +20,41 @@ namespace {
 /// Game value for X with `toMove` to play: +1 X wins, 0 draw, -1 O wins.
 class Minimax {
 public:
-    int Value(Tabla& t, int toMove) {
+    int Value(Board& t, int toMove) {
         int key = Key(t) * 2 + toMove;
         if (memo[key] != kUnknown)
             return memo[key];
         int v;
-        if (t.DobitnaLinija(kIks) >= 0)
+        if (t.WinningLine(kMarkX) >= 0)
             v = 1;
-        else if (t.DobitnaLinija(kOks) >= 0)
+        else if (t.WinningLine(kMarkO) >= 0)
             v = -1;
-        else if (t.BrojPraznih() == 0)
+        else if (t.EmptyCount() == 0)
             v = 0;
         else {
-            v = toMove == kIks ? -2 : 2;
+            v = toMove == kMarkX ? -2 : 2;
             for (int c = 0; c < 9; ++c) {
-                if (!t.Prazno(c))
+                if (!t.IsEmpty(c))
                     continue;
                 t.Stanje[c] = toMove;
                 int child = Value(t, 1 - toMove);
-                t.Stanje[c] = kPrazno;
-                v = toMove == kIks ? std::max(v, child) : std::min(v, child);
+                t.Stanje[c] = kEmpty;
+                v = toMove == kMarkX ? std::max(v, child) : std::min(v, child);
             }
         }
         memo[key] = static_cast<signed char>(v);
         return v;
     }
     /// A best move for X, chosen uniformly among the equally good ones.
-    int BestForX(Tabla& t, std::mt19937_64& rng) {
+    int BestForX(Board& t, std::mt19937_64& rng) {
         std::vector<int> best;
         int bestValue = -2;
         for (int c = 0; c < 9; ++c) {
-            if (!t.Prazno(c))
+            if (!t.IsEmpty(c))
                 continue;
-            t.Stanje[c] = kIks;
-            int v = Value(t, kOks);
-            t.Stanje[c] = kPrazno;
+            t.Stanje[c] = kMarkX;
+            int v = Value(t, kMarkO);
+            t.Stanje[c] = kEmpty;
             if (v > bestValue)
                 best.clear(), bestValue = v;
             if (v == bestValue)
@@ -65,7 +65,7 @@ public:
 
 private:
     static constexpr signed char kUnknown = 5;
-    static int Key(const Tabla& t) {
+    static int Key(const Board& t) {
         int k = 0;
         for (int v : t.Stanje)
             k = k * 3 + (v + 1);
@@ -78,10 +78,10 @@ private:
     }();
 };
 
-int RandomForX(const Tabla& t, std::mt19937_64& rng) {
+int RandomForX(const Board& t, std::mt19937_64& rng) {
     std::vector<int> free;
     for (int c = 0; c < 9; ++c)
-        if (t.Prazno(c))
+        if (t.IsEmpty(c))
             free.push_back(c);
     return free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)];
 }
@@ -98,31 +98,31 @@ enum class Protivnik { Savrseni, Nasumicni };
 
 Ishodi Odigraj(int tezina, Protivnik ko, int igara, std::uint64_t seed) {
     std::mt19937_64 rng(seed);
-    Kocka kocka = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
+    RandomDraw draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
     Minimax minimax;
     Ishodi ishodi;
     bool botPobedio = false;
     for (int g = 0; g < igara; ++g) {
-        Tabla t;
-        bool botNaPotezu = botPobedio || kocka(0, 100) <= 29;
+        Board t;
+        bool botNaPotezu = botPobedio || draw(0, 100) <= 29;
         botPobedio = false;
         while (true) {
             if (botNaPotezu) {
-                t.BotIgra(tezina, kocka);
-                if (t.DobitnaLinija(kOks) >= 0) {
+                t.BotIgra(tezina, draw);
+                if (t.WinningLine(kMarkO) >= 0) {
                     ++ishodi.pobede;
                     botPobedio = true;
                     break;
                 }
             } else {
                 int c = ko == Protivnik::Savrseni ? minimax.BestForX(t, rng) : RandomForX(t, rng);
-                t.Stanje[c] = kIks;
-                if (t.DobitnaLinija(kIks) >= 0) {
+                t.Stanje[c] = kMarkX;
+                if (t.WinningLine(kMarkX) >= 0) {
                     ++ishodi.porazi;
                     break;
                 }
             }
-            if (t.BrojPraznih() == 0) {
+            if (t.EmptyCount() == 0) {
                 ++ishodi.nereseno;
                 break;
             }
@@ -134,7 +134,7 @@ Ishodi Odigraj(int tezina, Protivnik ko, int igara, std::uint64_t seed) {
 
 }  // namespace
 
-TEST(SnagaProtivnika, StrengthRisesFromEasyToExpert) {
+TEST(TicTacToeOpponentStrength, StrengthRisesFromEasyToExpert) {
     constexpr int kIgara = 20000;
     const char* imena[] = {"", "Easy", "Medium", "Hard", "Expert"};
     std::array<Ishodi, 5> protivSavrsenog, protivNasumicnog;
@@ -161,45 +161,45 @@ TEST(SnagaProtivnika, StrengthRisesFromEasyToExpert) {
     }
 }
 
-TEST(SnagaProtivnika, ExpertNeverMissesAWinOrASingleThreat) {
+TEST(TicTacToeOpponentStrength, ExpertNeverMissesAWinOrASingleThreat) {
     // At Expert attack and defence never give up: whenever O can win it does,
     // and whenever X threatens exactly one line and O cannot win, O blocks it.
     std::mt19937_64 rng(7);
-    Kocka kocka = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
+    RandomDraw draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
     int provereno = 0;
     for (int g = 0; g < 3000; ++g) {
-        Tabla t;
+        Board t;
         int toMove = g % 2;
-        while (t.DobitnaLinija(kIks) < 0 && t.DobitnaLinija(kOks) < 0 && t.BrojPraznih() > 0) {
-            if (toMove == kOks) {
-                Tabla pre = t;
+        while (t.WinningLine(kMarkX) < 0 && t.WinningLine(kMarkO) < 0 && t.EmptyCount() > 0) {
+            if (toMove == kMarkO) {
+                Board pre = t;
                 bool mozeDaPobedi = false;
                 int pretnje = 0;
                 for (int c = 0; c < 9; ++c) {
-                    if (!pre.Prazno(c))
+                    if (!pre.IsEmpty(c))
                         continue;
-                    Tabla probaO = pre, probaX = pre;
-                    probaO.Stanje[c] = kOks;
-                    probaX.Stanje[c] = kIks;
-                    mozeDaPobedi |= probaO.DobitnaLinija(kOks) >= 0;
-                    pretnje += probaX.DobitnaLinija(kIks) >= 0 ? 1 : 0;
+                    Board probaO = pre, probaX = pre;
+                    probaO.Stanje[c] = kMarkO;
+                    probaX.Stanje[c] = kMarkX;
+                    mozeDaPobedi |= probaO.WinningLine(kMarkO) >= 0;
+                    pretnje += probaX.WinningLine(kMarkX) >= 0 ? 1 : 0;
                 }
-                t.BotIgra(kExpert, kocka);
+                t.BotIgra(kExpert, draw);
                 if (mozeDaPobedi) {
-                    EXPECT_GE(t.DobitnaLinija(kOks), 0);
+                    EXPECT_GE(t.WinningLine(kMarkO), 0);
                 }
                 if (!mozeDaPobedi && pretnje == 1) {
                     for (int c = 0; c < 9; ++c) {
-                        if (!t.Prazno(c))
+                        if (!t.IsEmpty(c))
                             continue;
-                        Tabla probaX = t;
-                        probaX.Stanje[c] = kIks;
-                        EXPECT_LT(probaX.DobitnaLinija(kIks), 0) << "X still wins at " << c;
+                        Board probaX = t;
+                        probaX.Stanje[c] = kMarkX;
+                        EXPECT_LT(probaX.WinningLine(kMarkX), 0) << "X still wins at " << c;
                     }
                     ++provereno;
                 }
             } else {
-                t.Stanje[RandomForX(t, rng)] = kIks;
+                t.Stanje[RandomForX(t, rng)] = kMarkX;
             }
             toMove = 1 - toMove;
         }

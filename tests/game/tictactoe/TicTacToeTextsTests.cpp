@@ -9,10 +9,11 @@ using namespace tictactoe;
 using tictactoe::test::TicTacToeScene;
 
 TEST_F(TicTacToeScene, EveryLanguageHasItsFullArrayAndRules) {
-    TekstoviIgre t = TekstoviIgre::Ucitaj();
-    for (int i = 1; i < kBrojJezika; ++i) {
-        for (int u = 0; u < kBrojUnosa; ++u)
-            EXPECT_FALSE(t.Tekst(i, static_cast<Unos>(u)).empty()) << kNiziJezika[i] << " entry " << u;
+    TicTacToeTexts t = TicTacToeTexts::Ucitaj();
+    for (int i = 1; i < kLanguageCount; ++i) {
+        for (int u = 0; u < kEntryCount; ++u)
+            EXPECT_FALSE(t.Tekst(i, static_cast<MenuEntry>(u)).empty())
+                << kLanguageArrays[i] << " entry " << u;
         EXPECT_FALSE(t.HelpText[i].empty()) << i;
         EXPECT_FALSE(t.Dont[static_cast<std::size_t>(i)].empty()) << i;
         EXPECT_FALSE(t.JePobedio[i].empty());
@@ -22,31 +23,31 @@ TEST_F(TicTacToeScene, EveryLanguageHasItsFullArrayAndRules) {
     EXPECT_EQ(t.Dont.size(), 30u);
     EXPECT_NE(t.JePobedio[17], t.JePobedio[1]) << "Hindi has its own result messages";
     EXPECT_NE(t.Neresheno[17], t.Neresheno[1]);
-    EXPECT_EQ(t.Tekst(1, Unos::OWins), "O wins");
+    EXPECT_EQ(t.Tekst(1, MenuEntry::OWins), "O wins");
     EXPECT_EQ(t.Neresheno[13], "Nerešeno");
 }
 
 TEST_F(TicTacToeScene, BrokenTextDataIsLoggedAndReadsEmpty) {
     engine::LogCapture logs;
-    TekstoviIgre t = TekstoviIgre::IzJsona(R"({"JePobedio": ["a", 5], "jezici": {"Engleski": "x"}})");
+    TicTacToeTexts t = TicTacToeTexts::IzJsona(R"({"JePobedio": ["a", 5], "jezici": {"Engleski": "x"}})");
     EXPECT_EQ(t.JePobedio[0], "a");
     EXPECT_EQ(t.JePobedio[1], "");
-    EXPECT_EQ(t.Tekst(1, Unos::Easy), "");
-    EXPECT_EQ(t.Tekst(99, Unos::Easy), "");
+    EXPECT_EQ(t.Tekst(1, MenuEntry::Easy), "");
+    EXPECT_EQ(t.Tekst(99, MenuEntry::Easy), "");
     EXPECT_TRUE(logs.Contains("Neresheno"));
-    TekstoviIgre broken = TekstoviIgre::IzJsona("{not json");
+    TicTacToeTexts broken = TicTacToeTexts::IzJsona("{not json");
     EXPECT_EQ(broken.Dont.size(), 30u);
     EXPECT_TRUE(logs.Contains("not valid JSON"));
 }
 
-TEST(TekstoviIgre, DeeplyNestedTextsAreRefusedWithOneLogLine) {
+TEST(TicTacToeTexts, DeeplyNestedTextsAreRefusedWithOneLogLine) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     for (const std::string& text : {"{\"jezici\":" + deep + "}", "{\"JePobedio\":[" + deep + "]}",
                                     "{\"dugmadJezika\":[" + deep + "]}"}) {
         engine::LogCapture logs;
-        TekstoviIgre t = TekstoviIgre::IzJsona(text);
+        TicTacToeTexts t = TicTacToeTexts::IzJsona(text);
         EXPECT_EQ(logs.Count("Tic-tac-toe texts are not valid JSON (nested deeper than 64 levels)"), 1);
         EXPECT_EQ(t.JePobedio[1], "");
-        EXPECT_EQ(t.dugmad.size(), static_cast<std::size_t>(kBrojJezika - 1));
+        EXPECT_EQ(t.languageButtons.size(), static_cast<std::size_t>(kLanguageCount - 1));
     }
 }
