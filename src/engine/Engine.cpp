@@ -173,6 +173,7 @@ void Engine::DestroyAll(Scene& scene) {
 void Engine::ComponentAttached(Component* c) {
     c->registryIndex = behaviours.size();
     behaviours.push_back(c);
+    updating.push_back(1);
     GameObject* go = c->gameObject;
     if (go->scene && go->scene->building)
         return;
@@ -207,6 +208,8 @@ void Engine::EnableComponent(Component* c) {
     if (c->enableNotified)
         return;
     c->enableNotified = true;
+    if (!c->started)
+        ++unstarted;
     c->Registration(true);
     CallSafely(c, "OnEnable", [&] { c->OnEnable(); });
 }
@@ -215,9 +218,12 @@ void Engine::DisableComponent(Component* c) {
     if (!c->enableNotified)
         return;
     c->enableNotified = false;
+    if (!c->started)
+        --unstarted;
     CallSafely(c, "OnDisable", [&] { c->OnDisable(); });
     c->Registration(false);
-    routines.StopAll(c);
+    if (c->hadRoutine)
+        routines.StopAll(c);
     picker.Forget(c);
 }
 
@@ -266,10 +272,16 @@ void Engine::Teardown(GameObject* object) {
             c->awoken = false;
             CallSafely(c, "OnDestroy", [&] { c->OnDestroy(); });
         }
-        routines.StopAll(c);
-        timers.Cancel(c, nullptr);
-        if (c->registryIndex < behaviours.size() && behaviours[c->registryIndex] == c)
+        // Most components never start a routine or a delayed call: looking them up in the
+        // schedulers' owner tables would cost a far memory access each.
+        if (c->hadRoutine)
+            routines.StopAll(c);
+        if (c->hadTimer)
+            timers.Cancel(c, nullptr);
+        if (c->registryIndex < behaviours.size() && behaviours[c->registryIndex] == c) {
             behaviours[c->registryIndex] = nullptr;
+            ++behaviourHoles;
+        }
         c->registryIndex = static_cast<std::size_t>(-1);
     }
 }
@@ -382,33 +394,52 @@ void Engine::Run(long maxFrames) {
     prefs.Save();
 }
 
+// A steady frame must not touch every component: with many objects each one is a far memory
+// access, and the frame's cost per object grows with the scene. So the Start pass runs only while
+// some enabled component has not started, and Update is skipped, from a small array beside the
+// component list, for components whose Update is the base one; the components that are called
+// are asked for from memory a few places ahead.
 void Engine::StartAndUpdate() {
     std::size_t n = behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; unstarted > 0 && i < n; ++i) {
         Component* c = behaviours[i];
         if (!c || c->started || !c->enableNotified)
             continue;
         c->started = true;
+        --unstarted;
         CallSafely(c, "Start", [&] { c->Start(); });
     }
     n = behaviours.size();
+    constexpr std::size_t kAhead = 8;  // components asked for before the walk reaches them
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n && updating[i + kAhead] && behaviours[i + kAhead])
+            __builtin_prefetch(behaviours[i + kAhead]);
+        if (!updating[i])
+            continue;
         Component* c = behaviours[i];
         if (!c || !c->started || !c->enableNotified)
             continue;
         CallSafely(c, "Update", [&] { c->Update(); });
+        if (behaviours[i] == c && c->baseUpdate)
+            updating[i] = 0;
     }
 }
 
 void Engine::Compact() {
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < behaviours.size(); ++r) {
-        if (!behaviours[r])
-            continue;
-        behaviours[r]->registryIndex = w;
-        behaviours[w++] = behaviours[r];
+    // Only when components went: rewriting every component's place would touch them all.
+    if (behaviourHoles > 0) {
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < behaviours.size(); ++r) {
+            if (!behaviours[r])
+                continue;
+            behaviours[r]->registryIndex = w;
+            updating[w] = updating[r];
+            behaviours[w++] = behaviours[r];
+        }
+        behaviours.resize(w);
+        updating.resize(w);
+        behaviourHoles = 0;
     }
-    behaviours.resize(w);
     routines.Compact();
     timers.Compact();
     cameras.Compact();

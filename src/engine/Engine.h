@@ -195,7 +195,12 @@ private:
     std::vector<LifecycleEvent> raisedLifecycle;
     std::vector<InputEvent> injected;
 
+    // Every component, in the order they were attached, and beside it (so that a frame reads
+    // one small array, not every component) whether its Update is worth calling.
     std::vector<Component*> behaviours;
+    std::vector<char> updating;
+    std::size_t behaviourHoles = 0;  // destroyed components' places, closed by Compact
+    std::size_t unstarted = 0;       // enabled components whose Start has not run yet
     TrackedList<Camera> cameras;
     TrackedList<Collider> colliders;
     TrackedList<Canvas> canvases;

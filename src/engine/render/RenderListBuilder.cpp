@@ -15,6 +15,30 @@
 
 namespace engine {
 
+namespace {
+/// Asks for the memory an item of `slots` and its transform take, a few items before the walk
+/// reaches them. With many objects the components and their objects lie far apart in memory and
+/// each one read is a wait for main memory: the cost per object of a frame would grow with the
+/// scene. The component is asked for first; its transform a little later, once the component
+/// (which points at it) has arrived.
+template <class T>
+void FetchAhead(const std::vector<T*>& slots, std::size_t i) {
+    constexpr std::size_t kComponentAhead = 16, kTransformAhead = 8;
+    if (i + kComponentAhead < slots.size())
+        if (const T* c = slots[i + kComponentAhead]) {
+            const char* p = reinterpret_cast<const char*>(c);
+            for (std::size_t at = 0; at < sizeof(T); at += 64)
+                __builtin_prefetch(p + at);
+        }
+    if (i + kTransformAhead < slots.size())
+        if (const T* c = slots[i + kTransformAhead]) {
+            const char* p = reinterpret_cast<const char*>(&c->GetTransform());
+            for (std::size_t at = 0; at < sizeof(Transform); at += 64)
+                __builtin_prefetch(p + at);
+        }
+}
+}  // namespace
+
 void RenderListBuilder::Track(SpriteRenderer* sprite, bool on) {
     sprites.Set(sprite, on);
 }
@@ -52,8 +76,15 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
         list.view.t = {list.view.t.x * s.x, list.view.t.y * s.y, list.view.t.z * s.z};
         list.worldPerPixel = cam->WorldPerPixel();
     }
+    list.items = std::move(spare);
+    list.items.clear();
     list.items.reserve(sprites.Count() + labels.Count() + images.Count());
-    for (SpriteRenderer* s : sprites) {
+    const std::vector<SpriteRenderer*>& spriteSlots = sprites.Slots();
+    for (std::size_t i = 0; i < spriteSlots.size(); ++i) {
+        FetchAhead(spriteSlots, i);
+        SpriteRenderer* s = spriteSlots[i];
+        if (!s)
+            continue;
         DrawItem d;
         d.world = s->GetTransform().World();
         d.sorting = s->sorting;
@@ -136,13 +167,20 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
     for (std::size_t i = 0; inPlace && i < order.size(); ++i)
         inPlace = order[i] == i;
     if (!inPlace) {
-        std::vector<DrawItem> sorted;
+        std::vector<DrawItem> sorted = std::move(spareSorted);
+        sorted.clear();
         sorted.reserve(items.size());
         for (std::uint32_t i : order)
             sorted.push_back(std::move(list.items[i]));
-        list.items = std::move(sorted);
+        std::swap(list.items, sorted);
+        spareSorted = std::move(sorted);
     }
     return list;
+}
+
+void RenderListBuilder::Remember(RenderList&& list) {
+    spare = std::move(last.List().items);
+    last.Remember(std::move(list));
 }
 
 void RenderListBuilder::Finish(RenderList& list) {

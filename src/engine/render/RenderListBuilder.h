@@ -45,7 +45,7 @@ public:
     /// enough to be shown from a picture (StillPicture).
     void Finish(RenderList& list);
     /// Keeps the frame the backend drew, to compare the next one with.
-    void Remember(RenderList&& list) { last.Remember(std::move(list)); }
+    void Remember(RenderList&& list);
     /// What the last frame handed to `Remember` painted, in window areas (a debug statistic).
     double DrawnScreens() const;
     /// Items of the last finished frame left out because something opaque hid them.
@@ -59,6 +59,10 @@ private:
     TrackedList<ParticleSystem> particleSystems;
     TrackedList<TextLabel> labels;
     std::vector<std::uint32_t> order;  // last frame's drawing order, as places in the collected items
+    // The item arrays of frames gone by, kept for the next frames to fill: a frame of many items
+    // in a new array would have the allocator map fresh pages, and fault each of them in, every
+    // frame (glibc maps anything over 32 MiB on its own).
+    std::vector<DrawItem> spare, spareSorted;
     long sorts = 0;
     int hiddenItems = 0;
     FrameSnapshot last;  // the frame drawn before

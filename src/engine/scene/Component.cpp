@@ -28,7 +28,12 @@ bool Component::IsActiveAndEnabled() const {
     return enabled && gameObject && gameObject->ActiveInHierarchy() && !gameObject->PendingDestroy();
 }
 
+void Component::Update() {
+    baseUpdate = true;
+}
+
 RoutineId Component::StartCoroutine(Routine routine, std::string name) {
+    hadRoutine = true;
     return Engine::Get().Routines().Start(this, std::move(routine), std::move(name));
 }
 
@@ -40,10 +45,12 @@ void Component::StopAllCoroutines() {
 }
 
 void Component::Invoke(std::function<void()> action, float delay, std::string name) {
+    hadTimer = true;
     Engine::Get().Timers().Add(this, std::move(action), Time::TimeAsDouble() + delay, 0, std::move(name));
 }
 
 void Component::InvokeRepeating(std::function<void()> action, float first, float every, std::string name) {
+    hadTimer = true;
     Engine::Get().Timers().Add(this, std::move(action), Time::TimeAsDouble() + first,
                                every > 0 ? every : 0.0001f, std::move(name));
 }

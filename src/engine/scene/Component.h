@@ -36,7 +36,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    /// The base one does nothing, and the engine stops calling it once it has seen that.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -84,6 +85,9 @@ private:
     bool awoken = false;
     bool started = false;
     bool enableNotified = false;  // OnEnable called and OnDisable not yet
+    bool baseUpdate = false;      // Update is the base one: nothing to call each frame
+    bool hadRoutine = false;      // a routine was started: stopping it must look it up
+    bool hadTimer = false;        // a delayed call was made: cancelling it must look it up
     std::size_t registryIndex = static_cast<std::size_t>(-1);
     std::size_t trackedIndex = static_cast<std::size_t>(-1);  // place in the engine list of its kind
     std::map<std::string, std::function<void(const MessageArg&)>> handlers;

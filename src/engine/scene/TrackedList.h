@@ -48,6 +48,8 @@ public:
     }
 
     bool Empty() const { return items.size() == holes; }
+    /// The members in order, with a null in each hole (walks that look ahead of where they are).
+    const std::vector<T*>& Slots() const { return items; }
     std::size_t Count() const { return items.size() - holes; }
 
     /// Walks the members, skipping holes; members that join meanwhile are walked too.

@@ -150,3 +150,32 @@ TEST_F(SceneFixture, DisablingAndReenablingCallsTheHooksOnce) {
     driver.Step();
     EXPECT_EQ(log.back(), "a.OnDisable");
 }
+
+// A component with no Update of its own between two that have one, one of them destroyed and one
+// woken later: the others' Start and Update still come in order, frame after frame.
+TEST_F(SceneFixture, UpdatesKeepTheirOrderAsComponentsComeAndGo) {
+    struct Plain : Component {};
+    driver.Engine().RegisterScene("Mixed", 2, [](Scene& s) {
+        s.CreateObject("Gone")->AddComponent<Hooks>("g");
+        s.CreateObject("Plain")->AddComponent<Plain>();
+        GameObject* late = s.CreateObject("Late");
+        late->SetActive(false);
+        late->AddComponent<Hooks>("l");
+        s.CreateObject("Stays")->AddComponent<Hooks>("s");
+    });
+    driver.LoadScene("Mixed");
+    EXPECT_EQ(log, (std::vector<std::string>{"g.Awake", "g.OnEnable", "s.Awake", "s.OnEnable", "g.Start",
+                                             "s.Start", "g.Update", "s.Update"}));
+    log.clear();
+    GameObject::Destroy(driver.Find("Gone"));
+    driver.Step(2);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"g.Update", "s.Update", "g.OnDisable", "g.OnDestroy", "s.Update"}));
+    log.clear();
+    GameObject* late = driver.Engine().ActiveScene().FindAny("Late");
+    ASSERT_NE(late, nullptr);
+    late->SetActive(true);
+    driver.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"l.Awake", "l.OnEnable", "l.Start", "l.Update", "s.Update",
+                                             "l.Update", "s.Update"}));
+}
