@@ -5,7 +5,10 @@
 // bottom centre where the pair lands. Both copies of the pair carry a piece
 // named "Element1", so a tap on either one takes the pair. The bubble has no
 // collider: a tap on it is a tap on the background, which moves the
-// messages on.
+// messages on. MatchingTutorialLayout places the board, the pair, the slot
+// and the bubble for the screen's shape (on a landscape one the bubble on the
+// left, the score on the right); the score and the skip button keep to the
+// corners by their anchors.
 #include "game/practice/MatchingTutorialSceneBuilder.h"
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include "common/SceneKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/practice/GoOnSign.h"
+#include "game/practice/MatchingTutorialLayout.h"
 #include "game/practice/TutorialMatching.h"
 #include "game/practice/TutorialMath.h"
 #include "game/shared/PictureGrid.h"
@@ -33,7 +37,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float kCameraSize = 12.7f;
-constexpr float kMargin = 0.4f;
+constexpr float kMargin = MatchingTutorialLayout::kMargin;
 // How far kit::PopClip grows a shape past its size.
 constexpr float kPopOvershoot = 1.12f;
 const Color kInk = Color::Hex(0x263238);
@@ -45,10 +49,8 @@ constexpr int kTopLayer = 3;
 constexpr int kBurstLayer = 4;
 
 // The board: three by three cells; the pair stands in two opposite corners.
-constexpr float kCell = 3.3f;
 constexpr float kSticker = 2.9f;
-constexpr float kBoardSide = 3 * kCell + 0.6f;
-constexpr float kBoardY = -2.6f;
+constexpr float kBoardSide = MatchingTutorialLayout::kBoardSide;
 
 struct Cell {
     int red, kolona;  // picture of the grid
@@ -67,12 +69,6 @@ constexpr std::array<Cell, 9> kBoard = {{{1, 3, 25},
 constexpr int kGlavniCell = 0;
 constexpr int kDrugiCell = 8;
 
-Vector3 CellCenter(int cell, float scale) {
-    float x = (static_cast<float>(cell % 3) - 1) * kCell * scale;
-    float y = kBoardY + (1 - static_cast<float>(cell / 3)) * kCell * scale;
-    return {x, y, 0};
-}
-
 void BuildBackground(Scene& s) {
     auto b = kit::CameraWithBackdrop(s, kCameraSize, Color::Hex(0x9ccc65), kPozadinaUspravna,
                                      "pictures/background_meadow", kBackgroundLayer);
@@ -82,7 +78,11 @@ void BuildBackground(Scene& s) {
 void BuildScore(Scene& s, TutorialMatching* tutorial) {
     Vector2 size{2.4f, 2.4f};
     GameObject* score = kit::Object(s, nullptr, "Rezultat");
-    kit::Anchor(score, {0, 1}, {size.x / 2, -size.y / 2}, {size.x + 2.4f, size.y}, kMargin);
+    // Landscape: right of the board, at its height, with the "+1" room beside it.
+    Vector2 group{size.x + 2.4f, size.y};
+    kit::Anchor(
+        score, {0, 1}, {size.x / 2, -size.y / 2}, group, kMargin,
+        {MatchingTutorialLayout::RightOfBoard(), {0.5f, 0.5f}, {size.x / 2 - group.x / 2, 2.0f}, 1.6f});
     kit::Shadow(s, score, "RezultatSenka", {0, -0.14f}, size, Color(0, 0, 0, 0.2f), {kTopLayer, 0}, 0.3f);
     kit::Shape(s, score, "Kockica", {}, SpriteShape::RoundedRectangle, size, Color::White(), {kTopLayer, 1},
                0.3f);
@@ -107,7 +107,9 @@ void BuildSkip(Scene& s, TutorialMatching* tutorial) {
     // Wide enough for the longest one-word label of the tables ("Überspringen").
     Vector2 size{6.2f, 1.8f};
     GameObject* skip = kit::Object(s, nullptr, kSkipDugme);
-    kit::Anchor(skip, {1, 1}, {-size.x / 2, -0.3f - size.y / 2}, size, kMargin);
+    // Landscape: the top right corner of the whole screen.
+    kit::Anchor(skip, {1, 1}, {-size.x / 2, -0.3f - size.y / 2}, size, kMargin,
+                {{{0, 0}, {1, 1}}, {1, 1}, {-size.x / 2, -0.3f - size.y / 2}, 1});
     kit::Shadow(s, skip, "Senka", {0, -0.13f}, size, Color(0, 0, 0, 0.22f), {kTopLayer, 0}, 0.3f);
     kit::AddShape(skip, SpriteShape::RoundedRectangle, size, Color::Hex(0xfb8c00), {kTopLayer, 1}, 0.3f);
     kit::AddCollider(skip, size);
@@ -121,17 +123,23 @@ void BuildSkip(Scene& s, TutorialMatching* tutorial) {
     tutorial->skipTekst = label;
 }
 
-void BuildBubble(Scene& s, TutorialMatching* tutorial, float width) {
+void BuildBubble(Scene& s, TutorialMatching* tutorial, float width, MatchingTutorialLayout* layout) {
     // Narrow enough that the pop's overshoot stays on the screen.
-    Vector2 size{std::min(width / kPopOvershoot, 13.0f), 5.8f};
-    auto* bubble = kit::Object(s, nullptr, "Oblacic", {0, 6.6f});
+    Vector2 size{std::min(width / kPopOvershoot, MatchingTutorialLayout::kBubbleWidth),
+                 MatchingTutorialLayout::kBubbleHeight};
+    // The holder moves and grows; the bubble itself pops.
+    auto* holder = kit::Object(s, nullptr, "BubbleHolder", {0, MatchingTutorialLayout::kPortraitBubbleY});
+    auto* bubble = kit::Object(s, holder, "Oblacic");
+    layout->bubble = holder;
+    layout->bubbleWidth = size.x;
     tutorial->Oblacic = bubble;
     kit::Shadow(s, bubble, "OblacicSenka", {0, -0.16f}, size, Color(0, 0, 0, 0.18f), {kTopLayer, 0}, 0.3f);
     kit::AddShape(bubble, SpriteShape::RoundedRectangle, size, Color::White(), {kTopLayer, 1}, 0.3f);
-    // The tail points down at the board.
+    // The tail points at the board.
     auto* tail = kit::Shape(s, bubble, "Rep", {-size.x / 4, -size.y / 2}, SpriteShape::Rectangle,
                             {1.0f, 1.0f}, Color::White(), {kTopLayer, 1});
     tail->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 45});
+    layout->tail = tail->GetGameObject();
 
     // Five lines fit: the longest messages of the tables wrap to five on a 9:21 phone.
     auto* text = kit::Label(s, bubble, "TekstPoruke", "", {}, 0.86f, kInk, {kTopLayer, 2});
@@ -147,30 +155,28 @@ engine::SpriteRenderer* Sticker(Scene& s, GameObject* parent, const std::string&
                         {kSticker, kSticker}, {layer, order});
 }
 
-void BuildBoard(Scene& s, TutorialMatching* tutorial, float scale) {
+// Where the board's parts stand and how large they are is the layout's.
+void BuildBoard(Scene& s, TutorialMatching* tutorial, MatchingTutorialLayout* layout) {
     GameObject* board = kit::Object(s, nullptr, "SviElementi");
     tutorial->SviElementi = board;
-    Vector3 center{0, kBoardY, 0};
-    kit::Shape(s, board, "Tabla", center, SpriteShape::RoundedRectangle,
-               {kBoardSide * scale, kBoardSide * scale}, Color(1, 1, 1, 0.55f), {kBoardLayer, 0}, 0.12f);
+    layout->plate = kit::Shape(s, board, "Tabla", {}, SpriteShape::RoundedRectangle, {kBoardSide, kBoardSide},
+                               Color(1, 1, 1, 0.55f), {kBoardLayer, 0}, 0.12f)
+                        ->GetGameObject();
     for (int i = 0; i < static_cast<int>(kBoard.size()); ++i) {
         if (i == kGlavniCell || i == kDrugiCell)
             continue;
         const Cell& cell = kBoard[static_cast<std::size_t>(i)];
         auto* sticker = Sticker(s, board, "Deo" + std::to_string(i), cell, kBoardLayer, 1);
-        engine::Transform& t = sticker->GetGameObject()->GetTransform();
-        t.SetLocalPosition(CellCenter(i, scale));
-        t.SetLocalEulerAngles({0, 0, cell.turn});
-        t.SetLocalScale({scale, scale, 1});
+        sticker->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, cell.turn});
+        layout->pieces[static_cast<std::size_t>(i)] = sticker->GetGameObject();
     }
 }
 
-GameObject* BuildCopy(Scene& s, const std::string& name, int cellIndex, float scale, int order) {
+GameObject* BuildCopy(Scene& s, const std::string& name, int cellIndex, int order) {
     const Cell& cell = kBoard[static_cast<std::size_t>(cellIndex)];
-    GameObject* copy = kit::Object(s, nullptr, name, CellCenter(cellIndex, scale));
+    GameObject* copy = kit::Object(s, nullptr, name);
     copy->GetTransform().SetLocalEulerAngles({0, 0, cell.turn});
     GameObject* piece = kit::Object(s, copy, kElement1);
-    piece->GetTransform().SetLocalScale({scale, scale, 1});
     kit::AddPicture(piece, shared::PictureGrid::Path(cell.red, cell.kolona), {kSticker, kSticker},
                     {kPairLayer, order});
     Vector2 hit{kSticker * 0.9f, kSticker * 0.9f};
@@ -179,21 +185,27 @@ GameObject* BuildCopy(Scene& s, const std::string& name, int cellIndex, float sc
     return copy;
 }
 
-void BuildPair(Scene& s, TutorialMatching* tutorial, float scale) {
-    tutorial->Glavni = BuildCopy(s, "Glavni", kGlavniCell, scale, 2);
+void BuildPair(Scene& s, TutorialMatching* tutorial, MatchingTutorialLayout* layout) {
+    tutorial->Glavni = BuildCopy(s, "Glavni", kGlavniCell, 2);
     // A gentle beat on the copy that waits to be found; it stops when tapped.
     kit::AddAnimation(tutorial->Glavni, kit::PulseClip("Mamac", 1.0f, 1.07f, 0.6f))->Play("Mamac");
-    tutorial->Drugi = BuildCopy(s, "Drugi", kDrugiCell, scale, 1);
+    tutorial->Drugi = BuildCopy(s, "Drugi", kDrugiCell, 1);
+    layout->firstCopy = tutorial->Glavni;
+    layout->firstCell = kGlavniCell;
+    layout->secondCopy = tutorial->Drugi;
+    layout->secondCell = kDrugiCell;
 
-    Vector3 slot{0, -10, 0};
+    // The slot grows with the board on a landscape screen; the pair flies to its middle.
+    GameObject* slot = kit::Object(s, nullptr, "Slot", {0, MatchingTutorialLayout::kSlotY, 0});
+    layout->slot = slot;
     // The empty slot the pair flies to; the pair ends turned like it.
-    auto* mask1 = kit::Shape(s, nullptr, "Maske1", slot, SpriteShape::Ring, {3.8f, 3.8f},
-                             Color(1, 1, 1, 0.8f), {kBoardLayer, 0});
+    auto* mask1 = kit::Shape(s, slot, "Maske1", {}, SpriteShape::Ring, {3.8f, 3.8f}, Color(1, 1, 1, 0.8f),
+                             {kBoardLayer, 0});
     mask1->ringWidth = 0.1f;
     tutorial->Maske1 = mask1->GetGameObject();
 
     // The glow the pair lands in.
-    GameObject* mask2 = kit::Object(s, nullptr, "Maske2", slot);
+    GameObject* mask2 = kit::Object(s, slot, "Maske2");
     kit::AddPicture(mask2, "pictures/glow", {6.5f, 6.5f}, {kPairLayer, 0}, Color::Hex(0xffd54f));
     auto* ring = kit::Shape(s, mask2, "Obod", {}, SpriteShape::Ring, {3.9f, 3.9f}, Color::Hex(0xffc107),
                             {kPairLayer, 0});
@@ -202,7 +214,7 @@ void BuildPair(Scene& s, TutorialMatching* tutorial, float scale) {
     mask2->SetActive(false);
     tutorial->Maske2 = mask2;
 
-    auto* emitter = kit::Object(s, nullptr, "Emiter", slot)->AddComponent<engine::ParticleSystem>();
+    auto* emitter = kit::Object(s, slot, "Emiter")->AddComponent<engine::ParticleSystem>();
     emitter->minSpeed = 4;
     emitter->maxSpeed = 9;
     emitter->minSize = 0.35f;
@@ -213,11 +225,12 @@ void BuildPair(Scene& s, TutorialMatching* tutorial, float scale) {
 }
 
 // A beating arrow in the middle of the emptied board once a tap goes on.
-void BuildContinueSign(Scene& s, TutorialMatching* tutorial) {
+void BuildContinueSign(Scene& s, TutorialMatching* tutorial, MatchingTutorialLayout* layout) {
     GameObject* holder = kit::Object(s, nullptr, "Nastavak");
     auto* sign = holder->AddComponent<GoOnSign>();
     sign->tutorial = tutorial;
-    GameObject* znak = kit::Object(s, holder, "NastaviZnak", {0, kBoardY});
+    GameObject* znak = kit::Object(s, holder, "NastaviZnak");
+    layout->goOn = znak;
     kit::Shape(s, znak, "Krug", {}, SpriteShape::Circle, {2.8f, 2.8f}, Color(1, 1, 1, 0.75f),
                {kBoardLayer, 0});
     kit::Picture(s, znak, "Strelica", "pictures/play", {}, {2.3f, 2.3f}, {kBoardLayer, 1});
@@ -235,14 +248,17 @@ void BuildMatchingTutorialScene(Scene& s) {
     tutorial->klikSound = kit::Sound(s, controller, "KlikZvuk", shared::Sounds::kClick);
     tutorial->tacnoSound = kit::Sound(s, controller, "TacnoZvuk", shared::Sounds::kCorrect);
 
-    kit::Area safe = kit::SafeArea(kit::VisibleArea(kCameraSize), kMargin);
-    float scale = kit::FitScale({kBoardSide, kBoardSide}, safe);
+    auto* layout = controller->AddComponent<MatchingTutorialLayout>();
+    layout->tutorial = tutorial;
+
+    kit::Area visible = kit::VisibleArea(kCameraSize);
     BuildScore(s, tutorial);
     BuildSkip(s, tutorial);
-    BuildBubble(s, tutorial, safe.Size().x);
-    BuildBoard(s, tutorial, scale);
-    BuildPair(s, tutorial, scale);
-    BuildContinueSign(s, tutorial);
+    BuildBubble(s, tutorial, kit::SafeArea(visible, kMargin).Size().x, layout);
+    BuildBoard(s, tutorial, layout);
+    BuildPair(s, tutorial, layout);
+    BuildContinueSign(s, tutorial, layout);
+    layout->PlaceFor(visible);
 }
 
 }  // namespace practice

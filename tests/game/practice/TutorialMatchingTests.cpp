@@ -29,8 +29,9 @@ float TurnGap(float a, float b) {
 
 class MatchingTutorialTest : public support::SceneTest {
 protected:
-    void OpenTutorial(const std::string& jezik, std::vector<std::string> roots = {}) {
-        Start(1080, 1920, std::move(roots));
+    void OpenTutorial(const std::string& jezik, std::vector<std::string> roots = {}, int width = 1080,
+                      int height = 1920) {
+        Start(width, height, std::move(roots));
         ASSERT_TRUE(Open(shared::Scenes::kMatchingTutorial, jezik));
         tutorial = d().Find("TutorialMatching")->GetComponent<TutorialMatching>();
         ASSERT_NE(tutorial, nullptr);
@@ -140,6 +141,48 @@ TEST_F(MatchingTutorialTest, ATapOnTheLandedPairGoesOnLikeOneBesideIt) {
     ASSERT_TRUE(d().Tap(practice::kElement1));
     EXPECT_EQ(tutorial->stanje, 2);
     EXPECT_EQ(Bubble(), EnglishMessage(2));
+}
+
+TEST_F(MatchingTutorialTest,
+       OnALandscapeScreenTheBubbleTalksFromTheLeftAndThePairStillLandsAtTheBottomCentre) {
+    OpenTutorial("Engleski", {}, 1920, 1080);
+    d().Advance(0.6f);
+    auto at = [&](const char* name) { return *d().ScreenPointOf(name); };
+    float board = at("Tabla").x;
+    EXPECT_NEAR(board, 960, 1);
+    EXPECT_LT(at("Oblacic").x, board - 400);
+    EXPECT_GT(at("Rezultat").x, board + 400);
+    // The tail leaves the bubble's right edge, towards the board.
+    EXPECT_GT(at("Rep").x, at("Oblacic").x + 200);
+    EXPECT_NEAR(at("Rep").y, at("Oblacic").y, 1);
+
+    ASSERT_TRUE(d().Tap(practice::kElement1));
+    ASSERT_TRUE(d().StepUntil([&] { return tutorial->moze; }, 5.0f));
+    engine::Vector3 landed = d().Find("Glavni")->GetTransform().Position();
+    EXPECT_NEAR(landed.x, 0, 0.05f);
+    EXPECT_NEAR(landed.y, -10, 0.05f);
+    EXPECT_NEAR(at("Maske2").x, 960, 1) << "the slot stands at the bottom centre";
+
+    // Turned to portrait, the bubble goes back above the board; the found pair stays in the slot.
+    d().Backend().Resize(1080, 1920);
+    d().Step();
+    EXPECT_NEAR(at("Oblacic").x, 540, 1);
+    EXPECT_GT(at("Oblacic").y, at("Tabla").y);
+    EXPECT_EQ(d().Find("Glavni")->GetTransform().Position(), landed);
+}
+
+TEST_F(MatchingTutorialTest, ATurnBeforeThePairIsFoundMovesThePairWithTheBoard) {
+    OpenTutorial("Engleski");
+    d().Advance(0.6f);
+    engine::Vector3 portrait = d().Find("Glavni")->GetTransform().Position();
+    d().Backend().Resize(1920, 1080);
+    d().Step();
+    EXPECT_NE(d().Find("Glavni")->GetTransform().Position(), portrait);
+    d().Backend().Resize(1080, 1920);
+    d().Step();
+    EXPECT_EQ(d().Find("Glavni")->GetTransform().Position(), portrait);
+    ASSERT_TRUE(d().Tap(practice::kElement1));
+    EXPECT_TRUE(tutorial->kliknuo);
 }
 
 TEST_F(MatchingTutorialTest, BackgroundBeforeThePairDoesNothing) {
