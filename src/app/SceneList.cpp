@@ -60,11 +60,11 @@ menu::ConsentHooks EntryConsentHooks() {
 // The older menu switches off the remote start-up flags when their markers are stored.
 menu::PrviSkriptaHooks LegacyMenuHooks() {
     menu::PrviSkriptaHooks hooks;
-    hooks.ugasiShowInterstitialFirst = [] {
+    hooks.turnOffShowInterstitialFirst = [] {
         services::FirebaseCustomController::showInterstitialFirst = false;
     };
-    hooks.ugasiShowAdsOnStart = [] { services::FirebaseCustomController::showAdsOnStart = false; };
-    hooks.jezikUredjaja = [] {
+    hooks.turnOffShowAdsOnStart = [] { services::FirebaseCustomController::showAdsOnStart = false; };
+    hooks.deviceLanguage = [] {
         return localization::MiscellaneousHelper::ReturnDeviceLocalizationFullNameOnSerbianOldGames();
     };
     return hooks;

@@ -59,7 +59,7 @@ TEST_F(ConsentButton, ShownOnlyWithAFormAndTheRemoteFlag) {
         ads::Komunikacija::revoke_consent_settings_required = c.flag;
         RunConsent(c.status);
         ASSERT_TRUE(Open(shared::Scenes::kMainScene));
-        EXPECT_EQ(d().IsShown(menu::names::kDugmeSaglasnost), c.shown);
+        EXPECT_EQ(d().IsShown(menu::names::kConsentButton), c.shown);
         EXPECT_TRUE(d().Logs().Contains(std::string("revoke_consent_settings_required ") +
                                         (c.flag ? "True" : "False")));
     }
@@ -69,7 +69,7 @@ TEST_F(ConsentButton, OpensTheFormAgain) {
     ads::Komunikacija::revoke_consent_settings_required = true;
     RunConsent(ConsentStatus::Obtained);
     ASSERT_TRUE(Open(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(menu::names::kDugmeSaglasnost));
+    ASSERT_TRUE(d().Tap(menu::names::kConsentButton));
     EXPECT_EQ(module.loads, 2);
     module.AnswerLoad();
     EXPECT_EQ(module.form->shows, 1);

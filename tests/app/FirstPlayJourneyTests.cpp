@@ -14,10 +14,10 @@ namespace {
 
 TEST_F(MenuTest, FromTheMenuThroughTheTutorialIntoTheDuelAndBack) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmePlay));
-    ASSERT_TRUE(d().Tap(n::kDugmeOperacija[2]));
-    ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[1]));
-    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    ASSERT_TRUE(d().Tap(n::kPlayButton));
+    ASSERT_TRUE(d().Tap(n::kOperationButtons[2]));
+    ASSERT_TRUE(d().Tap(n::kDifficultyUnselected[1]));
+    ASSERT_TRUE(d().Tap(n::kOptionsPlayButton));
     ASSERT_EQ(d().CurrentScene(), "Tutorial");
 
     d().Advance(0.6f);
@@ -38,10 +38,10 @@ TEST_F(MenuTest, FromTheMenuThroughTheTutorialIntoTheDuelAndBack) {
     EXPECT_FALSE(d().IsShown(n::kOptionsDialog));
 
     // The next Play goes straight to the duel, with the same choices.
-    ASSERT_TRUE(d().Tap(n::kDugmePlay));
-    EXPECT_TRUE(d().IsShown(n::kTezinaIzabrana[1]));
-    EXPECT_TRUE(d().IsShown(n::kKvacica[2]));
-    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    ASSERT_TRUE(d().Tap(n::kPlayButton));
+    EXPECT_TRUE(d().IsShown(n::kDifficultySelected[1]));
+    EXPECT_TRUE(d().IsShown(n::kCheckMarks[2]));
+    ASSERT_TRUE(d().Tap(n::kOptionsPlayButton));
     EXPECT_EQ(d().CurrentScene(), "GamePlayScene");
 }
 

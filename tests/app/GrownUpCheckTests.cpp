@@ -69,7 +69,7 @@ TEST_F(GrownUpCheckTest, AnAdultLeavesAtOnceAChildOrAnUnknownAgeMeetsTheCard) {
          {Case{30, false}, Case{13, false}, Case{12, true}, Case{-1, true}, Case{std::nullopt, true}}) {
         SCOPED_TRACE(c.age ? std::to_string(*c.age) : "unknown");
         Start(c.age);
-        ASSERT_TRUE(d().Tap(menu::names::kDugmeViseIgara));
+        ASSERT_TRUE(d().Tap(menu::names::kMoreGamesButton));
         Settle();
         EXPECT_EQ(Card().Shown(), c.card);
         EXPECT_EQ(opened.size(), c.card ? 0u : 1u);
@@ -82,7 +82,7 @@ TEST_F(GrownUpCheckTest, AnAdultLeavesAtOnceAChildOrAnUnknownAgeMeetsTheCard) {
 TEST_F(GrownUpCheckTest, OnlyTheNumberTypedRightOpensTheLink) {
     Start(8);
     // The right number, by the keypad.
-    ASSERT_TRUE(d().Tap(menu::names::kDugmePrivatnost));
+    ASSERT_TRUE(d().Tap(menu::names::kPrivacyButton));
     ASSERT_TRUE(Card().Shown());
     d().Step();
     EXPECT_FALSE(d().Engine().GameCovered()) << "the game is not paused under the card";
@@ -97,17 +97,17 @@ TEST_F(GrownUpCheckTest, OnlyTheNumberTypedRightOpensTheLink) {
 
     // A wrong first digit closes the card; nothing opens.
     opened.clear();
-    ASSERT_TRUE(d().Tap(menu::names::kDugmeViseIgara));
+    ASSERT_TRUE(d().Tap(menu::names::kMoreGamesButton));
     const int next = AskedNumber();
     TapKey((next / 10 + 1) % 10);
     EXPECT_FALSE(Card().Shown());
     EXPECT_TRUE(opened.empty());
 
     // Back and Escape close it too.
-    ASSERT_TRUE(d().Tap(menu::names::kDugmeViseIgara));
+    ASSERT_TRUE(d().Tap(menu::names::kMoreGamesButton));
     d().TapAt(*Card().BackPoint());
     EXPECT_FALSE(Card().Shown());
-    ASSERT_TRUE(d().Tap(menu::names::kDugmeViseIgara));
+    ASSERT_TRUE(d().Tap(menu::names::kMoreGamesButton));
     d().PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(Card().Shown());
     EXPECT_TRUE(opened.empty());
@@ -115,7 +115,7 @@ TEST_F(GrownUpCheckTest, OnlyTheNumberTypedRightOpensTheLink) {
 
 TEST_F(GrownUpCheckTest, HoldingAKeyTypesNothingAndEachCardAsksANewNumber) {
     Start(std::nullopt);
-    ASSERT_TRUE(d().Tap(menu::names::kDugmeViseIgara));
+    ASSERT_TRUE(d().Tap(menu::names::kMoreGamesButton));
     const int asked = AskedNumber();
     d().PressAt(*Card().KeyPoint(asked / 10));
     d().Advance(5);
@@ -125,7 +125,7 @@ TEST_F(GrownUpCheckTest, HoldingAKeyTypesNothingAndEachCardAsksANewNumber) {
 
     std::set<std::string> asks;
     for (int i = 0; i < 6; ++i) {
-        ASSERT_TRUE(d().Tap(menu::names::kDugmeViseIgara));
+        ASSERT_TRUE(d().Tap(menu::names::kMoreGamesButton));
         asks.insert(Card().Words());
         d().PressKey(engine::KeyCode::Escape);
     }
@@ -140,7 +140,7 @@ TEST_F(GrownUpCheckTest, TheCardReadsInTheDevicesLanguage) {
         localization::MiscellaneousHelper::SetLocaleSource([locale] { return locale; });
         LocalizationManager::ForgetDetectedLanguage();
         Start(9);
-        ASSERT_TRUE(d().Tap(menu::names::kDugmeViseIgara));
+        ASSERT_TRUE(d().Tap(menu::names::kMoreGamesButton));
         ASSERT_TRUE(Card().Shown());
         const int asked = AskedNumber(language);
         EXPECT_GT(asked, 20) << Card().Words();

@@ -20,7 +20,7 @@ class OptionsToDuelTest : public MenuTest {
 protected:
     void OpenOptions() {
         ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-        ASSERT_TRUE(d().Tap(n::kDugmePlay));
+        ASSERT_TRUE(d().Tap(n::kPlayButton));
         ASSERT_TRUE(d().IsShown(n::kOptionsDialog));
     }
 };
@@ -28,9 +28,9 @@ protected:
 TEST_F(OptionsToDuelTest, TheDuelSeesTheNewChoicesWithoutReloading) {
     d().Prefs().SetString(shared::PrefKeys::kTutorial, "a");
     OpenOptions();
-    ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[3]));
-    ASSERT_TRUE(d().Tap(n::kDugmeOperacija[3]));
-    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    ASSERT_TRUE(d().Tap(n::kDifficultyUnselected[3]));
+    ASSERT_TRUE(d().Tap(n::kOperationButtons[3]));
+    ASSERT_TRUE(d().Tap(n::kOptionsPlayButton));
     ASSERT_EQ(d().CurrentScene(), "GamePlayScene");
     EXPECT_EQ(settings().difficulty, shared::Difficulty::Expert);
     EXPECT_TRUE(settings().addition);
@@ -53,7 +53,7 @@ TEST_F(OptionsToDuelTest, PlayAgainstTheComputerStartsADuelWithTheComputerAtTheT
     OpenOptions();
     ASSERT_TRUE(d().Tap(n::kModeUnselected[1]));
     ASSERT_TRUE(d().Tap(n::kPointsMinus[1]));
-    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    ASSERT_TRUE(d().Tap(n::kOptionsPlayButton));
     ASSERT_EQ(d().CurrentScene(), "GamePlayScene");
     d().Step();
     EXPECT_TRUE(d().IsShown("ComputerCaptionText"));

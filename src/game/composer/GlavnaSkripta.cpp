@@ -142,7 +142,7 @@ void GlavnaSkripta::PostaviZvuk(bool on) {
     if (sound)
         *sound = on;
     engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
-    engine::PlayerPrefs::SetInt(shared::PrefKeys::kZvuk, on ? 1 : 0);
+    engine::PlayerPrefs::SetInt(shared::PrefKeys::kSound, on ? 1 : 0);
     Show(dugmici[0], on);
     Show(dugmici[1], !on);
 }

@@ -66,7 +66,7 @@ constexpr std::array<std::array<const char*, 2>, 10> kSaveMessages = {{
 constexpr std::size_t kLongestPlace = 120;
 
 std::string SaveMessageFor(const std::optional<std::string>& place) {
-    int value = engine::PlayerPrefs::GetInt(shared::PrefKeys::kLokalizacija, 0);
+    int value = engine::PlayerPrefs::GetInt(shared::PrefKeys::kLanguageIndex, 0);
     const auto& texts = kSaveMessages[static_cast<std::size_t>(value >= 0 && value <= 9 ? value : 0)];
     if (!place || place->empty())
         return texts[1];
@@ -93,7 +93,7 @@ const std::array<const char*, 6>& GlavnaSkripta::TekstoviZa(int lokalizacija) {
 
 engine::Routine GlavnaSkripta::Lokalizuj() {
     co_await engine::NextFrame{};
-    int value = engine::PlayerPrefs::GetInt(shared::PrefKeys::kLokalizacija, 0);
+    int value = engine::PlayerPrefs::GetInt(shared::PrefKeys::kLanguageIndex, 0);
     if (value < 0 || value > 9) {
         engine::Log::Info("Share-menu language " + std::to_string(value) + " is not 0 to 9; texts stay");
         co_return;

@@ -46,12 +46,12 @@ void EntryDialog::RefreshSound() {
 }
 
 void EntryDialog::DisableSoundClicked() {
-    engine::PlayerPrefs::SetInt(shared::PrefKeys::kZvuk, 0);
+    engine::PlayerPrefs::SetInt(shared::PrefKeys::kSound, 0);
     RefreshSound();
 }
 
 void EntryDialog::EnableSoundClicked() {
-    engine::PlayerPrefs::SetInt(shared::PrefKeys::kZvuk, 1);
+    engine::PlayerPrefs::SetInt(shared::PrefKeys::kSound, 1);
     RefreshSound();
 }
 

@@ -5,42 +5,42 @@
 namespace menu::legacy {
 
 // First page.
-inline constexpr char kDugme1[] = "Dugme1";
+inline constexpr char kStartButton[] = "Dugme1";
 inline constexpr char kMoreGames[] = "MoreGames";
 inline constexpr char kTutorial[] = "Tutorial";
-inline constexpr char kPrivacyDugme[] = "PrivacyDugme";
-inline constexpr char kZvuk1[] = "Zvuk1";
-inline constexpr char kZvuk2[] = "Zvuk2";
-inline constexpr char kIks[] = "Iks";
-inline constexpr char kZatamni[] = "Zatamni";
+inline constexpr char kPrivacyButton[] = "PrivacyDugme";
+inline constexpr char kTurnSoundOffButton[] = "Zvuk1";
+inline constexpr char kTurnSoundOnButton[] = "Zvuk2";
+inline constexpr char kCloseCross[] = "Iks";
+inline constexpr char kDimmer[] = "Zatamni";
 inline constexpr char kContinueButton[] = "ContinueButton";
 // Second page.
-inline constexpr char kDugmeTezina[] = "DugmeTezina";  // followed by 1 to 4
-inline constexpr char kDugmeSabiranjeCheck[] = "DugmeSabiranjeCheck";
-inline constexpr char kDugmeOduzimanjeCheck[] = "DugmeOduzimanjeCheck";
-inline constexpr char kDugmeMnozenjeCheck[] = "DugmeMnozenjeCheck";
-inline constexpr char kDugmeDeljenjeCheck[] = "DugmeDeljenjeCheck";
-inline constexpr char kDugmePlay[] = "DugmePlay";
-inline constexpr char kBackDugme[] = "BackDugme";
+inline constexpr char kDifficultyButton[] = "DugmeTezina";  // followed by 1 to 4
+inline constexpr char kAdditionCheck[] = "DugmeSabiranjeCheck";
+inline constexpr char kSubtractionCheck[] = "DugmeOduzimanjeCheck";
+inline constexpr char kMultiplicationCheck[] = "DugmeMnozenjeCheck";
+inline constexpr char kDivisionCheck[] = "DugmeDeljenjeCheck";
+inline constexpr char kPlayButton[] = "DugmePlay";
+inline constexpr char kBackButton[] = "BackDugme";
 // Overlays.
-inline constexpr char kInOKDugme[] = "InOKDugme";
-inline constexpr char kInXDugme[] = "InXDugme";
-inline constexpr char kInWifiDugme[] = "InWifiDugme";
-inline constexpr char kWatchDugme[] = "WatchDugme";
-inline constexpr char kWXDugme[] = "WXDugme";
-inline constexpr char kOfOKDugme[] = "OfOKDugme";
-inline constexpr char kOFXDugme[] = "OFXDugme";
+inline constexpr char kInternetOkButton[] = "InOKDugme";
+inline constexpr char kInternetCloseButton[] = "InXDugme";
+inline constexpr char kInternetWifiButton[] = "InWifiDugme";
+inline constexpr char kWatchButton[] = "WatchDugme";
+inline constexpr char kWatchCloseButton[] = "WXDugme";
+inline constexpr char kOfferOkButton[] = "OfOKDugme";
+inline constexpr char kOfferCloseButton[] = "OFXDugme";
 // Start menu.
-inline constexpr char kDugmeMore[] = "DugmeMore";
+inline constexpr char kMoreButton[] = "DugmeMore";
 
 // Clips.
-inline constexpr char kKliknuo[] = "Kliknuo";
+inline constexpr char kPressedClip[] = "Kliknuo";
 inline constexpr char kLogoTrail[] = "LogoTrail";
 inline constexpr char kLogoMainAnimation[] = "LogoMainAnimation";
 
 /// The Android activity method that opens the network settings, and its one argument.
-inline constexpr char kOtvoriNetSettings[] = "OtvoriNetSettings";
-inline constexpr char kNesto[] = "nesto";
+inline constexpr char kOpenNetworkSettings[] = "OtvoriNetSettings";
+inline constexpr char kNetworkSettingsArgument[] = "nesto";
 
 /// Name of the background-music object the menus create once per run.
 inline constexpr char kPozadinskiZvuk[] = "PozadinskiZvuk";

@@ -56,7 +56,7 @@ GameObject* LayerButton(Scene& s, GameObject* parent, const std::string& name, V
 GameObject* OverlayFrame(Scene& s, const std::string& name, Parts& p, int title, float height) {
     GameObject* o = kit::Object(s, nullptr, name, {0, 0, -3});
     kit::Anchor(o, {0.5f, 0.5f}, {0, 0}, {10.4f, height + 0.6f});
-    auto* dim = kit::Shape(s, o, n::kZatamni, {0, 0, 0.5f}, SpriteShape::Rectangle,
+    auto* dim = kit::Shape(s, o, n::kDimmer, {0, 0, 0.5f}, SpriteShape::Rectangle,
                            kit::CoverSize(9.6f) * 3.0f, Color::Hex(0x102027, 0.55f), {kOverlayLayer, 0});
     kit::AddCollider(dim->GetGameObject(), kit::CoverSize(9.6f) * 3.0f, 0.1f);
     Card(s, o, name + "Kartica", {0, 0, 0.2f}, {9.8f, height}, kOverlayLayer);
@@ -83,7 +83,7 @@ void Parts::Add(int index, engine::TextLabel* label, float maxWidth) {
 
 engine::AnimationClip PressClip() {
     engine::AnimationClip clip;
-    clip.name = n::kKliknuo;
+    clip.name = n::kPressedClip;
     clip.length = 0.12f;
     std::vector<engine::Keyframe> keys = {{0, 1}, {0.12f, 0.9f}};
     clip.Curve(engine::AnimProperty::ScaleX, keys).Curve(engine::AnimProperty::ScaleY, keys);
@@ -197,7 +197,7 @@ void HelpButton(Scene& s, GameObject* page, Parts& p, PrviSkripta& m, const std:
         Line(s, panel, "PomocRed" + std::to_string(i), y - lineHeight * 0.5f, p, lines[i].label);
         y -= lineHeight + kGap;
     }
-    auto* iks = Face(s, panel, n::kIks, {4.3f, height * 0.5f - 0.6f, -0.1f}, {1.4f, 1.4f}, 0xef5350,
+    auto* iks = Face(s, panel, n::kCloseCross, {4.3f, height * 0.5f - 0.6f, -0.1f}, {1.4f, 1.4f}, 0xef5350,
                      kOverlayLayer, SpriteShape::Circle);
     kit::Picture(s, iks->GetGameObject(), "IksIkona", "pictures/cross", {0, 0, -0.01f}, {1.0f, 1.0f},
                  {kOverlayLayer, 3});
@@ -217,9 +217,9 @@ void Overlays(Scene& s, Parts& p, PrviSkripta& m) {
     GameObject* net = OverlayFrame(s, "NoInternet", p, 22, 9.0f);
     Line(s, net, "NoInternetRed1", 1.6f, p, 24);
     Line(s, net, "NoInternetRed2", 0.2f, p, 23);
-    buttons(net, n::kInOKDugme, 32, n::kInXDugme, 21, -2.9f);
-    auto* wifi = Face(s, net, n::kInWifiDugme, {0, -1.2f, -0.1f}, {1.3f, 1.3f}, 0x29b6f6, kOverlayLayer,
-                      SpriteShape::Circle);
+    buttons(net, n::kInternetOkButton, 32, n::kInternetCloseButton, 21, -2.9f);
+    auto* wifi = Face(s, net, n::kInternetWifiButton, {0, -1.2f, -0.1f}, {1.3f, 1.3f}, 0x29b6f6,
+                      kOverlayLayer, SpriteShape::Circle);
     kit::Picture(s, wifi->GetGameObject(), "InWifiIkona", "pictures/legacy/wifi", {0, 0, -0.01f},
                  {1.0f, 1.0f}, {kOverlayLayer, 3});
     kit::AddAnimation(wifi->GetGameObject(), PressClip());
@@ -227,13 +227,13 @@ void Overlays(Scene& s, Parts& p, PrviSkripta& m) {
 
     GameObject* watch = OverlayFrame(s, "WatchEkran", p, 26, 7.4f);
     Line(s, watch, "WatchRed", 0.6f, p, 27);
-    buttons(watch, n::kWatchDugme, 33, n::kWXDugme, 25, -2.0f);
+    buttons(watch, n::kWatchButton, 33, n::kWatchCloseButton, 25, -2.0f);
     m.WatchEkran = watch;
 
     GameObject* offers = OverlayFrame(s, "OffersEkran", p, 29, 8.4f);
     Line(s, offers, "OffersRed1", 1.2f, p, 30);
     Line(s, offers, "OffersRed2", -0.2f, p, 31);
-    buttons(offers, n::kOfOKDugme, 34, n::kOFXDugme, 28, -2.5f);
+    buttons(offers, n::kOfferOkButton, 34, n::kOfferCloseButton, 28, -2.5f);
     m.OffersEkran = offers;
 }
 

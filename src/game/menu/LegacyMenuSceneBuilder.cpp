@@ -80,7 +80,7 @@ void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
     landscape.offset = {0, 1.65f - lift / 2};
     kit::Anchor(page, {0.5f, 0.5f}, {0, -1.6f - lift / 2}, {10.4f, 13.0f - lift}, 0, landscape);
     m.PrviMeni = page;
-    auto* start = WordButton(s, page, n::kDugme1, {0, 3.4f, 0}, {8.2f, 2.3f}, 0xfb8c00, 0.95f, p, 18);
+    auto* start = WordButton(s, page, n::kStartButton, {0, 3.4f, 0}, {8.2f, 2.3f}, 0xfb8c00, 0.95f, p, 18);
     start->GetComponent<engine::Animation>()->AddClip(kit::PopClip("Dugme1Dodji", 0, 0.35f));
     m.Dugme1 = start;
     auto* more = WordButton(s, page, n::kMoreGames, {0, 0.8f, 0}, {8.2f, 1.9f}, 0x43a047, 0.75f, p, 20);
@@ -103,15 +103,15 @@ void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
         m.Dugme3 = hint;
     }
     auto* privacy =
-        WordButton(s, page, n::kPrivacyDugme, {-2.1f, -5.3f + lift, 0}, {4.6f, 1.5f}, 0x78909c, 0.5f, p, 15);
+        WordButton(s, page, n::kPrivacyButton, {-2.1f, -5.3f + lift, 0}, {4.6f, 1.5f}, 0x78909c, 0.5f, p, 15);
     privacy->GetComponent<engine::Animation>()->AddClip(kit::PopClip("Dugme2Dodji", 0, 0.35f));
     m.Dugme2 = privacy;
 
     GameObject* zvuk = kit::Object(s, page, "ZvukZaAnim", {2.75f, -5.3f + lift, 0});
     kit::AddAnimation(zvuk, kit::PopClip("ZvukDodji", 0, 0.35f));
     m.ZvukZaAnim = zvuk;
-    m.SOundIsOn = IconWordButton(s, zvuk, n::kZvuk1, 0x29b6f6, "pictures/sound_on", p, 35);
-    m.SOundIsOff = IconWordButton(s, zvuk, n::kZvuk2, 0x90a4ae, "pictures/sound_off", p, 36);
+    m.SOundIsOn = IconWordButton(s, zvuk, n::kTurnSoundOffButton, 0x29b6f6, "pictures/sound_on", p, 35);
+    m.SOundIsOff = IconWordButton(s, zvuk, n::kTurnSoundOnButton, 0x90a4ae, "pictures/sound_off", p, 36);
     m.SOundIsOff->SetActive(false);
     HelpButton(s, page, p, m, HelpLinesFor(game), -7.1f + lift);
 }
@@ -147,8 +147,8 @@ void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
     const int labels[4] = {10, 11, 12, 16};
     for (int i = 0; i < 4; ++i) {
         Vector3 at{i % 2 == 0 ? -2.35f : 2.35f, i < 2 ? 5.1f : 3.1f, 0};
-        m.Dugmad[static_cast<std::size_t>(i)] =
-            DifficultyButton(s, inner, n::kDugmeTezina + std::to_string(i + 1), at, m.Stanje1, p, labels[i]);
+        m.Dugmad[static_cast<std::size_t>(i)] = DifficultyButton(
+            s, inner, n::kDifficultyButton + std::to_string(i + 1), at, m.Stanje1, p, labels[i]);
     }
     struct Op {
         const char* button;
@@ -157,18 +157,18 @@ void SecondPage(Scene& s, Parts& p, PrviSkripta& m) {
         GameObject* PrviSkripta::*mark;
     };
     const Op ops[4] = {
-        {n::kDugmeSabiranjeCheck, "SabiranjeCheck", "+", &PrviSkripta::SabiranjeCheck},
-        {n::kDugmeOduzimanjeCheck, "OduzimanjeCheck", "\xe2\x88\x92", &PrviSkripta::OduzimanjeCheck},
-        {n::kDugmeMnozenjeCheck, "MnozenjeCheck", "\xc3\x97", &PrviSkripta::MnozenjeCheck},
-        {n::kDugmeDeljenjeCheck, "DeljenjeCheck", "\xc3\xb7", &PrviSkripta::DeljenjeCheck}};
+        {n::kAdditionCheck, "SabiranjeCheck", "+", &PrviSkripta::SabiranjeCheck},
+        {n::kSubtractionCheck, "OduzimanjeCheck", "\xe2\x88\x92", &PrviSkripta::OduzimanjeCheck},
+        {n::kMultiplicationCheck, "MnozenjeCheck", "\xc3\x97", &PrviSkripta::MnozenjeCheck},
+        {n::kDivisionCheck, "DeljenjeCheck", "\xc3\xb7", &PrviSkripta::DeljenjeCheck}};
     for (int i = 0; i < 4; ++i)
         m.*(ops[i].mark) =
             CheckBox(s, inner, ops[i].button, ops[i].check, ops[i].sign, {-3.45f + float(i) * 2.3f, 0.3f, 0});
 
-    WordButton(s, inner, n::kDugmePlay, {0, -3.0f, 0}, {8.0f, 2.4f}, 0x43a047, 1.0f, p, 13);
-    auto* back = kit::Shape(s, inner, n::kBackDugme, {0, -6.0f, 0}, SpriteShape::Circle, {2.2f, 2.2f},
+    WordButton(s, inner, n::kPlayButton, {0, -3.0f, 0}, {8.0f, 2.4f}, 0x43a047, 1.0f, p, 13);
+    auto* back = kit::Shape(s, inner, n::kBackButton, {0, -6.0f, 0}, SpriteShape::Circle, {2.2f, 2.2f},
                             Color::White(), {2, 1});
-    back->sharedMaterial = kit::NewMaterial(n::kBackDugme);
+    back->sharedMaterial = kit::NewMaterial(n::kBackButton);
     back->sharedMaterial->color = Color::Hex(0x5c6bc0);
     kit::Picture(s, back->GetGameObject(), "BackIkona", "pictures/back", {0, 0, -0.01f}, {1.5f, 1.5f},
                  {2, 2});
@@ -247,10 +247,10 @@ void BuildStartMenuScene(Scene& s, const std::string& logoPicture) {
     LandscapePlace(Logo(s, p, {0, 4.6f}, logoPicture).logo->Parent(), kLeftHalf);
     GameObject* group = kit::Object(s, nullptr, "StartMeniDugmad");
     kit::Anchor(group, {0.5f, 0.5f}, {0, -3.2f}, {10.4f, 6.4f}, 0, kRightHalf);
-    auto* play = FadeButton(s, group, n::kDugmePlay, {0, 1.4f, 0}, {8.2f, 2.6f}, 0xfb8c00, 1.05f, p, 19);
+    auto* play = FadeButton(s, group, n::kPlayButton, {0, 1.4f, 0}, {8.2f, 2.6f}, 0xfb8c00, 1.05f, p, 19);
     (void)play;
     // More games sits on the stores that have a developer page.
-    auto* more = FadeButton(s, group, n::kDugmeMore, {0, -1.6f, 0}, {8.2f, 2.0f}, 0x43a047, 0.75f, p, 20);
+    auto* more = FadeButton(s, group, n::kMoreButton, {0, -1.6f, 0}, {8.2f, 2.0f}, 0x43a047, 0.75f, p, 20);
     more->AddComponent<DisableIfPlatform>()->platformType = {DisableIfPlatform::PlatformType::Steam};
     parser->Tekstovi = p.labels;
 }

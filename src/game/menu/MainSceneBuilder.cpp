@@ -154,22 +154,22 @@ EntryDialog* BuildEntryDialog(Scene& s, GameObject* canvas, Texts& texts) {
     auto* dialog = object->AddComponent<EntryDialog>();
     BuildTitle(s, object);
 
-    auto* play = MenuButton(s, object, names::kDugmePlay, "Play", {0, 110}, {760, 240},
+    auto* play = MenuButton(s, object, names::kPlayButton, "Play", {0, 110}, {760, 240},
                             {kGreen, Color::White(), 130}, [dialog] { dialog->PlayButtonClicked(); });
     auto* tutorial =
-        MenuButton(s, object, names::kDugmeTutorijal, "Tutorial", {0, -140}, {760, 170},
+        MenuButton(s, object, names::kTutorialButton, "Tutorial", {0, -140}, {760, 170},
                    {Color::Hex(0xfb8c00), Color::White(), 80}, [dialog] { dialog->TutorialButtonClicked(); });
-    auto* more = MenuButton(s, object, names::kDugmeViseIgara, "More games", {0, -350}, {760, 170},
+    auto* more = MenuButton(s, object, names::kMoreGamesButton, "More games", {0, -350}, {760, 170},
                             {Color::Hex(0x1e88e5), Color::White(), 80},
                             [dialog] { dialog->MoreGamesButtonClicked(); });
-    dialog->soundOnObject = SoundToggle(s, object, names::kZvukUkljucen, "pictures/sound_on", "Sound on",
+    dialog->soundOnObject = SoundToggle(s, object, names::kSoundOnButton, "pictures/sound_on", "Sound on",
                                         kGreen, [dialog] { dialog->DisableSoundClicked(); });
-    dialog->soundOffObject = SoundToggle(s, object, names::kZvukIskljucen, "pictures/sound_off", "Sound off",
+    dialog->soundOffObject = SoundToggle(s, object, names::kSoundOffButton, "pictures/sound_off", "Sound off",
                                          Color::Hex(0x78909c), [dialog] { dialog->EnableSoundClicked(); });
     dialog->consentBtn =
-        MenuButton(s, object, names::kDugmeSaglasnost, "Privacy settings", {0, -738}, {700, 130},
+        MenuButton(s, object, names::kConsentButton, "Privacy settings", {0, -738}, {700, 130},
                    {Color::Hex(0x7e57c2), Color::White(), 50}, [dialog] { dialog->ConsentBttnClicked(); });
-    auto* privacy = MenuButton(s, object, names::kDugmePrivatnost, "Privacy policy", {0, -890}, {480, 100},
+    auto* privacy = MenuButton(s, object, names::kPrivacyButton, "Privacy policy", {0, -890}, {480, 100},
                                {Color(1, 1, 1, 0.85f), Color::Hex(0x1a3c6e), 52},
                                [dialog] { dialog->PrivacyButtonClicked(); });
     Localize(texts, play, kEntryPlay);
@@ -204,7 +204,7 @@ void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts
         auto& look = kDifficulties[static_cast<std::size_t>(i)];
 
         // Selected: the level's colour, a white rim and a star.
-        auto* on = kit::Shape(s, panel, names::kTezinaIzabrana[i], {at.x, at.y},
+        auto* on = kit::Shape(s, panel, names::kDifficultySelected[i], {at.x, at.y},
                               engine::SpriteShape::RoundedRectangle, size, Color::Hex(look.color), {0, kFace},
                               kCorner)
                        ->GetGameObject();
@@ -217,7 +217,7 @@ void BuildDifficulties(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts
 
         // Not selected: pale and quiet.
         auto* off =
-            kit::Shape(s, panel, names::kTezinaNeizabrana[i], {at.x, at.y},
+            kit::Shape(s, panel, names::kDifficultyUnselected[i], {at.x, at.y},
                        engine::SpriteShape::RoundedRectangle, size, Color::Hex(0xe3e8ee), {0, kFace}, kCorner)
                 ->GetGameObject();
         kit::Label(s, off, "Tekst", look.caption, {0, 4}, 60, Color::Hex(0x78909c), {0, kText}, false)
@@ -245,7 +245,7 @@ void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& 
     for (std::size_t i = 0; i < 4; ++i) {
         Vector2 at{0, 150.0f - 108.0f * static_cast<float>(i)};
         auto* row =
-            kit::Shape(s, panel, names::kDugmeOperacija[i], {at.x, at.y},
+            kit::Shape(s, panel, names::kOperationButtons[i], {at.x, at.y},
                        engine::SpriteShape::RoundedRectangle, size, Color::Hex(0xeef2f6), {0, kFace}, kCorner)
                 ->GetGameObject();
         kit::Shape(s, row, "KutijaOkvir", {-320, 0}, engine::SpriteShape::RoundedRectangle, {80, 80},
@@ -261,8 +261,8 @@ void BuildOperations(Scene& s, GameObject* panel, OptionsDialog* dialog, Texts& 
         Clickable(row, size, toggles[i]);
 
         // Checked: the row turns green and the box gets a big tick.
-        auto* mark = kit::Shape(s, row, names::kKvacica[i], {}, engine::SpriteShape::RoundedRectangle, size,
-                                Color::Hex(0x81c784, 0.55f), {0, kDecal - 1}, kCorner)
+        auto* mark = kit::Shape(s, row, names::kCheckMarks[i], {}, engine::SpriteShape::RoundedRectangle,
+                                size, Color::Hex(0x81c784, 0.55f), {0, kDecal - 1}, kCorner)
                          ->GetGameObject();
         kit::Picture(s, mark, "Strelica", "pictures/check", {-314, 8}, {100, 100}, {0, kIcon})
             ->GetGameObject();
@@ -293,9 +293,9 @@ OptionsDialog* BuildOptionsDialog(Scene& s, GameObject* canvas, Texts& texts) {
     BuildDuelControls(s, panel, dialog, texts);
 
     auto* back =
-        MenuButton(s, panel, names::kDugmeNazad, "Back", {-245, -672}, {330, 140},
+        MenuButton(s, panel, names::kBackButton, "Back", {-245, -672}, {330, 140},
                    {Color::Hex(0x78909c), Color::White(), 70}, [dialog] { dialog->BackButtonClicked(); });
-    auto* play = MenuButton(s, panel, names::kDugmePlayOpcije, "Play", {175, -672}, {470, 160},
+    auto* play = MenuButton(s, panel, names::kOptionsPlayButton, "Play", {175, -672}, {470, 160},
                             {kGreen, Color::White(), 100}, [dialog] { dialog->PlayButtonClicked(); });
     Localize(texts, back, kEntryBack);
     Localize(texts, play, kEntryPlay);

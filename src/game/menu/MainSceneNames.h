@@ -7,25 +7,25 @@ inline constexpr char kCanvas[] = "Canvas";
 inline constexpr char kEntryDialog[] = "EntryDialog";
 inline constexpr char kOptionsDialog[] = "OptionsDialog";
 
-inline constexpr char kDugmePlay[] = "DugmePlay";
-inline constexpr char kDugmeTutorijal[] = "DugmeTutorijal";
-inline constexpr char kDugmeViseIgara[] = "DugmeViseIgara";
-inline constexpr char kDugmePrivatnost[] = "DugmePrivatnost";
-inline constexpr char kDugmeSaglasnost[] = "DugmeSaglasnost";
-inline constexpr char kZvukUkljucen[] = "ZvukUkljucen";
-inline constexpr char kZvukIskljucen[] = "ZvukIskljucen";
+inline constexpr char kPlayButton[] = "DugmePlay";
+inline constexpr char kTutorialButton[] = "DugmeTutorijal";
+inline constexpr char kMoreGamesButton[] = "DugmeViseIgara";
+inline constexpr char kPrivacyButton[] = "DugmePrivatnost";
+inline constexpr char kConsentButton[] = "DugmeSaglasnost";
+inline constexpr char kSoundOnButton[] = "ZvukUkljucen";
+inline constexpr char kSoundOffButton[] = "ZvukIskljucen";
 
 /// Selected and unselected looks of the difficulty buttons, by difficulty value.
-inline constexpr const char* kTezinaIzabrana[4] = {"TezinaIzabrana0", "TezinaIzabrana1", "TezinaIzabrana2",
-                                                   "TezinaIzabrana3"};
-inline constexpr const char* kTezinaNeizabrana[4] = {"TezinaNeizabrana0", "TezinaNeizabrana1",
-                                                     "TezinaNeizabrana2", "TezinaNeizabrana3"};
+inline constexpr const char* kDifficultySelected[4] = {"TezinaIzabrana0", "TezinaIzabrana1",
+                                                       "TezinaIzabrana2", "TezinaIzabrana3"};
+inline constexpr const char* kDifficultyUnselected[4] = {"TezinaNeizabrana0", "TezinaNeizabrana1",
+                                                         "TezinaNeizabrana2", "TezinaNeizabrana3"};
 /// Operation buttons and their check marks: addition, subtraction, multiplication, division.
-inline constexpr const char* kDugmeOperacija[4] = {"DugmeSabiranje", "DugmeOduzimanje", "DugmeMnozenje",
-                                                   "DugmeDeljenje"};
-inline constexpr const char* kKvacica[4] = {"KvacicaSabiranje", "KvacicaOduzimanje", "KvacicaMnozenje",
-                                            "KvacicaDeljenje"};
-inline constexpr char kDugmePlayOpcije[] = "DugmePlayOpcije";
+inline constexpr const char* kOperationButtons[4] = {"DugmeSabiranje", "DugmeOduzimanje", "DugmeMnozenje",
+                                                     "DugmeDeljenje"};
+inline constexpr const char* kCheckMarks[4] = {"KvacicaSabiranje", "KvacicaOduzimanje", "KvacicaMnozenje",
+                                               "KvacicaDeljenje"};
+inline constexpr char kOptionsPlayButton[] = "DugmePlayOpcije";
 
 /// Who plays the top seat, two players first: the selected and the unselected look of each choice.
 inline constexpr const char* kModeSelected[2] = {"ModeTwoPlayersSelected", "ModeComputerSelected"};
@@ -35,6 +35,6 @@ inline constexpr const char* kModeUnselected[2] = {"ModeTwoPlayers", "ModeComput
 inline constexpr const char* kPointsMinus[2] = {"PointsBottomMinus", "PointsTopMinus"};
 inline constexpr const char* kPointsPlus[2] = {"PointsBottomPlus", "PointsTopPlus"};
 inline constexpr const char* kPointsValue[2] = {"PointsBottomValue", "PointsTopValue"};
-inline constexpr char kDugmeNazad[] = "DugmeNazad";
+inline constexpr char kBackButton[] = "DugmeNazad";
 
 }  // namespace menu::names

@@ -21,16 +21,16 @@ namespace keys = shared::PrefKeys;
 using engine::PlayerPrefs;
 
 void PrviMeni::Start() {
-    if (!PlayerPrefs::HasKey(keys::kZvuk))
-        PlayerPrefs::SetInt(keys::kZvuk, 1);
+    if (!PlayerPrefs::HasKey(keys::kSound))
+        PlayerPrefs::SetInt(keys::kSound, 1);
     else
-        sound = PlayerPrefs::GetInt(keys::kZvuk, 1) == 1;
+        sound = PlayerPrefs::GetInt(keys::kSound, 1) == 1;
     engine::AudioListener::SetVolume(sound ? 1.0f : 0.0f);
 
     if (!prviPut)
         return;
-    if (PlayerPrefs::HasKey(keys::kPaljenjeFirstMenu)) {
-        paljenje = PlayerPrefs::GetInt(keys::kPaljenjeFirstMenu, 0);
+    if (PlayerPrefs::HasKey(keys::kFirstMenuStarts)) {
+        paljenje = PlayerPrefs::GetInt(keys::kFirstMenuStarts, 0);
         if (paljenje < 0) {
             engine::Log::Warning("Stored run count " + std::to_string(paljenje) +
                                  " is negative; counting from 0");
@@ -39,11 +39,11 @@ void PrviMeni::Start() {
     }
     if (paljenje == 2) {
         shared::AskKomunikacija(shared::Komunikacija::kRateTheGame, 0);
-        paljenje = keys::kPaljenjeRatingAsked;
+        paljenje = keys::kFirstMenuStartsRatingAsked;
     } else {
         paljenje += 1;
     }
-    PlayerPrefs::SetInt(keys::kPaljenjeFirstMenu, paljenje);
+    PlayerPrefs::SetInt(keys::kFirstMenuStarts, paljenje);
     if (pozSound)
         pozSound();
     prviPut = false;
@@ -63,9 +63,9 @@ void PrviMeni::Update() {
         AnimateButton(engine::GameObject::Find(pressed), 2);
         if (common::NameUnderPointer() != pressed)
             return;
-        if (pressed == legacy::kDugmePlay)
+        if (pressed == legacy::kPlayButton)
             engine::SceneManager::LoadScene(shared::Scenes::kGamePlayScene);
-        else if (pressed == legacy::kDugmeMore)
+        else if (pressed == legacy::kMoreButton)
             shared::AskKomunikacija(shared::Komunikacija::kMoreGames);
     }
 }
@@ -81,7 +81,7 @@ void PrviMeni::Lokalizacija(const std::string& p) {
         engine::Log::Warning("Language index '" + p + "' is not a number; not stored");
         return;
     }
-    PlayerPrefs::SetInt(keys::kLokalizacija, value);
+    PlayerPrefs::SetInt(keys::kLanguageIndex, value);
 }
 
 }  // namespace menu

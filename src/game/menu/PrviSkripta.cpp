@@ -34,10 +34,10 @@ void SetMaterial(engine::SpriteRenderer* sprite, const std::shared_ptr<engine::M
 }  // namespace
 
 void PrviSkripta::Start() {
-    if (PlayerPrefs::HasKey(keys::kShowInterstitialFirstNot) && hooks.ugasiShowInterstitialFirst)
-        hooks.ugasiShowInterstitialFirst();
-    if (PlayerPrefs::HasKey(keys::kShowAdsOnStartNot) && hooks.ugasiShowAdsOnStart)
-        hooks.ugasiShowAdsOnStart();
+    if (PlayerPrefs::HasKey(keys::kShowInterstitialFirstNot) && hooks.turnOffShowInterstitialFirst)
+        hooks.turnOffShowInterstitialFirst();
+    if (PlayerPrefs::HasKey(keys::kShowAdsOnStartNot) && hooks.turnOffShowAdsOnStart)
+        hooks.turnOffShowAdsOnStart();
 
     if (LogoTrail)
         if (auto* a = LogoTrail->GetComponent<engine::Animation>()) {
@@ -46,13 +46,13 @@ void PrviSkripta::Start() {
             a->Play(legacy::kLogoTrail);
         }
 
-    if (!PlayerPrefs::HasKey(keys::kTezina))
-        PlayerPrefs::SetInt(keys::kTezina, 1);
+    if (!PlayerPrefs::HasKey(keys::kDifficulty))
+        PlayerPrefs::SetInt(keys::kDifficulty, 1);
 
-    ProveriOperaciju(keys::kSabiranje, sabiranje, SabiranjeCheck);
-    ProveriOperaciju(keys::kOduzimanje, oduzimanje, OduzimanjeCheck);
-    ProveriOperaciju(keys::kMnozenje, mnozenje, MnozenjeCheck);
-    ProveriOperaciju(keys::kDeljenje, deljenje, DeljenjeCheck);
+    ProveriOperaciju(keys::kAddition, sabiranje, SabiranjeCheck);
+    ProveriOperaciju(keys::kSubtraction, oduzimanje, OduzimanjeCheck);
+    ProveriOperaciju(keys::kMultiplication, mnozenje, MnozenjeCheck);
+    ProveriOperaciju(keys::kDivision, deljenje, DeljenjeCheck);
 
     if (prviput) {
         PrviPut();
@@ -60,10 +60,10 @@ void PrviSkripta::Start() {
         ReloadTexts();
     }
 
-    if (!PlayerPrefs::HasKey(keys::kZvuk))
+    if (!PlayerPrefs::HasKey(keys::kSound))
         PostaviZvuk(true, true);
     else
-        PostaviZvuk(PlayerPrefs::GetInt(keys::kZvuk, 1) == 1, false);
+        PostaviZvuk(PlayerPrefs::GetInt(keys::kSound, 1) == 1, false);
 
     tutorial = PlayerPrefs::HasKey(keys::kTutorial);
     PlayerPrefs::Save();
@@ -80,21 +80,21 @@ void PrviSkripta::ProveriOperaciju(const char* key, bool& flag, engine::GameObje
 }
 
 void PrviSkripta::PrviPut() {
-    if (PlayerPrefs::HasKey(keys::kPaljenjeLegacy)) {
-        int stored = PlayerPrefs::GetInt(keys::kPaljenjeLegacy, 0);
+    if (PlayerPrefs::HasKey(keys::kLegacyMenuStarts)) {
+        int stored = PlayerPrefs::GetInt(keys::kLegacyMenuStarts, 0);
         if (stored < 0) {
             engine::Log::Warning("Stored start count " + std::to_string(stored) +
                                  " is negative; counting from 0");
             stored = 0;
         }
         paljenje = stored + 1;
-        PlayerPrefs::SetInt(keys::kPaljenjeLegacy, paljenje);
+        PlayerPrefs::SetInt(keys::kLegacyMenuStarts, paljenje);
     } else {
         sabiranje = true;
         ShowObject(SabiranjeCheck, true);
-        PlayerPrefs::SetString(keys::kSabiranje, keys::kOperationMarker);
+        PlayerPrefs::SetString(keys::kAddition, keys::kOperationMarker);
         paljenje = 2;
-        PlayerPrefs::SetInt(keys::kPaljenjeLegacy, paljenje);
+        PlayerPrefs::SetInt(keys::kLegacyMenuStarts, paljenje);
     }
     if (PozadinskiZvuk)
         PozadinskiZvuk();
@@ -105,12 +105,12 @@ void PrviSkripta::PrviPut() {
         ReloadTexts();
         return;
     }
-    PromeniJezik(hooks.jezikUredjaja ? hooks.jezikUredjaja() : std::string("Engleski"));
+    PromeniJezik(hooks.deviceLanguage ? hooks.deviceLanguage() : std::string("Engleski"));
 }
 
 void PrviSkripta::PostaviZvuk(bool on, bool store) {
     if (store)
-        PlayerPrefs::SetInt(keys::kZvuk, on ? 1 : 0);
+        PlayerPrefs::SetInt(keys::kSound, on ? 1 : 0);
     ShowObject(SOundIsOn, on);
     ShowObject(SOundIsOff, !on);
     engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
@@ -142,7 +142,7 @@ void PrviSkripta::Update() {
     }
 
     auto animated = [](const std::string& n) {
-        return !n.empty() && n != legacy::kZatamni && n != legacy::kIks && n != legacy::kContinueButton;
+        return !n.empty() && n != legacy::kDimmer && n != legacy::kCloseCross && n != legacy::kContinueButton;
     };
     if (engine::Input::GetMouseButtonDown(0)) {
         rez = common::NameUnderPointer();
@@ -162,7 +162,7 @@ void PrviSkripta::Update() {
 
 void PrviSkripta::DelujNa(const std::string& name) {
     namespace n = legacy;
-    if (name == n::kDugme1) {
+    if (name == n::kStartButton) {
         ShowPlayMenu();
     } else if (name == n::kMoreGames) {
         shared::AskKomunikacija(shared::Komunikacija::kMoreGames);
@@ -170,37 +170,37 @@ void PrviSkripta::DelujNa(const std::string& name) {
         shared::Constants::sceneToLoadAfterTutorial = shared::Scenes::kMainScene;
         PlayerPrefs::SetString(keys::kTutorial, keys::kTutorialMarker);
         engine::SceneManager::LoadScene(shared::Scenes::kTutorial);
-    } else if (name == n::kPrivacyDugme) {
+    } else if (name == n::kPrivacyButton) {
         OpenPrivacyPolicy();
-    } else if (name == n::kZvuk1) {
+    } else if (name == n::kTurnSoundOffButton) {
         PostaviZvuk(false, true);
-    } else if (name == n::kZvuk2) {
+    } else if (name == n::kTurnSoundOnButton) {
         PostaviZvuk(true, true);
-    } else if (name == n::kIks) {
+    } else if (name == n::kCloseCross) {
         ShowObject(facebook, false);
         stanje = 0;
-    } else if (name.rfind(n::kDugmeTezina, 0) == 0 && name.size() == sizeof(n::kDugmeTezina) &&
+    } else if (name.rfind(n::kDifficultyButton, 0) == 0 && name.size() == sizeof(n::kDifficultyButton) &&
                name.back() >= '1' && name.back() <= '4') {
         IzaberiTezinu(name.back() - '0');
-    } else if (name == n::kDugmeSabiranjeCheck) {
+    } else if (name == n::kAdditionCheck) {
         PromeniOperaciju(sabiranje, SabiranjeCheck);
-    } else if (name == n::kDugmeOduzimanjeCheck) {
+    } else if (name == n::kSubtractionCheck) {
         PromeniOperaciju(oduzimanje, OduzimanjeCheck);
-    } else if (name == n::kDugmeMnozenjeCheck) {
+    } else if (name == n::kMultiplicationCheck) {
         PromeniOperaciju(mnozenje, MnozenjeCheck);
-    } else if (name == n::kDugmeDeljenjeCheck) {
+    } else if (name == n::kDivisionCheck) {
         PromeniOperaciju(deljenje, DeljenjeCheck);
-    } else if (name == n::kDugmePlay) {
+    } else if (name == n::kPlayButton) {
         Play();
-    } else if (name == n::kBackDugme) {
+    } else if (name == n::kBackButton) {
         PrvaStrana();
-    } else if (name == n::kInOKDugme || name == n::kInXDugme) {
+    } else if (name == n::kInternetOkButton || name == n::kInternetCloseButton) {
         ZatvoriEkran(NoInternet);
-    } else if (name == n::kInWifiDugme) {
-        engine::HostActivity::Call(n::kOtvoriNetSettings, {n::kNesto});
-    } else if (name == n::kWatchDugme || name == n::kWXDugme) {
+    } else if (name == n::kInternetWifiButton) {
+        engine::HostActivity::Call(n::kOpenNetworkSettings, {n::kNetworkSettingsArgument});
+    } else if (name == n::kWatchButton || name == n::kWatchCloseButton) {
         ZatvoriEkran(WatchEkran);
-    } else if (name == n::kOfOKDugme || name == n::kOFXDugme) {
+    } else if (name == n::kOfferOkButton || name == n::kOfferCloseButton) {
         ZatvoriEkran(OffersEkran);
     }
 }
@@ -222,7 +222,7 @@ void PrviSkripta::ShowPlayMenu() {
     ShowObject(PrviMeni, false);
     ShowObject(Logo, false);
     ShowObject(DrugiMeni, true);
-    int tezina = PlayerPrefs::GetInt(keys::kTezina, 1);
+    int tezina = PlayerPrefs::GetInt(keys::kDifficulty, 1);
     if (tezina < 1 || tezina > 4) {
         engine::Log::Warning("Stored difficulty " + std::to_string(tezina) + " is not 1 to 4; showing 1");
         tezina = 1;
@@ -233,7 +233,7 @@ void PrviSkripta::ShowPlayMenu() {
 void PrviSkripta::IzaberiTezinu(int n) {
     for (int i = 0; i < 4; ++i)
         SetMaterial(Dugmad[i], i == n - 1 ? Stanje2 : Stanje1);
-    PlayerPrefs::SetInt(keys::kTezina, n);
+    PlayerPrefs::SetInt(keys::kDifficulty, n);
     PlayerPrefs::Save();
 }
 
@@ -258,10 +258,10 @@ void PrviSkripta::Play() {
         else
             PlayerPrefs::DeleteKey(key);
     };
-    store(keys::kSabiranje, sabiranje);
-    store(keys::kOduzimanje, oduzimanje);
-    store(keys::kMnozenje, mnozenje);
-    store(keys::kDeljenje, deljenje);
+    store(keys::kAddition, sabiranje);
+    store(keys::kSubtraction, oduzimanje);
+    store(keys::kMultiplication, mnozenje);
+    store(keys::kDivision, deljenje);
     PlayerPrefs::Save();
     if (tutorial) {
         engine::SceneManager::LoadScene(shared::Scenes::kGamePlayScene);
@@ -309,17 +309,17 @@ void PrviSkripta::AnimateButton2(engine::GameObject* btn, int Onoff) {
     if (!anim || name.find("Tezina") != std::string::npos || name.find("Check") != std::string::npos ||
         name == legacy::kContinueButton)
         return;
-    engine::AnimationState* st = anim->State(legacy::kKliknuo);
+    engine::AnimationState* st = anim->State(legacy::kPressedClip);
     if (!st)
         return;
     if (Onoff == 1) {
         if (DugmeSound)
             DugmeSound->Play();
         st->speed = 1;
-        anim->Play(legacy::kKliknuo);
+        anim->Play(legacy::kPressedClip);
     } else {
         st->speed = -1;
-        anim->Play(legacy::kKliknuo);
+        anim->Play(legacy::kPressedClip);
         st->SetNormalizedTime(1);
     }
 }

@@ -21,10 +21,10 @@ namespace menu {
 /// What the menu needs from outside its scene, handed over by the build.
 struct PrviSkriptaHooks {
     /// Switch off the remote start-up flags `showInterstitialFirst` and `showAdsOnStart`.
-    std::function<void()> ugasiShowInterstitialFirst;
-    std::function<void()> ugasiShowAdsOnStart;
+    std::function<void()> turnOffShowInterstitialFirst;
+    std::function<void()> turnOffShowAdsOnStart;
     /// The device language as a text-table name, such as "Engleski".
-    std::function<std::string()> jezikUredjaja;
+    std::function<std::string()> deviceLanguage;
 };
 
 class PrviSkripta : public engine::Component {

@@ -30,9 +30,9 @@ void SoundManager::PlayRegularClickSound() {
 
 bool SoundManager::ApplyStoredSound() {
     using engine::PlayerPrefs;
-    if (!PlayerPrefs::HasKey(shared::PrefKeys::kZvuk))
-        PlayerPrefs::SetInt(shared::PrefKeys::kZvuk, 1);
-    bool on = PlayerPrefs::GetInt(shared::PrefKeys::kZvuk, 0) == 1;
+    if (!PlayerPrefs::HasKey(shared::PrefKeys::kSound))
+        PlayerPrefs::SetInt(shared::PrefKeys::kSound, 1);
+    bool on = PlayerPrefs::GetInt(shared::PrefKeys::kSound, 0) == 1;
     engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
     return on;
 }

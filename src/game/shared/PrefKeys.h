@@ -8,7 +8,7 @@ namespace shared::PrefKeys {
 /// The settings record as JSON text.
 inline constexpr char kGameSettingsSave[] = "gameSettingsSave";
 /// Master sound switch: 1 on, any other value off; the first reader that finds it missing stores 1.
-inline constexpr char kZvuk[] = "zvuk";
+inline constexpr char kSound[] = "zvuk";
 /// Marker: the player has been sent into the tutorial at least once.
 inline constexpr char kTutorial[] = "tutorial";
 inline constexpr char kTutorialMarker[] = "a";
@@ -21,21 +21,21 @@ inline constexpr char kDuelPointsBottom[] = "duelPointsToWinBottom";
 inline constexpr char kDuelPointsTop[] = "duelPointsToWinTop";
 
 // Private to the legacy menu: its difficulty 1 to 4 and its operation markers.
-inline constexpr char kTezina[] = "tezina";
-inline constexpr char kSabiranje[] = "sabiranje";
-inline constexpr char kOduzimanje[] = "oduzimanje";
-inline constexpr char kMnozenje[] = "mnozenje";
-inline constexpr char kDeljenje[] = "deljenje";
+inline constexpr char kDifficulty[] = "tezina";
+inline constexpr char kAddition[] = "sabiranje";
+inline constexpr char kSubtraction[] = "oduzimanje";
+inline constexpr char kMultiplication[] = "mnozenje";
+inline constexpr char kDivision[] = "deljenje";
 /// Value stored under an enabled legacy operation key (the key is deleted when unchecked).
 inline constexpr char kOperationMarker[] = "1";
 
 /// Legacy menu start counter; its absence marks that menu's very first start.
-inline constexpr char kPaljenjeLegacy[] = "paljenje";
+inline constexpr char kLegacyMenuStarts[] = "paljenje";
 /// First menu start counter driving the one-time rating request (100 once asked).
-inline constexpr char kPaljenjeFirstMenu[] = "Paljenje";
-inline constexpr int kPaljenjeRatingAsked = 100;
+inline constexpr char kFirstMenuStarts[] = "Paljenje";
+inline constexpr int kFirstMenuStartsRatingAsked = 100;
 /// Language index chosen through the first menu.
-inline constexpr char kLokalizacija[] = "Lokalizacija";
+inline constexpr char kLanguageIndex[] = "Lokalizacija";
 
 // Markers that switch off start-up ad rules when present; nothing in the game writes them.
 inline constexpr char kShowInterstitialFirstNot[] = "showInterstitialFirstNot";

@@ -69,7 +69,7 @@ protected:
         fs::create_directories(data);
         engine = std::make_unique<engine::Engine>(*window, engine::EngineConfig{.dataDir = data.string()});
         app::RegisterScenes(*engine);
-        engine->Prefs().SetInt(shared::PrefKeys::kZvuk, soundOn ? 1 : 0);
+        engine->Prefs().SetInt(shared::PrefKeys::kSound, soundOn ? 1 : 0);
         // The first Play of a new player goes through the tutorial; this one has seen it.
         engine->Prefs().SetString(shared::PrefKeys::kTutorial, "a");
         ASSERT_TRUE(engine->LoadNow(shared::Scenes::kMainScene));
@@ -176,15 +176,15 @@ protected:
 
     /// Plays a duel from the menu as a player would, up to the win, noting where each sound began.
     void PlayToTheWin(long& click, long& answer, long& win) {
-        Mouse(menu::names::kDugmePlay, true);
+        Mouse(menu::names::kPlayButton, true);
         Frames(2);
         WaitForSilence(kTenth * 2);
-        Mouse(menu::names::kDugmePlay, false);
+        Mouse(menu::names::kPlayButton, false);
         click = FramesUntilPlayed(shared::Sounds::kClick, 10);
         Frames(2);
-        Mouse(menu::names::kDugmePlayOpcije, true);
+        Mouse(menu::names::kOptionsPlayButton, true);
         Frames(2);
-        Mouse(menu::names::kDugmePlayOpcije, false);
+        Mouse(menu::names::kOptionsPlayButton, false);
         Frames(4);
         ASSERT_EQ(engine->ActiveScene().Name(), shared::Scenes::kGamePlayScene);
         // The count-down, then a quiet moment before the first right answer.

@@ -192,7 +192,7 @@ TEST_F(ComposerTest, SaveImageSaysWhereThePictureWent) {
 
     // Nothing kept, in German.
     place.clear();
-    d().Prefs().SetInt(shared::PrefKeys::kLokalizacija, 5);
+    d().Prefs().SetInt(shared::PrefKeys::kLanguageIndex, 5);
     ASSERT_TRUE(d().Tap(composer::kSaveImage));
     ASSERT_TRUE(d().StepUntil([&] { return d().IsShown(composer::kSaveMessage); }, 1));
     EXPECT_EQ(d().Label(composer::kSaveMessageText), "Das Bild konnte nicht gespeichert werden");
@@ -224,7 +224,7 @@ TEST_F(ComposerTest, ShareMenuTextsFollowTheStoredLanguageIndex) {
                           {10, "Share on Facebook", "Set as contact photo"},
                           {-1, "Share on Facebook", "Set as contact photo"}};
     for (const Case& c : cases) {
-        d().Prefs().SetInt(shared::PrefKeys::kLokalizacija, c.value);
+        d().Prefs().SetInt(shared::PrefKeys::kLanguageIndex, c.value);
         ASSERT_TRUE(Open(kScene));
         d().Step();
         EXPECT_EQ(d().Label("ShareTekst"), c.share) << c.value;
@@ -240,7 +240,7 @@ TEST_F(ComposerTest, SoundFollowsTheFirstMenuAndIsStored) {
     EXPECT_FALSE(d().IsShown(composer::kDugmeSound));
     ASSERT_TRUE(d().Tap(composer::kDugmeSoundoff));
     EXPECT_TRUE(menu::PrviMeni::sound);
-    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kZvuk, -1), 1);
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kSound, -1), 1);
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
 }
 

@@ -28,9 +28,9 @@ int LongLivedSoundManagers(engine::Engine& e) {
 
 TEST_F(MenuTest, FirstStartStoresSoundOnAndShowsIt) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kZvuk, -1), 1);
-    EXPECT_TRUE(d().IsShown(n::kZvukUkljucen));
-    EXPECT_FALSE(d().IsShown(n::kZvukIskljucen));
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kSound, -1), 1);
+    EXPECT_TRUE(d().IsShown(n::kSoundOnButton));
+    EXPECT_FALSE(d().IsShown(n::kSoundOffButton));
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
     EXPECT_TRUE(d().IsShown(n::kEntryDialog));
     EXPECT_FALSE(d().IsShown(n::kOptionsDialog));
@@ -38,15 +38,15 @@ TEST_F(MenuTest, FirstStartStoresSoundOnAndShowsIt) {
 
 TEST_F(MenuTest, SoundSwitchStoresAndMutes) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kZvukUkljucen));
-    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kZvuk, -1), 0);
-    EXPECT_TRUE(d().IsShown(n::kZvukIskljucen));
-    EXPECT_FALSE(d().IsShown(n::kZvukUkljucen));
+    ASSERT_TRUE(d().Tap(n::kSoundOnButton));
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kSound, -1), 0);
+    EXPECT_TRUE(d().IsShown(n::kSoundOffButton));
+    EXPECT_FALSE(d().IsShown(n::kSoundOnButton));
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.0f);
 
-    ASSERT_TRUE(d().Tap(n::kZvukIskljucen));
-    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kZvuk, -1), 1);
-    EXPECT_TRUE(d().IsShown(n::kZvukUkljucen));
+    ASSERT_TRUE(d().Tap(n::kSoundOffButton));
+    EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kSound, -1), 1);
+    EXPECT_TRUE(d().IsShown(n::kSoundOnButton));
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
     EXPECT_EQ(d().SoundsPlayed().size(), 2u);
     EXPECT_EQ(d().SoundsPlayed().back(), kClickSound);
@@ -58,25 +58,25 @@ TEST_F(MenuTest, StoredSoundOtherThanOneMeansOff) {
         std::function<void(engine::PreferenceStore&)> store;
     };
     const Case cases[] = {
-        {"0", [](auto& p) { p.SetInt(shared::PrefKeys::kZvuk, 0); }},
-        {"2", [](auto& p) { p.SetInt(shared::PrefKeys::kZvuk, 2); }},
-        {"the text 1", [](auto& p) { p.SetString(shared::PrefKeys::kZvuk, "1"); }},
-        {"a float 1", [](auto& p) { p.SetFloat(shared::PrefKeys::kZvuk, 1.0f); }},
+        {"0", [](auto& p) { p.SetInt(shared::PrefKeys::kSound, 0); }},
+        {"2", [](auto& p) { p.SetInt(shared::PrefKeys::kSound, 2); }},
+        {"the text 1", [](auto& p) { p.SetString(shared::PrefKeys::kSound, "1"); }},
+        {"a float 1", [](auto& p) { p.SetFloat(shared::PrefKeys::kSound, 1.0f); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Start(1080, 1920);
         c.store(d().Prefs());
         ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-        EXPECT_TRUE(d().IsShown(n::kZvukIskljucen));
-        EXPECT_FALSE(d().IsShown(n::kZvukUkljucen));
+        EXPECT_TRUE(d().IsShown(n::kSoundOffButton));
+        EXPECT_FALSE(d().IsShown(n::kSoundOnButton));
         EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.0f);
     }
 }
 
 TEST_F(MenuTest, PlayOpensTheOptionsDialog) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmePlay));
+    ASSERT_TRUE(d().Tap(n::kPlayButton));
     EXPECT_FALSE(d().IsShown(n::kEntryDialog));
     EXPECT_TRUE(d().IsShown(n::kOptionsDialog));
     EXPECT_EQ(d().SoundsPlayed().back(), kClickSound);
@@ -84,7 +84,7 @@ TEST_F(MenuTest, PlayOpensTheOptionsDialog) {
 
 TEST_F(MenuTest, PressOnOneButtonAndReleaseOnAnotherDoesNothing) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Drag(n::kDugmePlay, n::kDugmeTutorijal));
+    ASSERT_TRUE(d().Drag(n::kPlayButton, n::kTutorialButton));
     d().Step();
     EXPECT_TRUE(d().IsShown(n::kEntryDialog));
     EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMainScene);
@@ -95,7 +95,7 @@ TEST_F(MenuTest, PressOnOneButtonAndReleaseOnAnotherDoesNothing) {
 TEST_F(MenuTest, TutorialButtonReturnsToTheMenuAfterwards) {
     shared::Constants::sceneToLoadAfterTutorial = "GamePlayScene";
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmeTutorijal));
+    ASSERT_TRUE(d().Tap(n::kTutorialButton));
     EXPECT_EQ(d().CurrentScene(), "Tutorial");
     EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "MainScene");
     EXPECT_EQ(d().Prefs().GetString(shared::PrefKeys::kTutorial), "a");
@@ -104,14 +104,14 @@ TEST_F(MenuTest, TutorialButtonReturnsToTheMenuAfterwards) {
 TEST_F(MenuTest, PrivacyOpensTheAddressOfTheSettings) {
     support::GrownUpHoldsTheDevice grownUp;
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmePrivatnost));
+    ASSERT_TRUE(d().Tap(n::kPrivacyButton));
     ASSERT_EQ(d().OpenedUrls().size(), 1u);
     EXPECT_EQ(d().OpenedUrls()[0], "https://example.org/privacy");
 }
 
 TEST_F(MenuTest, WithoutAGrownUpCheckNoLinkLeavesTheGame) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmePrivatnost));
+    ASSERT_TRUE(d().Tap(n::kPrivacyButton));
     EXPECT_TRUE(d().OpenedUrls().empty());
     EXPECT_EQ(d().Logs().Count("is held back: no grown-up check is connected"), 1);
 }
@@ -119,7 +119,7 @@ TEST_F(MenuTest, WithoutAGrownUpCheckNoLinkLeavesTheGame) {
 TEST_F(MenuTest, PrivacyWithoutAnAddressOpensNothing) {
     common::Settings::Set(nlohmann::json::object());
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmePrivatnost));
+    ASSERT_TRUE(d().Tap(n::kPrivacyButton));
     EXPECT_TRUE(d().OpenedUrls().empty());
     EXPECT_TRUE(d().Logs().Contains("store.privacyPolicyUrl"));
 }
@@ -133,19 +133,19 @@ struct MoreGamesCounter : engine::Component {
 
 TEST_F(MenuTest, MoreGamesAsksTheAdOrchestrationWhenItRuns) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmeViseIgara));
+    ASSERT_TRUE(d().Tap(n::kMoreGamesButton));
     EXPECT_TRUE(d().Logs().Contains("answers MoreGames here; skipped"));
 
     auto* object = d().Engine().ActiveScene().CreateObject(shared::Komunikacija::kObject);
     auto* counter = object->AddComponent<MoreGamesCounter>();
     d().Step();
-    ASSERT_TRUE(d().Tap(n::kDugmeViseIgara));
+    ASSERT_TRUE(d().Tap(n::kMoreGamesButton));
     EXPECT_EQ(counter->calls, 1);
 }
 
 TEST_F(MenuTest, ConsentButtonNeedsAFormAndTheRemoteFlag) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    EXPECT_FALSE(d().IsShown(n::kDugmeSaglasnost));
+    EXPECT_FALSE(d().IsShown(n::kConsentButton));
     EXPECT_TRUE(d().Logs().Contains("EntryDialog isFormAvailable False"));
     EXPECT_TRUE(d().Logs().Contains("revoke_consent_settings_required False"));
 
@@ -159,11 +159,11 @@ TEST_F(MenuTest, ConsentButtonNeedsAFormAndTheRemoteFlag) {
         dialog->isFormAvailable = [c] { return c.form; };
         dialog->revokeConsentSettingsRequired = [c] { return c.remote; };
         // Showing the dialog again asks again.
-        ASSERT_TRUE(d().Tap(n::kDugmePlay));
-        ASSERT_TRUE(d().Tap(n::kDugmeNazad));
-        EXPECT_EQ(d().IsShown(n::kDugmeSaglasnost), c.shown) << c.form << c.remote;
+        ASSERT_TRUE(d().Tap(n::kPlayButton));
+        ASSERT_TRUE(d().Tap(n::kBackButton));
+        EXPECT_EQ(d().IsShown(n::kConsentButton), c.shown) << c.form << c.remote;
     }
-    ASSERT_TRUE(d().Tap(n::kDugmeSaglasnost));
+    ASSERT_TRUE(d().Tap(n::kConsentButton));
     EXPECT_EQ(shownForms, 1);
 }
 
@@ -176,7 +176,7 @@ TEST_F(MenuTest, EscapeOnTheEntryDialogQuits) {
 
 TEST_F(MenuTest, EscapeThatBeganOnTheOptionsDialogDoesNotQuit) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmePlay));
+    ASSERT_TRUE(d().Tap(n::kPlayButton));
     d().PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(d().IsShown(n::kEntryDialog));
     EXPECT_FALSE(d().Engine().QuitRequested());
@@ -186,7 +186,7 @@ TEST_F(MenuTest, EscapeThatBeganOnTheOptionsDialogDoesNotQuit) {
 
 TEST_F(MenuTest, OneSoundManagerSurvivesEverySceneChange) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmeTutorijal));
+    ASSERT_TRUE(d().Tap(n::kTutorialButton));
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
     d().Step();
     EXPECT_EQ(LongLivedSoundManagers(d().Engine()), 1);

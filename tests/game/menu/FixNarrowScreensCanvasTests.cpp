@@ -27,11 +27,11 @@ TEST_F(MenuTest, NarrowScreensMatchTheCanvasWidth) {
         auto* canvas = d().Find(n::kCanvas)->GetComponent<engine::Canvas>();
         EXPECT_FLOAT_EQ(canvas->matchWidthOrHeight, c.match);
         // The main button stays on screen whichever rule applies.
-        auto p = d().ScreenPointOf(n::kDugmePlay);
+        auto p = d().ScreenPointOf(n::kPlayButton);
         ASSERT_TRUE(p);
         EXPECT_GT(p->x, 0);
         EXPECT_LT(p->x, static_cast<float>(c.width));
-        ASSERT_TRUE(d().Tap(n::kDugmePlay));
+        ASSERT_TRUE(d().Tap(n::kPlayButton));
         EXPECT_TRUE(d().IsShown(n::kOptionsDialog));
     }
 }

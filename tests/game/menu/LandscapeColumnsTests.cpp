@@ -34,25 +34,25 @@ TEST_F(MenuTest, ALandscapeScreenShowsTheMenusInTwoColumnsThatUseTheWidth) {
     d().Advance(0.3f);
     float w = 1280;
     support::Box title = support::LabelBox(d().Find("NaslovFaceOff")->GetComponent<engine::TextLabel>());
-    support::Box play = ButtonBox(d(), menu::names::kDugmePlay);
+    support::Box play = ButtonBox(d(), menu::names::kPlayButton);
     EXPECT_LT(CenterX(title), w / 2);
     EXPECT_GT(play.minX, w / 2);
     // The Play button is a good part of the screen's width, not a narrow column's.
     EXPECT_GT(play.Width(), w * 0.25f);
     for (const char* name :
-         {menu::names::kDugmeTutorijal, menu::names::kDugmeViseIgara, menu::names::kDugmePrivatnost}) {
+         {menu::names::kTutorialButton, menu::names::kMoreGamesButton, menu::names::kPrivacyButton}) {
         support::Box b = ButtonBox(d(), name);
         EXPECT_GT(b.minX, w / 2) << name;
         EXPECT_TRUE(b.Inside(1280, 720)) << name;
     }
 
     d().Prefs().SetString("tutorial", "a");
-    ASSERT_TRUE(d().Tap(menu::names::kDugmePlay));
+    ASSERT_TRUE(d().Tap(menu::names::kPlayButton));
     ASSERT_TRUE(d().IsShown(menu::names::kOptionsDialog));
     d().Step();
     for (int i = 0; i < 4; ++i) {
-        support::Box difficulty = ButtonBox(d(), menu::names::kTezinaNeizabrana[i]);
-        support::Box operation = ButtonBox(d(), menu::names::kDugmeOperacija[i]);
+        support::Box difficulty = ButtonBox(d(), menu::names::kDifficultyUnselected[i]);
+        support::Box operation = ButtonBox(d(), menu::names::kOperationButtons[i]);
         EXPECT_LT(difficulty.maxX, w / 2) << i;
         EXPECT_LT(operation.maxX, w / 2) << i;
         EXPECT_TRUE(operation.Inside(1280, 720)) << i;
@@ -62,12 +62,12 @@ TEST_F(MenuTest, ALandscapeScreenShowsTheMenusInTwoColumnsThatUseTheWidth) {
         EXPECT_GT(b.minX, w / 2) << name;
         EXPECT_TRUE(b.Inside(1280, 720)) << name;
     }
-    support::Box optionsPlay = ButtonBox(d(), menu::names::kDugmePlayOpcije);
+    support::Box optionsPlay = ButtonBox(d(), menu::names::kOptionsPlayButton);
     EXPECT_GT(optionsPlay.minX, w / 2);
     EXPECT_TRUE(optionsPlay.Inside(1280, 720));
     // Still a working card: a tap on an operation toggles it.
-    ASSERT_TRUE(d().Tap(menu::names::kDugmeOperacija[2]));
-    EXPECT_TRUE(d().IsShown(menu::names::kKvacica[2]));
+    ASSERT_TRUE(d().Tap(menu::names::kOperationButtons[2]));
+    EXPECT_TRUE(d().IsShown(menu::names::kCheckMarks[2]));
 }
 
 TEST_F(MenuTest, TheOlderMenusPagesStandSideBySideOnALandscapeScreen) {
@@ -100,8 +100,8 @@ TEST_F(MenuTest, TurningTheScreenBackToPortraitRestoresTheColumn) {
     auto boxes = [&] {
         std::map<std::string, support::Box> found;
         for (const char* name :
-             {menu::names::kDugmePlay, menu::names::kDugmeTutorijal, menu::names::kDugmeNazad,
-              menu::names::kDugmePlayOpcije, menu::names::kDugmeOperacija[0]})
+             {menu::names::kPlayButton, menu::names::kTutorialButton, menu::names::kBackButton,
+              menu::names::kOptionsPlayButton, menu::names::kOperationButtons[0]})
             found[name] = ButtonBox(d(), name);
         return found;
     };
@@ -109,30 +109,30 @@ TEST_F(MenuTest, TurningTheScreenBackToPortraitRestoresTheColumn) {
     ASSERT_TRUE(Open("MainScene"));
     d().Prefs().SetString("tutorial", "a");
     d().Advance(0.3f);
-    ASSERT_TRUE(d().Tap(menu::names::kDugmePlay));
+    ASSERT_TRUE(d().Tap(menu::names::kPlayButton));
     d().Step();
     // Boxes are only measured on shown objects, so show both dialogs' buttons in turn.
     auto portraitOptions = boxes();
-    ASSERT_TRUE(d().Tap(menu::names::kDugmeNazad));
+    ASSERT_TRUE(d().Tap(menu::names::kBackButton));
     d().Step();
     auto portraitEntry = boxes();
 
     d().Backend().Resize(1920, 1080);
     d().Step();
-    EXPECT_GT(ButtonBox(d(), menu::names::kDugmePlay).minX, 960);
+    EXPECT_GT(ButtonBox(d(), menu::names::kPlayButton).minX, 960);
     d().Backend().Resize(1080, 1920);
     d().Step();
     auto entryAgain = boxes();
-    for (const char* name : {menu::names::kDugmePlay, menu::names::kDugmeTutorijal}) {
+    for (const char* name : {menu::names::kPlayButton, menu::names::kTutorialButton}) {
         EXPECT_NEAR(entryAgain[name].minX, portraitEntry[name].minX, 0.5f) << name;
         EXPECT_NEAR(entryAgain[name].minY, portraitEntry[name].minY, 0.5f) << name;
         EXPECT_NEAR(entryAgain[name].Width(), portraitEntry[name].Width(), 0.5f) << name;
     }
-    ASSERT_TRUE(d().Tap(menu::names::kDugmePlay));
+    ASSERT_TRUE(d().Tap(menu::names::kPlayButton));
     d().Step();
     auto optionsAgain = boxes();
     for (const char* name :
-         {menu::names::kDugmeNazad, menu::names::kDugmePlayOpcije, menu::names::kDugmeOperacija[0]}) {
+         {menu::names::kBackButton, menu::names::kOptionsPlayButton, menu::names::kOperationButtons[0]}) {
         EXPECT_NEAR(optionsAgain[name].minX, portraitOptions[name].minX, 0.5f) << name;
         EXPECT_NEAR(optionsAgain[name].minY, portraitOptions[name].minY, 0.5f) << name;
     }

@@ -31,7 +31,7 @@ std::string Row(const char* table) {
 
 TEST_F(MenuTest, TheOptionsDialogsLanguageButtonChangesEveryTextAtOnce) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmePlay));
+    ASSERT_TRUE(d().Tap(n::kPlayButton));
     ASSERT_TRUE(d().IsShown(menu::kLanguageButton));
     EXPECT_EQ(CaptionOf(d(), menu::kLanguageButton), "English");
     EXPECT_FALSE(d().IsShown(menu::kLanguageList));
@@ -51,20 +51,20 @@ TEST_F(MenuTest, TheOptionsDialogsLanguageButtonChangesEveryTextAtOnce) {
     EXPECT_TRUE(localization::LanguageChosenByPlayer());
     auto german = localization::TextTable::LoadGame("Nemacki");
     ASSERT_TRUE(german);
-    EXPECT_EQ(TekstOf(d(), n::kDugmeNazad), german->Entry(36));
-    EXPECT_EQ(TekstOf(d(), n::kDugmePlayOpcije), german->Entry(25));
+    EXPECT_EQ(TekstOf(d(), n::kBackButton), german->Entry(36));
+    EXPECT_EQ(TekstOf(d(), n::kOptionsPlayButton), german->Entry(25));
     EXPECT_EQ(CaptionOf(d(), menu::kLanguageButton), "Deutsch");
 
     // Back on the entry dialog the words are German too, and a new visit keeps them.
-    ASSERT_TRUE(d().Tap(n::kDugmeNazad));
-    EXPECT_EQ(TekstOf(d(), n::kDugmePlay), german->Entry(25));
+    ASSERT_TRUE(d().Tap(n::kBackButton));
+    EXPECT_EQ(TekstOf(d(), n::kPlayButton), german->Entry(25));
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    EXPECT_EQ(TekstOf(d(), n::kDugmeTutorijal), german->Entry(26));
+    EXPECT_EQ(TekstOf(d(), n::kTutorialButton), german->Entry(26));
 }
 
 TEST_F(MenuTest, TheLanguageListClosesWithoutAChoice) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmePlay));
+    ASSERT_TRUE(d().Tap(n::kPlayButton));
     ASSERT_TRUE(d().Tap(menu::kLanguageButton));
     ASSERT_TRUE(d().Tap(menu::kLanguageListClose));
     EXPECT_FALSE(d().IsShown(menu::kLanguageList));
@@ -75,7 +75,7 @@ TEST_F(MenuTest, TheLanguageListClosesWithoutAChoice) {
 
 TEST_F(MenuTest, TheBackKeyClosesTheListAndLeavesTheOptionsOpen) {
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    ASSERT_TRUE(d().Tap(n::kDugmePlay));
+    ASSERT_TRUE(d().Tap(n::kPlayButton));
     ASSERT_TRUE(d().Tap(menu::kLanguageButton));
     d().PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(d().IsShown(menu::kLanguageList));

@@ -30,7 +30,7 @@ public:
 };
 
 std::string PlayCaption(backend::HeadlessDriver& d) {
-    return d.Find(menu::names::kDugmePlay)->FindDescendant("Tekst")->GetComponent<engine::TextLabel>()->text;
+    return d.Find(menu::names::kPlayButton)->FindDescendant("Tekst")->GetComponent<engine::TextLabel>()->text;
 }
 
 struct DeviceCase {

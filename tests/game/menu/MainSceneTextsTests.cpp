@@ -25,17 +25,17 @@ struct Caption {
 };
 
 // Entry dialog first, then the options dialog (shown after Play).
-const Caption kEntryCaptions[] = {{n::kDugmePlay, 25, "Play"},
-                                  {n::kDugmeTutorijal, 26, "Tutorial"},
-                                  {n::kDugmeViseIgara, 33, "More games"},
-                                  {n::kZvukUkljucen, 46, "Sound on"},
-                                  {n::kDugmePrivatnost, 27, "Privacy policy"}};
-const Caption kOptionsCaptions[] = {{n::kDugmeNazad, 36, "Back"},
-                                    {n::kDugmePlayOpcije, 25, "Play"},
-                                    {n::kTezinaNeizabrana[1], 23, "Medium"},
-                                    {n::kTezinaIzabrana[0], 22, "Easy"},
-                                    {n::kDugmeOperacija[0], 39, "Addition"},
-                                    {n::kDugmeOperacija[3], 42, "Division"}};
+const Caption kEntryCaptions[] = {{n::kPlayButton, 25, "Play"},
+                                  {n::kTutorialButton, 26, "Tutorial"},
+                                  {n::kMoreGamesButton, 33, "More games"},
+                                  {n::kSoundOnButton, 46, "Sound on"},
+                                  {n::kPrivacyButton, 27, "Privacy policy"}};
+const Caption kOptionsCaptions[] = {{n::kBackButton, 36, "Back"},
+                                    {n::kOptionsPlayButton, 25, "Play"},
+                                    {n::kDifficultyUnselected[1], 23, "Medium"},
+                                    {n::kDifficultySelected[0], 22, "Easy"},
+                                    {n::kOperationButtons[0], 39, "Addition"},
+                                    {n::kOperationButtons[3], 42, "Division"}};
 
 class MenuTextsTest : public MenuTest {
 protected:
@@ -55,7 +55,7 @@ protected:
             ASSERT_NE(label, nullptr) << c.object;
             expected(c, *label);
         }
-        ASSERT_TRUE(d().Tap(n::kDugmePlay));
+        ASSERT_TRUE(d().Tap(n::kPlayButton));
         ASSERT_TRUE(d().IsShown(n::kOptionsDialog));
         for (const Caption& c : kOptionsCaptions) {
             auto* label = CaptionOf(c.object);
@@ -87,9 +87,9 @@ TEST_F(MenuTextsTest, AMissingEmptyOrBrokenTableKeepsTheScenesOwnCaptions) {
             EXPECT_EQ(label.text, c.sceneText) << c.object;
         });
         // The menu still plays.
-        ASSERT_TRUE(d().Tap(n::kDugmeOperacija[1]));
-        EXPECT_TRUE(d().IsShown(n::kKvacica[1]));
-        ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+        ASSERT_TRUE(d().Tap(n::kOperationButtons[1]));
+        EXPECT_TRUE(d().IsShown(n::kCheckMarks[1]));
+        ASSERT_TRUE(d().Tap(n::kOptionsPlayButton));
         EXPECT_EQ(d().CurrentScene(), "Tutorial");
     }
 }

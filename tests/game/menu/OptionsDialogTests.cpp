@@ -27,18 +27,18 @@ class OptionsTest : public MenuTest {
 protected:
     void OpenOptions() {
         ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-        ASSERT_TRUE(d().Tap(n::kDugmePlay));
+        ASSERT_TRUE(d().Tap(n::kPlayButton));
         ASSERT_TRUE(d().IsShown(n::kOptionsDialog));
     }
     Ops ShownMarks() {
-        return {d().IsShown(n::kKvacica[0]), d().IsShown(n::kKvacica[1]), d().IsShown(n::kKvacica[2]),
-                d().IsShown(n::kKvacica[3])};
+        return {d().IsShown(n::kCheckMarks[0]), d().IsShown(n::kCheckMarks[1]),
+                d().IsShown(n::kCheckMarks[2]), d().IsShown(n::kCheckMarks[3])};
     }
     int ShownDifficulty() {
         int selected = -1;
         for (int i = 0; i < 4; ++i) {
-            bool on = d().IsShown(n::kTezinaIzabrana[i]);
-            EXPECT_NE(on, d().IsShown(n::kTezinaNeizabrana[i])) << "difficulty " << i;
+            bool on = d().IsShown(n::kDifficultySelected[i]);
+            EXPECT_NE(on, d().IsShown(n::kDifficultyUnselected[i])) << "difficulty " << i;
             if (on) {
                 EXPECT_EQ(selected, -1) << "two difficulties look selected";
                 selected = i;
@@ -113,7 +113,7 @@ TEST_F(OptionsTest, TogglingOperationsKeepsOneOn) {
         settings().multiplication = c.before.mul;
         settings().division = c.before.div;
         OpenOptions();
-        ASSERT_TRUE(d().Tap(n::kDugmeOperacija[c.tapped]));
+        ASSERT_TRUE(d().Tap(n::kOperationButtons[c.tapped]));
         EXPECT_EQ(Flags(settings()), c.after);
         EXPECT_EQ(ShownMarks(), c.after);
         EXPECT_TRUE(d().Logs().Contains(c.logged));
@@ -122,7 +122,7 @@ TEST_F(OptionsTest, TogglingOperationsKeepsOneOn) {
 
 TEST_F(OptionsTest, DifficultyShowsAtOnceAndEscapeSavesIt) {
     OpenOptions();
-    ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[2]));
+    ASSERT_TRUE(d().Tap(n::kDifficultyUnselected[2]));
     EXPECT_EQ(ShownDifficulty(), 2);
     EXPECT_FALSE(d().Prefs().HasKey(shared::PrefKeys::kGameSettingsSave));
 
@@ -137,8 +137,8 @@ TEST_F(OptionsTest, DifficultyShowsAtOnceAndEscapeSavesIt) {
 
 TEST_F(OptionsTest, BackSavesAndReturnsToTheEntryDialog) {
     OpenOptions();
-    ASSERT_TRUE(d().Tap(n::kDugmeOperacija[2]));
-    ASSERT_TRUE(d().Tap(n::kDugmeNazad));
+    ASSERT_TRUE(d().Tap(n::kOperationButtons[2]));
+    ASSERT_TRUE(d().Tap(n::kBackButton));
     EXPECT_TRUE(d().IsShown(n::kEntryDialog));
     EXPECT_EQ(
         Stored(),
@@ -147,7 +147,7 @@ TEST_F(OptionsTest, BackSavesAndReturnsToTheEntryDialog) {
 
 TEST_F(OptionsTest, LeavingTheSceneSavesTheChoices) {
     OpenOptions();
-    ASSERT_TRUE(d().Tap(n::kTezinaNeizabrana[1]));
+    ASSERT_TRUE(d().Tap(n::kDifficultyUnselected[1]));
     d().Engine().QueueLoad("Tutorial");
     d().Step();
     EXPECT_EQ(
@@ -157,7 +157,7 @@ TEST_F(OptionsTest, LeavingTheSceneSavesTheChoices) {
 
 TEST_F(OptionsTest, FirstPlayGoesThroughTheTutorialAndTheSecondStraightToTheDuel) {
     OpenOptions();
-    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    ASSERT_TRUE(d().Tap(n::kOptionsPlayButton));
     EXPECT_EQ(d().CurrentScene(), "Tutorial");
     EXPECT_EQ(d().Prefs().GetString(shared::PrefKeys::kTutorial), "a");
     EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "GamePlayScene");
@@ -165,7 +165,7 @@ TEST_F(OptionsTest, FirstPlayGoesThroughTheTutorialAndTheSecondStraightToTheDuel
 
     shared::Constants::sceneToLoadAfterTutorial = "MainScene";
     OpenOptions();
-    ASSERT_TRUE(d().Tap(n::kDugmePlayOpcije));
+    ASSERT_TRUE(d().Tap(n::kOptionsPlayButton));
     EXPECT_EQ(d().CurrentScene(), "GamePlayScene");
     EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "MainScene");
 }
@@ -190,7 +190,7 @@ TEST_F(OptionsTest, DuelChoicesAreStoredApartAndTheRecordTextStaysAsItWas) {
     EXPECT_EQ(d().Label(n::kPointsValue[1]), "10");
     ASSERT_TRUE(d().Tap(n::kPointsPlus[0]));
     EXPECT_EQ(d().Label(n::kPointsValue[0]), "4");
-    ASSERT_TRUE(d().Tap(n::kDugmeNazad));
+    ASSERT_TRUE(d().Tap(n::kBackButton));
 
     EXPECT_EQ(
         Stored(),
@@ -204,7 +204,7 @@ TEST_F(OptionsTest, DuelChoicesAreStoredApartAndTheRecordTextStaysAsItWas) {
     EXPECT_TRUE(d().IsShown(n::kModeSelected[1]));
     EXPECT_EQ(d().Label(n::kPointsValue[0]), "4");
     ASSERT_TRUE(d().Tap(n::kModeUnselected[0]));
-    ASSERT_TRUE(d().Tap(n::kDugmeNazad));
+    ASSERT_TRUE(d().Tap(n::kBackButton));
     EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kDuelAgainstComputer, -1), 0);
 }
 

@@ -42,17 +42,17 @@ TEST_F(LegacyMenuTest, TheThirdRunAsksForARatingAndNoLaterOne) {
         if (counter->calls) {
             EXPECT_EQ(counter->fromSettings, 0);
         }
-        EXPECT_EQ(d().Prefs().GetInt(keys::kPaljenjeFirstMenu, -1), expectedCount[run]) << "run " << run;
+        EXPECT_EQ(d().Prefs().GetInt(keys::kFirstMenuStarts, -1), expectedCount[run]) << "run " << run;
         EXPECT_EQ(asked, run >= 2 ? 1 : 0) << "run " << run;
         // A second visit in the same run counts nothing.
         engine::SceneManager::LoadScene(kScene);
         d().Step(2);
-        EXPECT_EQ(d().Prefs().GetInt(keys::kPaljenjeFirstMenu, -1), expectedCount[run]);
+        EXPECT_EQ(d().Prefs().GetInt(keys::kFirstMenuStarts, -1), expectedCount[run]);
     }
 }
 
 TEST_F(LegacyMenuTest, AStoredZeroMakesTheStartMenuSilentAndTheFlagFollows) {
-    d().Prefs().SetInt(keys::kZvuk, 0);
+    d().Prefs().SetInt(keys::kSound, 0);
     ASSERT_TRUE(Open(kScene));
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.0f);
     EXPECT_FALSE(menu::PrviMeni::sound);
@@ -62,17 +62,17 @@ TEST_F(LegacyMenuTest, StartMenuPlayOpensTheDuelAndHeldButtonsFade) {
     ASSERT_TRUE(Open(kScene));
     EXPECT_EQ(d().Label("DugmePlayTekst"), "Play");
     EXPECT_EQ(d().Label("DugmeMoreTekst"), "More games");
-    ASSERT_TRUE(d().Press(n::kDugmePlay));
+    ASSERT_TRUE(d().Press(n::kPlayButton));
     d().Step();
-    EXPECT_FLOAT_EQ(d().Find(n::kDugmePlay)->GetComponent<engine::SpriteRenderer>()->DrawnColor().a, 0.8f);
-    ASSERT_TRUE(d().Release(n::kDugmeMore));
+    EXPECT_FLOAT_EQ(d().Find(n::kPlayButton)->GetComponent<engine::SpriteRenderer>()->DrawnColor().a, 0.8f);
+    ASSERT_TRUE(d().Release(n::kMoreButton));
     d().Step(2);
-    EXPECT_FLOAT_EQ(d().Find(n::kDugmePlay)->GetComponent<engine::SpriteRenderer>()->DrawnColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(d().Find(n::kPlayButton)->GetComponent<engine::SpriteRenderer>()->DrawnColor().a, 1.0f);
     EXPECT_EQ(d().CurrentScene(), kScene);
 
-    ASSERT_TRUE(d().Tap(n::kDugmeMore));
+    ASSERT_TRUE(d().Tap(n::kMoreButton));
     EXPECT_TRUE(d().Logs().Contains("answers MoreGames here; skipped"));
-    ASSERT_TRUE(d().Tap(n::kDugmePlay));
+    ASSERT_TRUE(d().Tap(n::kPlayButton));
     d().Step();
     EXPECT_EQ(d().CurrentScene(), shared::Scenes::kGamePlayScene);
 }
@@ -98,9 +98,9 @@ TEST_F(LegacyMenuTest, LanguageIndexIsStoredOnlyWhenItIsANumber) {
     ASSERT_TRUE(Open(kScene));
     auto* meni = d().Find("PrviMeni")->GetComponent<menu::PrviMeni>();
     meni->Lokalizacija("5");
-    EXPECT_EQ(d().Prefs().GetInt(keys::kLokalizacija, -1), 5);
+    EXPECT_EQ(d().Prefs().GetInt(keys::kLanguageIndex, -1), 5);
     meni->Lokalizacija("5; drop");
-    EXPECT_EQ(d().Prefs().GetInt(keys::kLokalizacija, -1), 5);
+    EXPECT_EQ(d().Prefs().GetInt(keys::kLanguageIndex, -1), 5);
 }
 
 }  // namespace

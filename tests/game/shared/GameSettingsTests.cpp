@@ -188,8 +188,8 @@ TEST_F(GameSettingsTest, SharedIsOneRecordAndLevelIsDifficultyPlusOne) {
 }
 
 TEST_F(GameSettingsTest, KeysDifferingOnlyInCaseAreIndependent) {
-    prefs.SetInt(keys::kPaljenjeFirstMenu, 5);
-    prefs.SetInt(keys::kPaljenjeLegacy, 2);
+    prefs.SetInt(keys::kFirstMenuStarts, 5);
+    prefs.SetInt(keys::kLegacyMenuStarts, 2);
     EXPECT_EQ(prefs.GetInt("Paljenje"), 5);
     EXPECT_EQ(prefs.GetInt("paljenje"), 2);
     EXPECT_EQ(shared::Constants::sceneToLoadAfterTutorial, "MainScene");
