@@ -24,7 +24,7 @@ constexpr std::uintmax_t kMaxUserDirsBytes = 64 * 1024;
 // by itself, outside the game's ad pacing, so here the simulated network's
 // test interstitial goes straight on screen.
 bool IsActivityAdCall(const std::string& method) {
-    return method == shared::HostMethods::kReklame2 || method == shared::HostMethods::kDrugeReklame;
+    return method == shared::HostMethods::kAdsMethod || method == shared::HostMethods::kOtherAdsMethod;
 }
 
 void ShowActivityInterstitial(const std::string& method) {

@@ -166,7 +166,7 @@ TEST_F(GrownUpCheckTest, TheComposersWaysOutWaitForTheCheck) {
     StartGame({}, 7);
     ASSERT_TRUE(Open(shared::Scenes::kComposer));
     Settle();
-    ASSERT_TRUE(d().Tap(composer::kDugme61));
+    ASSERT_TRUE(d().Tap(composer::kMoreAppsButton));
     ASSERT_TRUE(Card().Shown());
     EXPECT_EQ(d().Logs().Count("HostActivity." + std::string(composer::kMoreApps) + "("), 0);
     const int asked = AskedNumber();

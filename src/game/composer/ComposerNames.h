@@ -7,11 +7,11 @@
 namespace composer {
 
 inline constexpr char kMakeMe[] = "MakeMe";
-inline constexpr char kDugmeSound[] = "DugmeSound";
-inline constexpr char kDugmeSoundoff[] = "DugmeSoundoff";
-inline constexpr char kDugme61[] = "Dugme61";
-inline constexpr char kDugmeShuffle[] = "DugmeShuffle";
-inline constexpr char kDugmeFinish[] = "DugmeFinish";
+inline constexpr char kSoundButton[] = "DugmeSound";
+inline constexpr char kSoundOffButton[] = "DugmeSoundoff";
+inline constexpr char kMoreAppsButton[] = "Dugme61";
+inline constexpr char kShuffleButton[] = "DugmeShuffle";
+inline constexpr char kFinishButton[] = "DugmeFinish";
 inline constexpr char kClose[] = "Close";
 inline constexpr char kContact[] = "Contact";
 inline constexpr char kSaveImage[] = "SaveImage";
@@ -23,15 +23,15 @@ inline constexpr char kSaveMessage[] = "SaveMessage";
 inline constexpr char kSaveMessageText[] = "SaveMessageText";
 
 // Slide clips of the part slots.
-inline constexpr char kIdiLevo[] = "idiLevo";
-inline constexpr char kDodjiLevo[] = "dodjiLevo";
-inline constexpr char kIdiDesno[] = "idiDesno";
-inline constexpr char kDodjiDesno[] = "dodjiDesno";
+inline constexpr char kGoLeftClip[] = "idiLevo";
+inline constexpr char kComeLeftClip[] = "dodjiLevo";
+inline constexpr char kGoRightClip[] = "idiDesno";
+inline constexpr char kComeRightClip[] = "dodjiDesno";
 
 // Android activity methods.
-inline constexpr char kDrugaIgrica[] = "DrugaIgrica";
+inline constexpr char kAnotherGameMethod[] = "DrugaIgrica";
 inline constexpr char kMoreApps[] = "MoreApps";
-inline constexpr const char* kDrugeReklame = shared::HostMethods::kDrugeReklame;
+inline constexpr const char* kOtherAdsMethod = shared::HostMethods::kOtherAdsMethod;
 inline constexpr char kContactMethod[] = "contact";
 inline constexpr const char* kSaveToSD = shared::HostMethods::kSaveToSD;
 inline constexpr char kFacebookMethod[] = "facebook";

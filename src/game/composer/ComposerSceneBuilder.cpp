@@ -62,10 +62,10 @@ GameObject* Slot(Scene& s, GameObject* parent, const std::string& name, const st
     sprite->sharedMaterial->mainTexture = picture;
     sprite->color.a = shown ? 1.0f : 0.0f;
     GameObject* o = sprite->GetGameObject();
-    auto* anim = kit::AddAnimation(o, Slide(kIdiLevo, 0, -kSlide, 1, 0, childPath));
-    anim->AddClip(Slide(kIdiDesno, 0, kSlide, 1, 0, childPath));
-    anim->AddClip(Slide(kDodjiLevo, kSlide, 0, 0, 1, childPath));
-    anim->AddClip(Slide(kDodjiDesno, -kSlide, 0, 0, 1, childPath));
+    auto* anim = kit::AddAnimation(o, Slide(kGoLeftClip, 0, -kSlide, 1, 0, childPath));
+    anim->AddClip(Slide(kGoRightClip, 0, kSlide, 1, 0, childPath));
+    anim->AddClip(Slide(kComeLeftClip, kSlide, 0, 0, 1, childPath));
+    anim->AddClip(Slide(kComeRightClip, -kSlide, 0, 0, 1, childPath));
     return o;
 }
 
@@ -158,7 +158,7 @@ void ShareMenu(Scene& s, GlavnaSkripta& g) {
     // Texts: 0 share, 1 save, 2 wallpaper, 3 contact, 4 start over, 5 close.
     const Item items[] = {{kShare, 0, 0x3b5998},   {kSaveImage, 1, 0x26a69a}, {kWallpaper, 2, 0x7e57c2},
                           {kContact, 3, 0xfb8c00}, {kStartOver, 4, 0xef5350}, {kClose, 5, 0x78909c}};
-    const auto& english = GlavnaSkripta::TekstoviZa(0);
+    const auto& english = GlavnaSkripta::TextsFor(0);
     for (int i = 0; i < 6; ++i) {
         kit::ButtonLook look;
         look.face = Color::Hex(items[i].color);
@@ -238,11 +238,11 @@ void BuildComposerScene(Scene& s, bool* sound) {
         kit::Anchor(group, {0.5f, 1}, {x, -1.9f}, {13.6f, 2.8f}, 0, Beside(spot, 2.4f));
         return group;
     };
-    GameObject* soundSpot = inTopBar(kDugmeSound, -5.2f, {0, {0.5f, 0.5f}, {0, 0}});
-    g->dugmici[0] = IconButton(s, soundSpot, kDugmeSound, {}, 2.4f, 0x29b6f6, "pictures/sound_on", 0.9f);
-    g->dugmici[1] = IconButton(s, soundSpot, kDugmeSoundoff, {}, 2.4f, 0x90a4ae, "pictures/sound_off", 0.9f);
-    IconButton(s, inTopBar(kDugme61, 5.2f, {0, {0.5f, 0}, {0, 1.9f}}), kDugme61, {}, 2.4f, 0xffca28,
-               "pictures/star", 0.7f);
+    GameObject* soundSpot = inTopBar(kSoundButton, -5.2f, {0, {0.5f, 0.5f}, {0, 0}});
+    g->dugmici[0] = IconButton(s, soundSpot, kSoundButton, {}, 2.4f, 0x29b6f6, "pictures/sound_on", 0.9f);
+    g->dugmici[1] = IconButton(s, soundSpot, kSoundOffButton, {}, 2.4f, 0x90a4ae, "pictures/sound_off", 0.9f);
+    IconButton(s, inTopBar(kMoreAppsButton, 5.2f, {0, {0.5f, 0}, {0, 1.9f}}), kMoreAppsButton, {}, 2.4f,
+               0xffca28, "pictures/star", 0.7f);
     // A touch player's Escape: it closes the share menu, or leaves.
     GameObject* back = IconButton(s, inTopBar("BackButton", 0, {0, {0.5f, 1}, {0, -1.9f}}), "BackButton", {},
                                   2.4f, 0x5c6bc0, "pictures/back", 0.9f);
@@ -256,9 +256,9 @@ void BuildComposerScene(Scene& s, bool* sound) {
         kit::Anchor(group, {0.5f, 0}, {x, 2.6f}, {13.6f, 3.8f}, 0, Beside(spot, 3.4f));
         return group;
     };
-    IconButton(s, inBottomBar(kDugmeShuffle, -3.2f, {1, {0.5f, 0.7f}, {0, 0}}), kDugmeShuffle, {}, 3.4f,
+    IconButton(s, inBottomBar(kShuffleButton, -3.2f, {1, {0.5f, 0.7f}, {0, 0}}), kShuffleButton, {}, 3.4f,
                0xffa726, "pictures/composer/dice", 0.6f);
-    IconButton(s, inBottomBar(kDugmeFinish, 3.2f, {1, {0.5f, 0.3f}, {0, 0}}), kDugmeFinish, {}, 3.4f,
+    IconButton(s, inBottomBar(kFinishButton, 3.2f, {1, {0.5f, 0.3f}, {0, 0}}), kFinishButton, {}, 3.4f,
                0x66bb6a, "pictures/check", 0.75f);
 
     ShareMenu(s, *g);

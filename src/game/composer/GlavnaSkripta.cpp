@@ -41,7 +41,7 @@ void GlavnaSkripta::Start() {
 void GlavnaSkripta::Back() {
     if (InterfejsMeni && InterfejsMeni->ActiveSelf()) {
         Show(InterfejsMeni, false);
-        PrikaziKreaturu(true);
+        ShowCreature(true);
     } else {
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
@@ -66,32 +66,32 @@ void GlavnaSkripta::Update() {
     DelujNa(pressed);
     if (klik == 5) {
         klik = 6;
-        engine::HostActivity::Call(kDrugeReklame, {""});
+        engine::HostActivity::Call(kOtherAdsMethod, {""});
     }
 }
 
 void GlavnaSkripta::DelujNa(const std::string& name) {
     if (name == kMakeMe) {
-        shared::LeaveGame("another game", [] { engine::HostActivity::Call(kDrugaIgrica); });
-    } else if (name == kDugmeSoundoff) {
-        PostaviZvuk(true);
-    } else if (name == kDugmeSound) {
-        PostaviZvuk(false);
-    } else if (PromeniDeo(name)) {
-    } else if (name == kDugme61) {
+        shared::LeaveGame("another game", [] { engine::HostActivity::Call(kAnotherGameMethod); });
+    } else if (name == kSoundOffButton) {
+        SetSound(true);
+    } else if (name == kSoundButton) {
+        SetSound(false);
+    } else if (ChangePart(name)) {
+    } else if (name == kMoreAppsButton) {
         shared::LeaveGame("more apps", [] { engine::HostActivity::Call(kMoreApps); });
-    } else if (name == kDugmeShuffle) {
+    } else if (name == kShuffleButton) {
         if (Shuffle)
             Shuffle->Play();
         ++klik;
         RandomSve();
-    } else if (name == kDugmeFinish) {
+    } else if (name == kFinishButton) {
         ++klik;
-        PrikaziKreaturu(false);
+        ShowCreature(false);
         Show(InterfejsMeni, true);
     } else if (name == kClose) {
         ++klik;
-        PrikaziKreaturu(true);
+        ShowCreature(true);
         Show(InterfejsMeni, false);
     } else if (name == kContact) {
         ++klik;
@@ -114,19 +114,19 @@ void GlavnaSkripta::DelujNa(const std::string& name) {
     }
 }
 
-bool GlavnaSkripta::PromeniDeo(const std::string& name) {
-    struct Dugme {
+bool GlavnaSkripta::ChangePart(const std::string& name) {
+    struct PartButton {
         const char* name;
         void (GlavnaSkripta::*changer)();
     };
-    static constexpr Dugme kDugmad[] = {
+    static constexpr PartButton kPartButtons[] = {
         {"Dugme3", &GlavnaSkripta::PromeniRukeLevo},    {"Dugme31", &GlavnaSkripta::PromeniRukeDesno},
         {"Dugme4", &GlavnaSkripta::PromeniNogeLevo},    {"Dugme41", &GlavnaSkripta::PromeniNogeDesno},
         {"Dugme5", &GlavnaSkripta::PromeniPlashtLevo},  {"Dugme51", &GlavnaSkripta::PromeniPlashtDesno},
         {"Dugme2", &GlavnaSkripta::PromeniKarlicuLevo}, {"Dugme21", &GlavnaSkripta::PromeniKarlicuDesno},
         {"Dugme1", &GlavnaSkripta::PromeniGlavuLevo},   {"Dugme11", &GlavnaSkripta::PromeniGlavuDesno},
     };
-    for (const Dugme& d : kDugmad) {
+    for (const PartButton& d : kPartButtons) {
         if (name != d.name)
             continue;
         if (dugme)
@@ -138,7 +138,7 @@ bool GlavnaSkripta::PromeniDeo(const std::string& name) {
     return false;
 }
 
-void GlavnaSkripta::PostaviZvuk(bool on) {
+void GlavnaSkripta::SetSound(bool on) {
     if (sound)
         *sound = on;
     engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
@@ -147,7 +147,7 @@ void GlavnaSkripta::PostaviZvuk(bool on) {
     Show(dugmici[1], !on);
 }
 
-void GlavnaSkripta::PrikaziKreaturu(bool on) {
+void GlavnaSkripta::ShowCreature(bool on) {
     Show(MakeMe, on);
     Show(InterfejsLevo, on);
     Show(InterfejsDesno, on);

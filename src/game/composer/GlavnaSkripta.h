@@ -84,17 +84,17 @@ public:
     void AnimateButton(engine::GameObject* btn, int Onoff);
 
     /// The six share-menu texts for a "Lokalizacija" value 0 to 9.
-    static const std::array<const char*, 6>& TekstoviZa(int lokalizacija);
+    static const std::array<const char*, 6>& TextsFor(int lokalizacija);
 
 private:
     /// Expires with the component: a share asked for before a grown-up check may be answered after it.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     void DelujNa(const std::string& name);
-    bool PromeniDeo(const std::string& name);
-    void Promeni(int& pom, int& brojac, int broj, const char* folder, std::initializer_list<int> slots,
-                 bool levo);
-    void PostaviZvuk(bool on);
-    void PrikaziKreaturu(bool on);
+    bool ChangePart(const std::string& name);
+    void ChangeKind(int& pom, int& brojac, int broj, const char* folder, std::initializer_list<int> slots,
+                    bool levo);
+    void SetSound(bool on);
+    void ShowCreature(bool on);
     engine::Routine Podeli(std::string prefix, std::string method, bool wallpaper);
     engine::Routine Lokalizuj();
     engine::Routine ShowSaveMessage(std::string text);

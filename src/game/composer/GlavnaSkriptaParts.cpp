@@ -12,11 +12,11 @@ namespace composer {
 
 namespace {
 
-constexpr char kRuka[] = "RUKA/";
-constexpr char kNoge[] = "NOGE/";
-constexpr char kPlast[] = "PLAST/";
-constexpr char kTorzo[] = "TORZO/";
-constexpr char kGlava[] = "GLAVA/";
+constexpr char kArmsFolder[] = "RUKA/";
+constexpr char kLegsFolder[] = "NOGE/";
+constexpr char kCapeFolder[] = "PLAST/";
+constexpr char kPelvisFolder[] = "TORZO/";
+constexpr char kHeadFolder[] = "GLAVA/";
 
 void SetPicture(engine::GameObject* slot, const std::string& path) {
     auto* sprite = slot ? slot->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -37,8 +37,8 @@ void Play(engine::GameObject* slot, const char* clip) {
 
 }  // namespace
 
-void GlavnaSkripta::Promeni(int& pom, int& brojac, int broj, const char* folder,
-                            std::initializer_list<int> slots, bool levo) {
+void GlavnaSkripta::ChangeKind(int& pom, int& brojac, int broj, const char* folder,
+                               std::initializer_list<int> slots, bool levo) {
     if (levo)
         brojac = brojac <= 1 ? broj : brojac - 1;
     else
@@ -50,39 +50,39 @@ void GlavnaSkripta::Promeni(int& pom, int& brojac, int broj, const char* folder,
     for (int slot : slots)
         SetPicture(dolazi[slot], path);
     int first = *slots.begin();
-    Play(odlazi[first], levo ? kIdiLevo : kIdiDesno);
-    Play(dolazi[first], levo ? kDodjiLevo : kDodjiDesno);
+    Play(odlazi[first], levo ? kGoLeftClip : kGoRightClip);
+    Play(dolazi[first], levo ? kComeLeftClip : kComeRightClip);
 }
 
 void GlavnaSkripta::PromeniRukeLevo() {
-    Promeni(pomRuke, brojacRuke, brojRuke, kRuka, {0, 6}, true);
+    ChangeKind(pomRuke, brojacRuke, brojRuke, kArmsFolder, {0, 6}, true);
 }
 void GlavnaSkripta::PromeniNogeLevo() {
-    Promeni(pomNoge, brojacNoge, brojNoge, kNoge, {1}, true);
+    ChangeKind(pomNoge, brojacNoge, brojNoge, kLegsFolder, {1}, true);
 }
 void GlavnaSkripta::PromeniPlashtLevo() {
-    Promeni(pomPlasht, brojacPlasht, brojPlasht, kPlast, {2}, true);
+    ChangeKind(pomPlasht, brojacPlasht, brojPlasht, kCapeFolder, {2}, true);
 }
 void GlavnaSkripta::PromeniKarlicuLevo() {
-    Promeni(pomKarlica, brojacKarlica, brojKarlica, kTorzo, {4}, true);
+    ChangeKind(pomKarlica, brojacKarlica, brojKarlica, kPelvisFolder, {4}, true);
 }
 void GlavnaSkripta::PromeniGlavuLevo() {
-    Promeni(pomGlava, brojacGlava, brojGlava, kGlava, {5}, true);
+    ChangeKind(pomGlava, brojacGlava, brojGlava, kHeadFolder, {5}, true);
 }
 void GlavnaSkripta::PromeniRukeDesno() {
-    Promeni(pomRuke, brojacRuke, brojRuke, kRuka, {0, 6}, false);
+    ChangeKind(pomRuke, brojacRuke, brojRuke, kArmsFolder, {0, 6}, false);
 }
 void GlavnaSkripta::PromeniNogeDesno() {
-    Promeni(pomNoge, brojacNoge, brojNoge, kNoge, {1}, false);
+    ChangeKind(pomNoge, brojacNoge, brojNoge, kLegsFolder, {1}, false);
 }
 void GlavnaSkripta::PromeniPlashtDesno() {
-    Promeni(pomPlasht, brojacPlasht, brojPlasht, kPlast, {2}, false);
+    ChangeKind(pomPlasht, brojacPlasht, brojPlasht, kCapeFolder, {2}, false);
 }
 void GlavnaSkripta::PromeniKarlicuDesno() {
-    Promeni(pomKarlica, brojacKarlica, brojKarlica, kTorzo, {4}, false);
+    ChangeKind(pomKarlica, brojacKarlica, brojKarlica, kPelvisFolder, {4}, false);
 }
 void GlavnaSkripta::PromeniGlavuDesno() {
-    Promeni(pomGlava, brojacGlava, brojGlava, kGlava, {5}, false);
+    ChangeKind(pomGlava, brojacGlava, brojGlava, kHeadFolder, {5}, false);
 }
 
 void GlavnaSkripta::RandomSve() {

@@ -87,7 +87,7 @@ void SetCameraSize(float size) {
 
 }  // namespace
 
-const std::array<const char*, 6>& GlavnaSkripta::TekstoviZa(int lokalizacija) {
+const std::array<const char*, 6>& GlavnaSkripta::TextsFor(int lokalizacija) {
     return kTekstovi[static_cast<std::size_t>(lokalizacija)];
 }
 
@@ -98,7 +98,7 @@ engine::Routine GlavnaSkripta::Lokalizuj() {
         engine::Log::Info("Share-menu language " + std::to_string(value) + " is not 0 to 9; texts stay");
         co_return;
     }
-    const Texts& t = TekstoviZa(value);
+    const Texts& t = TextsFor(value);
     for (std::size_t i = 0; i < Tekstovi.size(); ++i)
         if (Tekstovi[i])
             Tekstovi[i]->text = t[i];

@@ -414,7 +414,7 @@ engine::Routine ManagerFruit4Player::Pobedio(Igrac i) {
 
 engine::Routine ManagerFruit4Player::DrugeReklame() {
     try {
-        engine::HostActivity::Call(Imena4::kDrugeReklame);
+        engine::HostActivity::Call(Imena4::kOtherAdsMethod);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("DrugeReklame: ") + e.what());
         co_return;

@@ -30,6 +30,6 @@ inline constexpr char kOdbrojavanje[] = "Odbrojavanje";
 inline constexpr char kStisni[] = "Stisni";
 
 // The Android activity's method for the ads between matches.
-inline constexpr const char* kDrugeReklame = shared::HostMethods::kDrugeReklame;
+inline constexpr const char* kOtherAdsMethod = shared::HostMethods::kOtherAdsMethod;
 
 }  // namespace fourplayer::Imena4

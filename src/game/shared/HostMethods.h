@@ -9,7 +9,7 @@ namespace shared::HostMethods {
 inline constexpr char kSaveToSD[] = "SaveToSD";
 // The activity shows an interstitial of its own: between race matches and
 // composer actions, and after tic-tac-toe games.
-inline constexpr char kDrugeReklame[] = "DrugeReklame";
-inline constexpr char kReklame2[] = "reklame2";
+inline constexpr char kOtherAdsMethod[] = "DrugeReklame";
+inline constexpr char kAdsMethod[] = "reklame2";
 
 }  // namespace shared::HostMethods

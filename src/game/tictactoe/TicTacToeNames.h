@@ -47,7 +47,7 @@ inline constexpr const char* kSaveImageMethod = shared::HostMethods::kSaveToSD;
 inline constexpr const char* kBoardPicturePrefix = "TicTacToe";
 
 // The Android activity's interstitial request after every third game.
-inline constexpr const char* kAdsMethod = shared::HostMethods::kReklame2;
+inline constexpr const char* kAdsMethod = shared::HostMethods::kAdsMethod;
 
 // Resources. Theme pictures are "tictactoe/Tema<n>/<name>".
 inline constexpr const char* kTextsResource = "tictactoe/tekstovi.json";

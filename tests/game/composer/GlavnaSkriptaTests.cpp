@@ -74,8 +74,8 @@ TEST_F(ComposerTest, ArmsStartOnTheRightSetSoTheFirstChangeArrivesOnTheLeft) {
     EXPECT_EQ(Picture("LevoRuka2"), "RUKA/8");
     auto* outgoing = d().Find("DesnoRuka")->GetComponent<engine::Animation>();
     auto* incoming = d().Find("LevoRuka")->GetComponent<engine::Animation>();
-    EXPECT_EQ(outgoing->LastPlayed(), composer::kIdiLevo);
-    EXPECT_EQ(incoming->LastPlayed(), composer::kDodjiLevo);
+    EXPECT_EQ(outgoing->LastPlayed(), composer::kGoLeftClip);
+    EXPECT_EQ(incoming->LastPlayed(), composer::kComeLeftClip);
     d().Advance(0.5f);
     EXPECT_NEAR(d().Find("LevoRuka")->GetTransform().LocalPosition().x, 0.0f, 1e-3f);
 }
@@ -92,7 +92,7 @@ TEST_F(ComposerTest, HeadsWrapBothWays) {
 TEST_F(ComposerTest, TwoWallpapersMakeTwoNumberedFilesAndComeBack) {
     ASSERT_TRUE(Open(kScene));
     CapturesWrite();
-    ASSERT_TRUE(d().Tap(composer::kDugmeFinish));
+    ASSERT_TRUE(d().Tap(composer::kFinishButton));
     EXPECT_TRUE(d().IsShown("InterfejsMeni"));
     EXPECT_FALSE(d().IsShown("InterfejsLevo"));
     for (int i = 0; i < 2; ++i) {
@@ -124,28 +124,28 @@ TEST_F(ComposerTest, TheFifthCountedActionCallsForAdsOnceARun) {
     ASSERT_TRUE(Open(kScene));
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(d().Tap("Dugme21"));
-    EXPECT_EQ(Calls(composer::kDrugeReklame), 0);
+    EXPECT_EQ(Calls(composer::kOtherAdsMethod), 0);
     // Sound switches count nothing.
-    ASSERT_TRUE(d().Tap(composer::kDugmeSound));
-    EXPECT_EQ(Calls(composer::kDrugeReklame), 0);
-    ASSERT_TRUE(d().Tap(composer::kDugmeShuffle));
-    EXPECT_EQ(Calls(composer::kDrugeReklame), 1);
+    ASSERT_TRUE(d().Tap(composer::kSoundButton));
+    EXPECT_EQ(Calls(composer::kOtherAdsMethod), 0);
+    ASSERT_TRUE(d().Tap(composer::kShuffleButton));
+    EXPECT_EQ(Calls(composer::kOtherAdsMethod), 1);
     EXPECT_TRUE(d().Logs().Contains("HostActivity.DrugeReklame(\"\")"));
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(d().Tap("Dugme51"));
     EXPECT_EQ(GlavnaSkripta::klik, 12);
-    EXPECT_EQ(Calls(composer::kDrugeReklame), 1);
+    EXPECT_EQ(Calls(composer::kOtherAdsMethod), 1);
 
     // The count lives for the run, not for the scene.
     ASSERT_TRUE(Open(kScene));
     ASSERT_TRUE(d().Tap("Dugme21"));
-    EXPECT_EQ(Calls(composer::kDrugeReklame), 1);
+    EXPECT_EQ(Calls(composer::kOtherAdsMethod), 1);
 }
 
 TEST_F(ComposerTest, ACaptureThatNeverAppearsGivesUpAndShowsTheMenuAgain) {
     ASSERT_TRUE(Open(kScene));
     g().capture = [](const std::string&, int) { return true; };
-    ASSERT_TRUE(d().Tap(composer::kDugmeFinish));
+    ASSERT_TRUE(d().Tap(composer::kFinishButton));
     ASSERT_TRUE(d().Tap(composer::kWallpaper));
     d().Advance(GlavnaSkripta::kCaptureWaitSeconds - 0.5f);
     EXPECT_FALSE(d().IsShown("InterfejsMeni"));
@@ -158,7 +158,7 @@ TEST_F(ComposerTest, ACaptureThatNeverAppearsGivesUpAndShowsTheMenuAgain) {
 
 TEST_F(ComposerTest, AFailedCaptureBringsTheMenuBackAtOnceAndHandsNothingOver) {
     ASSERT_TRUE(Open(kScene));
-    ASSERT_TRUE(d().Tap(composer::kDugmeFinish));
+    ASSERT_TRUE(d().Tap(composer::kFinishButton));
     // The headless screen cannot write pictures, as an unwritable data folder cannot take them.
     ASSERT_TRUE(d().Tap(composer::kSaveImage));
     d().Advance(0.1f);
@@ -181,7 +181,7 @@ TEST_F(ComposerTest, SaveImageSaysWhereThePictureWent) {
     });
     ASSERT_TRUE(Open(kScene));
     CapturesWrite();
-    ASSERT_TRUE(d().Tap(composer::kDugmeFinish));
+    ASSERT_TRUE(d().Tap(composer::kFinishButton));
     EXPECT_FALSE(d().IsShown(composer::kSaveMessage));
     ASSERT_TRUE(d().Tap(composer::kSaveImage));
     ASSERT_TRUE(d().StepUntil([&] { return d().IsShown(composer::kSaveMessage); }, 1));
@@ -210,7 +210,8 @@ TEST_F(ComposerTest, AMissingPictureShowsNothingButStillSlides) {
     g().brojacNoge = 17;
     ASSERT_TRUE(d().Tap("Dugme41"));
     EXPECT_EQ(Picture("DesnoNoge"), "");
-    EXPECT_TRUE(d().Find("DesnoNoge")->GetComponent<engine::Animation>()->IsPlaying(composer::kDodjiDesno));
+    EXPECT_TRUE(
+        d().Find("DesnoNoge")->GetComponent<engine::Animation>()->IsPlaying(composer::kComeRightClip));
 }
 
 TEST_F(ComposerTest, ShareMenuTextsFollowTheStoredLanguageIndex) {
@@ -236,9 +237,9 @@ TEST_F(ComposerTest, SoundFollowsTheFirstMenuAndIsStored) {
     menu::PrviMeni::sound = false;
     ASSERT_TRUE(Open(kScene));
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.0f);
-    EXPECT_TRUE(d().IsShown(composer::kDugmeSoundoff));
-    EXPECT_FALSE(d().IsShown(composer::kDugmeSound));
-    ASSERT_TRUE(d().Tap(composer::kDugmeSoundoff));
+    EXPECT_TRUE(d().IsShown(composer::kSoundOffButton));
+    EXPECT_FALSE(d().IsShown(composer::kSoundButton));
+    ASSERT_TRUE(d().Tap(composer::kSoundOffButton));
     EXPECT_TRUE(menu::PrviMeni::sound);
     EXPECT_EQ(d().Prefs().GetInt(shared::PrefKeys::kSound, -1), 1);
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
@@ -246,7 +247,7 @@ TEST_F(ComposerTest, SoundFollowsTheFirstMenuAndIsStored) {
 
 TEST_F(ComposerTest, EscapeClosesTheShareMenuThenLeaves) {
     ASSERT_TRUE(Open(kScene));
-    ASSERT_TRUE(d().Tap(composer::kDugmeFinish));
+    ASSERT_TRUE(d().Tap(composer::kFinishButton));
     d().PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(d().IsShown("InterfejsMeni"));
     EXPECT_TRUE(d().IsShown("InterfejsDesno"));
@@ -257,10 +258,10 @@ TEST_F(ComposerTest, EscapeClosesTheShareMenuThenLeaves) {
 TEST_F(ComposerTest, CreatureAndOtherGamesCallTheAndroidSide) {
     ASSERT_TRUE(Open(kScene));
     ASSERT_TRUE(d().Tap(composer::kMakeMe));
-    ASSERT_TRUE(d().Tap(composer::kDugme61));
-    EXPECT_EQ(Calls(composer::kDrugaIgrica), 1);
+    ASSERT_TRUE(d().Tap(composer::kMoreAppsButton));
+    EXPECT_EQ(Calls(composer::kAnotherGameMethod), 1);
     EXPECT_EQ(Calls(composer::kMoreApps), 1);
-    ASSERT_TRUE(d().Tap(composer::kDugmeFinish));
+    ASSERT_TRUE(d().Tap(composer::kFinishButton));
     ASSERT_TRUE(d().Tap(composer::kStartOver));
     d().Step();
     EXPECT_EQ(d().CurrentScene(), "Consent");
