@@ -295,13 +295,13 @@ void TextFixer::SrediArapski() const {
 // Every label of the older menus is shaped, not only 0 to 15: the start menu's
 // Play and More games (labels 19 and 20) and the overlays' words draw on the
 // same left-to-right labels and would otherwise show loose letters.
-TextFixer TextFixer::ForXMLParser(std::span<engine::TextLabel* const> tekstovi) {
-    return TextFixer(LabelTexts(tekstovi, 5, 5), LabelTexts(tekstovi, 5, 5),
-                     LabelTexts(tekstovi, 0, static_cast<int>(tekstovi.size()) - 1));
+TextFixer TextFixer::ForXMLParser(std::span<engine::TextLabel* const> labels) {
+    return TextFixer(LabelTexts(labels, 5, 5), LabelTexts(labels, 5, 5),
+                     LabelTexts(labels, 0, static_cast<int>(labels.size()) - 1));
 }
 
-TextFixer TextFixer::ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi) {
-    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 11));
+TextFixer TextFixer::ForXMLGlavna2(std::span<engine::TextLabel* const> labels) {
+    return TextFixer({}, {}, LabelTexts(labels, 0, 11));
 }
 
 // The race and the matching tutorial were written for labels that draw letters
@@ -309,8 +309,8 @@ TextFixer TextFixer::ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi)
 // left. Our labels draw left to right without joining, so a bare reversal shows
 // loose letters; they get the same joining and per-line visual order as the
 // other owners (the tutorial wraps before it does so, see TutorialMatching).
-TextFixer TextFixer::ForXML4Players4(std::span<engine::TextLabel* const> tekstovi) {
-    return TextFixer({}, {}, LabelTexts(tekstovi, 0, 13));
+TextFixer TextFixer::ForXML4Players4(std::span<engine::TextLabel* const> labels) {
+    return TextFixer({}, {}, LabelTexts(labels, 0, 13));
 }
 
 TextFixer TextFixer::ForTutorial(std::span<std::string> poruka, engine::TextLabel* skipTekst) {

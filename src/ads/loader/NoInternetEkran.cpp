@@ -16,8 +16,8 @@ void NoInternetEkran::Awake() {
 }
 
 void NoInternetEkran::Start() {
-    if (auto* reklame = engine::GameObject::Find("Reklame"))
-        ReklameSkripta = reklame->Components().empty() ? nullptr : reklame->Components().front().get();
+    if (auto* adsObject = engine::GameObject::Find("Reklame"))
+        ReklameSkripta = adsObject->Components().empty() ? nullptr : adsObject->Components().front().get();
 }
 
 void NoInternetEkran::Update() {
@@ -55,10 +55,10 @@ void NoInternetEkran::ProverioNet(const std::string& p) {
 }
 
 void NoInternetEkran::SendToScreenController(const std::string& screen) {
-    if (auto* kontrola = engine::GameObject::Find(kKontrolaEkrana))
-        kontrola->SendMessage(kUkljuciEkran, screen);
+    if (auto* screenControl = engine::GameObject::Find(kScreenControlObject))
+        screenControl->SendMessage(kShowScreenMessage, screen);
     else
-        engine::Log::Info(std::string("No ") + kKontrolaEkrana + " to switch to screen " + screen);
+        engine::Log::Info(std::string("No ") + kScreenControlObject + " to switch to screen " + screen);
 }
 
 }  // namespace ads::loader

@@ -32,7 +32,7 @@ private:
     void SendToScreenController(const std::string& screen);
 };
 
-inline constexpr char kKontrolaEkrana[] = "KontrolaEkrana";
-inline constexpr char kUkljuciEkran[] = "UkljuciEkran";
+inline constexpr char kScreenControlObject[] = "KontrolaEkrana";
+inline constexpr char kShowScreenMessage[] = "UkljuciEkran";
 
 }  // namespace ads::loader

@@ -2,27 +2,27 @@
 
 namespace shared {
 namespace {
-void PostaviBrojeve(const std::vector<engine::TextLabel*>& brojevi, const char* broj) {
-    for (engine::TextLabel* l : brojevi)
+void SetNumbers(const std::vector<engine::TextLabel*>& numberLabels, const char* text) {
+    for (engine::TextLabel* l : numberLabels)
         if (l)
-            l->text = broj;
+            l->text = text;
 }
 }  // namespace
 
-engine::Routine Odbrojavanje(engine::AudioSource* zvuk, std::vector<engine::Animation*> brojaci,
-                             std::string clip, std::vector<engine::TextLabel*> brojevi) {
+engine::Routine Odbrojavanje(engine::AudioSource* countdownSound, std::vector<engine::Animation*> numberClips,
+                             std::string clip, std::vector<engine::TextLabel*> numberLabels) {
     co_await engine::WaitForSeconds(1.0f);
-    if (zvuk)
-        zvuk->Play();
-    for (engine::Animation* a : brojaci)
+    if (countdownSound)
+        countdownSound->Play();
+    for (engine::Animation* a : numberClips)
         if (a)
             a->Play(clip);
     co_await engine::WaitForSeconds(1.0f);
-    PostaviBrojeve(brojevi, "2");
+    SetNumbers(numberLabels, "2");
     co_await engine::WaitForSeconds(0.95f);
-    PostaviBrojeve(brojevi, "1");
+    SetNumbers(numberLabels, "1");
     co_await engine::WaitForSeconds(0.95f);
-    PostaviBrojeve(brojevi, "0");
+    SetNumbers(numberLabels, "0");
     co_await engine::WaitForSeconds(0.8f);
 }
 

@@ -15,7 +15,7 @@
 namespace shared {
 
 /// Awaited by a game's own count-down routine; null sounds, counters and labels are skipped.
-engine::Routine Odbrojavanje(engine::AudioSource* zvuk, std::vector<engine::Animation*> brojaci,
-                             std::string clip, std::vector<engine::TextLabel*> brojevi);
+engine::Routine Odbrojavanje(engine::AudioSource* countdownSound, std::vector<engine::Animation*> numberClips,
+                             std::string clip, std::vector<engine::TextLabel*> numberLabels);
 
 }  // namespace shared

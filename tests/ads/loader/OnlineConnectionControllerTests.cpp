@@ -147,7 +147,7 @@ class ScreenSwitchRecorder : public engine::Component {
 public:
     std::vector<std::string>* screens = nullptr;
     void Awake() override {
-        OnMessage(kUkljuciEkran, [this](const engine::MessageArg& arg) {
+        OnMessage(kShowScreenMessage, [this](const engine::MessageArg& arg) {
             if (auto* n = std::get_if<std::string>(&arg))
                 screens->push_back(*n);
         });
@@ -162,7 +162,7 @@ TEST_F(OnlineCheckTest, OlderScreenAsksEveryTwoSecondsUntilTheActivityAnswers) {
     });
     d().Engine().RegisterScene("NoInternet", 50, [&](engine::Scene& s) {
         s.CreateObject("Camera")->AddComponent<engine::Camera>();
-        s.CreateObject(kKontrolaEkrana)->AddComponent<ScreenSwitchRecorder>()->screens = &screens;
+        s.CreateObject(kScreenControlObject)->AddComponent<ScreenSwitchRecorder>()->screens = &screens;
         s.CreateObject("NoInternetEkran")->AddComponent<NoInternetEkran>();
     });
     ASSERT_TRUE(d().LoadScene("NoInternet"));
