@@ -1,18 +1,14 @@
-// The app-open unit: it loads through a completion and subscribes to the
-// ad's events only when it shows it.
+// The app-open unit: its load logs what the network answered.
 #include "ads/AppOpenAdObject.h"
-
-#include "ads/AdLogTexts.h"
-#include "engine/platform/Log.h"
 
 namespace ads {
 
-AppOpenAdObject::AppOpenAdObject(const ads::GameAdInfo& info, AdNetworks& n) : BaseAd(info, n) {}
+AppOpenAdObject::AppOpenAdObject(const ads::GameAdInfo& info, AdNetworks& n)
+    : AdMobFullScreenObject(info, n, "AppOpenAdObject", _appOpenAd) {}
 
 void AppOpenAdObject::LoadAdImplementation() {
     AdCurrentState(AdState::InProcessOfLoading);
-    networks.admob.LoadAppOpenAd(GameAdInfo().adUnitID, sdk::AdRequest{},
-                                 Weakly(WeakSelf<AppOpenAdObject>(), &AppOpenAdObject::HandleOnAdLoaded));
+    RequestAd();
 }
 
 void AppOpenAdObject::HandleOnAdLoaded(std::shared_ptr<sdk::AppOpenAd> ad,
@@ -33,43 +29,11 @@ void AppOpenAdObject::HandleOnAdLoaded(std::shared_ptr<sdk::AppOpenAd> ad,
 }
 
 void AppOpenAdObject::ShowAdImplementation() {
-    auto ad = _appOpenAd.load();
-    if (!ad) {
-        engine::Log::Error(std::string(logtext::kNothingToShow) + "AppOpenAdObject");
+    auto ad = KeptForShow();
+    if (!ad)
         return;
-    }
-    auto self = WeakSelf<AppOpenAdObject>();
-    ad->onAdFullScreenContentClosed += Weakly(self, &AppOpenAdObject::HandleOnAdClosed);
-    ad->onAdFullScreenContentFailed += Weakly(self, &AppOpenAdObject::HandleAdFailedToShow);
-    ad->onAdFullScreenContentOpened += Weakly(self, &AppOpenAdObject::HandleOnAdOpened);
-    ad->onAdPaid += Weakly(self, &AppOpenAdObject::HandleOnPaidEvent);
+    Subscribe(ad);
     ad->Show();
-}
-
-void AppOpenAdObject::HandleOnAdOpened() {
-    AdCurrentState(AdState::PresentedToUser);
-    CallAdShownWithSuccessCallbackOnMainThread(true);
-}
-
-void AppOpenAdObject::HandleOnAdClosed() {
-    AdCurrentState(AdState::Closed);
-}
-
-void AppOpenAdObject::HandleAdFailedToShow(const sdk::AdError&) {
-    AdCurrentState(AdState::Closed);
-    CallAdShownWithSuccessCallbackOnMainThread(false);
-}
-
-void AppOpenAdObject::HandleOnPaidEvent(const sdk::AdValue& value) {
-    RaisePaid(value, NoteMediationAdapter(_appOpenAd, mediationAdapterClassName));
-}
-
-void AppOpenAdObject::DestroyAdImplementation() {
-    AdCurrentState(AdState::Destroyed);
-    if (auto ad = _appOpenAd.exchange(nullptr))
-        ad->Destroy();
-    else
-        engine::Log::Info(std::string(logtext::kNothingToDestroy) + "AppOpenAdObject");
 }
 
 }  // namespace ads

@@ -2,33 +2,28 @@
 // last open or close is refused with an error line and never answered.
 #pragma once
 
-#include <optional>
+#include <atomic>
 
-#include "ads/BaseAd.h"
-#include "ads/SharedSlot.h"
+#include "ads/AdMobFullScreenObject.h"
 
 namespace ads {
 
-class InterstitialAdObject : public BaseAd, public ads::AdInterface {
+class InterstitialAdObject : public AdMobFullScreenObject<sdk::InterstitialAd> {
 public:
     InterstitialAdObject(const ads::GameAdInfo& info, AdNetworks& networks);
-    ads::AdInterface& AdInterface() override { return *this; }
 
     void LoadAdImplementation() override;
     void ShowAdImplementation() override;
-    void DestroyAdImplementation() override;
 
-    void HandleOnAdLoaded(std::shared_ptr<sdk::InterstitialAd> ad, std::optional<sdk::AdError> error);
-    void HandleOnAdFailedToLoad();
-    void HandleOnAdOpened();
-    void HandleOnAdClosed();
-    void HandleAdFailedToShow(const sdk::AdError& error);
-    void HandleOnPaidEvent(const sdk::AdValue& value);
+    /// Not subscribed: a failed load reaches the unit through the load's completion.
+    void HandleOnAdFailedToLoad() { AdCurrentState(AdState::NotLoaded); }
 
-    SharedText mediationAdapterClassName;
     const float timeBetweenAds;
     SharedSlot<sdk::InterstitialAd> interstitial;
     std::atomic<float> timeLastInterstitialShown{-1000.0f};
+
+private:
+    void NoteShowTime() override { timeLastInterstitialShown.store(Now()); }
 };
 
 /// The interval test of both interstitial units: true when a show may go ahead,

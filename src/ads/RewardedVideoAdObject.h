@@ -2,30 +2,20 @@
 // shown; when it cannot, nothing happens and the caller gets no answer.
 #pragma once
 
-#include <optional>
-
-#include "ads/BaseAd.h"
-#include "ads/SharedSlot.h"
+#include "ads/AdMobFullScreenObject.h"
 
 namespace ads {
 
-class RewardedVideoAdObject : public BaseAd, public ads::AdInterface {
+class RewardedVideoAdObject : public AdMobFullScreenObject<sdk::RewardedAd> {
 public:
     RewardedVideoAdObject(const ads::GameAdInfo& info, AdNetworks& networks);
-    ads::AdInterface& AdInterface() override { return *this; }
 
     void LoadAdImplementation() override;
     void ShowAdImplementation() override;
-    void DestroyAdImplementation() override;
 
-    void HandleOnAdLoaded(std::shared_ptr<sdk::RewardedAd> ad, std::optional<sdk::AdError> error);
-    void HandleOnAdOpened();
-    void HandleOnAdClosed();
-    void HandleAdFailedToShow(const sdk::AdError& error);
-    void HandleOnPaidEvent(const sdk::AdValue& value);
-    void HandleUserEarnedReward(const sdk::Reward& reward);
+    /// The reward goes to the ad manager; its amount and type are not read.
+    void HandleUserEarnedReward(const sdk::Reward&) { RaiseUserReceivedReward(); }
 
-    SharedText mediationAdapterClassName;
     SharedSlot<sdk::RewardedAd> rewardedAd;
 };
 
