@@ -25,10 +25,6 @@ namespace duel {
 
 namespace {
 
-bool Sadrzi(const std::string& ime, const char* deo) {
-    return ime.find(deo) != std::string::npos;
-}
-
 void Postavi(engine::TextLabel* label, const std::string& tekst) {
     if (label)
         label->text = tekst;
@@ -65,6 +61,19 @@ void ManagerFruit::Start() {
     tezina = gameSettings->Level();
     rez.assign(kBrojDodira, "");
     rez2.assign(kBrojDodira, "");
+    fingers.pick = [](engine::Vector2 p) { return common::RaycastFunct(p); };
+    fingers.onDown = [this](std::size_t, const std::string& ime) { Pritisnuto(ime); };
+    fingers.onUp = [this](std::size_t, const std::string& ime, const std::string& gde, engine::Vector2) {
+        if (gde == ime)
+            Pusteno(ime);
+    };
+    // Off a phone a lift is judged where the pointer is.
+    fingers.releasePoint = [this](const engine::Touch& t) {
+        if (Telefon)
+            return t.position;
+        engine::Vector3 m = engine::Input::MousePosition();
+        return engine::Vector2{m.x, m.y};
+    };
     for (std::size_t i = 0; i < dugmiciRez.size(); ++i)
         pritisakRez[i] = dugmiciRez[i] ? dugmiciRez[i]->GetComponent<engine::Animation>() : nullptr;
     pritisakPauza = pauseButton ? pauseButton->GetComponent<engine::Animation>() : nullptr;
@@ -79,7 +88,7 @@ void ManagerFruit::Update() {
     // The dialog's own Continue button closes it too, so the flag follows the dialog.
     pauza = pauseDialog && pauseDialog->ActiveSelf();
     Escape();
-    Dodiri();
+    fingers.Follow(engine::Input::Touches(), rez, rez2);
     Tasteri();
 }
 
@@ -99,35 +108,6 @@ void ManagerFruit::Escape() {
         pauza = true;
     } else {
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
-    }
-}
-
-// Touches are taken in the order the engine lists them, but what each one hit is
-// kept under its finger id: the list closes up when a finger lifts, and a list
-// position would hand one finger's press to another finger's release.
-void ManagerFruit::Dodiri() {
-    const auto& touches = engine::Input::Touches();
-    for (std::size_t n = 0; n < touches.size() && n < static_cast<std::size_t>(kBrojDodira); ++n) {
-        const engine::Touch& t = touches[n];
-        if (t.fingerId < 0 || t.fingerId >= kBrojDodira)
-            continue;
-        const auto i = static_cast<std::size_t>(t.fingerId);
-        if (t.phase == engine::TouchPhase::Began) {
-            rez[i] = common::RaycastFunct(t.position);
-            Pritisnuto(rez[i]);
-        } else if (t.phase == engine::TouchPhase::Ended && !rez[i].empty()) {
-            engine::Vector2 gde = t.position;
-            if (!Telefon) {
-                engine::Vector3 m = engine::Input::MousePosition();
-                gde = {m.x, m.y};
-            }
-            rez2[i] = common::RaycastFunct(gde);
-            if (rez2[i] == rez[i])
-                Pusteno(rez[i]);
-            rez[i].clear();
-        } else if (t.phase == engine::TouchPhase::Canceled) {
-            rez[i].clear();
-        }
     }
 }
 
@@ -174,10 +154,10 @@ void ManagerFruit::Pritisnuto(const std::string& ime) {
             pritisakPauza->Play(DuelNames::kPritisak);
         return;
     }
-    if (!Sadrzi(ime, DuelNames::kDugme))
+    if (!shared::NameHas(ime, DuelNames::kDugme))
         return;
     AnimateButton2(ime, 1);
-    if (!Sadrzi(ime, DuelNames::kDugmeRez))
+    if (!shared::NameHas(ime, DuelNames::kDugmeRez))
         return;
     const std::size_t deveti = 8;
     if (ime.size() <= deveti || ime[deveti] < '0' || ime[deveti] > '9')
@@ -202,11 +182,11 @@ void ManagerFruit::Pritisnuto(const std::string& ime) {
 
 // Independent tests, not alternatives: a name could match more than one.
 void ManagerFruit::Pusteno(const std::string& ime) {
-    if (Sadrzi(ime, DuelNames::kDugmeRestart)) {
+    if (shared::NameHas(ime, DuelNames::kDugmeRestart)) {
         DrugeReklame();
         engine::SceneManager::ReloadScene();
     }
-    if (Sadrzi(ime, DuelNames::kDugmeMenu)) {
+    if (shared::NameHas(ime, DuelNames::kDugmeMenu)) {
         DrugeReklame();
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
@@ -217,7 +197,7 @@ void ManagerFruit::Pusteno(const std::string& ime) {
 }
 
 void ManagerFruit::AnimateButton2(const std::string& btn, int Onoff) {
-    if (Onoff == 1 && !Sadrzi(btn, DuelNames::kDugmeRez))
+    if (Onoff == 1 && !shared::NameHas(btn, DuelNames::kDugmeRez))
         Pusti(DugmeSound);
 }
 

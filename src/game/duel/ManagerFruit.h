@@ -16,6 +16,7 @@
 #include "engine/scene/Audio.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Animation.h"
+#include "game/shared/FingerTracker.h"
 #include "game/shared/GameSettings.h"
 
 namespace duel {
@@ -92,6 +93,7 @@ public:
     // Duel state.
     /// Per finger id: the object hit when the touch began, and when it ended.
     std::vector<std::string> rez, rez2;
+    shared::FingerTracker fingers;
     bool pogodioNeko = false;
     int brojPoenaDole = 0;
     int brojPoenaGore = 0;
@@ -142,7 +144,6 @@ private:
     engine::Routine Pobedio(int p);
 
     void Escape();
-    void Dodiri();
     void Tasteri();
     /// A finger (or an answer key) going down on the named object.
     void Pritisnuto(const std::string& ime);

@@ -23,10 +23,6 @@ namespace fourplayer {
 
 namespace {
 
-bool Sadrzi(const std::string& ime, const char* deo) {
-    return ime.find(deo) != std::string::npos;
-}
-
 void Prikazi(engine::GameObject* o, bool on) {
     if (o)
         o->SetActive(on);
@@ -55,6 +51,7 @@ void ManagerFruit4Player::Start() {
     Scale = {3, 3, 1};
     rez.assign(kBrojDodira, "");
     rez2.assign(kBrojDodira, "");
+    FollowFingers();
     pomeriUDjavola = {40, 40, 0};
     lista.clear();
     texture.fill("");
@@ -78,7 +75,7 @@ void ManagerFruit4Player::Update() {
     Nazad();
     if (PogodioDole || PogodioDoleDesno || PogodioGore || PogodioGoreDesno)
         Let();
-    Dodiri();
+    fingers.Follow(engine::Input::Touches(), rez, rez2);
 }
 
 // ---- count-down ----
@@ -258,31 +255,20 @@ void ManagerFruit4Player::Let() {
 
 // ---- touches ----
 
-void ManagerFruit4Player::Dodiri() {
-    const auto& touches = engine::Input::Touches();
-    for (std::size_t n = 0; n < touches.size() && n < static_cast<std::size_t>(kBrojDodira); ++n) {
-        const engine::Touch& t = touches[n];
-        // Fingers beyond the twentieth are not followed.
-        if (t.fingerId < 0 || t.fingerId >= kBrojDodira)
-            continue;
-        const auto i = static_cast<std::size_t>(t.fingerId);
-        if (t.phase == engine::TouchPhase::Began) {
-            Pocetak(i, common::RaycastFunct(t.position));
-        } else if (t.phase == engine::TouchPhase::Ended && !rez[i].empty()) {
-            Kraj(i, rez[i], t.position);
-            rez[i].clear();
-        } else if (t.phase == engine::TouchPhase::Canceled && !rez[i].empty()) {
-            if (Sadrzi(rez[i], Imena4::kDugme))
-                if (auto it = dugmePoImenu.find(rez[i]); it != dugmePoImenu.end())
-                    AnimateButton2(it->second, 2);
-            rez[i].clear();
-        }
-    }
+void ManagerFruit4Player::FollowFingers() {
+    fingers.pick = [](engine::Vector2 p) { return common::RaycastFunct(p); };
+    fingers.onDown = [this](std::size_t, const std::string& ime) { Pocetak(ime); };
+    fingers.onUp = [this](std::size_t, const std::string& ime, const std::string& released,
+                          engine::Vector2 at) { Kraj(ime, released, at); };
+    fingers.onCancel = [this](std::size_t, const std::string& ime) {
+        if (shared::NameHas(ime, Imena4::kDugme))
+            if (auto it = dugmePoImenu.find(ime); it != dugmePoImenu.end())
+                AnimateButton2(it->second, 2);
+    };
 }
 
-void ManagerFruit4Player::Pocetak(std::size_t i, const std::string& ime) {
-    rez[i] = ime;
-    if (Sadrzi(ime, Imena4::kDugme)) {
+void ManagerFruit4Player::Pocetak(const std::string& ime) {
+    if (shared::NameHas(ime, Imena4::kDugme)) {
         if (auto it = dugmePoImenu.find(ime); it != dugmePoImenu.end())
             AnimateButton2(it->second, 1);
     } else if (ime == Imena4::kPauza) {
@@ -304,28 +290,27 @@ void ManagerFruit4Player::Pocetak(std::size_t i, const std::string& ime) {
         Pogodio(GoreDesno);
 }
 
-void ManagerFruit4Player::Kraj(std::size_t i, const std::string& ime, engine::Vector2 gde) {
-    if (Sadrzi(ime, Imena4::kDugme))
+void ManagerFruit4Player::Kraj(const std::string& ime, const std::string& released, engine::Vector2 gde) {
+    if (shared::NameHas(ime, Imena4::kDugme))
         if (auto it = dugmePoImenu.find(ime); it != dugmePoImenu.end())
             AnimateButton2(it->second, 2);
-    rez2[i] = common::RaycastFunct(gde);
-    if (rez2[i] != ime)
+    if (released != ime)
         return;
     const bool levo = gde.x < static_cast<float>(engine::Screen::Width() / 2);
-    if (Sadrzi(ime, Imena4::kLazniDole) && !pogodioNeko) {
+    if (shared::NameHas(ime, Imena4::kLazniDole) && !pogodioNeko) {
         Promashio(levo ? Dole : DoleDesno);
-    } else if (Sadrzi(ime, Imena4::kLazniGore) && !pogodioNeko) {
+    } else if (shared::NameHas(ime, Imena4::kLazniGore) && !pogodioNeko) {
         Promashio(levo ? Gore : GoreDesno);
-    } else if (Sadrzi(ime, Imena4::kDugmeRestart)) {
+    } else if (shared::NameHas(ime, Imena4::kDugmeRestart)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::ReloadScene();
-    } else if (Sadrzi(ime, Imena4::kDugmeMenu)) {
+    } else if (shared::NameHas(ime, Imena4::kDugmeMenu)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     } else if (ime == Imena4::kPauza && poceo) {
         pauza = true;
         Prikazi(PauzaDole, true);
-    } else if (Sadrzi(ime, Imena4::kDugmeContinue)) {
+    } else if (shared::NameHas(ime, Imena4::kDugmeContinue)) {
         Prikazi(PauzaDole, false);
         engine::Time::SetTimeScale(1);
         pauza = false;

@@ -22,6 +22,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/time/Animation.h"
 #include "game/fourplayer/RaceDeal.h"
+#include "game/shared/FingerTracker.h"
 
 namespace fourplayer {
 
@@ -92,6 +93,7 @@ public:
     int brojPoenaDole = 0, brojPoenaDoleDesno = 0, brojPoenaGore = 0, brojPoenaGoreDesno = 0;
     /// Per finger id: the name under the finger when it went down, and when it lifted.
     std::vector<std::string> rez, rez2;
+    shared::FingerTracker fingers;
     std::shared_ptr<engine::Material> save;
 
     void Start() override;
@@ -178,9 +180,10 @@ private:
     engine::Routine Pokreni(Varijanta v, engine::GameObject* pom, int gore);
     void Nazad();
     void Let();
-    void Dodiri();
-    void Pocetak(std::size_t i, const std::string& ime);
-    void Kraj(std::size_t i, const std::string& ime, engine::Vector2 gde);
+    /// Hands the fingers' presses, lifts and cancels to Pocetak, Kraj and the buttons.
+    void FollowFingers();
+    void Pocetak(const std::string& ime);
+    void Kraj(const std::string& ime, const std::string& released, engine::Vector2 gde);
     void Pogodio(Igrac i);
     void Promashio(Igrac i);
     void PoletiKa(Igrac i);
