@@ -183,13 +183,20 @@ engine::Camera* MainCamera(Scene& scene, float orthographicSize, Color backgroun
     return camera;
 }
 
+Board OpenBoard(Scene& scene, const BoardOpening& opening) {
+    Board b;
+    b.camera = MainCamera(scene, opening.halfHeight, opening.background);
+    if (opening.fitHalfWidth > 0)
+        FitCameraToWidth(b.camera, opening.halfHeight, opening.fitHalfWidth);
+    b.visible = VisibleArea(*b.camera);
+    return b;
+}
+
 Backdrop CameraWithBackdrop(Scene& scene, float orthographicSize, Color background, const std::string& name,
                             const std::string& texture, int layer, float fitHalfWidth) {
     Backdrop b;
-    b.camera = MainCamera(scene, orthographicSize, background);
-    float shown =
-        fitHalfWidth > 0 ? FitCameraToWidth(b.camera, orthographicSize, fitHalfWidth) : orthographicSize;
-    b.size = CoverSize(shown);
+    b.camera = OpenBoard(scene, {orthographicSize, background, fitHalfWidth}).camera;
+    b.size = CoverSize(b.camera->orthographicSize);
     b.object = Object(scene, nullptr, name, {0, 0, 1});
     b.picture = AddPicture(b.object, texture, b.size, {layer, 0});
     return b;

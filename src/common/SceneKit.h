@@ -193,4 +193,24 @@ float FitScale(Vector2 size, const Area& area, float maxScale = 1);
 /// `orthographicSize` on this screen, keeping its proportions.
 Vector2 CoverSize(float orthographicSize, float aspect = kReferenceAspect);
 
+/// The sorting key of a board's background: the back of every board, under all its parts.
+inline constexpr engine::SortKey kBoardBack{0, 0};
+
+/// How a board scene opens: one camera that shows `halfHeight` world units above and below
+/// the centre over `background`, the colour behind everything (also where a window is wider
+/// than the board's own background). A `fitHalfWidth` above 0 keeps a layout of that half
+/// width whole on narrow windows (FitWidthCamera).
+struct BoardOpening {
+    float halfHeight = 9.6f;
+    Color background;
+    float fitHalfWidth = 0;
+};
+struct Board {
+    engine::Camera* camera = nullptr;
+    /// What the camera shows of the world on this screen.
+    Area visible;
+};
+/// The opening every board scene shares: "Main Camera" as `MainCamera` makes it, fitted.
+Board OpenBoard(Scene& scene, const BoardOpening& opening);
+
 }  // namespace kit

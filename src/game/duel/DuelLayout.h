@@ -8,7 +8,7 @@ namespace duel {
 
 // Sorting layers, back to front.
 enum Layer {
-    kBackgroundLayer = 0,
+    kBackgroundLayer = kit::kBoardBack.sortingLayer,
     kDecorLayer = 1,
     kPanelLayer = 2,
     kTextLayer = 3,

@@ -266,7 +266,7 @@ GameObject* PauseButton(engine::Scene& s) {
 
 void BuildGamePlayScene(engine::Scene& s) {
     // The play field stays whole on every window: narrower ones zoom out.
-    engine::Camera* mainCamera = kit::MainCamera(s, 9.6f, Color::Hex(kDark));
+    engine::Camera* mainCamera = kit::OpenBoard(s, {9.6f, Color::Hex(kDark)}).camera;
     auto* seatTurner = mainCamera->GetGameObject()->AddComponent<DuelSeats>();
 
     GameObject* controllerObject = kit::Object(s, nullptr, "ManagerFruit");

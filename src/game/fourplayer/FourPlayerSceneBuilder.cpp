@@ -155,9 +155,9 @@ void Zvuci(Scene& s, ManagerFruit4Player& m, GameObject* o) {
 }
 
 void Izgradi(Scene& s, bool treca) {
-    engine::Camera* kamera = kit::MainCamera(s, 12.7f, Color::Hex(0xeef2f7));
+    kit::Board tabla = kit::OpenBoard(s, {12.7f, Color::Hex(0xeef2f7)});
     Mere mere;
-    mere.polaSirine = kit::VisibleArea(*kamera).max.x;
+    mere.polaSirine = tabla.visible.max.x;
     mere.treca = treca;
 
     GameObject* upravljac = kit::Object(s, nullptr, "ManagerFruit4Player");

@@ -32,7 +32,7 @@ struct Sediste {
 extern const std::array<Sediste, 4> kSedista;
 
 // Sorting layers, back to front.
-inline constexpr engine::SortKey kPozadina{0, 0};
+inline constexpr engine::SortKey kPozadina = kit::kBoardBack;
 inline constexpr engine::SortKey kDeoSloj{2, 0};
 inline constexpr engine::SortKey kSredina{5, 0};
 inline constexpr engine::SortKey kPanel{8, 0};

@@ -21,8 +21,8 @@ inline const engine::Color kTamno = engine::Color::Hex(0x37474f);
 inline const engine::Color kSivo = engine::Color::Hex(0x78909c);
 
 // Sorting orders, back to front.
-constexpr int kRedPozadine = 0, kRedTable = 1, kRedPolja = 2, kRedLinija = 3, kRedOznake = 4, kRedDugmeta = 5,
-              kRedTeksta = 6, kRedPoruke = 10, kRedEkrana = 20;
+constexpr int kRedPozadine = kit::kBoardBack.sortingOrder, kRedTable = 1, kRedPolja = 2, kRedLinija = 3,
+              kRedOznake = 4, kRedDugmeta = 5, kRedTeksta = 6, kRedPoruke = 10, kRedEkrana = 20;
 
 /// A button of `color` drawn at `order`, its caption one order above. The button has
 /// no click listener of its own: the controllers judge taps by name.

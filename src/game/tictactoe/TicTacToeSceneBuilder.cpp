@@ -5,7 +5,6 @@
 // shows each screen's portrait column in two columns side by side.
 #include "game/tictactoe/TicTacToeSceneBuilder.h"
 
-#include "common/FitWidthCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Audio.h"
 #include "engine/scene/Physics.h"
@@ -142,7 +141,7 @@ void BuildTicTacToeScene(Scene& s) {
     const TicTacToeTexts& t = *tekstovi;
 
     // The board's layout stays whole on every window: narrower ones zoom out.
-    kit::FitCameraToWidth(kit::MainCamera(s, kVisinaSveta, Color::Hex(0xfff3d9)), kVisinaSveta, kPolaSirine);
+    kit::OpenBoard(s, {kVisinaSveta, Color::Hex(0xfff3d9), kPolaSirine});
     auto* zvuk = kit::Object(s, nullptr, "Zvuk", {0, 0, 0})->AddComponent<engine::AudioSource>();
 
     ThemeMaterials m{kit::NewMaterial("Iks"),      kit::NewMaterial("Oks"),
