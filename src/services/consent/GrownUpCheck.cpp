@@ -18,8 +18,10 @@ const Color kKey = Color::Hex(0xe8f0fe);
 const Color kBox = Color::Hex(0xf1f3f4);
 const Color kLine = Color::Hex(0xdadce0);
 
-// The card's design size; the unit shrinks so that it fits any screen, landscape included.
+// The card's design size; the unit shrinks so that it fits any screen. A landscape
+// screen gets a wide card: the texts and boxes in a column on the left, the keypad on the right.
 constexpr float kCardWidth = 900, kCardHeight = 1480;
+constexpr float kWideCardWidth = 1700, kWideCardHeight = 920, kWideTextColumn = 760;
 constexpr float kKeyWidth = 230, kKeyHeight = 150, kKeyGap = 24;
 
 enum Slot : std::size_t {
@@ -52,21 +54,28 @@ void GrownUpCheck::Open(GrownUpCheckTexts texts, std::string words, int answer,
 GrownUpCheck::Layout GrownUpCheck::Lay() const {
     Layout l;
     const float W = static_cast<float>(width), H = static_cast<float>(height);
-    const float u = std::min(W / (kCardWidth + 180), H / (kCardHeight + 120));
+    const bool wide = W > H;
+    const float designW = wide ? kWideCardWidth : kCardWidth, designH = wide ? kWideCardHeight : kCardHeight;
+    const float u = std::min(W / (designW + 180), H / (designH + 120));
     l.unit = u;
-    const float cw = kCardWidth * u, ch = kCardHeight * u;
+    const float cw = designW * u, ch = designH * u;
     l.card = {(W - cw) * 0.5f, (H - ch) * 0.5f, cw, ch};
     const float top = l.card.y + ch;
-    l.titleY = top - 90 * u;
-    l.promptY = top - 190 * u;
-    l.wordsY = top - 300 * u;
-    const float box = 130 * u, boxGap = 30 * u;
-    const float boxesX = l.card.x + (cw - 2 * box - boxGap) * 0.5f;
-    for (int i = 0; i < 2; ++i)
-        l.boxes[i] = {boxesX + i * (box + boxGap), top - 570 * u, box, 150 * u};
     const float gridWidth = (3 * kKeyWidth + 2 * kKeyGap) * u;
-    const float gridX = l.card.x + (cw - gridWidth) * 0.5f;
-    const float gridTop = top - 610 * u;
+    // Portrait: one column down the card. Wide: the texts 130 units lower in their own
+    // column, the keypad from the card's top in the right one.
+    const float textTop = wide ? top - 40 * u : top;
+    l.textX = wide ? l.card.x + (60 + kWideTextColumn * 0.5f) * u : l.card.x + cw * 0.5f;
+    l.textWidth = wide ? (kWideTextColumn - 40) * u : cw - 100 * u;
+    const float gridX = wide ? l.card.x + cw - 60 * u - gridWidth : l.card.x + (cw - gridWidth) * 0.5f;
+    const float gridTop = wide ? top - 40 * u : top - 610 * u;
+    l.titleY = textTop - 90 * u;
+    l.promptY = textTop - 190 * u;
+    l.wordsY = textTop - 300 * u;
+    const float box = 130 * u, boxGap = 30 * u;
+    const float boxesX = wide ? l.textX - box - boxGap * 0.5f : l.card.x + (cw - 2 * box - boxGap) * 0.5f;
+    for (int i = 0; i < 2; ++i)
+        l.boxes[i] = {boxesX + i * (box + boxGap), textTop - 570 * u, box, 150 * u};
     // 1 2 3 / 4 5 6 / 7 8 9 / 0 in the middle, as on a phone.
     for (int digit = 0; digit <= 9; ++digit) {
         const int row = digit == 0 ? 3 : (digit - 1) / 3;
@@ -147,7 +156,7 @@ void GrownUpCheck::Draw(engine::RenderList& list) const {
     const Layout l = Lay();
     const float u = l.unit;
     const float W = static_cast<float>(width), H = static_cast<float>(height);
-    const float cx = l.card.x + l.card.w * 0.5f, wrap = l.card.w - 100 * u;
+    const float cx = l.textX, wrap = l.textWidth;
     p.Rect({0, 0, W, H}, Color(0, 0, 0, 0.7f));
     p.Rect(l.card, kCard, 40 * u);
     p.Text(kTitleText, labels.Readable(kTitleText, open->texts.title), {cx, l.titleY}, 64 * u, kInk, true,

@@ -40,6 +40,17 @@ public:
     std::optional<engine::Vector2> KeyPoint(int digit) const;
     std::optional<engine::Vector2> BackPoint() const;
 
+    /// Where the card's parts stand on screen, in pixels (y up): on a screen wider
+    /// than tall the words and the answer boxes on the left of a wide card, the
+    /// keypad and Back on its right; otherwise one column.
+    struct Layout {
+        ads::sdk::PixelRect card, keys[10], back, boxes[2];
+        float unit = 1, titleY = 0, promptY = 0, wordsY = 0;
+        /// The texts' centre line and wrap width.
+        float textX = 0, textWidth = 0;
+    };
+    Layout Lay() const;
+
     /// The card takes every input while it is up, but the game goes on under it: it is no
     /// other window, so the application is not paused (nor an app-open ad brought on return).
     bool CoversGame() const override { return false; }
@@ -57,11 +68,6 @@ private:
     };
     // Targets: 0..9 the digit keys, then Back.
     static constexpr int kNone = -1, kBack = 10;
-    struct Layout {
-        ads::sdk::PixelRect card, keys[10], back, boxes[2];
-        float unit = 1, titleY = 0, promptY = 0, wordsY = 0;
-    };
-    Layout Lay() const;
     int HitTest(float x, float y) const;
     void Activate(int target);
     void Close(bool passed);
