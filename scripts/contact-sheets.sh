@@ -34,8 +34,23 @@ if [[ -z "${SCENES:-}" ]]; then
         awk '/^Scenes of/ { on = 1; next } on && $1 ~ /^[0-9]+$/ { print $2 }')
 fi
 
+# The device's language for the screens that follow it (the age question, the older menus).
+locale_of() {
+    case "$1" in
+    Arapski) echo ar_EG.UTF-8 ;;
+    Japanski) echo ja_JP.UTF-8 ;;
+    Kineski) echo zh_CN.UTF-8 ;;
+    Koreanski) echo ko_KR.UTF-8 ;;
+    Nemacki) echo de_DE.UTF-8 ;;
+    Francuski) echo fr_FR.UTF-8 ;;
+    Ruski) echo ru_RU.UTF-8 ;;
+    *) echo en_US.UTF-8 ;;
+    esac
+}
+
 mkdir -p "$out"
 for language in $languages; do
+    locale=$(locale_of "$language")
     for scene in $SCENES; do
         dir="$out/shots/$language"
         mkdir -p "$dir"
@@ -43,7 +58,7 @@ for language in $languages; do
         for shape in $shapes; do
             data=$(mktemp -d)
             shot="$dir/$scene-$shape.png"
-            "$faceoff" --game "$game" --data-dir "$data" --seed 1 --scene "$scene" --window "$shape" \
+            LANG=$locale LC_ALL= "$faceoff" --game "$game" --data-dir "$data" --seed 1 --scene "$scene" --window "$shape" \
                 --frames "$frames" --language "$language" --screenshot "$shot" >/dev/null 2>&1 || true
             rm -rf "$data"
             if [[ -f "$shot" ]]; then
