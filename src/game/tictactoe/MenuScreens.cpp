@@ -209,8 +209,9 @@ GameObject* NapraviTeme(Scene& s) {
                                   Color::White(), {0, kRedEkrana + 5});
         linija->texture = base + "/linija";
     }
-    // Landscape: the first four themes on the left, the others on the right.
-    Columns(e, -0.4f, {12.2f, -0.2f}, {-0.5f, -10.8f});
+    // Landscape: the first four themes on the left, the others on the right, their rows level
+    // (the close button stands above the left column).
+    Columns(e, -0.4f, {10.1f, -0.2f}, {-0.5f, -10.8f});
     return e;
 }
 
