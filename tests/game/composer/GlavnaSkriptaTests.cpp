@@ -221,6 +221,7 @@ TEST_F(ComposerTest, ShareMenuTextsFollowTheStoredLanguageIndex) {
         const char* contact;
     };
     const Case cases[] = {{5, "Auf Facebook teilen", "Gesetzt als \nAnsprechpartner photo"},
+                          {6, "Поделиться в Facebook", "Установить как фото контакта"},
                           {9, " Κοινοποιήστε στο Facebook", "Βαλτε ως φωτογραφία επαφής"},
                           {10, "Share on Facebook", "Set as contact photo"},
                           {-1, "Share on Facebook", "Set as contact photo"}};
