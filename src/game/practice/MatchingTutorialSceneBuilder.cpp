@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/AnchorToSafeArea.h"
+#include "common/BackdropCover.h"
 #include "common/SceneKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/practice/GoOnSign.h"
@@ -73,6 +74,7 @@ void BuildBackground(Scene& s) {
     auto b = kit::CameraWithBackdrop(s, kCameraSize, Color::Hex(0x9ccc65), kPozadinaUspravna,
                                      "pictures/background_meadow", kBackgroundLayer);
     kit::AddCollider(b.object, b.size);
+    kit::KeepCovering(b);
 }
 
 void BuildScore(Scene& s, TutorialMatching* tutorial) {

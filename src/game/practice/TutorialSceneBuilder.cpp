@@ -13,6 +13,7 @@
 #include <array>
 
 #include "common/AnchorToSafeArea.h"
+#include "common/BackdropCover.h"
 #include "common/SceneKit.h"
 #include "game/practice/TutorialMath.h"
 #include "game/shared/Sounds.h"
@@ -80,6 +81,7 @@ void BuildBackground(Scene& s) {
                                      "pictures/background_meadow", kBackgroundLayer, 5.4f);
     b.picture->cornerRadius = kCorner;
     kit::AddCollider(b.object, b.size);
+    kit::KeepCovering(b);
 }
 
 // No caption over the square: the game tables have no word for it, and the

@@ -7,6 +7,7 @@
 
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/Engine.h"
+#include "engine/scene/Physics.h"
 #include "engine/time/Animation.h"
 #include "game/practice/TutorialMath.h"
 #include "game/shared/Constants.h"
@@ -101,6 +102,9 @@ TEST_F(TutorialTest, OnALandscapeScreenTheGuideTalksFromTheLeftAndTheQuestionSta
         EXPECT_LT(screenX(left), 960) << left;
     for (const char* right : {practice::kDugmeRez2, "Kockica", practice::kDugmeSkip})
         EXPECT_GT(screenX(right), 960) << right;
+    // The meadow, which takes the taps that go on, covers the whole width.
+    EXPECT_GE(d().Find(practice::kPozadinaUspravna)->GetComponent<engine::BoxCollider>()->size.x,
+              9.6f * 2 * 1920 / 1080);
     // The bubble still points down at the guide.
     EXPECT_GT(d().ScreenPointOf("Oblacic")->y, d().ScreenPointOf("Vodic")->y);
     AnswerRight();
