@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libharfbuzz-dev libfreetype-dev
   libpugixml-dev nlohmann-json3-dev libicu-dev libcurl4-openssl-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth hyperfine time
+  xvfb xauth hyperfine time imagemagick
   desktop-file-utils appstream dpkg-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
 )
