@@ -126,7 +126,7 @@ TEST_F(AdsOrchestrationTest, AClosedInterstitialIsReloadedAndTheGameMutedWhileIt
     auto ads = FillInterstitials();
     engine::AudioListener::SetVolume(1);
     std::vector<bool> answers;
-    manager->ShowAd(&*komunikacija->interstitialInfo, [&](bool ok) { answers.push_back(ok); });
+    manager->ShowAd(&*orchestration->interstitialInfo, [&](bool ok) { answers.push_back(ok); });
     Open(*ads[1]);
     EXPECT_EQ(engine::AudioListener::Volume(), 0.0f);
     EXPECT_TRUE(ads::VideoReklame::ReklamePrikazane);
@@ -212,7 +212,7 @@ TEST_F(AdsOrchestrationTest, DestroyAllAdsLeavesNothingToShow) {
     manager->DestroyAllAds();
     EXPECT_EQ(manager->UnitCount(), 0u);
     bool answer = true;
-    manager->ShowAd(&*komunikacija->interstitialInfoEntry, [&](bool ok) { answer = ok; });
+    manager->ShowAd(&*orchestration->interstitialInfoEntry, [&](bool ok) { answer = ok; });
     EXPECT_FALSE(answer);
     EXPECT_TRUE(log.Contains("Ad not found in dictionary, it was either destroyed or load was not called"));
 }

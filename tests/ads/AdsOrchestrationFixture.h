@@ -50,7 +50,7 @@ protected:
     std::vector<float> earnings;
 
     ads::AdsManager* manager = nullptr;
-    ads::Komunikacija* komunikacija = nullptr;
+    ads::Komunikacija* orchestration = nullptr;
 
     static ads::AdPlacementSettings Placement(std::string admobId, std::string yandexId,
                                               ads::AdType type = ads::AdType::Interstitial) {
@@ -80,21 +80,21 @@ protected:
         manager->services.addNewUserEarnings = [this](float amount, bool) { earnings.push_back(amount); };
 
         auto* object = scene.CreateObject("Komunikacija");
-        komunikacija = object->AddComponent<ads::Komunikacija>();
+        orchestration = object->AddComponent<ads::Komunikacija>();
         object->AddComponent<ads::VideoReklame>();
-        komunikacija->adsManager = manager;
-        komunikacija->gameSettings = &shared::SharedGameSettings(d.Engine());
-        komunikacija->interstitialStart = &start;
-        komunikacija->interstitialEnd = &end;
-        komunikacija->appOpenResume = &resume;
-        komunikacija->services.showAdsOnGameOver = [this] { return showAdsOnGameOver; };
-        komunikacija->services.adsTimeDelay = [this] { return adsTimeDelay; };
-        komunikacija->services.showInterstitialFirst = [this] { return showInterstitialFirst; };
-        komunikacija->services.showOpenAd = [this] { return showOpenAd; };
-        komunikacija->services.callAppRate = [this](bool fromSettings) {
+        orchestration->adsManager = manager;
+        orchestration->gameSettings = &shared::SharedGameSettings(d.Engine());
+        orchestration->interstitialStart = &start;
+        orchestration->interstitialEnd = &end;
+        orchestration->appOpenResume = &resume;
+        orchestration->services.showAdsOnGameOver = [this] { return showAdsOnGameOver; };
+        orchestration->services.adsTimeDelay = [this] { return adsTimeDelay; };
+        orchestration->services.showInterstitialFirst = [this] { return showInterstitialFirst; };
+        orchestration->services.showOpenAd = [this] { return showOpenAd; };
+        orchestration->services.callAppRate = [this](bool fromSettings) {
             rateRequests.push_back(fromSettings);
         };
-        manager->komunikacija = komunikacija;
+        manager->komunikacija = orchestration;
         d.Step();
     }
 

@@ -18,12 +18,12 @@ TEST_F(AdsOrchestrationTest, GameOverAdsCanBeSwitchedOffAndAreAtMostOneAMinute) 
     StartAds();
     auto ads = FillInterstitials();
     showAdsOnGameOver = false;
-    komunikacija->PrikaziReklamu("gameOver");
+    orchestration->PrikaziReklamu("gameOver");
     EXPECT_TRUE(log.Contains("zabranjene reklame na game over"));
     EXPECT_EQ(ads[1]->shows, 0);
 
     showAdsOnGameOver = true;
-    komunikacija->PrikaziReklamu("gameOver");
+    orchestration->PrikaziReklamu("gameOver");
     d.Step();
     EXPECT_EQ(ads[1]->shows, 1);
     Open(*ads[1]);
@@ -32,7 +32,7 @@ TEST_F(AdsOrchestrationTest, GameOverAdsCanBeSwitchedOffAndAreAtMostOneAMinute) 
     FillInterstitials();
 
     d.Advance(30);
-    komunikacija->PrikaziReklamu("gameOver");
+    orchestration->PrikaziReklamu("gameOver");
     EXPECT_TRUE(log.Contains("nije proslo 60"));
     EXPECT_EQ(admob.log.calls.back(), "load");
 }
@@ -40,24 +40,24 @@ TEST_F(AdsOrchestrationTest, GameOverAdsCanBeSwitchedOffAndAreAtMostOneAMinute) 
 TEST_F(AdsOrchestrationTest, TheFirstAdMayComeAtOnceAndEntryUsesTheStartPlacement) {
     StartAds();
     auto ads = FillInterstitials();
-    komunikacija->PrikaziReklamu("entry");
+    orchestration->PrikaziReklamu("entry");
     EXPECT_EQ(ads[0]->shows, 1);
     EXPECT_EQ(ads[1]->shows, 0);
-    EXPECT_EQ(komunikacija->interstitialLocation, "entry");
+    EXPECT_EQ(orchestration->interstitialLocation, "entry");
 }
 
 TEST_F(AdsOrchestrationTest, NativeFirstWithNoNativeAdTriesTheNetworkAndStopsOnItsFailure) {
     start.nativeIsFirst = true;
     showInterstitialFirst = true;
     StartAds();  // nothing loaded: the show fails at once
-    komunikacija->PrikaziReklamu("gameOver");
+    orchestration->PrikaziReklamu("gameOver");
     EXPECT_TRUE(log.Contains("Ad was not loaded, so we couldn't show it"));
     EXPECT_FALSE(log.Contains("NIJE SPREMAN NATIVE INTERSTITIAL"));
     EXPECT_FALSE(log.Contains("SPREMAN NATIVE INTERSTITIAL -> PRIKAZI"));
 
     // Native after a failed network ad, when allowed, with none ready: two lines.
     start.nativeIsFirst = false;
-    komunikacija->PrikaziReklamu("gameOver");
+    orchestration->PrikaziReklamu("gameOver");
     EXPECT_TRUE(log.Contains("NIJE SPREMAN NATIVE INTERSTITIAL"));
 }
 
@@ -65,13 +65,13 @@ TEST_F(AdsOrchestrationTest, AReadyNativeAdIsShownFirstAndStartsThePacingClock) 
     start.nativeIsFirst = true;
     engine::GameObject* screen = d.Engine().LongLived().CreateObject("NativeScreen");
     screen->SetActive(false);
-    komunikacija->nativeInterstitialObject = screen;
-    komunikacija->unifiedNativeAdLoaded = true;
+    orchestration->nativeInterstitialObject = screen;
+    orchestration->unifiedNativeAdLoaded = true;
     d.Step();
-    EXPECT_TRUE(komunikacija->ProveriSpremnostNativeInterstitial());
-    komunikacija->PrikaziReklamu("entry");
+    EXPECT_TRUE(orchestration->ProveriSpremnostNativeInterstitial());
+    orchestration->PrikaziReklamu("entry");
     EXPECT_TRUE(screen->ActiveSelf());
-    EXPECT_FALSE(komunikacija->ProveriSpremnostNativeInterstitial());
+    EXPECT_FALSE(orchestration->ProveriSpremnostNativeInterstitial());
     EXPECT_EQ(Komunikacija::lokacijaNativeInterstitial, "entry");
     EXPECT_GT(Komunikacija::vremeZadnjeReklame, -60.0f);
 }
@@ -80,14 +80,14 @@ TEST_F(AdsOrchestrationTest, ANonePlacementIsNeverBuiltAndADisabledOneIsBuiltBut
     end.adType = AdType::None;
     resume.isEnabled = false;
     StartAds();
-    EXPECT_FALSE(komunikacija->interstitialInfo.has_value());
-    komunikacija->PrikaziReklamu("gameOver");
+    EXPECT_FALSE(orchestration->interstitialInfo.has_value());
+    orchestration->PrikaziReklamu("gameOver");
     EXPECT_TRUE(log.Contains("AdsManager, ShowAd gameAdInfo je null"));
 
-    ASSERT_TRUE(komunikacija->appOpenInfo.has_value());
+    ASSERT_TRUE(orchestration->appOpenInfo.has_value());
     EXPECT_EQ(admob.appOpenLoads.size(), 0u);
     bool answer = true;
-    manager->ShowAd(&*komunikacija->appOpenInfo, [&](bool ok) { answer = ok; });
+    manager->ShowAd(&*orchestration->appOpenInfo, [&](bool ok) { answer = ok; });
     EXPECT_FALSE(answer);
 }
 
@@ -110,9 +110,9 @@ TEST_F(AdsOrchestrationTest, AnAppOpenAdIsAskedForOnlyAfterALongPauseAndWhenSwit
 TEST_F(AdsOrchestrationTest, TheSoundStaysOffAfterAnAdWhenItWasNotAtFullVolume) {
     for (float before : {1.0f, 0.5f, 0.0f}) {
         engine::AudioListener::SetVolume(before);
-        komunikacija->ReklamaPrikazana(std::string());
+        orchestration->ReklamaPrikazana(std::string());
         EXPECT_EQ(engine::AudioListener::Volume(), 0.0f);
-        komunikacija->ReklamaSklonjena(std::string());
+        orchestration->ReklamaSklonjena(std::string());
         EXPECT_EQ(engine::AudioListener::Volume(), before == 1.0f ? 1.0f : 0.0f) << before;
     }
 }
@@ -150,8 +150,8 @@ TEST_F(AdsOrchestrationTest, ASecondOrchestrationDestroysItself) {
     auto* twin = d.Engine().LongLived().CreateObject("Komunikacija");
     twin->AddComponent<Komunikacija>();
     d.Step();
-    EXPECT_EQ(Komunikacija::instance, komunikacija);
-    EXPECT_EQ(engine::GameObject::Find("Komunikacija"), komunikacija->GetGameObject());
+    EXPECT_EQ(Komunikacija::instance, orchestration);
+    EXPECT_EQ(engine::GameObject::Find("Komunikacija"), orchestration->GetGameObject());
 }
 
 TEST_F(AdsOrchestrationTest, TheStoreAndRatingCallsGoWhereTheSettingsSay) {
@@ -162,7 +162,7 @@ TEST_F(AdsOrchestrationTest, TheStoreAndRatingCallsGoWhereTheSettingsSay) {
     object->SendMessage("MoreGames");
     object->SendMessage("OpenGamePage");
     object->SendMessage("RateTheGame", 0);
-    komunikacija->RateTheGame(true);
+    orchestration->RateTheGame(true);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/developer?id=studio",
                                                 "https://store.example/details?id=game"}));
     EXPECT_EQ(rateRequests, (std::vector<bool>{false, true}));

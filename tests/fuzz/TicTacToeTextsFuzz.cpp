@@ -1,4 +1,4 @@
-// The tic-tac-toe texts (tictactoe/tekstovi.json): messages, menu arrays, rules
+// The tic-tac-toe texts (tictactoe/textLabels.json): messages, menu arrays, rules
 // and language buttons, each read as empty text when missing or misshapen.
 // Links: faceoff_tictactoe
 // Seeds: assets/tictactoe
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto empty = tictactoe::TicTacToeTexts::IzJsona("{}");
     fuzz::Check(t.Dont.size() == empty.Dont.size(), "one check-box caption per language");
     fuzz::Check(t.languageButtons.size() == empty.languageButtons.size(), "one button per language");
-    for (int jezik = -1; jezik <= tictactoe::kLanguageCount; ++jezik)
+    for (int language = -1; language <= tictactoe::kLanguageCount; ++language)
         for (int u = 0; u < tictactoe::kEntryCount; ++u)
-            t.Tekst(jezik, static_cast<tictactoe::MenuEntry>(u));
+            t.Tekst(language, static_cast<tictactoe::MenuEntry>(u));
     return 0;
 }

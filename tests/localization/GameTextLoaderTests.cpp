@@ -34,18 +34,18 @@ TEST_F(LocalizationFixture, XMLParserDefaultsToEnglish) {
 }
 
 struct FontCase {
-    const char* jezik;
+    const char* language;
     bool special;
 };
 // The test output names a case instead of dumping its bytes.
 void PrintTo(const FontCase& c, std::ostream* os) {
-    *os << c.jezik;
+    *os << c.language;
 }
 
 class XMLParserFonts : public LocalizationFixture, public testing::WithParamInterface<FontCase> {};
 
 TEST_P(XMLParserFonts, SpecialFontBySubstringOfTheName) {
-    Load("Parser", GetParam().jezik);
+    Load("Parser", GetParam().language);
     for (engine::TextLabel* label : built.labels) {
         EXPECT_EQ(label->font, GetParam().special ? "SpecialFont" : "NormalFont");
         EXPECT_EQ(label->sharedMaterial, GetParam().special ? built.special : built.normal);
@@ -119,7 +119,7 @@ TEST_F(LocalizationFixture, FourPlayersKeepSceneTextsWithNothingStored) {
 
 struct BadName {
     const char* name;
-    std::string jezik;
+    std::string language;
     const char* logFragment;
 };
 void PrintTo(const BadName& c, std::ostream* os) {
@@ -130,7 +130,7 @@ class BadTables : public LocalizationFixture, public testing::WithParamInterface
 
 TEST_P(BadTables, LabelsKeepTheirTextsAfterOneLogLine) {
     driver->Logs().Clear();
-    LoadRaw("Parser", GetParam().jezik);
+    LoadRaw("Parser", GetParam().language);
     for (int i = 0; i < 37; ++i)
         EXPECT_EQ(Text(i), SceneText(i)) << i;
     EXPECT_EQ(driver->Logs().Count(GetParam().logFragment), 1);
@@ -195,17 +195,17 @@ TEST_F(LocalizationFixture, LocalizeMainSceneJoinsArabicForLeftToRightLabels) {
 }
 
 struct MainFontCase {
-    const char* jezik;
+    const char* language;
     std::string localization::LocalizeMainScene::*font;
 };
 void PrintTo(const MainFontCase& c, std::ostream* os) {
-    *os << c.jezik;
+    *os << c.language;
 }
 
 class MainSceneFonts : public LocalizationFixture, public testing::WithParamInterface<MainFontCase> {};
 
 TEST_P(MainSceneFonts, FontByExactName) {
-    Load("Main", GetParam().jezik);
+    Load("Main", GetParam().language);
     EXPECT_EQ(&built.main->ReturnAppropriateFont(), &(built.main->*GetParam().font));
 }
 

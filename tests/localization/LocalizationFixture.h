@@ -27,7 +27,7 @@ inline std::string SceneText(int i) {
 
 struct Built {
     localization::XMLParser* parser = nullptr;
-    localization::XMLGlavna2* glavna = nullptr;
+    localization::XMLGlavna2* loader = nullptr;
     localization::XML4Players4* four = nullptr;
     localization::LocalizeMainScene* main = nullptr;
     std::vector<engine::TextLabel*> labels;
@@ -81,16 +81,16 @@ protected:
     }
 
     /// Stores "jezik" (or removes it for nullptr) and loads the loader's scene.
-    void Load(const std::string& scene, const char* jezik) {
-        if (jezik)
-            driver->Prefs().SetString("jezik", jezik);
+    void Load(const std::string& scene, const char* language) {
+        if (language)
+            driver->Prefs().SetString("jezik", language);
         else
             driver->Prefs().DeleteKey("jezik");
         ASSERT_TRUE(driver->LoadScene(scene));
     }
     /// The same with any bytes, NUL included.
-    void LoadRaw(const std::string& scene, const std::string& jezik) {
-        driver->Prefs().SetString("jezik", jezik);
+    void LoadRaw(const std::string& scene, const std::string& language) {
+        driver->Prefs().SetString("jezik", language);
         ASSERT_TRUE(driver->LoadScene(scene));
     }
 
@@ -109,12 +109,12 @@ protected:
         });
         e.RegisterScene("Glavna", 1, [this](engine::Scene& s) {
             built = Built{};
-            built.glavna = s.CreateObject("Glavna")->AddComponent<localization::XMLGlavna2>();
-            built.glavna->Tekstovi = MakeLabels(s, 12, built);
-            built.glavna->normalFont = "NormalFont";
-            built.glavna->specialFont = "SpecialFont";
-            built.glavna->normalMaterial = built.normal;
-            built.glavna->specialMaterial = built.special;
+            built.loader = s.CreateObject("Glavna")->AddComponent<localization::XMLGlavna2>();
+            built.loader->Tekstovi = MakeLabels(s, 12, built);
+            built.loader->normalFont = "NormalFont";
+            built.loader->specialFont = "SpecialFont";
+            built.loader->normalMaterial = built.normal;
+            built.loader->specialMaterial = built.special;
         });
         e.RegisterScene("Four", 2, [this](engine::Scene& s) {
             built = Built{};

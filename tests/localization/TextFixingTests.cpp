@@ -156,18 +156,18 @@ TEST(TextFixer, TutorialJoinsArabicLineByLineAndKeepsTheLinesInReadingOrder) {
 
 TEST(TextFixer, OwnersTouchOnlyTheirTargets) {
     std::array<engine::TextLabel, 20> labels;
-    std::vector<engine::TextLabel*> tekstovi;
+    std::vector<engine::TextLabel*> textLabels;
     for (auto& l : labels) {
         l.text = "aaaaaaaaaaaaaaaa bb";
-        tekstovi.push_back(&l);
+        textLabels.push_back(&l);
     }
-    TextFixer::ForXMLParser(tekstovi).SrediSveSemKine();
+    TextFixer::ForXMLParser(textLabels).SrediSveSemKine();
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(labels[i].text.find('\n') != std::string::npos, i == 5) << i;
 
     for (auto& l : labels)
         l.text = "سلام 12";
-    TextFixer::ForXML4Players4(tekstovi).SrediArapski();
+    TextFixer::ForXML4Players4(textLabels).SrediArapski();
     EXPECT_EQ(labels[13].text, ShapeArabic("سلام 12"));
     EXPECT_EQ(labels[14].text, "سلام 12");
 

@@ -52,7 +52,7 @@ constexpr float kDot = 0.42f;
 constexpr float kDotStep = 0.85f;
 constexpr float kBackButton = 1.3f;
 // Left of the dots, one button's width clear of the first.
-constexpr float kBackButtonX = (PracticeSkripta::kPoenaZaKraj - 1) / 2.0f * kDotStep + 1.4f;
+constexpr float kBackButtonX = (PracticeSkripta::kPointsToFinish - 1) / 2.0f * kDotStep + 1.4f;
 
 struct Views {
     engine::Camera* main = nullptr;
@@ -117,8 +117,8 @@ GameObject* BuildProgress(Scene& s, PracticeSkripta* skripta) {
     GameObject* row = kit::Object(s, nullptr, "Napredak");
     auto* dots = row->AddComponent<ProgressDots>();
     dots->controller = skripta;
-    for (int i = 0; i < PracticeSkripta::kPoenaZaKraj; ++i) {
-        float x = (static_cast<float>(i) - (PracticeSkripta::kPoenaZaKraj - 1) / 2.0f) * kDotStep;
+    for (int i = 0; i < PracticeSkripta::kPointsToFinish; ++i) {
+        float x = (static_cast<float>(i) - (PracticeSkripta::kPointsToFinish - 1) / 2.0f) * kDotStep;
         GameObject* dot = kit::Object(s, row, "Tacka" + std::to_string(i), {x, 0});
         kit::Shape(s, dot, "Obod", {}, SpriteShape::Circle, {kDot + 0.1f, kDot + 0.1f},
                    Color(0.1f, 0.2f, 0.35f, 0.35f), {kHintLayer, 0});

@@ -167,7 +167,7 @@ void PracticeSkripta::OnTap(const std::string& name) {
     if (zavrshio)
         return;
     ++brojPoenaDole;
-    if (brojPoenaDole >= kPoenaZaKraj) {
+    if (brojPoenaDole >= kPointsToFinish) {
         zavrshio = true;
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     } else {

@@ -29,7 +29,7 @@ public:
     static constexpr int kRedova = 5;
     static constexpr int kKolona = 5;
     /// Correct taps that end the practice.
-    static constexpr int kPoenaZaKraj = 10;
+    static constexpr int kPointsToFinish = 10;
     /// The placement scan: a 10 x 10 grid, radius from 2 to 5.5, drawn 0.3 smaller.
     static constexpr int kCelija = 10;
     static constexpr float kMinPoluprecnik = 2.0f;

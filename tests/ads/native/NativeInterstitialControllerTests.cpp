@@ -28,10 +28,10 @@ protected:
         screen->SetActive(false);
         controller = screen->AddComponent<NativeInterstitialController>();
         controller->dijalogData2 = &data;
-        komunikacija->nativeInterstitialObject = screen;
-        komunikacija->interstitialData2 = &data;
+        orchestration->nativeInterstitialObject = screen;
+        orchestration->interstitialData2 = &data;
         source = scene.CreateObject("NativeAdSource")->AddComponent<ads::NativeAdSource>();
-        source->komunikacija = komunikacija;
+        source->komunikacija = orchestration;
         source->data = &data;
         source->screen = screen;
         source->dataDir = d.DataDir();
@@ -46,8 +46,8 @@ protected:
 
     /// Lets the source deliver and opens the screen for the entry.
     void ShowNative() {
-        ASSERT_TRUE(d.StepUntil([&] { return komunikacija->ProveriSpremnostNativeInterstitial(); }, 5));
-        komunikacija->PrikaziReklamu("entry");
+        ASSERT_TRUE(d.StepUntil([&] { return orchestration->ProveriSpremnostNativeInterstitial(); }, 5));
+        orchestration->PrikaziReklamu("entry");
         d.Step();
         ASSERT_TRUE(controller->Shown());
     }
@@ -83,7 +83,7 @@ TEST_F(NativeInterstitialTest, TheSourcesAdIsShownFirstFilledMutedAndClosedWithT
     EXPECT_FALSE(data.imaVelikuSlikuNativeIntersititial);
     EXPECT_TRUE(log.Contains("UcitajNoviNativeInterstitialAd2"));
     // The next ad comes from the source's own schedule, not from the unanswered request.
-    EXPECT_TRUE(d.StepUntil([&] { return komunikacija->ProveriSpremnostNativeInterstitial(); }, 5));
+    EXPECT_TRUE(d.StepUntil([&] { return orchestration->ProveriSpremnostNativeInterstitial(); }, 5));
 }
 
 TEST_F(NativeInterstitialTest, ATapOnTheAdClosesItASecondLaterAndRestoresEvenASilentVolume) {
@@ -121,8 +121,8 @@ TEST_F(NativeInterstitialTest, TheBigImageIsFittedIntoItsBox) {
     };
     for (Case c : {Case{1000, 500, 1284, 642}, Case{2000, 500, 1536, 384}, Case{1536, 642, 1536, 642}}) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-        komunikacija->icon.reset();
-        komunikacija->textures = {{c.w, c.h, WritePicture("big.png", c.w, c.h), "big"}};
+        orchestration->icon.reset();
+        orchestration->textures = {{c.w, c.h, WritePicture("big.png", c.w, c.h), "big"}};
         ASSERT_TRUE(controller->PodesiDijalog2());
         EXPECT_EQ(controller->slikaBigNative2.sizeDelta.x, c.fittedW);
         EXPECT_EQ(controller->slikaBigNative2.sizeDelta.y, c.fittedH);
@@ -139,10 +139,10 @@ TEST_F(NativeInterstitialTest, AMissingOrNonPicturePictureKeepsTheScreenClosed) 
         SCOPED_TRACE(bigFile);
         engine::AudioListener::SetVolume(0.6f);
         log.Clear();
-        komunikacija->icon = ads::NativeAdTexture{64, 64, good, "logo"};
-        komunikacija->textures = {{1000, 500, bigFile, "big"}};
-        komunikacija->unifiedNativeAdFullyLoaded = true;
-        komunikacija->PrikaziReklamu("entry");
+        orchestration->icon = ads::NativeAdTexture{64, 64, good, "logo"};
+        orchestration->textures = {{1000, 500, bigFile, "big"}};
+        orchestration->unifiedNativeAdFullyLoaded = true;
+        orchestration->PrikaziReklamu("entry");
         d.Step();
         EXPECT_FALSE(controller->Shown());
         EXPECT_FALSE(screen->ActiveSelf());

@@ -40,7 +40,7 @@ class ComputerDuelTest : public DuelTest {
 protected:
     void SetUp() override {
         d.Prefs().SetInt(shared::PrefKeys::kDuelAgainstComputer, 1);
-        komunikacija = AddKomunikacija();
+        orchestration = AddKomunikacija();
     }
 
     void Handicap(int bottom, int top) {
@@ -98,7 +98,7 @@ protected:
         }
     }
 
-    duel_test::KomunikacijaDouble* komunikacija = nullptr;
+    duel_test::KomunikacijaDouble* orchestration = nullptr;
 };
 
 }  // namespace
@@ -157,7 +157,7 @@ TEST_F(ComputerDuelTest, FiveWinsInARowHurryTheComputerByFiveSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE("difficulty " + std::to_string(static_cast<int>(c.level)));
         duel::SharedComputerPace() = {};
-        komunikacija->zahtevi.clear();
+        orchestration->requests.clear();
         Settings().difficulty = c.level;
         // Three points to win keep the games short; a child quicker than any try of the computer.
         Handicap(3, 10);
@@ -172,7 +172,7 @@ TEST_F(ComputerDuelTest, FiveWinsInARowHurryTheComputerByFiveSteps) {
             d.Step();
         }
         EXPECT_NEAR(duel::SharedComputerPace().scale, c.afterFiveWins, 1e-4);
-        EXPECT_EQ(komunikacija->zahtevi, std::vector<std::string>(5, "gameOver"));
+        EXPECT_EQ(orchestration->requests, std::vector<std::string>(5, "gameOver"));
 
         // A child who never answers: every try of the sixth game comes at the new pace, and
         // the computer's win lets it take its time again by one step.

@@ -17,10 +17,10 @@ namespace duel_test {
 
 /// The ad orchestration object as the duel sees it: it only records requests.
 struct KomunikacijaDouble : engine::Component {
-    std::vector<std::string> zahtevi;
+    std::vector<std::string> requests;
     void Awake() override {
         OnMessage("PrikaziReklamu", [this](const engine::MessageArg& a) {
-            zahtevi.push_back(std::holds_alternative<std::string>(a) ? std::get<std::string>(a) : "?");
+            requests.push_back(std::holds_alternative<std::string>(a) ? std::get<std::string>(a) : "?");
         });
     }
 };

@@ -9,19 +9,19 @@ class GameOverDialogTest : public duel_test::DuelTest {};
 }  // namespace
 
 TEST_F(GameOverDialogTest, NewGameAndMainMenuWithAndWithoutKomunikacija) {
-    struct Slucaj {
+    struct Case {
         const char* button;
         const char* scene;
-        bool komunikacija;
+        bool orchestration;
     };
-    const Slucaj slucajevi[] = {{"DugmeRestartKraj", "GamePlayScene", false},
-                                {"DugmeRestartKraj", "GamePlayScene", true},
-                                {"DugmeMenuKraj", "MainScene", false},
-                                {"DugmeMenuKraj", "MainScene", true}};
-    for (const Slucaj& c : slucajevi) {
+    const Case cases[] = {{"DugmeRestartKraj", "GamePlayScene", false},
+                          {"DugmeRestartKraj", "GamePlayScene", true},
+                          {"DugmeMenuKraj", "MainScene", false},
+                          {"DugmeMenuKraj", "MainScene", true}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << c.button << (c.komunikacija ? " with" : " without") << " Komunikacija");
-        duel_test::KomunikacijaDouble* kom = c.komunikacija ? AddKomunikacija() : nullptr;
+                     << c.button << (c.orchestration ? " with" : " without") << " Komunikacija");
+        duel_test::KomunikacijaDouble* kom = c.orchestration ? AddKomunikacija() : nullptr;
         StartDuel();
         for (int i = 0; i < 10; ++i)
             Score(false);
@@ -32,7 +32,7 @@ TEST_F(GameOverDialogTest, NewGameAndMainMenuWithAndWithoutKomunikacija) {
         ASSERT_TRUE(d.Tap(c.button));
         EXPECT_EQ(d.CurrentScene(), c.scene);
         if (kom) {
-            EXPECT_EQ(kom->zahtevi, std::vector<std::string>{"gameOver"});
+            EXPECT_EQ(kom->requests, std::vector<std::string>{"gameOver"});
             engine::GameObject::Destroy(kom->GetGameObject());
         }
         if (std::string(c.scene) == "GamePlayScene") {
@@ -49,7 +49,7 @@ TEST_F(GameOverDialogTest, EnterStartsANewGameFromTheKeyboard) {
     duel_test::KomunikacijaDouble* kom = AddKomunikacija();
     StartDuel();
     d.PressKey(engine::KeyCode::Return);  // no effect while the duel runs
-    EXPECT_TRUE(kom->zahtevi.empty());
+    EXPECT_TRUE(kom->requests.empty());
     for (int i = 0; i < 10; ++i)
         Score(false);
     d.Advance(4.0f);
@@ -57,7 +57,7 @@ TEST_F(GameOverDialogTest, EnterStartsANewGameFromTheKeyboard) {
     EXPECT_EQ(d.Label("KrajTasteri"), "Enter: new game   Esc: main menu");
     d.PressKey(engine::KeyCode::Return);
     EXPECT_EQ(d.CurrentScene(), "GamePlayScene");
-    EXPECT_EQ(kom->zahtevi, std::vector<std::string>{"gameOver"});
+    EXPECT_EQ(kom->requests, std::vector<std::string>{"gameOver"});
     EXPECT_TRUE(d.IsShown("OdbrojavanjeCelo"));
     EXPECT_EQ(d.Label("ScoreDole"), "0");
 }

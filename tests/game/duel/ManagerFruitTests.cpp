@@ -62,15 +62,15 @@ TEST_F(DuelTest, ButtonsShowTheCorrectAnswerInTheDrawnSlots) {
 }
 
 TEST_F(DuelTest, CorrectAnswerScoresFlashesAndBringsTheNextQuestion) {
-    struct Slucaj {
+    struct Case {
         bool bottom;
         const char* score;
         const char* other;
         const char* square;
     };
-    const Slucaj slucajevi[] = {{true, "ScoreDole", "ScoreGore", "KockicaDole"},
-                                {false, "ScoreGore", "ScoreDole", "KockicaGore"}};
-    for (const Slucaj& c : slucajevi) {
+    const Case cases[] = {{true, "ScoreDole", "ScoreGore", "KockicaDole"},
+                          {false, "ScoreGore", "ScoreDole", "KockicaGore"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
         StartDuel();
         ASSERT_TRUE(d.Press(Correct(c.bottom)));
@@ -188,13 +188,12 @@ TEST_F(DuelTest, PauseDuringTheLastHalfSecondGivesWayToTheWin) {
 }
 
 TEST_F(DuelTest, TwoFingersInOneFrameTheFirstListedWins) {
-    struct Slucaj {
+    struct Case {
         bool firstBottom;
         const char* winner;
         const char* loser;
     };
-    for (const Slucaj& c :
-         {Slucaj{true, "ScoreDole", "ScoreGore"}, Slucaj{false, "ScoreGore", "ScoreDole"}}) {
+    for (const Case& c : {Case{true, "ScoreDole", "ScoreGore"}, Case{false, "ScoreGore", "ScoreDole"}}) {
         SCOPED_TRACE(c.winner);
         StartDuel();
         ASSERT_TRUE(d.FingerDownOn(1, Correct(c.firstBottom)));
@@ -353,11 +352,11 @@ TEST_F(DuelTest, ButtonNamesWithoutASlotDigitAreIgnored) {
 }
 
 TEST_F(DuelTest, StoredSettingsChooseOperationsAndLevel) {
-    struct Slucaj {
+    struct Case {
         const char* stored;
         const char* sign;  // every question shows it; empty for no question at all
     };
-    const Slucaj slucajevi[] = {
+    const Case cases[] = {
         {R"({"difficulty":0,"addition":false,"division":true})", "\xC3\xB7"},
         {R"({"difficulty":3,"addition":false,"multiplication":true})", " x "},
         {"garbage", " + "},
@@ -365,7 +364,7 @@ TEST_F(DuelTest, StoredSettingsChooseOperationsAndLevel) {
         {R"({"difficulty":7})", ""},
         {R"({"difficulty":-1})", ""},
     };
-    for (const Slucaj& c : slucajevi) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Settings().ResetSettings();
         d.Prefs().SetString("gameSettingsSave", c.stored);

@@ -55,29 +55,29 @@ TEST_F(PauseDialogTest, DuelRunsOnBehindTheDialog) {
 }
 
 TEST_F(PauseDialogTest, RestartAndMainMenuWithAndWithoutKomunikacija) {
-    struct Slucaj {
+    struct Case {
         const char* button;
         const char* scene;
-        bool komunikacija;
+        bool orchestration;
     };
-    const Slucaj slucajevi[] = {{"DugmeRestartPauza", "GamePlayScene", false},
-                                {"DugmeRestartPauza", "GamePlayScene", true},
-                                {"DugmeMenuPauza", "MainScene", false},
-                                {"DugmeMenuPauza", "MainScene", true}};
-    for (const Slucaj& c : slucajevi) {
+    const Case cases[] = {{"DugmeRestartPauza", "GamePlayScene", false},
+                          {"DugmeRestartPauza", "GamePlayScene", true},
+                          {"DugmeMenuPauza", "MainScene", false},
+                          {"DugmeMenuPauza", "MainScene", true}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << c.button << (c.komunikacija ? " with" : " without") << " Komunikacija");
+                     << c.button << (c.orchestration ? " with" : " without") << " Komunikacija");
         auto& settings = Settings();
         settings.subtraction = true;
         std::string json = settings.GetJson();
-        duel_test::KomunikacijaDouble* kom = c.komunikacija ? AddKomunikacija() : nullptr;
+        duel_test::KomunikacijaDouble* kom = c.orchestration ? AddKomunikacija() : nullptr;
         OpenPause();
         d.Logs().Clear();
         ASSERT_TRUE(d.Tap(c.button));
         EXPECT_EQ(d.CurrentScene(), c.scene);
         if (kom) {
             // The dialog button and the duel's release test both react to the tap: one ad request.
-            EXPECT_EQ(kom->zahtevi, std::vector<std::string>{"gameOver"});
+            EXPECT_EQ(kom->requests, std::vector<std::string>{"gameOver"});
             EXPECT_TRUE(d.Logs().Contains("already requested"));
             engine::GameObject::Destroy(kom->GetGameObject());
         }

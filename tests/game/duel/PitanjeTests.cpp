@@ -97,7 +97,7 @@ TEST_F(PitanjeTest, AdditionStaysInRangeAndPastTheRangeTakesTheLowerBound) {
 TEST_F(PitanjeTest, SubtractionShowsTheLargerNumberFirst) {
     for (const Granice& g : kNivoi) {
         SCOPED_TRACE(g.tezina);
-        std::set<std::pair<int, int>> krajevi;
+        std::set<std::pair<int, int>> ends;
         ZaSvaka(g.tezina, {2}, g.L, g.U, [&](const Pitanje& p) {
             EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " - " + std::to_string(p.op2));
             ASSERT_GE(p.op2, g.L);
@@ -105,23 +105,23 @@ TEST_F(PitanjeTest, SubtractionShowsTheLargerNumberFirst) {
             ASSERT_LE(p.op1, g.U);
             EXPECT_EQ(p.resenje, p.op1 - p.op2);
             if (p.op1 == p.op2 && (p.op1 == g.L || p.op1 == g.U))
-                krajevi.insert({p.op1, p.op2});
+                ends.insert({p.op1, p.op2});
         });
         if (g.tezina == 1) {
-            EXPECT_EQ(krajevi, (std::set<std::pair<int, int>>{{0, 0}, {10, 10}}));
+            EXPECT_EQ(ends, (std::set<std::pair<int, int>>{{0, 0}, {10, 10}}));
         }
     }
 }
 
 TEST_F(PitanjeTest, MultiplicationFactorsPerLevel) {
-    struct Slucaj {
+    struct Case {
         int tezina, aOd, aDo, bOd, bDo;
     };
-    const Slucaj slucajevi[] = {{1, 0, 9, 0, 9}, {2, 0, 7, 0, 7}, {3, 3, 9, 3, 9}, {4, 3, 19, 3, 19}};
-    for (const Slucaj& c : slucajevi) {
+    const Case cases[] = {{1, 0, 9, 0, 9}, {2, 0, 7, 0, 7}, {3, 3, 9, 3, 9}, {4, 3, 19, 3, 19}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.tezina);
         std::set<int> prvi, drugi;
-        int najveciDrugiZaVeliko = 0;
+        int largestSecondForLarge = 0;
         ZaSvaka(c.tezina, {3}, 0, 0, [&](const Pitanje& p) {
             EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " x " + std::to_string(p.op2));
             EXPECT_EQ(p.resenje, p.op1 * p.op2);
@@ -130,7 +130,7 @@ TEST_F(PitanjeTest, MultiplicationFactorsPerLevel) {
             if (c.tezina == 1) {
                 ASSERT_LE(p.resenje, 10) << p.jednacina;
                 if (p.op1 >= 2)
-                    najveciDrugiZaVeliko = std::max(najveciDrugiZaVeliko, p.op2);
+                    largestSecondForLarge = std::max(largestSecondForLarge, p.op2);
             }
         });
         EXPECT_EQ(*prvi.begin(), c.aOd);
@@ -138,17 +138,17 @@ TEST_F(PitanjeTest, MultiplicationFactorsPerLevel) {
         EXPECT_EQ(*drugi.begin(), c.bOd);
         EXPECT_EQ(*drugi.rbegin(), c.bDo) << "level 1 reaches 9 only through a first factor of 0 or 1";
         if (c.tezina == 1) {
-            EXPECT_EQ(najveciDrugiZaVeliko, 5);
+            EXPECT_EQ(largestSecondForLarge, 5);
         }
     }
 }
 
 TEST_F(PitanjeTest, DivisionIsAlwaysExact) {
-    struct Slucaj {
+    struct Case {
         int tezina, od, doo;
     };
-    const Slucaj slucajevi[] = {{1, 1, 3}, {2, 1, 5}, {3, 3, 9}, {4, 10, 29}};
-    for (const Slucaj& c : slucajevi) {
+    const Case cases[] = {{1, 1, 3}, {2, 1, 5}, {3, 3, 9}, {4, 10, 29}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.tezina);
         std::set<int> delioci, deljenici;
         ZaSvaka(c.tezina, {4}, 0, 0, [&](const Pitanje& p) {
@@ -168,12 +168,12 @@ TEST_F(PitanjeTest, DivisionIsAlwaysExact) {
 }
 
 TEST_F(PitanjeTest, WrongAnswersComeFromTheirOffsetRanges) {
-    struct Slucaj {
+    struct Case {
         int operacija, tezina;
         std::set<int> prvi, drugi;
     };
     const std::set<int> mali1{-1, 1}, mali2{-2, 2};
-    const Slucaj slucajevi[] = {
+    const Case cases[] = {
         {1, 1, mali1, mali2},
         {2, 1, mali1, mali2},
         {3, 2, mali1, mali2},
@@ -183,7 +183,7 @@ TEST_F(PitanjeTest, WrongAnswersComeFromTheirOffsetRanges) {
         {1, 4, {-1, 1, -2, 2, -10, 10, -20}, {20, -100, 100, -110, 110, -120, 120}},
         {2, 4, {-1, 1, -2, 2, -10, 10, -20}, {20, -100, 100, -110, 110, -120, 120}},
     };
-    for (const Slucaj& c : slucajevi) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "operation " << c.operacija << " level " << c.tezina);
         const Granice& g = kNivoi[c.tezina - 1];
         std::map<int, int> prvi, drugi;
@@ -240,26 +240,25 @@ TEST_F(PitanjeTest, EnabledOperationsAreEquallyLikely) {
 }
 
 TEST_F(PitanjeTest, LogLinesFollowTheDraws) {
-    struct Slucaj {
+    struct Case {
         int operacija;
         std::vector<std::string> pocetak;  // fragments expected in this order before "Op1 "
     };
-    const Slucaj slucajevi[] = {
-        {1, {}}, {2, {}}, {3, {"mnozenje"}}, {4, {"deljenje", "deljenje2", "j1 ", "j2 "}}};
-    for (const Slucaj& c : slucajevi) {
+    const Case cases[] = {{1, {}}, {2, {}}, {3, {"mnozenje"}}, {4, {"deljenje", "deljenje2", "j1 ", "j2 "}}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.operacija);
         engine::LogCapture log;
         auto p = NapraviPitanje(2, {c.operacija}, 10, 50, "/");
         ASSERT_TRUE(p);
-        std::vector<std::string> ocekivano;
+        std::vector<std::string> expected;
         for (const auto& s : c.pocetak)
-            ocekivano.push_back(s == "j1 " || s == "j2 " ? s + p->jednacina : s);
-        ocekivano.push_back("Op1 " + std::to_string(p->op1));
-        ocekivano.push_back("Op2 " + std::to_string(p->op2));
-        std::vector<std::string> linije;
+            expected.push_back(s == "j1 " || s == "j2 " ? s + p->jednacina : s);
+        expected.push_back("Op1 " + std::to_string(p->op1));
+        expected.push_back("Op2 " + std::to_string(p->op2));
+        std::vector<std::string> lines;
         for (const auto& l : log.Lines())
-            linije.push_back(l.text);
-        EXPECT_EQ(linije, ocekivano);
+            lines.push_back(l.text);
+        EXPECT_EQ(lines, expected);
     }
 }
 

@@ -35,7 +35,7 @@ std::string PlayCaption(backend::HeadlessDriver& d) {
 
 struct DeviceCase {
     const char* locale;
-    const char* jezik;
+    const char* language;
 };
 void PrintTo(const DeviceCase& c, std::ostream* os) {
     *os << c.locale;
@@ -47,12 +47,12 @@ TEST_P(FirstStart, TheMenuSpeaksTheDevicesLanguageAndStoresIt) {
     DeviceLocale device(GetParam().locale);
     Start(1080, 1920);
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), GetParam().jezik);
-    auto table = localization::TextTable::LoadGame(GetParam().jezik);
+    EXPECT_EQ(d().Prefs().GetString(localization::kLanguageKey), GetParam().language);
+    auto table = localization::TextTable::LoadGame(GetParam().language);
     ASSERT_TRUE(table);
     std::string play = table->Entry(kPlayEntry);
     EXPECT_EQ(PlayCaption(d()),
-              std::string(GetParam().jezik) == "Arapski" ? localization::ShapeArabic(play) : play);
+              std::string(GetParam().language) == "Arapski" ? localization::ShapeArabic(play) : play);
     EXPECT_NE(PlayCaption(d()), "Play");
     EXPECT_FALSE(localization::LanguageChosenByPlayer()) << "the device chose, not the player";
 }

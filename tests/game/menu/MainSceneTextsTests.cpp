@@ -78,10 +78,10 @@ TEST_F(MenuTextsTest, BothDialogsSpeakTheStoredLanguage) {
 }
 
 TEST_F(MenuTextsTest, AMissingEmptyOrBrokenTableKeepsTheScenesOwnCaptions) {
-    for (const char* jezik : {"Nepostojeci", "Prazan", "Pokvaren", "../settings.json"}) {
-        SCOPED_TRACE(jezik);
+    for (const char* language : {"Nepostojeci", "Prazan", "Pokvaren", "../settings.json"}) {
+        SCOPED_TRACE(language);
         StartWithTables({{"Prazan", ""}, {"Pokvaren", "<root><a>Igraj</a><b>"}});
-        d().Prefs().SetString(localization::kLanguageKey, jezik);
+        d().Prefs().SetString(localization::kLanguageKey, language);
         ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
         ExpectCaptions([](const Caption& c, const engine::TextLabel& label) {
             EXPECT_EQ(label.text, c.sceneText) << c.object;

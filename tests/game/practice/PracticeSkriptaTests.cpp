@@ -78,7 +78,7 @@ protected:
     void ExpectInView(Shape shape) {
         float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
         std::vector<support::Box> dots;
-        for (int i = 0; i < PracticeSkripta::kPoenaZaKraj; ++i) {
+        for (int i = 0; i < PracticeSkripta::kPointsToFinish; ++i) {
             engine::GameObject* dot = d().Find("Tacka" + std::to_string(i));
             ASSERT_NE(dot, nullptr);
             dots.push_back(support::ScreenBox(dot, {0.52f, 0.52f}));

@@ -13,7 +13,7 @@ using namespace tictactoe;
 namespace {
 
 /// Hands out scripted draws in order; runs dry loudly.
-struct Skripta {
+struct ScriptedDraws {
     std::deque<int> vrednosti;
     int uzeto = 0;
     RandomDraw Bacanje() {
@@ -31,17 +31,17 @@ struct Skripta {
     }
 };
 
-Board Postavi(std::initializer_list<int> iks, std::initializer_list<int> oks) {
+Board BoardWith(std::initializer_list<int> xCells, std::initializer_list<int> oCells) {
     Board t;
-    for (int c : iks)
+    for (int c : xCells)
         t.Stanje[c] = kMarkX;
-    for (int c : oks)
+    for (int c : oCells)
         t.Stanje[c] = kMarkO;
     return t;
 }
 
-int Odigraj(Board& t, int tezina, std::initializer_list<int> draws) {
-    Skripta s{draws};
+int PlayOnce(Board& t, int tezina, std::initializer_list<int> draws) {
+    ScriptedDraws s{draws};
     int cell = t.BotIgra(tezina, s.Bacanje());
     EXPECT_TRUE(s.vrednosti.empty()) << "scripted draws left over";
     return cell;
@@ -50,30 +50,30 @@ int Odigraj(Board& t, int tezina, std::initializer_list<int> draws) {
 }  // namespace
 
 TEST(Board, WinLinesAreFoundInLineOrderForTheSideAsked) {
-    Board t = Postavi({0, 1, 2, 3, 6}, {4, 5, 7, 8});
+    Board t = BoardWith({0, 1, 2, 3, 6}, {4, 5, 7, 8});
     EXPECT_EQ(t.WinningLine(kMarkX), 0);  // row 0 before column 0
     EXPECT_EQ(t.WinningLine(kMarkO), -1);
-    t = Postavi({}, {2, 4, 6});
+    t = BoardWith({}, {2, 4, 6});
     EXPECT_EQ(t.WinningLine(kMarkO), 7);
     EXPECT_EQ(t.WinningLine(kMarkX), -1);
 }
 
 TEST(Board, ExpertBlocksRowZeroBeforeColumnZero) {
-    Board t = Postavi({0, 1, 3}, {4, 8});
-    EXPECT_EQ(Odigraj(t, kExpert, {0, 0}), 2);
+    Board t = BoardWith({0, 1, 3}, {4, 8});
+    EXPECT_EQ(PlayOnce(t, kExpert, {0, 0}), 2);
     EXPECT_EQ(t.Stanje[6], kEmpty);
 }
 
 TEST(Board, AttackComesBeforeDefence) {
     // O can finish row 1 at 5; X threatens row 0 at 2.
-    Board t = Postavi({0, 1, 8}, {3, 4});
-    EXPECT_EQ(Odigraj(t, kExpert, {0}), 5);
+    Board t = BoardWith({0, 1, 8}, {3, 4});
+    EXPECT_EQ(PlayOnce(t, kExpert, {0}), 5);
     EXPECT_EQ(t.WinningLine(kMarkO), 1);
 }
 
 TEST(Board, DiagonalsFillTheirFirstFreeCornerOrCentre) {
     struct Case {
-        std::initializer_list<int> iks, oks;
+        std::initializer_list<int> xCells, oCells;
         int expected;
     };
     for (const Case& c : {
@@ -81,8 +81,8 @@ TEST(Board, DiagonalsFillTheirFirstFreeCornerOrCentre) {
              Case{{1, 3}, {0, 8}, 4},  // open at the centre
              Case{{0, 7}, {2, 4}, 6},  // (2,4,6) open at its far corner
          }) {
-        Board t = Postavi(c.iks, c.oks);
-        EXPECT_EQ(Odigraj(t, kExpert, {0}), c.expected);
+        Board t = BoardWith(c.xCells, c.oCells);
+        EXPECT_EQ(PlayOnce(t, kExpert, {0}), c.expected);
     }
 }
 
@@ -103,14 +103,14 @@ TEST(Board, AttackAndDefenceGiveUpOnTheirOwnDraw) {
              Case{kHard, {10}, 2},
              Case{kExpert, {0}, 2},
          }) {
-        Board t = Postavi({4}, {0, 1});
-        EXPECT_EQ(Odigraj(t, c.tezina, c.draws), c.expected) << "level " << c.tezina;
+        Board t = BoardWith({4}, {0, 1});
+        EXPECT_EQ(PlayOnce(t, c.tezina, c.draws), c.expected) << "level " << c.tezina;
     }
     // Defence gives up the same way: X threatens row 2 at 8.
-    Board t = Postavi({6, 7}, {4});
-    EXPECT_EQ(Odigraj(t, kEasy, {99, 39, 0}), 0);
-    t = Postavi({6, 7}, {4});
-    EXPECT_EQ(Odigraj(t, kEasy, {99, 40}), 8);
+    Board t = BoardWith({6, 7}, {4});
+    EXPECT_EQ(PlayOnce(t, kEasy, {99, 39, 0}), 0);
+    t = BoardWith({6, 7}, {4});
+    EXPECT_EQ(PlayOnce(t, kEasy, {99, 40}), 8);
 }
 
 TEST(Board, CentreIsTriedFromMediumAndSkipsByLevel) {
@@ -128,33 +128,33 @@ TEST(Board, CentreIsTriedFromMediumAndSkipsByLevel) {
              Case{kHard, {99, 99, 9, 9, 3}, 3},  // centre and diagonal both give up: random
          }) {
         Board t;
-        EXPECT_EQ(Odigraj(t, c.tezina, c.draws), c.expected) << "level " << c.tezina;
+        EXPECT_EQ(PlayOnce(t, c.tezina, c.draws), c.expected) << "level " << c.tezina;
     }
 }
 
 TEST(Board, DiagonalAgainstOppositeCornersPlaysEdgeOrCornerByItsDraw) {
     // X on 0 and 8, the centre taken: the diagonal's own draw decides.
-    Board t = Postavi({0, 8}, {4});
-    EXPECT_EQ(Odigraj(t, kExpert, {0, 0, 0, 31}), 1);
-    t = Postavi({0, 8}, {4});
-    EXPECT_EQ(Odigraj(t, kExpert, {0, 0, 0, 30}), 2);
-    t = Postavi({0, 8, 1}, {4, 2});  // 2 taken: the corner move goes on to 6
-    EXPECT_EQ(Odigraj(t, kHard, {0, 99, 99, 30}), 6);
-    t = Postavi({2, 6}, {4});
-    EXPECT_EQ(Odigraj(t, kHard, {99, 99, 99, 99}), 1);
+    Board t = BoardWith({0, 8}, {4});
+    EXPECT_EQ(PlayOnce(t, kExpert, {0, 0, 0, 31}), 1);
+    t = BoardWith({0, 8}, {4});
+    EXPECT_EQ(PlayOnce(t, kExpert, {0, 0, 0, 30}), 2);
+    t = BoardWith({0, 8, 1}, {4, 2});  // 2 taken: the corner move goes on to 6
+    EXPECT_EQ(PlayOnce(t, kHard, {0, 99, 99, 30}), 6);
+    t = BoardWith({2, 6}, {4});
+    EXPECT_EQ(PlayOnce(t, kHard, {99, 99, 99, 99}), 1);
 }
 
 TEST(Board, CornerMoveAvoidsEightWhenFiveHoldsX) {
-    Board t = Postavi({5}, {});
-    EXPECT_EQ(Odigraj(t, kHard, {99, 99, 99}), 4);  // the centre first
-    t = Postavi({5}, {4});
+    Board t = BoardWith({5}, {});
+    EXPECT_EQ(PlayOnce(t, kHard, {99, 99, 99}), 4);  // the centre first
+    t = BoardWith({5}, {4});
     // No threats: the diagonal's corner move skips 8 because of X on 5.
-    EXPECT_EQ(Odigraj(t, kHard, {99, 99, 99, 99}), 2);
+    EXPECT_EQ(PlayOnce(t, kHard, {99, 99, 99, 99}), 2);
 }
 
 TEST(Board, EdgeMoveWithNoFreeEdgeFailsWithoutTryingACorner) {
-    Board t = Postavi({0, 8}, {1, 3, 4, 5, 7});
-    Skripta s{{31}};
+    Board t = BoardWith({0, 8}, {1, 3, 4, 5, 7});
+    ScriptedDraws s{{31}};
     EXPECT_FALSE(t.PlayDiagonal(kExpert, s.Bacanje()));
     EXPECT_EQ(t.Stanje[2], kEmpty);
     EXPECT_EQ(t.Stanje[6], kEmpty);
@@ -164,8 +164,8 @@ TEST(Board, EdgeMoveWithNoFreeEdgeFailsWithoutTryingACorner) {
 }
 
 TEST(Board, FullBoardPlacesNothing) {
-    Board t = Postavi({0, 2, 3, 7, 8}, {1, 4, 5, 6});
-    Skripta s;
+    Board t = BoardWith({0, 2, 3, 7, 8}, {1, 4, 5, 6});
+    ScriptedDraws s;
     EXPECT_EQ(t.BotIgra(kExpert, s.Bacanje()), -1);
     EXPECT_EQ(s.uzeto, 0);
 }

@@ -12,7 +12,7 @@ using tictactoe::test::TicTacToeScene;
 
 TEST_F(TicTacToeScene, HumanWinShowsMessageCountsAndStartsANewGame) {
     LoadBoard();
-    LjudskaPobeda();
+    HumanWin();
     EXPECT_TRUE(d.IsShown("Poruka"));
     EXPECT_EQ(d.Label("PorukaText"), "          wins!");
     EXPECT_EQ(TextureOf("TeksturaPoruka"), "tictactoe/Tema1/Iks");
@@ -34,7 +34,7 @@ TEST_F(TicTacToeScene, HumanWinShowsMessageCountsAndStartsANewGame) {
 
 TEST_F(TicTacToeScene, CellTapsDuringTheResultMessagePlaceNothing) {
     LoadBoard();
-    LjudskaPobeda();
+    HumanWin();
     ASSERT_TRUE(d.Tap("Polje5"));
     EXPECT_EQ(M1().board.Stanje[5], kEmpty);
 
@@ -51,7 +51,7 @@ TEST_F(TicTacToeScene, CellTapsDuringTheResultMessagePlaceNothing) {
 
 TEST_F(TicTacToeScene, OccupiedCellsAndReleasesElsewhereAreIgnored) {
     LoadBoard();
-    Postavi({0}, {4});
+    BoardWith({0}, {4});
     ASSERT_TRUE(d.Tap("Polje4"));
     EXPECT_EQ(M1().brojPoteza, 2);
     ASSERT_TRUE(d.Press("Polje5"));
@@ -67,7 +67,7 @@ TEST_F(TicTacToeScene, ComputerWinShowsOIconAndTheComputerAlwaysOpensNext) {
     ASSERT_TRUE(d.Tap("Expert"));
     for (int round = 0; round < 4; ++round) {
         // X threatens row 2; O completes row 1 first.
-        Postavi({0, 7}, {3, 4});
+        BoardWith({0, 7}, {3, 4});
         ASSERT_TRUE(d.Tap("Polje8"));
         EXPECT_EQ(M1().board.Stanje[5], kMarkO);
         EXPECT_EQ(TextureOf("TeksturaPoruka"), "tictactoe/Tema1/Oks");
@@ -83,7 +83,7 @@ TEST_F(TicTacToeScene, ComputerWinShowsOIconAndTheComputerAlwaysOpensNext) {
 TEST_F(TicTacToeScene, DrawIsCentredWithTheEmptyIcon) {
     LoadBoard();
     // X O X / X O O / O X _ : the human fills 8 for a draw.
-    Postavi({0, 2, 3, 7}, {1, 4, 5, 6});
+    BoardWith({0, 2, 3, 7}, {1, 4, 5, 6});
     ASSERT_TRUE(d.Tap("Polje8"));
     EXPECT_EQ(d.Label("PorukaText"), "Draw");
     EXPECT_EQ(d.Find("PorukaText")->GetComponent<engine::TextLabel>()->align, engine::TextAlign::Center);
@@ -99,7 +99,7 @@ TEST_F(TicTacToeScene, FiveWinsAtHardRaiseToExpertAndMoveTheMarker) {
     auto markerX = [&] { return d.Find("Obelezi")->GetTransform().Position().x; };
     EXPECT_FLOAT_EQ(markerX(), d.Find("Hard")->GetTransform().Position().x);
     for (int i = 0; i < 5; ++i) {
-        LjudskaPobeda();
+        HumanWin();
         d.Advance(2.1f);
     }
     EXPECT_EQ(M1().Tezina, kExpert);
@@ -107,7 +107,7 @@ TEST_F(TicTacToeScene, FiveWinsAtHardRaiseToExpertAndMoveTheMarker) {
     EXPECT_FLOAT_EQ(d.Find("Obelezi")->GetTransform().LocalScale().x, 3.1f + 0.6f);
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaXHard"), 5);
     for (int i = 0; i < 5; ++i) {
-        LjudskaPobeda();
+        HumanWin();
         d.Advance(2.1f);
     }
     EXPECT_EQ(M1().Tezina, kExpert);
@@ -117,17 +117,17 @@ TEST_F(TicTacToeScene, FiveWinsAtHardRaiseToExpertAndMoveTheMarker) {
 TEST_F(TicTacToeScene, ChoosingALevelRestartsItsWinCountButTheSameLevelDoesNothing) {
     LoadBoard();
     for (int i = 0; i < 4; ++i) {
-        LjudskaPobeda();
+        HumanWin();
         d.Advance(2.1f);
     }
-    Postavi({0}, {4});
+    BoardWith({0}, {4});
     ASSERT_TRUE(d.Tap("Easy"));  // already in force
     EXPECT_EQ(M1().board.Stanje[0], kMarkX);
     EXPECT_EQ(M1().brojPobedaNaTezini, 4);
     ASSERT_TRUE(d.Tap("Medium"));
     ASSERT_TRUE(d.Tap("Easy"));
     EXPECT_EQ(M1().brojPobedaNaTezini, 0);
-    LjudskaPobeda();
+    HumanWin();
     d.Advance(2.1f);
     EXPECT_EQ(M1().Tezina, kEasy);
 }
@@ -138,7 +138,7 @@ TEST_F(TicTacToeScene, EveryThirdGameAsksForAnInterstitialAndAFailureIsSwallowed
     std::vector<int> asked;
     for (int i = 0; i < 7; ++i) {
         std::size_t before = hostCalls.size();
-        LjudskaPobeda();
+        HumanWin();
         d.Advance(2.1f);
         ++games;
         if (hostCalls.size() > before)
@@ -155,7 +155,7 @@ TEST_F(TicTacToeScene, EveryThirdGameAsksForAnInterstitialAndAFailureIsSwallowed
         throw std::runtime_error("no activity");
     });
     for (int i = 0; i < 2; ++i) {
-        LjudskaPobeda();
+        HumanWin();
         d.Advance(2.1f);
     }
     EXPECT_TRUE(M1().mozeDaIgra);
@@ -174,7 +174,7 @@ TEST_F(TicTacToeScene, BadStatisticsValuesAreLoggedAndReadAsZero) {
     EXPECT_TRUE(d.Logs().Contains("brojPobedaO"));
     EXPECT_TRUE(d.Logs().Contains("brojNereseno"));
     EXPECT_TRUE(d.Logs().Contains("brojPobedaXEasy"));
-    LjudskaPobeda();
+    HumanWin();
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaXEasy"), 1);
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaO"), 0);
 }
@@ -184,7 +184,7 @@ TEST_F(TicTacToeScene, CountersAtTheLargestIntStayThere) {
     d.Prefs().SetInt("brojPobedaX", kMax);
     d.Prefs().SetInt("brojPobedaXEasy", kMax);
     LoadBoard();
-    LjudskaPobeda();
+    HumanWin();
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaX"), kMax);
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaXEasy"), kMax);
     EXPECT_EQ(d.Label("Ukupno0Broj"), std::to_string(kMax));
@@ -192,16 +192,16 @@ TEST_F(TicTacToeScene, CountersAtTheLargestIntStayThere) {
 
 TEST_F(TicTacToeScene, ResultMessagesFollowTheStoredLanguageAndFallBackWhenOutOfRange) {
     struct Case {
-        int jezik;
+        int language;
         std::string win;
     };
     LoadBoard();
     for (const Case& c : {Case{3, "          Gewinnt!"}, Case{21, "          の勝ち！"},
                           Case{27, "          " + localization::ShapeArabic("فاز!")},
                           Case{30, "          wins!"}, Case{-1, "          wins!"}}) {
-        d.Prefs().SetInt(kLanguageIndexKey, c.jezik);
-        LjudskaPobeda();
-        EXPECT_EQ(d.Label("PorukaText"), c.win) << c.jezik;
+        d.Prefs().SetInt(kLanguageIndexKey, c.language);
+        HumanWin();
+        EXPECT_EQ(d.Label("PorukaText"), c.win) << c.language;
         d.Advance(2.1f);
     }
     EXPECT_TRUE(d.Logs().Contains("lokalizacija"));

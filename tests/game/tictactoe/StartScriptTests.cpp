@@ -142,16 +142,16 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
 
 TEST_F(TicTacToeScene, AFirstVisitSpeaksTheGamesLanguageAndALaterOneItsOwn) {
     struct Case {
-        const char* jezik;
+        const char* language;
         int index;
         const char* easy;
         const char* score;
     };
     for (const Case& c : {Case{"Nemacki", 3, "Leicht", "Siege X"}, Case{"Kineski", 28, "简单", "X 胜"},
                           Case{"Vijetnamski", 29, "Dễ", "X thắng"}, Case{"Engleski", 1, "Easy", "X wins"}}) {
-        SCOPED_TRACE(c.jezik);
+        SCOPED_TRACE(c.language);
         d.Prefs().DeleteKey(kLanguageIndexKey);
-        d.Prefs().SetString("jezik", c.jezik);
+        d.Prefs().SetString("jezik", c.language);
         ASSERT_TRUE(d.LoadScene("TicTacToe"));
         EXPECT_EQ(d.Prefs().GetInt(kLanguageIndexKey), c.index);
         EXPECT_EQ(d.Label("Easy"), c.easy);

@@ -43,7 +43,7 @@ TEST_F(TicTacToeScene, AMissingThemePictureClearsThatMaterialAndPlayGoesOn) {
     EXPECT_EQ(TextureOf("Obelezi"), "");
     EXPECT_TRUE(d.Logs().Contains("Tema9/pozadina"));
     EXPECT_FLOAT_EQ(d.Find("Linija0")->GetTransform().LocalScale().x, 13.0f);
-    LjudskaPobeda();
+    HumanWin();
     EXPECT_TRUE(d.IsShown("Poruka"));
     Teme().PromeniTemu(3);
     EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema3/pozadina");

@@ -46,20 +46,20 @@ protected:
     ThemeScript& Teme() { return *d.Find("Teme")->GetComponent<ThemeScript>(); }
 
     /// Puts marks on the one-player board as if the game had got there.
-    void Postavi(std::initializer_list<int> iks, std::initializer_list<int> oks) {
+    void BoardWith(std::initializer_list<int> xCells, std::initializer_list<int> oCells) {
         Manager& m = M1();
         m.board.Clear();
-        for (int c : iks)
+        for (int c : xCells)
             m.board.Stanje[c] = kMarkX;
-        for (int c : oks)
+        for (int c : oCells)
             m.board.Stanje[c] = kMarkO;
-        m.brojPoteza = static_cast<int>(iks.size() + oks.size());
+        m.brojPoteza = static_cast<int>(xCells.size() + oCells.size());
         m.PromeniPolja();
     }
 
     /// X on 0 and 1, O on 3 and 4: the human taps 2 and wins row 0.
-    void LjudskaPobeda() {
-        Postavi({0, 1}, {3, 7});
+    void HumanWin() {
+        BoardWith({0, 1}, {3, 7});
         ASSERT_TRUE(d.Tap("Polje2"));
     }
 

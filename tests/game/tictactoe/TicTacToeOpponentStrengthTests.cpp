@@ -87,31 +87,31 @@ int RandomForX(const Board& t, std::mt19937_64& rng) {
 }
 
 struct Ishodi {
-    int pobede = 0, nereseno = 0, porazi = 0;  // from the computer's side
-    int Ukupno() const { return pobede + nereseno + porazi; }
-    double Udeo(int n) const { return 100.0 * n / Ukupno(); }
+    int wins = 0, draws = 0, porazi = 0;  // from the computer's side
+    int Ukupno() const { return wins + draws + porazi; }
+    double Share(int n) const { return 100.0 * n / Ukupno(); }
     /// Points per game for the computer: a win 1, a draw one half.
-    double Poeni() const { return (pobede + 0.5 * nereseno) / Ukupno(); }
+    double Poeni() const { return (wins + 0.5 * draws) / Ukupno(); }
 };
 
 enum class Protivnik { Savrseni, Nasumicni };
 
-Ishodi Odigraj(int tezina, Protivnik ko, int igara, std::uint64_t seed) {
+Ishodi PlayOnce(int tezina, Protivnik ko, int igara, std::uint64_t seed) {
     std::mt19937_64 rng(seed);
     RandomDraw draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
     Minimax minimax;
     Ishodi ishodi;
-    bool botPobedio = false;
+    bool botWon = false;
     for (int g = 0; g < igara; ++g) {
         Board t;
-        bool botNaPotezu = botPobedio || draw(0, 100) <= 29;
-        botPobedio = false;
+        bool botNaPotezu = botWon || draw(0, 100) <= 29;
+        botWon = false;
         while (true) {
             if (botNaPotezu) {
                 t.BotIgra(tezina, draw);
                 if (t.WinningLine(kMarkO) >= 0) {
-                    ++ishodi.pobede;
-                    botPobedio = true;
+                    ++ishodi.wins;
+                    botWon = true;
                     break;
                 }
             } else {
@@ -123,7 +123,7 @@ Ishodi Odigraj(int tezina, Protivnik ko, int igara, std::uint64_t seed) {
                 }
             }
             if (t.EmptyCount() == 0) {
-                ++ishodi.nereseno;
+                ++ishodi.draws;
                 break;
             }
             botNaPotezu = !botNaPotezu;
@@ -137,27 +137,27 @@ Ishodi Odigraj(int tezina, Protivnik ko, int igara, std::uint64_t seed) {
 TEST(TicTacToeOpponentStrength, StrengthRisesFromEasyToExpert) {
     constexpr int kIgara = 20000;
     const char* imena[] = {"", "Easy", "Medium", "Hard", "Expert"};
-    std::array<Ishodi, 5> protivSavrsenog, protivNasumicnog;
+    std::array<Ishodi, 5> againstPerfect, againstRandom;
     std::printf("\nComputer (O) results per level, %d seeded games each (win / draw / loss %%)\n", kIgara);
     std::printf("%-8s | vs perfect X           | vs random X\n", "level");
     for (int tezina = kEasy; tezina <= kExpert; ++tezina) {
-        protivSavrsenog[tezina] = Odigraj(tezina, Protivnik::Savrseni, kIgara, 1000 + tezina);
-        protivNasumicnog[tezina] = Odigraj(tezina, Protivnik::Nasumicni, kIgara, 2000 + tezina);
-        const Ishodi& p = protivSavrsenog[tezina];
-        const Ishodi& n = protivNasumicnog[tezina];
-        std::printf("%-8s | %5.1f / %5.1f / %5.1f  | %5.1f / %5.1f / %5.1f\n", imena[tezina],
-                    p.Udeo(p.pobede), p.Udeo(p.nereseno), p.Udeo(p.porazi), n.Udeo(n.pobede),
-                    n.Udeo(n.nereseno), n.Udeo(n.porazi));
+        againstPerfect[tezina] = PlayOnce(tezina, Protivnik::Savrseni, kIgara, 1000 + tezina);
+        againstRandom[tezina] = PlayOnce(tezina, Protivnik::Nasumicni, kIgara, 2000 + tezina);
+        const Ishodi& p = againstPerfect[tezina];
+        const Ishodi& n = againstRandom[tezina];
+        std::printf("%-8s | %5.1f / %5.1f / %5.1f  | %5.1f / %5.1f / %5.1f\n", imena[tezina], p.Share(p.wins),
+                    p.Share(p.draws), p.Share(p.porazi), n.Share(n.wins), n.Share(n.draws),
+                    n.Share(n.porazi));
     }
 
     for (int tezina = kEasy; tezina <= kExpert; ++tezina) {
         // Nobody beats perfect play.
-        EXPECT_EQ(protivSavrsenog[tezina].pobede, 0) << imena[tezina];
+        EXPECT_EQ(againstPerfect[tezina].wins, 0) << imena[tezina];
         if (tezina == kEasy)
             continue;
-        EXPECT_GT(protivSavrsenog[tezina].Poeni(), protivSavrsenog[tezina - 1].Poeni()) << imena[tezina];
-        EXPECT_GT(protivNasumicnog[tezina].Poeni(), protivNasumicnog[tezina - 1].Poeni()) << imena[tezina];
-        EXPECT_LT(protivNasumicnog[tezina].porazi, protivNasumicnog[tezina - 1].porazi) << imena[tezina];
+        EXPECT_GT(againstPerfect[tezina].Poeni(), againstPerfect[tezina - 1].Poeni()) << imena[tezina];
+        EXPECT_GT(againstRandom[tezina].Poeni(), againstRandom[tezina - 1].Poeni()) << imena[tezina];
+        EXPECT_LT(againstRandom[tezina].porazi, againstRandom[tezina - 1].porazi) << imena[tezina];
     }
 }
 
@@ -173,22 +173,22 @@ TEST(TicTacToeOpponentStrength, ExpertNeverMissesAWinOrASingleThreat) {
         while (t.WinningLine(kMarkX) < 0 && t.WinningLine(kMarkO) < 0 && t.EmptyCount() > 0) {
             if (toMove == kMarkO) {
                 Board pre = t;
-                bool mozeDaPobedi = false;
-                int pretnje = 0;
+                bool canWin = false;
+                int threats = 0;
                 for (int c = 0; c < 9; ++c) {
                     if (!pre.IsEmpty(c))
                         continue;
                     Board probaO = pre, probaX = pre;
                     probaO.Stanje[c] = kMarkO;
                     probaX.Stanje[c] = kMarkX;
-                    mozeDaPobedi |= probaO.WinningLine(kMarkO) >= 0;
-                    pretnje += probaX.WinningLine(kMarkX) >= 0 ? 1 : 0;
+                    canWin |= probaO.WinningLine(kMarkO) >= 0;
+                    threats += probaX.WinningLine(kMarkX) >= 0 ? 1 : 0;
                 }
                 t.BotIgra(kExpert, draw);
-                if (mozeDaPobedi) {
+                if (canWin) {
                     EXPECT_GE(t.WinningLine(kMarkO), 0);
                 }
-                if (!mozeDaPobedi && pretnje == 1) {
+                if (!canWin && threats == 1) {
                     for (int c = 0; c < 9; ++c) {
                         if (!t.IsEmpty(c))
                             continue;
