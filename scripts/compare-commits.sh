@@ -208,9 +208,10 @@ run() {
   collect new "$new"
 }
 
-# One private X server for every window of both commits.
+# One private X server for every window of both commits; one comparison at a
+# time per folder, since both share its checkouts and build folders.
 if [ -z "${COMPARE_IN_XVFB:-}" ]; then
-  exec env COMPARE_IN_XVFB=1 xvfb-run -a -s "-screen 0 2600x2600x24 -noreset" "$0" "$@"
+  exec env COMPARE_IN_XVFB=1 flock "$work/lock" xvfb-run -a -s "-screen 0 2600x2600x24 -noreset" "$0" "$@"
 fi
 run
 
