@@ -76,7 +76,8 @@ std::vector<Atom> SplitAtom(const Atom& atom, int maxWidth, TextMeasurer& measur
             }
             cur.pieces.back().text.push_back(p.text[i]);
             MeasureAtom(cur, measurer);
-            bool canBreak = i + 1 >= p.text.size() || !IsCombining(p.text[i + 1]);
+            // The break goes before this character, which moves to the next part.
+            bool canBreak = !IsCombining(p.text[i]);
             if (cur.width > maxWidth && canBreak &&
                 (cur.pieces.size() > 1 || cur.pieces[0].text.size() > 1)) {
                 // Move the character that overflowed to a new part.

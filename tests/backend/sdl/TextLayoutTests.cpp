@@ -86,6 +86,8 @@ TEST(TextLayout, LineBreaking) {
         {"trailing spaces are dropped", "ab   ", 9, false, {"ab"}},
         {"a paragraph's leading spaces stay", "  ab", 9, false, {"  ab"}},
         {"the space at a wrap starts no line", "ab cd", 2, false, {"ab", "cd"}},
+        {"a cut word keeps a combining mark with its letter", "abe\u0301f", 2, false, {"ab", "e\u0301f"}},
+        {"a cut word keeps every mark of a letter", "abe\u0301\u0302f", 2, false, {"ab", "e\u0301\u0302f"}},
         {"CJK breaks between characters",
          "\u732B\u732B\u732B\u732B\u732B",
          3,
