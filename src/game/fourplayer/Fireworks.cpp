@@ -5,18 +5,18 @@
 
 namespace fourplayer {
 
-void Vatromet::OnEnable() {
-    Prasak();
-    InvokeRepeating([this] { Prasak(); }, razmak, razmak, "Prasak");
+void Fireworks::OnEnable() {
+    Burst();
+    InvokeRepeating([this] { Burst(); }, interval, interval, "Prasak");
 }
 
-void Vatromet::Prasak() {
-    if (!iskre)
+void Fireworks::Burst() {
+    if (!sparks)
         return;
-    float x = engine::Random::Range(-poluprostor.x, poluprostor.x);
-    float y = engine::Random::Range(-poluprostor.y, poluprostor.y);
-    iskre->GetTransform().SetLocalPosition({x, y, 0});
-    iskre->Emit(poPrasku);
+    float x = engine::Random::Range(-halfArea.x, halfArea.x);
+    float y = engine::Random::Range(-halfArea.y, halfArea.y);
+    sparks->GetTransform().SetLocalPosition({x, y, 0});
+    sparks->Emit(perBurst);
 }
 
 }  // namespace fourplayer

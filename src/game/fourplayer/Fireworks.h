@@ -8,19 +8,19 @@
 
 namespace fourplayer {
 
-class Vatromet : public engine::Component {
+class Fireworks : public engine::Component {
 public:
-    engine::ParticleSystem* iskre = nullptr;
+    engine::ParticleSystem* sparks = nullptr;
     /// Half the width and height of the area the bursts come from, around the object.
-    engine::Vector2 poluprostor{2, 3};
-    int poPrasku = 40;
-    float razmak = 0.5f;
+    engine::Vector2 halfArea{2, 3};
+    int perBurst = 40;
+    float interval = 0.5f;
 
     void OnEnable() override;
     void OnDisable() override { CancelInvoke(); }
 
 private:
-    void Prasak();
+    void Burst();
 };
 
 }  // namespace fourplayer

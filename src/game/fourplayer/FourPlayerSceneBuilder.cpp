@@ -35,37 +35,37 @@ constexpr float kPolumerSredine = 2.2f;
 constexpr int kNevidljivih = 1;  // blockers per half: small, or a narrow quarter may have no room left
 constexpr float kZDela = -3.0f;
 
-void Pozadina(Scene& s, const Mere& mere) {
+void Pozadina(Scene& s, const Measures& measures) {
     GameObject* pozadina = kit::Object(s, nullptr, "Pozadina", {0, 0, 5});
-    for (const Sediste& sed : kSedista) {
-        const bool prazno = mere.treca && std::string(sed.ime) == "GoreDesno";
+    for (const SeatLook& sed : kSedista) {
+        const bool prazno = measures.threePlayers && std::string(sed.ime) == "GoreDesno";
         std::string ime = sed.ime;
         kit::Shape(s, pozadina, "Polje" + ime, {sed.sx * 30, sed.sy * 6.35f, 0}, SpriteShape::Rectangle,
-                   {60, 12.7f}, Color::Hex(prazno ? kSivo : sed.svetla), kPozadina);
+                   {60, 12.7f}, Color::Hex(prazno ? kGrey : sed.lightColour), kBackLayer);
         // The seat's corner: a soft quarter circle in the player's colour.
-        kit::Shape(s, pozadina, "Ugao" + ime, {sed.sx * mere.polaSirine, sed.sy * 12.7f, -0.1f},
-                   SpriteShape::Circle, {7, 7}, Color::Hex(prazno ? 0x9a9cab : sed.jaka, 0.16f),
-                   {kPozadina.sortingLayer, 1});
+        kit::Shape(s, pozadina, "Ugao" + ime, {sed.sx * measures.halfWidth, sed.sy * 12.7f, -0.1f},
+                   SpriteShape::Circle, {7, 7}, Color::Hex(prazno ? 0x9a9cab : sed.strongColour, 0.16f),
+                   {kBackLayer.sortingLayer, 1});
         if (prazno) {
             auto* znak =
                 kit::Picture(s, pozadina, "NemaIgraca", "pictures/race/no_player",
-                             {mere.Cetvrt(), 6.35f, -0.2f}, {4.2f, 4.2f}, {kPozadina.sortingLayer, 2});
+                             {measures.Quarter(), 6.35f, -0.2f}, {4.2f, 4.2f}, {kBackLayer.sortingLayer, 2});
             znak->color = Color::Hex(0x9a9cab);
         }
     }
     kit::Shape(s, pozadina, "LinijaUspravna", {0, 0, -0.3f}, SpriteShape::Rectangle, {0.14f, 25.4f},
-               Color::White(), {kPozadina.sortingLayer, 3});
+               Color::White(), {kBackLayer.sortingLayer, 3});
     kit::Shape(s, pozadina, "LinijaVodoravna", {0, 0, -0.3f}, SpriteShape::Rectangle,
-               {4 * mere.polaSirine, 0.14f}, Color::White(), {kPozadina.sortingLayer, 3});
+               {4 * measures.halfWidth, 0.14f}, Color::White(), {kBackLayer.sortingLayer, 3});
 }
 
 void Zid(Scene& s, GameObject* zidovi, ManagerFruit4Player& m, const std::string& ime, Vector3 p, Vector2 v) {
     m.zidovi.push_back(kit::AddCollider(kit::Object(s, zidovi, ime, p), v));
 }
 
-void Zidovi(Scene& s, ManagerFruit4Player& m, const Mere& mere) {
+void Zidovi(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
     GameObject* zidovi = kit::Object(s, nullptr, "Zidovi");
-    const float w = mere.polaSirine, siroko = 4 * w + 40;
+    const float w = measures.halfWidth, siroko = 4 * w + 40;
     Zid(s, zidovi, m, "ZidLevo", {-(w + kIzaIvice + 5), 0, 0}, {10, 40});
     Zid(s, zidovi, m, "ZidDesno", {w + kIzaIvice + 5, 0, 0}, {10, 40});
     Zid(s, zidovi, m, "ZidGore", {0, 12.7f + kIzaIvice + 5, 0}, {siroko, 10});
@@ -92,13 +92,13 @@ GameObject* PrikazaniDeo(Scene& s, GameObject* delovi, ManagerFruit4Player& m, s
     // A flat box, not a sphere: a big piece's sphere would reach the pick ray's start and not be hit.
     kit::AddCollider(deo, {kVelicinaSlike, kVelicinaSlike});
     auto* slika =
-        kit::AddPicture(kit::Object(s, deo, "Slika"), "", {kVelicinaSlike, kVelicinaSlike}, kDeoSloj);
-    slika->sharedMaterial = m.Materiali[i < 4 ? kSlotMete : i - 4];
+        kit::AddPicture(kit::Object(s, deo, "Slika"), "", {kVelicinaSlike, kVelicinaSlike}, kPieceLayer);
+    slika->sharedMaterial = m.Materiali[i < 4 ? kTargetSlot : i - 4];
     slika->SetEnabled(false);
     m.slikeDelova[i] = slika;
     auto* animacija = deo->AddComponent<engine::Animation>();
-    animacija->AddClip(Okret(Imena4::kRotacija, 0, 360, 3));
-    animacija->AddClip(Okret(Imena4::kRotacija2, -22, 22, 0.9f));
+    animacija->AddClip(Okret(RaceNames::kRotacija, 0, 360, 3));
+    animacija->AddClip(Okret(RaceNames::kRotacija2, -22, 22, 0.9f));
     m.SviDelovi[i] = deo;
     return deo;
 }
@@ -114,15 +114,15 @@ GameObject* DeoRasporeda(Scene& s, GameObject* raspored, ManagerFruit4Player& m,
 }
 
 void Delovi(Scene& s, ManagerFruit4Player& m) {
-    for (int i = 0; i < kBrojSlika; ++i)
+    for (int i = 0; i < kPictureCount; ++i)
         m.Materiali[static_cast<std::size_t>(i)] = kit::NewMaterial("Materijal" + std::to_string(i));
     GameObject* delovi = kit::Object(s, nullptr, "Delovi");
     GameObject* raspored = kit::Object(s, nullptr, "Raspored");
     m.Delovi = delovi;
-    m.PraviDole = PrikazaniDeo(s, delovi, m, 0, Imena4::kPraviDole);
-    m.PraviDoleDesno = PrikazaniDeo(s, delovi, m, 1, Imena4::kPraviDoleDesno);
-    m.PraviGore = PrikazaniDeo(s, delovi, m, 2, Imena4::kPraviGore);
-    m.PraviGoreDesno = PrikazaniDeo(s, delovi, m, 3, Imena4::kPraviGoreDesno);
+    m.PraviDole = PrikazaniDeo(s, delovi, m, 0, RaceNames::kPraviDole);
+    m.PraviDoleDesno = PrikazaniDeo(s, delovi, m, 1, RaceNames::kPraviDoleDesno);
+    m.PraviGore = PrikazaniDeo(s, delovi, m, 2, RaceNames::kPraviGore);
+    m.PraviGoreDesno = PrikazaniDeo(s, delovi, m, 3, RaceNames::kPraviGoreDesno);
     m.PraviDolePom = DeoRasporeda(s, raspored, m, 0, "PraviDolePom");
     m.PraviDoleDesnoPom = DeoRasporeda(s, raspored, m, 1, "PraviDoleDesnoPom");
     m.PraviGorePom = DeoRasporeda(s, raspored, m, 2, "PraviGorePom");
@@ -131,8 +131,8 @@ void Delovi(Scene& s, ManagerFruit4Player& m) {
     const std::size_t gore[5] = {4, 5, 8, 10, 12}, dole[5] = {6, 7, 9, 11, 13};
     for (std::size_t e = 0; e < 5; ++e) {
         std::string n = std::to_string(e);
-        PrikazaniDeo(s, delovi, m, gore[e], Imena4::kLazniGore + n);
-        PrikazaniDeo(s, delovi, m, dole[e], Imena4::kLazniDole + n);
+        PrikazaniDeo(s, delovi, m, gore[e], RaceNames::kLazniGore + n);
+        PrikazaniDeo(s, delovi, m, dole[e], RaceNames::kLazniDole + n);
         m.LazniGore[e] = DeoRasporeda(s, raspored, m, gore[e], "PomGore" + n);
         m.LazniDole[e] = DeoRasporeda(s, raspored, m, dole[e], "PomDole" + n);
     }
@@ -154,25 +154,25 @@ void Zvuci(Scene& s, ManagerFruit4Player& m, GameObject* o) {
     m.odbrojavanjeSound = kit::Sound(s, o, "OdbrojavanjeSound", shared::Sounds::kCountdown);
 }
 
-void Izgradi(Scene& s, bool treca) {
+void Izgradi(Scene& s, bool threePlayers) {
     kit::Board tabla = kit::OpenBoard(s, {12.7f, Color::Hex(0xeef2f7)});
-    Mere mere;
-    mere.polaSirine = tabla.visible.max.x;
-    mere.treca = treca;
+    Measures measures;
+    measures.halfWidth = tabla.visible.max.x;
+    measures.threePlayers = threePlayers;
 
     GameObject* upravljac = kit::Object(s, nullptr, "ManagerFruit4Player");
     auto& m = *upravljac->AddComponent<ManagerFruit4Player>();
-    m.Treca = treca;
+    m.Treca = threePlayers;
     Zvuci(s, m, upravljac);
-    Pozadina(s, mere);
-    Zidovi(s, m, mere);
+    Pozadina(s, measures);
+    Zidovi(s, m, measures);
     Delovi(s, m);
 
     Tekstovi tekstovi{};
-    Sredina(s, m, mere);
-    Odbrojavanje(s, m, mere, tekstovi);
-    Pauza(s, m, mere, tekstovi);
-    Pobeda(s, m, mere, tekstovi);
+    MakeMiddle(s, m, measures);
+    Odbrojavanje(s, m, measures, tekstovi);
+    MakePauseOverlay(s, m, measures, tekstovi);
+    MakeWinOverlay(s, m, measures, tekstovi);
 
     // The scene's own texts, which stay when no language is stored: those of the default language.
     if (auto tabela = localization::TextTable::LoadGame(localization::kDefaultLanguage))

@@ -61,7 +61,7 @@ void ManagerFruit4Player::Start() {
     sirina = 2 * desnaTacka;
     for (engine::GameObject* d : dugmici)
         if (d)
-            dugmePoImenu[d->Name()] = d;
+            buttonByName[d->Name()] = d;
     StartCoroutine(Odbrojavanje(), "Odbrojavanje");
     StartCoroutine(PostaviLazne(), "PostaviLazne");
 }
@@ -72,9 +72,9 @@ void ManagerFruit4Player::Update() {
         HocuDalje = false;
         StartCoroutine(PostaviVocke(), "PostaviVocke");
     }
-    Nazad();
+    BackOnEscape();
     if (PogodioDole || PogodioDoleDesno || PogodioGore || PogodioGoreDesno)
-        Let();
+        Fly();
     fingers.Follow(engine::Input::Touches(), rez, rez2);
 }
 
@@ -84,7 +84,7 @@ engine::Routine ManagerFruit4Player::Odbrojavanje() {
     std::vector<engine::Animation*> brojaci{BrojiAnimator, BrojiAnimator2, BrojiAnimator3, BrojiAnimator4};
     std::vector<engine::TextLabel*> brojevi{TekstBrojDole, TekstBrojGore, TekstBrojGoreDesno,
                                             TekstBrojDoleDesno};
-    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(brojaci), Imena4::kOdbrojavanje,
+    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(brojaci), RaceNames::kOdbrojavanje,
                                   std::move(brojevi));
     Prikazi(OdbrojavanjeCelo, false);
     HocuDalje = true;
@@ -93,7 +93,7 @@ engine::Routine ManagerFruit4Player::Odbrojavanje() {
 
 // ---- back key ----
 
-void ManagerFruit4Player::Nazad() {
+void ManagerFruit4Player::BackOnEscape() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
         Back();
 }
@@ -115,7 +115,7 @@ void ManagerFruit4Player::Back() {
 
 // ---- players ----
 
-ManagerFruit4Player::Strana ManagerFruit4Player::S(Igrac i) {
+ManagerFruit4Player::SeatParts ManagerFruit4Player::SeatOf(Seat i) {
     switch (i) {
         case Dole:
             return {&brojPoenaDole,
@@ -160,48 +160,48 @@ ManagerFruit4Player::Strana ManagerFruit4Player::S(Igrac i) {
     }
 }
 
-void ManagerFruit4Player::Pogodio(Igrac i) {
-    Strana s = S(i);
+void ManagerFruit4Player::Pogodio(Seat i) {
+    SeatParts s = SeatOf(i);
     pogodioNeko = true;
-    Pusti(PogodioZvuk);
+    PlaySound(PogodioZvuk);
     *s.poeni += 1;
     if (s.score)
         s.score->text = std::to_string(*s.poeni);
     Oboji(s.kockica, engine::Color(0, 1, 0, 1));
     if (s.par)
         s.par->Emit(20);
-    PoletiKa(i);
+    FlyTowards(i);
 }
 
-void ManagerFruit4Player::PoletiKa(Igrac i) {
-    Strana s = S(i);
-    Pozicija = s.cilj;
-    *s.leti = true;
+void ManagerFruit4Player::FlyTowards(Seat i) {
+    SeatParts s = SeatOf(i);
+    Pozicija = s.target;
+    *s.flying = true;
     ZaustaviAnimacije();
 }
 
 void ManagerFruit4Player::AnimacijaDole() {
-    PoletiKa(Dole);
+    FlyTowards(Dole);
 }
 void ManagerFruit4Player::AnimacijaDoleDesno() {
-    PoletiKa(DoleDesno);
+    FlyTowards(DoleDesno);
 }
 void ManagerFruit4Player::AnimacijaGore() {
-    PoletiKa(Gore);
+    FlyTowards(Gore);
 }
 void ManagerFruit4Player::AnimacijaGoreDesno() {
-    PoletiKa(GoreDesno);
+    FlyTowards(GoreDesno);
 }
 
-void ManagerFruit4Player::Promashio(Igrac i) {
-    Strana s = S(i);
-    Pusti(PromashioZvuk);
+void ManagerFruit4Player::Promashio(Seat i) {
+    SeatParts s = SeatOf(i);
+    PlaySound(PromashioZvuk);
     if (*s.poeni > 0)
         *s.poeni -= 1;
     if (s.score)
         s.score->text = std::to_string(*s.poeni);
     Oboji(s.kockica, engine::Color(1, 0, 0, 1));
-    StartCoroutine(VratiBoju(s.brojKockice), "VratiBoju");
+    StartCoroutine(VratiBoju(s.squareNumber), "VratiBoju");
 }
 
 engine::Routine ManagerFruit4Player::VratiBoju(int p) {
@@ -213,7 +213,7 @@ engine::Routine ManagerFruit4Player::VratiBoju(int p) {
 
 // ---- reward flight ----
 
-void ManagerFruit4Player::Let() {
+void ManagerFruit4Player::Fly() {
     engine::GameObject* pravi[] = {PraviDole, PraviGore, PraviDoleDesno, PraviGoreDesno};
     const float brzina = engine::Clamp01(brzinaPogodio), skala = engine::Clamp01(scalePogodio);
     for (engine::GameObject* p : pravi)
@@ -257,60 +257,61 @@ void ManagerFruit4Player::Let() {
 
 void ManagerFruit4Player::FollowFingers() {
     fingers.pick = [](engine::Vector2 p) { return common::RaycastFunct(p); };
-    fingers.onDown = [this](std::size_t, const std::string& ime) { Pocetak(ime); };
+    fingers.onDown = [this](std::size_t, const std::string& ime) { OnPress(ime); };
     fingers.onUp = [this](std::size_t, const std::string& ime, const std::string& released,
-                          engine::Vector2 at) { Kraj(ime, released, at); };
+                          engine::Vector2 at) { OnRelease(ime, released, at); };
     fingers.onCancel = [this](std::size_t, const std::string& ime) {
-        if (shared::NameHas(ime, Imena4::kDugme))
-            if (auto it = dugmePoImenu.find(ime); it != dugmePoImenu.end())
+        if (shared::NameHas(ime, RaceNames::kDugme))
+            if (auto it = buttonByName.find(ime); it != buttonByName.end())
                 AnimateButton2(it->second, 2);
     };
 }
 
-void ManagerFruit4Player::Pocetak(const std::string& ime) {
-    if (shared::NameHas(ime, Imena4::kDugme)) {
-        if (auto it = dugmePoImenu.find(ime); it != dugmePoImenu.end())
+void ManagerFruit4Player::OnPress(const std::string& ime) {
+    if (shared::NameHas(ime, RaceNames::kDugme)) {
+        if (auto it = buttonByName.find(ime); it != buttonByName.end())
             AnimateButton2(it->second, 1);
-    } else if (ime == Imena4::kPauza) {
+    } else if (ime == RaceNames::kPauza) {
         // The pause button is no "Dugme", yet a finger on it is heard and seen too.
-        Pusti(DugmeSound);
+        PlaySound(DugmeSound);
         if (PauzaDugme)
             if (auto* a = PauzaDugme->GetComponent<engine::Animation>())
-                a->Play(Imena4::kStisni);
+                a->Play(RaceNames::kStisni);
     }
     if (pogodioNeko)
         return;
-    if (ime == Imena4::kPraviDole)
+    if (ime == RaceNames::kPraviDole)
         Pogodio(Dole);
-    else if (ime == Imena4::kPraviDoleDesno)
+    else if (ime == RaceNames::kPraviDoleDesno)
         Pogodio(DoleDesno);
-    else if (ime == Imena4::kPraviGore)
+    else if (ime == RaceNames::kPraviGore)
         Pogodio(Gore);
-    else if (ime == Imena4::kPraviGoreDesno)
+    else if (ime == RaceNames::kPraviGoreDesno)
         Pogodio(GoreDesno);
 }
 
-void ManagerFruit4Player::Kraj(const std::string& ime, const std::string& released, engine::Vector2 gde) {
-    if (shared::NameHas(ime, Imena4::kDugme))
-        if (auto it = dugmePoImenu.find(ime); it != dugmePoImenu.end())
+void ManagerFruit4Player::OnRelease(const std::string& ime, const std::string& released,
+                                    engine::Vector2 where) {
+    if (shared::NameHas(ime, RaceNames::kDugme))
+        if (auto it = buttonByName.find(ime); it != buttonByName.end())
             AnimateButton2(it->second, 2);
     if (released != ime)
         return;
-    const bool levo = gde.x < static_cast<float>(engine::Screen::Width() / 2);
-    if (shared::NameHas(ime, Imena4::kLazniDole) && !pogodioNeko) {
+    const bool levo = where.x < static_cast<float>(engine::Screen::Width() / 2);
+    if (shared::NameHas(ime, RaceNames::kLazniDole) && !pogodioNeko) {
         Promashio(levo ? Dole : DoleDesno);
-    } else if (shared::NameHas(ime, Imena4::kLazniGore) && !pogodioNeko) {
+    } else if (shared::NameHas(ime, RaceNames::kLazniGore) && !pogodioNeko) {
         Promashio(levo ? Gore : GoreDesno);
-    } else if (shared::NameHas(ime, Imena4::kDugmeRestart)) {
+    } else if (shared::NameHas(ime, RaceNames::kDugmeRestart)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::ReloadScene();
-    } else if (shared::NameHas(ime, Imena4::kDugmeMenu)) {
+    } else if (shared::NameHas(ime, RaceNames::kDugmeMenu)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
-    } else if (ime == Imena4::kPauza && poceo) {
+    } else if (ime == RaceNames::kPauza && poceo) {
         pauza = true;
         Prikazi(PauzaDole, true);
-    } else if (shared::NameHas(ime, Imena4::kDugmeContinue)) {
+    } else if (shared::NameHas(ime, RaceNames::kDugmeContinue)) {
         Prikazi(PauzaDole, false);
         engine::Time::SetTimeScale(1);
         pauza = false;
@@ -328,31 +329,31 @@ void ManagerFruit4Player::AnimateButton2(engine::GameObject* btn, int Onoff) {
     auto* sprite = btn->GetComponentInChildren<engine::SpriteRenderer>();
     auto* klip = btn->GetComponent<engine::Animation>();
     if (Onoff == 1) {
-        Pusti(DugmeSound);
+        PlaySound(DugmeSound);
         if (sprite) {
             auto svoj =
                 sprite->sharedMaterial ? sprite->sharedMaterial : std::make_shared<engine::Material>();
             save = svoj;
-            sacuvani[btn] = svoj;
+            savedMaterials[btn] = svoj;
             auto tamniji = std::make_shared<engine::Material>(*svoj);
             tamniji->color = {svoj->color.r - 0.1f, svoj->color.g - 0.1f, svoj->color.b - 0.1f, 1};
             sprite->sharedMaterial = tamniji;
         }
-        if (engine::AnimationState* s = klip ? klip->State(Imena4::kKliknuo) : nullptr) {
+        if (engine::AnimationState* s = klip ? klip->State(RaceNames::kKliknuo) : nullptr) {
             s->speed = 1;
-            klip->Play(Imena4::kKliknuo);
+            klip->Play(RaceNames::kKliknuo);
         }
     } else if (Onoff == 2) {
         if (sprite) {
-            auto it = sacuvani.find(btn);
-            if (it != sacuvani.end()) {
+            auto it = savedMaterials.find(btn);
+            if (it != savedMaterials.end()) {
                 sprite->sharedMaterial = it->second;
-                sacuvani.erase(it);
+                savedMaterials.erase(it);
             }
         }
-        if (engine::AnimationState* s = klip ? klip->State(Imena4::kKliknuo) : nullptr) {
+        if (engine::AnimationState* s = klip ? klip->State(RaceNames::kKliknuo) : nullptr) {
             s->speed = -1;
-            klip->Play(Imena4::kKliknuo);
+            klip->Play(RaceNames::kKliknuo);
             s->SetNormalizedTime(1);
         }
     }
@@ -373,8 +374,8 @@ engine::Routine ManagerFruit4Player::PobedioGoreDesno() {
     return Pobedio(GoreDesno);
 }
 
-engine::Routine ManagerFruit4Player::Pobedio(Igrac i) {
-    Strana s = S(i);
+engine::Routine ManagerFruit4Player::Pobedio(Seat i) {
+    SeatParts s = SeatOf(i);
     poceo = false;
     // A pause panel left open would otherwise sit over the win and the end screen.
     if (pauza) {
@@ -383,15 +384,15 @@ engine::Routine ManagerFruit4Player::Pobedio(Igrac i) {
     }
     Prikazi(PauzaDugme, false);
     Prikazi(Delovi, false);
-    if (s.winer) {
-        Prikazi(s.winer->GetGameObject(), true);
-        s.winer->Play(Imena4::kYouWin);
+    if (s.winnerClip) {
+        Prikazi(s.winnerClip->GetGameObject(), true);
+        s.winnerClip->Play(RaceNames::kYouWin);
     }
     Prikazi(s.vatromet, true);
-    Pusti(WinerZvuk);
+    PlaySound(WinerZvuk);
     co_await engine::WaitForSeconds(4.0f);
-    if (s.winer)
-        Prikazi(s.winer->GetGameObject(), false);
+    if (s.winnerClip)
+        Prikazi(s.winnerClip->GetGameObject(), false);
     Prikazi(ZadnjiDole, true);
     co_await engine::NextFrame();
     StartCoroutine(DrugeReklame(), "DrugeReklame");
@@ -399,7 +400,7 @@ engine::Routine ManagerFruit4Player::Pobedio(Igrac i) {
 
 engine::Routine ManagerFruit4Player::DrugeReklame() {
     try {
-        engine::HostActivity::Call(Imena4::kOtherAdsMethod);
+        engine::HostActivity::Call(RaceNames::kOtherAdsMethod);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("DrugeReklame: ") + e.what());
         co_return;
@@ -407,7 +408,7 @@ engine::Routine ManagerFruit4Player::DrugeReklame() {
     co_await engine::NextFrame();
 }
 
-void ManagerFruit4Player::Pusti(engine::AudioSource* zvuk) {
+void ManagerFruit4Player::PlaySound(engine::AudioSource* zvuk) {
     if (zvuk)
         zvuk->Play();
 }

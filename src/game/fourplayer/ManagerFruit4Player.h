@@ -35,8 +35,8 @@ public:
     /// Shown pieces: 0 PraviDole, 1 PraviDoleDesno, 2 PraviGore, 3 PraviGoreDesno, then the decoys
     /// LazniGore 0, 1, LazniDole 0, 1, LazniGore 2, LazniDole 2, LazniGore 3, LazniDole 3, LazniGore 4,
     /// LazniDole 4; entry i of SviDeloviNovi is the layout twin of entry i.
-    std::array<engine::GameObject*, kBrojDelova> SviDelovi{};
-    std::array<engine::GameObject*, kBrojDelova> SviDeloviNovi{};
+    std::array<engine::GameObject*, kPieceCount> SviDelovi{};
+    std::array<engine::GameObject*, kPieceCount> SviDeloviNovi{};
     std::array<engine::GameObject*, 5> LazniGore{}, LazniDole{};
     engine::GameObject *PraviGorePom = nullptr, *PraviDolePom = nullptr, *PraviGoreDesnoPom = nullptr,
                        *PraviDoleDesnoPom = nullptr;
@@ -44,20 +44,20 @@ public:
                        *PraviDoleDesno = nullptr;
     engine::GameObject *NevidljiviGore = nullptr, *NevidljiviDole = nullptr;
     /// Slot 10 carries the target, 0 to 9 the decoys.
-    std::array<std::shared_ptr<engine::Material>, kBrojSlika> Materiali{};
+    std::array<std::shared_ptr<engine::Material>, kPictureCount> Materiali{};
     /// What draws each shown piece (its picture), and the edges and middle lines
     /// that keep a piece inside its quarter and clear of the centre.
-    std::array<engine::SpriteRenderer*, kBrojDelova> slikeDelova{};
+    std::array<engine::SpriteRenderer*, kPieceCount> slikeDelova{};
     std::vector<engine::Collider*> zidovi;
     bool Treca = false;
 
-    std::array<std::string, kBrojSlika> texture{};
+    std::array<std::string, kPictureCount> texture{};
     std::vector<int> lista;
     engine::Vector3 pomeriUDjavola{40, 40, 0};
     float desnaTacka = 0, levaTacka = 0, sirina = 0;
     bool namestioPomocne = false;
     /// Pictures of the current deal, slot by slot (tests and the log read them).
-    std::array<Polje, kBrojSlika> slike{};
+    std::array<GridCell, kPictureCount> slike{};
     int nivo = 3;
 
     // ---- play ----
@@ -116,11 +116,11 @@ public:
     void PustiAnimacije(int mod);
     void ZaustaviAnimacije();
     /// The test of a scan cell: no blocker, edge or placed layout piece touches the sphere.
-    bool Slobodno(engine::Vector3 centar, float r) const;
+    bool IsFree(engine::Vector3 centar, float r) const;
     /// The whole next layout at once, without waiting frames (tests and benchmarks).
     void RasporediOdmah();
     /// Places one layout piece with all its retries now; returns the attempts made.
-    int NamestiOdmah(Varijanta v, engine::GameObject* pom, int gore, int dubina);
+    int NamestiOdmah(Variant v, engine::GameObject* pom, int gore, int dubina);
 
     // Play.
     engine::Routine Odbrojavanje();
@@ -137,63 +137,63 @@ public:
     engine::Routine DrugeReklame();
 
 private:
-    enum Igrac { Dole, DoleDesno, Gore, GoreDesno };
-    struct Strana {
+    enum Seat { Dole, DoleDesno, Gore, GoreDesno };
+    struct SeatParts {
         int* poeni;
         engine::TextLabel* score;
         std::shared_ptr<engine::Material> kockica;
-        int brojKockice;
+        int squareNumber;
         engine::ParticleSystem* par;
-        engine::Vector3 cilj;
-        bool* leti;
-        engine::Animation* winer;
+        engine::Vector3 target;
+        bool* flying;
+        engine::Animation* winnerClip;
         engine::GameObject* vatromet;
     };
-    Strana S(Igrac i);
+    SeatParts SeatOf(Seat i);
 
     /// The shapes one scan tests against, read once: spheres and upright boxes as plain numbers.
-    struct Prepreke {
-        struct Sfera {
+    struct Obstacles {
+        struct Sphere {
             engine::Vector3 centar;
             float r;
         };
-        struct Kutija {
+        struct Box {
             engine::Vector3 min, max;
         };
-        std::vector<Sfera> sfere;
-        std::vector<Kutija> kutije;
+        std::vector<Sphere> spheres;
+        std::vector<Box> boxes;
         std::vector<engine::Collider*> ostali;
         /// The scanned quarter; shapes farther from it than the largest test sphere are left out.
         engine::Vector3 min, max;
-        static constexpr float kNajveciPoluprecnik = 4.0f;
-        float DoPodrucja(engine::Vector3 a, engine::Vector3 b) const;
-        void Dodaj(engine::Collider* c);
-        bool Slobodno(engine::Vector3 c, float r) const;
+        static constexpr float kLargestRadius = 4.0f;
+        float DistanceToArea(engine::Vector3 a, engine::Vector3 b) const;
+        void Add(engine::Collider* c);
+        bool IsFree(engine::Vector3 c, float r) const;
         /// A box over the whole height of the scanned half, nearer than r to the column at x.
-        bool KolonaZatvorena(float x, float r) const;
+        bool ColumnClosed(float x, float r) const;
     };
     template <class F>
-    void ZaSvakuPrepreku(F&& f) const;
-    bool PocniRaspored();
-    engine::GameObject* PripremiRed(const RedRasporeda& red);
-    engine::Routine NamestiDeo(Varijanta v, engine::GameObject* pom, int gore, int dubina);
-    engine::Routine Pokreni(Varijanta v, engine::GameObject* pom, int gore);
-    void Nazad();
-    void Let();
-    /// Hands the fingers' presses, lifts and cancels to Pocetak, Kraj and the buttons.
+    void ForEachObstacle(F&& f) const;
+    bool StartLayout();
+    engine::GameObject* PrepareStep(const PlacementStep& red);
+    engine::Routine NamestiDeo(Variant v, engine::GameObject* pom, int gore, int dubina);
+    engine::Routine Launch(Variant v, engine::GameObject* pom, int gore);
+    void BackOnEscape();
+    void Fly();
+    /// Hands the fingers' presses, lifts and cancels to OnPress, OnRelease and the buttons.
     void FollowFingers();
-    void Pocetak(const std::string& ime);
-    void Kraj(const std::string& ime, const std::string& released, engine::Vector2 gde);
-    void Pogodio(Igrac i);
-    void Promashio(Igrac i);
-    void PoletiKa(Igrac i);
-    engine::Routine Pobedio(Igrac i);
-    void Pusti(engine::AudioSource* zvuk);
+    void OnPress(const std::string& ime);
+    void OnRelease(const std::string& ime, const std::string& released, engine::Vector2 where);
+    void Pogodio(Seat i);
+    void Promashio(Seat i);
+    void FlyTowards(Seat i);
+    engine::Routine Pobedio(Seat i);
+    void PlaySound(engine::AudioSource* zvuk);
 
-    std::map<std::string, engine::GameObject*> dugmePoImenu;
+    std::map<std::string, engine::GameObject*> buttonByName;
     /// Each pressed button's own material, so that a release gives every button back its own.
-    std::map<engine::GameObject*, std::shared_ptr<engine::Material>> sacuvani;
-    bool krajLeta = false;
+    std::map<engine::GameObject*, std::shared_ptr<engine::Material>> savedMaterials;
+    bool flightOver = false;
 };
 
 }  // namespace fourplayer

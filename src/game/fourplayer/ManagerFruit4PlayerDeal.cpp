@@ -45,7 +45,7 @@ bool Broji(const engine::Collider* c) {
 }  // namespace
 
 template <class F>
-void ManagerFruit4Player::ZaSvakuPrepreku(F&& f) const {
+void ManagerFruit4Player::ForEachObstacle(F&& f) const {
     for (engine::Collider* z : zidovi)
         if (Broji(z))
             f(z);
@@ -62,25 +62,25 @@ void ManagerFruit4Player::ZaSvakuPrepreku(F&& f) const {
                 f(c);
 }
 
-bool ManagerFruit4Player::Slobodno(engine::Vector3 centar, float r) const {
+bool ManagerFruit4Player::IsFree(engine::Vector3 centar, float r) const {
     bool slobodno = true;
-    ZaSvakuPrepreku([&](engine::Collider* c) { slobodno = slobodno && !c->OverlapsSphere(centar, r); });
+    ForEachObstacle([&](engine::Collider* c) { slobodno = slobodno && !c->OverlapsSphere(centar, r); });
     return slobodno;
 }
 
-float ManagerFruit4Player::Prepreke::DoPodrucja(engine::Vector3 a, engine::Vector3 b) const {
+float ManagerFruit4Player::Obstacles::DistanceToArea(engine::Vector3 a, engine::Vector3 b) const {
     float dx = std::max({a.x - max.x, 0.0f, min.x - b.x});
     float dy = std::max({a.y - max.y, 0.0f, min.y - b.y});
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void ManagerFruit4Player::Prepreke::Dodaj(engine::Collider* c) {
+void ManagerFruit4Player::Obstacles::Add(engine::Collider* c) {
     const engine::Transform& t = c->GetTransform();
     if (auto* sfera = dynamic_cast<engine::SphereCollider*>(c)) {
         engine::Vector3 centar = sfera->WorldCenter();
         float r = sfera->WorldRadius();
-        if (DoPodrucja(centar, centar) <= r + kNajveciPoluprecnik)
-            sfere.push_back({centar, r});
+        if (DistanceToArea(centar, centar) <= r + kLargestRadius)
+            spheres.push_back({centar, r});
         return;
     }
     auto* kutija = dynamic_cast<engine::BoxCollider*>(c);
@@ -90,23 +90,23 @@ void ManagerFruit4Player::Prepreke::Dodaj(engine::Collider* c) {
         engine::Vector3 centar = t.World().MultiplyPoint(kutija->center);
         engine::Vector3 pola{kutija->size.x * 0.5f * s.x, kutija->size.y * 0.5f * s.y,
                              kutija->size.z * 0.5f * s.z};
-        if (DoPodrucja(centar - pola, centar + pola) <= kNajveciPoluprecnik)
-            kutije.push_back({centar - pola, centar + pola});
+        if (DistanceToArea(centar - pola, centar + pola) <= kLargestRadius)
+            boxes.push_back({centar - pola, centar + pola});
         return;
     }
     ostali.push_back(c);
 }
 
-bool ManagerFruit4Player::Prepreke::Slobodno(engine::Vector3 c, float r) const {
+bool ManagerFruit4Player::Obstacles::IsFree(engine::Vector3 c, float r) const {
     // Boxes first: the edges and the middle turn away most cells at once.
-    for (const Kutija& k : kutije) {
+    for (const Box& k : boxes) {
         float dx = std::max({k.min.x - c.x, 0.0f, c.x - k.max.x});
         float dy = std::max({k.min.y - c.y, 0.0f, c.y - k.max.y});
         float dz = std::max({k.min.z - c.z, 0.0f, c.z - k.max.z});
         if (dx * dx + dy * dy + dz * dz <= r * r)
             return false;
     }
-    for (const Sfera& s : sfere) {
+    for (const Sphere& s : spheres) {
         engine::Vector3 d = s.centar - c;
         float rr = s.r + r;
         if (d.Dot(d) <= rr * rr)
@@ -118,8 +118,8 @@ bool ManagerFruit4Player::Prepreke::Slobodno(engine::Vector3 c, float r) const {
     return true;
 }
 
-bool ManagerFruit4Player::Prepreke::KolonaZatvorena(float x, float r) const {
-    for (const Kutija& k : kutije) {
+bool ManagerFruit4Player::Obstacles::ColumnClosed(float x, float r) const {
+    for (const Box& k : boxes) {
         if (k.min.y > min.y || k.max.y < max.y || k.min.z > 0 || k.max.z < 0)
             continue;
         if (std::max({k.min.x - x, 0.0f, x - k.max.x}) <= r)
@@ -129,28 +129,28 @@ bool ManagerFruit4Player::Prepreke::KolonaZatvorena(float x, float r) const {
 }
 
 void ManagerFruit4Player::PoredjajNevidljive() {
-    Rasporedi(NevidljiviGore, 0, kVisinaPolovine, sirina);
-    Rasporedi(NevidljiviDole, -kVisinaPolovine, 0, sirina);
+    Rasporedi(NevidljiviGore, 0, kHalfHeight, sirina);
+    Rasporedi(NevidljiviDole, -kHalfHeight, 0, sirina);
 }
 
-int ManagerFruit4Player::NamestiOdmah(Varijanta v, engine::GameObject* pom, int gore, int dubina) {
+int ManagerFruit4Player::NamestiOdmah(Variant v, engine::GameObject* pom, int gore, int dubina) {
     // What the scan tests against does not change while one piece looks for its place.
     // Only what can reach the scanned quarter counts: the other half and the parked pieces never do.
-    Prepreke prepreke;
-    const bool levo = v == Varijanta::Levo1 || v == Varijanta::Levo2;
-    prepreke.min = {levo ? levaTacka : 0, gore == 1 ? 0 : -kVisinaPolovine, 0};
-    prepreke.max = {levo ? 0 : desnaTacka, gore == 1 ? kVisinaPolovine : 0, 0};
-    ZaSvakuPrepreku([&](engine::Collider* c) {
+    Obstacles prepreke;
+    const bool levo = v == Variant::Left1 || v == Variant::Left2;
+    prepreke.min = {levo ? levaTacka : 0, gore == 1 ? 0 : -kHalfHeight, 0};
+    prepreke.max = {levo ? 0 : desnaTacka, gore == 1 ? kHalfHeight : 0, 0};
+    ForEachObstacle([&](engine::Collider* c) {
         if (!pom || c->GetGameObject() != pom)
-            prepreke.Dodaj(c);
+            prepreke.Add(c);
     });
-    const Tabla tabla{desnaTacka};
+    const BoardEdges tabla{desnaTacka};
     int pokusaji = 0;
     for (int d = std::max(dubina, 1);; ++d) {
         ++pokusaji;
-        auto mesto = Skeniraj(
-            v, gore, d, tabla, [&](engine::Vector3 c, float r) { return prepreke.Slobodno(c, r); },
-            [&](float x, float r) { return prepreke.KolonaZatvorena(x, r); });
+        auto mesto = Scan(
+            v, gore, d, tabla, [&](engine::Vector3 c, float r) { return prepreke.IsFree(c, r); },
+            [&](float x, float r) { return prepreke.ColumnClosed(x, r); });
         if (mesto) {
             if (pom) {
                 engine::Transform& t = pom->GetTransform();
@@ -162,7 +162,7 @@ int ManagerFruit4Player::NamestiOdmah(Varijanta v, engine::GameObject* pom, int 
             break;
         }
         // After the last attempt the piece stays parked.
-        if (d >= kNajvecaDubina)
+        if (d >= kMaxDepth)
             break;
     }
     return pokusaji;
@@ -170,39 +170,39 @@ int ManagerFruit4Player::NamestiOdmah(Varijanta v, engine::GameObject* pom, int 
 
 // Every attempt of the scan finishes a frame after the one it started, as a
 // retry waits for the attempt it started: k attempts take k frames.
-engine::Routine ManagerFruit4Player::NamestiDeo(Varijanta v, engine::GameObject* pom, int gore, int dubina) {
+engine::Routine ManagerFruit4Player::NamestiDeo(Variant v, engine::GameObject* pom, int gore, int dubina) {
     int pokusaji = NamestiOdmah(v, pom, gore, dubina);
     for (int i = 0; i < pokusaji; ++i)
         co_await engine::NextFrame();
 }
 
 engine::Routine ManagerFruit4Player::NamestiDeoLevo1(engine::GameObject* pom, int gore, int dubina) {
-    return NamestiDeo(Varijanta::Levo1, pom, gore, dubina);
+    return NamestiDeo(Variant::Left1, pom, gore, dubina);
 }
 engine::Routine ManagerFruit4Player::NamestiDeoLevo2(engine::GameObject* pom, int gore, int dubina) {
-    return NamestiDeo(Varijanta::Levo2, pom, gore, dubina);
+    return NamestiDeo(Variant::Left2, pom, gore, dubina);
 }
 engine::Routine ManagerFruit4Player::NamestiDeoDesno1(engine::GameObject* pom, int gore, int dubina) {
-    return NamestiDeo(Varijanta::Desno1, pom, gore, dubina);
+    return NamestiDeo(Variant::Right1, pom, gore, dubina);
 }
 engine::Routine ManagerFruit4Player::NamestiDeoDesno2(engine::GameObject* pom, int gore, int dubina) {
-    return NamestiDeo(Varijanta::Desno2, pom, gore, dubina);
+    return NamestiDeo(Variant::Right2, pom, gore, dubina);
 }
 
-engine::Routine ManagerFruit4Player::Pokreni(Varijanta v, engine::GameObject* pom, int gore) {
+engine::Routine ManagerFruit4Player::Launch(Variant v, engine::GameObject* pom, int gore) {
     switch (v) {
-        case Varijanta::Levo1:
+        case Variant::Left1:
             return NamestiDeoLevo1(pom, gore, 1);
-        case Varijanta::Levo2:
+        case Variant::Left2:
             return NamestiDeoLevo2(pom, gore, 1);
-        case Varijanta::Desno1:
+        case Variant::Right1:
             return NamestiDeoDesno1(pom, gore, 1);
         default:
             return NamestiDeoDesno2(pom, gore, 1);
     }
 }
 
-bool ManagerFruit4Player::PocniRaspored() {
+bool ManagerFruit4Player::StartLayout() {
     namestioPomocne = false;
     for (engine::GameObject* pom : SviDeloviNovi)
         if (pom)
@@ -211,9 +211,9 @@ bool ManagerFruit4Player::PocniRaspored() {
     return engine::Random::Range(0, 100) <= 49;
 }
 
-engine::GameObject* ManagerFruit4Player::PripremiRed(const RedRasporeda& red) {
+engine::GameObject* ManagerFruit4Player::PrepareStep(const PlacementStep& red) {
     engine::GameObject* pom = SviDeloviNovi[static_cast<std::size_t>(red.deo)];
-    if (!Treca || !red.bezTreceg)
+    if (!Treca || !red.skipWithoutThird)
         return pom;
     // The top-right quarter has no player: its real piece goes, its decoys stay parked.
     if (red.deo == 3) {
@@ -226,17 +226,17 @@ engine::GameObject* ManagerFruit4Player::PripremiRed(const RedRasporeda& red) {
 }
 
 engine::Routine ManagerFruit4Player::PostaviLazne() {
-    const bool redA = PocniRaspored();
-    for (const RedRasporeda& red : RedosledRasporeda())
-        if (engine::GameObject* pom = PripremiRed(red))
-            co_await Pokreni(redA ? red.a : red.b, pom, red.gore);
+    const bool redA = StartLayout();
+    for (const PlacementStep& red : PlacementOrder())
+        if (engine::GameObject* pom = PrepareStep(red))
+            co_await Launch(redA ? red.a : red.b, pom, red.gore);
     namestioPomocne = true;
 }
 
 void ManagerFruit4Player::RasporediOdmah() {
-    const bool redA = PocniRaspored();
-    for (const RedRasporeda& red : RedosledRasporeda())
-        if (engine::GameObject* pom = PripremiRed(red))
+    const bool redA = StartLayout();
+    for (const PlacementStep& red : PlacementOrder())
+        if (engine::GameObject* pom = PrepareStep(red))
             NamestiOdmah(redA ? red.a : red.b, pom, red.gore, 1);
     namestioPomocne = true;
 }
@@ -246,7 +246,7 @@ void ManagerFruit4Player::NapuniListu() {
 }
 
 void ManagerFruit4Player::PostaviNaMaterijal(int red, int kolona, int materijal) {
-    if (materijal < 0 || materijal >= kBrojSlika)
+    if (materijal < 0 || materijal >= kPictureCount)
         return;
     const auto m = static_cast<std::size_t>(materijal);
     // A missing picture is logged once by Resources; the material then shows none.
@@ -258,22 +258,22 @@ void ManagerFruit4Player::PostaviNaMaterijal(int red, int kolona, int materijal)
 
 void ManagerFruit4Player::PostaviTeksture3(int slucaj) {
     slike = fourplayer::PostaviTeksture3(slucaj, lista);
-    for (int m = 0; m < kBrojSlika; ++m)
+    for (int m = 0; m < kPictureCount; ++m)
         PostaviNaMaterijal(slike[static_cast<std::size_t>(m)].red, slike[static_cast<std::size_t>(m)].kolona,
                            m);
 }
 
 engine::Routine ManagerFruit4Player::PostaviVocke() {
-    for (std::size_t i = 0; i < kBrojDelova; ++i) {
+    for (std::size_t i = 0; i < kPieceCount; ++i) {
         if (slikeDelova[i])
             slikeDelova[i]->SetEnabled(false);
         if (SviDelovi[i])
             SviDelovi[i]->SetActive(true);
     }
     NapuniListu();
-    nivo = NivoDeljenja({brojPoenaDole, brojPoenaDoleDesno, brojPoenaGore, brojPoenaGoreDesno});
+    nivo = DealLevel({brojPoenaDole, brojPoenaDoleDesno, brojPoenaGore, brojPoenaGoreDesno});
     PostaviTeksture3(nivo);
-    for (std::size_t i = 0; i < kBrojDelova; ++i) {
+    for (std::size_t i = 0; i < kPieceCount; ++i) {
         if (!SviDelovi[i] || !SviDeloviNovi[i])
             continue;
         const engine::Transform& pom = SviDeloviNovi[i]->GetTransform();
@@ -284,8 +284,8 @@ engine::Routine ManagerFruit4Player::PostaviVocke() {
         deo.SetLocalScale(pom.LocalScale());
     }
     const int ukupno = brojPoenaDole + brojPoenaDoleDesno + brojPoenaGore + brojPoenaGoreDesno;
-    const int prikazano = BrojPrikazanih(ukupno);
-    for (int i = 0; i < kBrojDelova; ++i) {
+    const int prikazano = ShownCount(ukupno);
+    for (int i = 0; i < kPieceCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (i < prikazano) {
             if (slikeDelova[k])
@@ -301,12 +301,12 @@ engine::Routine ManagerFruit4Player::PostaviVocke() {
 }
 
 void ManagerFruit4Player::PustiAnimacije(int mod) {
-    for (const AnimacijaDela& a : ObrazacAnimacije(mod)) {
+    for (const PieceAnimation& a : AnimationPattern(mod)) {
         engine::GameObject* deo = SviDelovi[static_cast<std::size_t>(a.deo)];
         auto* animacija = deo ? deo->GetComponent<engine::Animation>() : nullptr;
         engine::AnimationState* stanje = animacija ? animacija->State(a.klip) : nullptr;
         // Drawn even for a piece without the clip, so that the draws of a replay stay in step.
-        float brzina = engine::Random::Range(a.od, a.doBrzine);
+        float brzina = engine::Random::Range(a.od, a.toSpeed);
         if (!stanje)
             continue;
         stanje->wrapMode = a.wrap;

@@ -20,13 +20,13 @@ int Izmedju(int od, int doVr) {
     return engine::Random::Range(od, doVr + 1);
 }
 
-Polje P(int red, int kolona) {
+GridCell P(int red, int kolona) {
     return {((red % kRows) + kRows) % kRows, ((kolona % kColumns) + kColumns) % kColumns};
 }
 
 }  // namespace
 
-int NivoDeljenja(const std::array<int, 4>& poeni) {
+int DealLevel(const std::array<int, 4>& poeni) {
     auto neko = [&](auto uslov) { return std::any_of(poeni.begin(), poeni.end(), uslov); };
     if (neko([](int p) { return p >= 9; }))
         return 0;
@@ -37,24 +37,24 @@ int NivoDeljenja(const std::array<int, 4>& poeni) {
     return 2;
 }
 
-int BrojPrikazanih(int ukupno) {
+int ShownCount(int ukupno) {
     if (ukupno <= 2)
         return 8;
     if (ukupno <= 5)
         return 10;
-    return kBrojDelova;
+    return kPieceCount;
 }
 
 void NapuniListu(std::vector<int>& lista) {
-    if (static_cast<int>(lista.size()) >= kNajmanjeUListi)
+    if (static_cast<int>(lista.size()) >= kPoolMinimum)
         return;
     lista.clear();
     for (int n = 0; n < shared::PictureGrid::kCount; ++n)
         lista.push_back(n);
 }
 
-std::array<Polje, kBrojSlika> PostaviTeksture3(int slucaj, std::vector<int>& lista) {
-    std::array<Polje, kBrojSlika> slike{};
+std::array<GridCell, kPictureCount> PostaviTeksture3(int slucaj, std::vector<int>& lista) {
+    std::array<GridCell, kPictureCount> slike{};
     int s = Izmedju(0, 10);
     // An empty pool cannot happen after NapuniListu; picture 0 keeps the deal going if it does.
     int n = 0;
@@ -66,11 +66,11 @@ std::array<Polje, kBrojSlika> PostaviTeksture3(int slucaj, std::vector<int>& lis
     const int r = n / kColumns, k = n % kColumns;
     switch (slucaj) {
         case 0:
-            for (int m = 0; m < kBrojSlika; ++m)
+            for (int m = 0; m < kPictureCount; ++m)
                 slike[m] = P(r, s + m);
             break;
         case 1:
-            for (int m = 0; m < kBrojSlika; ++m)
+            for (int m = 0; m < kPictureCount; ++m)
                 slike[m] = P(r, s + 10 - m);
             break;
         case 2: {
@@ -94,56 +94,55 @@ std::array<Polje, kBrojSlika> PostaviTeksture3(int slucaj, std::vector<int>& lis
     return slike;
 }
 
-std::optional<Mesto> Skeniraj(Varijanta v, int gore, int dubina, const Tabla& tabla,
-                              const std::function<bool(engine::Vector3, float)>& slobodno,
-                              const std::function<bool(float, float)>& zatvorena) {
+std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& tabla,
+                         const std::function<bool(engine::Vector3, float)>& slobodno,
+                         const std::function<bool(float, float)>& zatvorena) {
     int c = engine::Random::Range(0, 100);
     float r = dubina <= 3 ? engine::Random::Range(2.5f, 4.0f)
-                          : (v == Varijanta::Levo2 ? engine::Random::Range(1.8f, 2.5f)
-                                                   : engine::Random::Range(1.8f, 3.0f));
-    const float donja = gore == 1 ? 0.0f : -kVisinaPolovine;
-    const float gornja = gore == 1 ? kVisinaPolovine : 0.0f;
-    const float korakY = c < 50 ? kKorakReda : -kKorakReda;
+                          : (v == Variant::Left2 ? engine::Random::Range(1.8f, 2.5f)
+                                                 : engine::Random::Range(1.8f, 3.0f));
+    const float donja = gore == 1 ? 0.0f : -kHalfHeight;
+    const float gornja = gore == 1 ? kHalfHeight : 0.0f;
+    const float korakY = c < 50 ? kRowStep : -kRowStep;
     const float pocetakY = c < 50 ? donja : gornja;
-    const float korakX =
-        (v == Varijanta::Levo1 || v == Varijanta::Desno1 ? 1.0f : -1.0f) * tabla.sirina() / 40;
-    float x = v == Varijanta::Levo1 ? tabla.levaTacka() : (v == Varijanta::Desno2 ? tabla.desnaTacka : 0.0f);
-    for (int kolona = 0; kolona < kKoraka; ++kolona, x += korakX) {
+    const float korakX = (v == Variant::Left1 || v == Variant::Right1 ? 1.0f : -1.0f) * tabla.sirina() / 40;
+    float x = v == Variant::Left1 ? tabla.levaTacka() : (v == Variant::Right2 ? tabla.desnaTacka : 0.0f);
+    for (int kolona = 0; kolona < kSteps; ++kolona, x += korakX) {
         if (zatvorena && zatvorena(x, r))
             continue;
         float y = pocetakY;
-        for (int red = 0; red < kKoraka; ++red) {
+        for (int red = 0; red < kSteps; ++red) {
             y += korakY;
             engine::Vector3 centar{x, y, 0};
             if (slobodno(centar, r))
-                return Mesto{centar, r, engine::Random::Range(0.0f, 359.0f)};
+                return Spot{centar, r, engine::Random::Range(0.0f, 359.0f)};
         }
     }
     return std::nullopt;
 }
 
-const std::array<RedRasporeda, kBrojDelova>& RedosledRasporeda() {
-    using V = Varijanta;
-    static const std::array<RedRasporeda, kBrojDelova> redovi = {{
-        {2, 1, V::Levo1, V::Levo2, false},     // PraviGorePom
-        {0, 0, V::Levo2, V::Levo1, false},     // PraviDolePom
-        {3, 1, V::Desno1, V::Desno2, true},    // PraviGoreDesnoPom
-        {1, 0, V::Desno2, V::Desno1, false},   // PraviDoleDesnoPom
-        {4, 1, V::Levo1, V::Levo2, false},     // LazniGore 0
-        {6, 0, V::Levo2, V::Levo1, false},     // LazniDole 0
-        {5, 1, V::Desno1, V::Desno2, true},    // LazniGore 1
-        {7, 0, V::Desno2, V::Desno1, false},   // LazniDole 1
-        {8, 1, V::Levo2, V::Levo1, false},     // LazniGore 2
-        {9, 0, V::Levo1, V::Levo2, false},     // LazniDole 2
-        {10, 1, V::Desno2, V::Desno1, true},   // LazniGore 3
-        {11, 0, V::Desno1, V::Desno2, false},  // LazniDole 3
-        {12, 1, V::Levo1, V::Levo2, false},    // LazniGore 4
-        {13, 0, V::Desno2, V::Desno1, false},  // LazniDole 4
+const std::array<PlacementStep, kPieceCount>& PlacementOrder() {
+    using V = Variant;
+    static const std::array<PlacementStep, kPieceCount> redovi = {{
+        {2, 1, V::Left1, V::Left2, false},     // PraviGorePom
+        {0, 0, V::Left2, V::Left1, false},     // PraviDolePom
+        {3, 1, V::Right1, V::Right2, true},    // PraviGoreDesnoPom
+        {1, 0, V::Right2, V::Right1, false},   // PraviDoleDesnoPom
+        {4, 1, V::Left1, V::Left2, false},     // LazniGore 0
+        {6, 0, V::Left2, V::Left1, false},     // LazniDole 0
+        {5, 1, V::Right1, V::Right2, true},    // LazniGore 1
+        {7, 0, V::Right2, V::Right1, false},   // LazniDole 1
+        {8, 1, V::Left2, V::Left1, false},     // LazniGore 2
+        {9, 0, V::Left1, V::Left2, false},     // LazniDole 2
+        {10, 1, V::Right2, V::Right1, true},   // LazniGore 3
+        {11, 0, V::Right1, V::Right2, false},  // LazniDole 3
+        {12, 1, V::Left1, V::Left2, false},    // LazniGore 4
+        {13, 0, V::Right2, V::Right1, false},  // LazniDole 4
     }};
     return redovi;
 }
 
-std::vector<AnimacijaDela> ObrazacAnimacije(int mod) {
+std::vector<PieceAnimation> AnimationPattern(int mod) {
     using engine::WrapMode;
     constexpr const char* r1 = "rotacija";
     constexpr const char* r2 = "rotacija2";

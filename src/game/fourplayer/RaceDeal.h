@@ -17,43 +17,43 @@
 
 namespace fourplayer {
 
-inline constexpr int kBrojDelova = 14;
-inline constexpr int kBrojSlika = 11;
-inline constexpr int kSlotMete = 10;  // the material that carries the target
-inline constexpr int kNajmanjeUListi = 40;
-inline constexpr float kVisinaPolovine = 12.7f;
-inline constexpr float kKorakReda = 0.635f;
-inline constexpr int kKoraka = 20;
-inline constexpr int kNajvecaDubina = 8;
+inline constexpr int kPieceCount = 14;
+inline constexpr int kPictureCount = 11;
+inline constexpr int kTargetSlot = 10;  // the material that carries the target
+inline constexpr int kPoolMinimum = 40;
+inline constexpr float kHalfHeight = 12.7f;
+inline constexpr float kRowStep = 0.635f;
+inline constexpr int kSteps = 20;
+inline constexpr int kMaxDepth = 8;
 
 /// A picture of the grid.
-struct Polje {
+struct GridCell {
     int red = 0, kolona = 0;
-    bool operator==(const Polje&) const = default;
+    bool operator==(const GridCell&) const = default;
 };
 
 /// Deal level from the four scores: 0 with anyone at 9 or more, 1 at 7 or more,
 /// 3 with everyone at 4 or less, else 2.
-int NivoDeljenja(const std::array<int, 4>& poeni);
+int DealLevel(const std::array<int, 4>& poeni);
 /// Shown pieces for a sum of scores: 8 up to 2, 10 from 3 to 5, all 14 from 6.
-int BrojPrikazanih(int ukupno);
+int ShownCount(int ukupno);
 /// Below 40 numbers left, the pool starts again with 0 to 155 in order.
 void NapuniListu(std::vector<int>& lista);
 /// Draws the target from the pool (removing it) and the pictures of the eleven
 /// material slots for `slucaj` 0 to 3; slot 10 is the target.
-std::array<Polje, kBrojSlika> PostaviTeksture3(int slucaj, std::vector<int>& lista);
+std::array<GridCell, kPictureCount> PostaviTeksture3(int slucaj, std::vector<int>& lista);
 
-enum class Varijanta { Levo1, Levo2, Desno1, Desno2 };
+enum class Variant { Left1, Left2, Right1, Right2 };
 
 /// Where a piece was put: centre, test radius (also its scale) and the extra turn.
-struct Mesto {
+struct Spot {
     engine::Vector3 pozicija;
     float r = 0;
     float okret = 0;
 };
 
 /// The board's width: x runs from -desnaTacka to desnaTacka.
-struct Tabla {
+struct BoardEdges {
     float desnaTacka = 7.14f;
     float levaTacka() const { return -desnaTacka; }
     float sirina() const { return 2 * desnaTacka; }
@@ -64,28 +64,28 @@ struct Tabla {
 /// radius and, when a cell is found, the turn.
 /// `zatvorena`, when given, may say that no cell of a whole column at x can be clear for a
 /// radius (the scan then skips it, with the same result).
-std::optional<Mesto> Skeniraj(Varijanta v, int gore, int dubina, const Tabla& tabla,
-                              const std::function<bool(engine::Vector3, float)>& slobodno,
-                              const std::function<bool(float, float)>& zatvorena = {});
+std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& tabla,
+                         const std::function<bool(engine::Vector3, float)>& slobodno,
+                         const std::function<bool(float, float)>& zatvorena = {});
 
 /// One row of the placing order: which layout piece (index into the 14), its half,
 /// and its scan in order A and in order B.
-struct RedRasporeda {
+struct PlacementStep {
     int deo;
     int gore;
-    Varijanta a, b;
-    bool bezTreceg;  // skipped when there is no top-right player
+    Variant a, b;
+    bool skipWithoutThird;  // skipped when there is no top-right player
 };
-const std::array<RedRasporeda, kBrojDelova>& RedosledRasporeda();
+const std::array<PlacementStep, kPieceCount>& PlacementOrder();
 
 /// One idle animation of a pattern: piece, clip, wrap mode, speed range.
-struct AnimacijaDela {
+struct PieceAnimation {
     int deo;
     const char* klip;
     engine::WrapMode wrap;
-    float od, doBrzine;
+    float od, toSpeed;
 };
 /// The pieces pattern `mod` (0 to 12) animates, in order; patterns 0 and 12 none.
-std::vector<AnimacijaDela> ObrazacAnimacije(int mod);
+std::vector<PieceAnimation> AnimationPattern(int mod);
 
 }  // namespace fourplayer

@@ -17,7 +17,7 @@ using engine::SpriteShape;
 using engine::Vector2;
 using engine::Vector3;
 
-const std::array<Sediste, 4> kSedista = {{
+const std::array<SeatLook, 4> kSedista = {{
     {"Dole", 0xd3e8ff, 0x1f6fd6, -1, -1},
     {"DoleDesno", 0xd7f3d2, 0x2e9440, 1, -1},
     {"Gore", 0xffeccb, 0xe07800, -1, 1},
@@ -29,13 +29,13 @@ namespace {
 constexpr float kKockicaOdSredine = 1.3f;
 constexpr float kStranaKockice = 1.5f;
 
-float OkretSedista(const Sediste& sed) {
+float OkretSedista(const SeatLook& sed) {
     return sed.sy > 0 ? 180.0f : 0.0f;
 }
 
 engine::AnimationClip Kliknuo() {
     engine::AnimationClip clip;
-    clip.name = Imena4::kKliknuo;
+    clip.name = RaceNames::kKliknuo;
     clip.length = 0.08f;
     clip.Curve(engine::AnimProperty::ScaleX, {{0, 1}, {0.08f, 0.9f}})
         .Curve(engine::AnimProperty::ScaleY, {{0, 1}, {0.08f, 0.9f}});
@@ -44,12 +44,12 @@ engine::AnimationClip Kliknuo() {
 
 }  // namespace
 
-GameObject* Dugme(Scene& s, GameObject* parent, const std::string& ime, Vector3 pozicija, SpriteShape oblik,
-                  Vector2 velicina, unsigned boja, ManagerFruit4Player& m) {
+GameObject* MakeButton(Scene& s, GameObject* parent, const std::string& ime, Vector3 pozicija,
+                       SpriteShape oblik, Vector2 velicina, unsigned boja, ManagerFruit4Player& m) {
     GameObject* o = kit::Object(s, parent, ime, pozicija);
     kit::Shadow(s, o, ime + "Senka", {0, -0.12f, 0.05f}, velicina, kit::Shade(boja, 0.6f),
-                {kPanel.sortingLayer, 2}, 0.35f, oblik);
-    auto* lik = kit::AddShape(o, oblik, velicina, Color::White(), {kPanel.sortingLayer, 3}, 0.35f);
+                {kPanelLayer.sortingLayer, 2}, 0.35f, oblik);
+    auto* lik = kit::AddShape(o, oblik, velicina, Color::White(), {kPanelLayer.sortingLayer, 3}, 0.35f);
     lik->sharedMaterial = kit::NewMaterial(ime);
     lik->sharedMaterial->color = Color::Hex(boja);
     kit::AddCollider(o, velicina);
@@ -58,53 +58,53 @@ GameObject* Dugme(Scene& s, GameObject* parent, const std::string& ime, Vector3 
     return o;
 }
 
-void Sredina(Scene& s, ManagerFruit4Player& m, const Mere& mere) {
+void MakeMiddle(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
     GameObject* sredina = kit::Object(s, nullptr, "Sredina", {0, 0, -4.5f});
     // Square numbers: 1 DoleDesno, 2 GoreDesno, 3 Dole, 4 Gore.
     std::shared_ptr<engine::Material>* kockice[] = {&m.kockica3, &m.kockica1, &m.kockica4, &m.kockica2};
     engine::TextLabel** skorovi[] = {&m.ScoreDole, &m.ScoreDoleDesno, &m.ScoreGore, &m.ScoreGoreDesno};
     for (std::size_t i = 0; i < kSedista.size(); ++i) {
-        const Sediste& sed = kSedista[i];
-        const bool prazno = mere.treca && i == 3;
+        const SeatLook& sed = kSedista[i];
+        const bool prazno = measures.threePlayers && i == 3;
         std::string ime = sed.ime;
         GameObject* o = kit::Object(s, sredina, "Kockica" + ime,
                                     {sed.sx * kKockicaOdSredine, sed.sy * kKockicaOdSredine, 0});
         o->GetTransform().SetLocalEulerAngles({0, 0, OkretSedista(sed)});
         kit::Shape(s, o, "Okvir" + ime, {0, 0, 0.05f}, SpriteShape::RoundedRectangle,
-                   {kStranaKockice + 0.24f, kStranaKockice + 0.24f}, Color::Hex(prazno ? 0xa7a9b6 : sed.jaka),
-                   kSredina, 0.28f);
-        auto* bela =
-            kit::Shape(s, o, "Kvadrat" + ime, {}, SpriteShape::RoundedRectangle,
-                       {kStranaKockice, kStranaKockice}, Color::White(), {kSredina.sortingLayer, 1}, 0.24f);
+                   {kStranaKockice + 0.24f, kStranaKockice + 0.24f},
+                   Color::Hex(prazno ? 0xa7a9b6 : sed.strongColour), kMiddleLayer, 0.28f);
+        auto* bela = kit::Shape(s, o, "Kvadrat" + ime, {}, SpriteShape::RoundedRectangle,
+                                {kStranaKockice, kStranaKockice}, Color::White(),
+                                {kMiddleLayer.sortingLayer, 1}, 0.24f);
         *kockice[i] = kit::NewMaterial("kockica" + ime);
         bela->sharedMaterial = *kockice[i];
-        auto* skor = kit::Label(s, o, "Score" + ime, "0", {0, 0.02f, -0.05f}, 1.15f, Color::Hex(sed.jaka),
-                                {kSredina.sortingLayer, 2});
+        auto* skor = kit::Label(s, o, "Score" + ime, "0", {0, 0.02f, -0.05f}, 1.15f,
+                                Color::Hex(sed.strongColour), {kMiddleLayer.sortingLayer, 2});
         *skorovi[i] = skor;
         if (prazno)
             skor->GetGameObject()->SetActive(false);
     }
-    GameObject* pauza = kit::Object(s, sredina, Imena4::kPauza, {0, 0, -0.1f});
+    GameObject* pauza = kit::Object(s, sredina, RaceNames::kPauza, {0, 0, -0.1f});
     kit::Shadow(s, pauza, "PauzaSenka", {0, -0.08f, 0.05f}, {1.2f, 1.2f}, Color(0, 0, 0, 0.25f),
-                {kSredina.sortingLayer, 3}, 0.5f, SpriteShape::Circle);
-    kit::AddPicture(pauza, "pictures/pause", {1.2f, 1.2f}, {kSredina.sortingLayer, 4});
+                {kMiddleLayer.sortingLayer, 3}, 0.5f, SpriteShape::Circle);
+    kit::AddPicture(pauza, "pictures/pause", {1.2f, 1.2f}, {kMiddleLayer.sortingLayer, 4});
     kit::AddCollider(pauza, {1.2f, 1.2f});
-    kit::AddAnimation(pauza, kit::PopClip(Imena4::kStisni, 0.85f, 0.2f));
+    kit::AddAnimation(pauza, kit::PopClip(RaceNames::kStisni, 0.85f, 0.2f));
     m.PauzaDugme = pauza;
     // A touch player's Escape, on the middle line beside the scores, where no piece is dealt.
     ManagerFruit4Player* race = &m;
     kit::BackButton(s, sredina, {-(kKockicaOdSredine + kStranaKockice / 2 + 1.5f), 0, -0.1f}, 1.2f,
-                    {kSredina.sortingLayer, 4}, [race] {
+                    {kMiddleLayer.sortingLayer, 4}, [race] {
                         if (race->DugmeSound)
                             race->DugmeSound->Play();
                         race->Back();
                     });
 }
 
-void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstovi) {
+void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi) {
     GameObject* celo = kit::Object(s, nullptr, "OdbrojavanjeCelo", {0, 0, -4.6f});
     m.OdbrojavanjeCelo = celo;
-    const float sirinaTeksta = std::min(2 * mere.polaSirine - 1.4f, 13.2f);
+    const float sirinaTeksta = std::min(2 * measures.halfWidth - 1.4f, 13.2f);
     engine::TextLabel** brojevi[] = {&m.TekstBrojDole, &m.TekstBrojDoleDesno, &m.TekstBrojGore,
                                      &m.TekstBrojGoreDesno};
     engine::Animation** animatori[] = {&m.BrojiAnimator, &m.BrojiAnimator2, &m.BrojiAnimator3,
@@ -117,35 +117,35 @@ void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& 
         // The rules on a card, so they read well across the middle line.
         const engine::Vector2 kartica{std::min(sirinaTeksta + 0.8f, 14.0f), 3.9f};
         kit::Shadow(s, pola, gore ? "KarticaGoreSenka" : "KarticaDoleSenka", {0, -5.5f, 0.15f}, kartica,
-                    Color(0, 0, 0, 0.12f), {kSredina.sortingLayer, -2}, 0.14f);
+                    Color(0, 0, 0, 0.12f), {kMiddleLayer.sortingLayer, -2}, 0.14f);
         kit::Shape(s, pola, gore ? "KarticaGore" : "KarticaDole", {0, -5.35f, 0.1f},
-                   SpriteShape::RoundedRectangle, kartica, Color(1, 1, 1, 0.9f), {kSredina.sortingLayer, -1},
-                   0.14f);
+                   SpriteShape::RoundedRectangle, kartica, Color(1, 1, 1, 0.9f),
+                   {kMiddleLayer.sortingLayer, -1}, 0.14f);
         auto* uputstvo = kit::Label(s, pola, gore ? "UputstvoGore" : "UputstvoDole", "", {0, -4.4f, 0}, 0.82f,
-                                    Color::Hex(kTamno), kSredina);
+                                    Color::Hex(kDark), kMiddleLayer);
         uputstvo->maxWidth = sirinaTeksta;
         auto* pravilo = kit::Label(s, pola, gore ? "PraviloGore" : "PraviloDole", "", {0, -6.5f, 0}, 0.6f,
-                                   Color::Hex(kTamno), kSredina, false);
+                                   Color::Hex(kDark), kMiddleLayer, false);
         pravilo->maxWidth = sirinaTeksta;
         tekstovi[gore ? 1 : 0] = uputstvo;
         tekstovi[gore ? 5 : 4] = pravilo;
         for (int strana = 0; strana < 2; ++strana) {
             // Bottom half: left Dole, right DoleDesno; top half, seen from the top: left GoreDesno.
             const std::size_t i = gore ? (strana == 0 ? 3 : 2) : static_cast<std::size_t>(strana);
-            const Sediste& sed = kSedista[i];
+            const SeatLook& sed = kSedista[i];
             std::string ime = sed.ime;
-            const float x = (strana == 0 ? -1.0f : 1.0f) * mere.Cetvrt();
+            const float x = (strana == 0 ? -1.0f : 1.0f) * measures.Quarter();
             GameObject* broj = kit::Object(s, pola, "Broji" + ime, {x, -9.3f, 0});
             kit::Shape(s, broj, "KrugBroja" + ime, {0, 0, 0.05f}, SpriteShape::Circle, {3.0f, 3.0f},
-                       Color::Hex(sed.jaka), kSredina);
+                       Color::Hex(sed.strongColour), kMiddleLayer);
             *brojevi[i] = kit::Label(s, broj, "TekstBroj" + ime, "3", {0, 0.05f, 0}, 2.1f, Color::White(),
-                                     {kSredina.sortingLayer, 1});
-            *animatori[i] = kit::AddAnimation(broj, kit::PulseClip(Imena4::kOdbrojavanje, 1, 1.12f, 0.5f));
+                                     {kMiddleLayer.sortingLayer, 1});
+            *animatori[i] = kit::AddAnimation(broj, kit::PulseClip(RaceNames::kOdbrojavanje, 1, 1.12f, 0.5f));
             auto* natpis = kit::Label(s, pola, "Spremi" + ime, "", {x, -11.7f, 0}, 0.66f,
-                                      Color::Hex(sed.jaka), kSredina);
-            natpis->maxWidth = mere.polaSirine - 0.5f;
+                                      Color::Hex(sed.strongColour), kMiddleLayer);
+            natpis->maxWidth = measures.halfWidth - 0.5f;
             tekstovi[static_cast<std::size_t>(natpisi[i])] = natpis;
-            if (mere.treca && i == 3) {
+            if (measures.threePlayers && i == 3) {
                 broj->SetActive(false);
                 natpis->GetGameObject()->SetActive(false);
             }

@@ -14,49 +14,49 @@
 
 namespace fourplayer::raspored {
 
-/// The board fills the window: world y from -12.7 to 12.7, x from -polaSirine to polaSirine.
-struct Mere {
-    float polaSirine = 7.14f;
-    bool treca = false;
+/// The board fills the window: world y from -12.7 to 12.7, x from -halfWidth to halfWidth.
+struct Measures {
+    float halfWidth = 7.14f;
+    bool threePlayers = false;
     /// The centre of a quarter, from the middle line.
-    float Cetvrt() const { return polaSirine / 2; }
+    float Quarter() const { return halfWidth / 2; }
 };
 
 /// One seat: its light field colour and its strong colour, and where it sits (-1 or 1).
-struct Sediste {
+struct SeatLook {
     const char* ime;  // "Dole", "DoleDesno", "Gore", "GoreDesno"
-    unsigned svetla, jaka;
+    unsigned lightColour, strongColour;
     float sx, sy;
 };
 /// Dole, DoleDesno, Gore, GoreDesno.
-extern const std::array<Sediste, 4> kSedista;
+extern const std::array<SeatLook, 4> kSedista;
 
 // Sorting layers, back to front.
-inline constexpr engine::SortKey kPozadina = kit::kBoardBack;
-inline constexpr engine::SortKey kDeoSloj{2, 0};
-inline constexpr engine::SortKey kSredina{5, 0};
-inline constexpr engine::SortKey kPanel{8, 0};
-inline constexpr engine::SortKey kBaner{6, 0};
+inline constexpr engine::SortKey kBackLayer = kit::kBoardBack;
+inline constexpr engine::SortKey kPieceLayer{2, 0};
+inline constexpr engine::SortKey kMiddleLayer{5, 0};
+inline constexpr engine::SortKey kPanelLayer{8, 0};
+inline constexpr engine::SortKey kBannerLayer{6, 0};
 
-inline constexpr unsigned kTamno = 0x2b2840;
-inline constexpr unsigned kSivo = 0xd5d6de;
+inline constexpr unsigned kDark = 0x2b2840;
+inline constexpr unsigned kGrey = 0xd5d6de;
 
 /// The 14 labels XML4Players4 fills, by label number.
 using Tekstovi = std::array<engine::TextLabel*, 14>;
 
 /// A button the controller judges by name: a shape with a collider at the pick depth, the
 /// "Kliknuo" clip (it shrinks while held) and its own material, which darkens while held.
-engine::GameObject* Dugme(engine::Scene& s, engine::GameObject* parent, const std::string& ime,
-                          engine::Vector3 pozicija, engine::SpriteShape oblik, engine::Vector2 velicina,
-                          unsigned boja, ManagerFruit4Player& m);
+engine::GameObject* MakeButton(engine::Scene& s, engine::GameObject* parent, const std::string& ime,
+                               engine::Vector3 pozicija, engine::SpriteShape oblik, engine::Vector2 velicina,
+                               unsigned boja, ManagerFruit4Player& m);
 
 /// The four score squares and the pause button in the middle of the board.
-void Sredina(engine::Scene& s, ManagerFruit4Player& m, const Mere& mere);
+void MakeMiddle(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures);
 /// The count-down group, with the rules in each half.
-void Odbrojavanje(engine::Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstovi);
+void Odbrojavanje(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi);
 /// The pause panel over the middle.
-void Pauza(engine::Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstovi);
+void MakePauseOverlay(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi);
 /// The win banners with their fireworks, and the end screen.
-void Pobeda(engine::Scene& s, ManagerFruit4Player& m, const Mere& mere, Tekstovi& tekstovi);
+void MakeWinOverlay(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi);
 
 }  // namespace fourplayer::raspored

@@ -4,7 +4,7 @@
 
 #include "game/shared/HostMethods.h"
 
-namespace fourplayer::Imena4 {
+namespace fourplayer::RaceNames {
 
 // Real pieces, matched exactly; decoys by a part of their name.
 inline constexpr char kPraviDole[] = "PraviDole";
@@ -32,4 +32,4 @@ inline constexpr char kStisni[] = "Stisni";
 // The Android activity's method for the ads between matches.
 inline constexpr const char* kOtherAdsMethod = shared::HostMethods::kOtherAdsMethod;
 
-}  // namespace fourplayer::Imena4
+}  // namespace fourplayer::RaceNames

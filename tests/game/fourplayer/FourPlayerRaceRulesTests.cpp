@@ -89,12 +89,12 @@ TEST_F(RaceTest, IdleAnimationPatternsStartTheirClipsWithTheirWrapsAndSpeeds) {
             m->ZaustaviAnimacije();
             m->PustiAnimacije(c.mod);
             std::set<int> pokrenuti;
-            for (const auto& [deo, klip, wrap, od, doBrzine] : c.delovi) {
+            for (const auto& [deo, klip, wrap, od, toSpeed] : c.delovi) {
                 auto* a = m->SviDelovi[static_cast<std::size_t>(deo)]->GetComponent<engine::Animation>();
                 ASSERT_TRUE(a->IsPlaying(klip)) << deo;
                 EXPECT_EQ(a->State(klip)->wrapMode, wrap);
                 EXPECT_GE(a->State(klip)->speed, od);
-                EXPECT_LE(a->State(klip)->speed, doBrzine);
+                EXPECT_LE(a->State(klip)->speed, toSpeed);
                 pokrenuti.insert(deo);
             }
             for (int i = 0; i < 14; ++i) {
@@ -129,9 +129,9 @@ TEST_F(RaceTest, TheBottomRightFlightTurnsWithItsOwnFixedFactor) {
         d().Step();  // the hit; the flight moves from the next frame on, before the touches
         ASSERT_EQ(m->PraviGore->GetTransform().LocalEulerAngles().z, 90);
         d().Step();
-        const float cilj = std::string(c.deo) == "PraviGore" ? 180.0f : 0.0f;
+        const float target = std::string(c.deo) == "PraviGore" ? 180.0f : 0.0f;
         float z = m->PraviGore->GetTransform().LocalEulerAngles().z;
-        float okrenuto = 1 - std::fabs(std::remainder(z - cilj, 360.0f)) / 90.0f;
+        float okrenuto = 1 - std::fabs(std::remainder(z - target, 360.0f)) / 90.0f;
         // Normalised interpolation of quarter turns is close to linear for 0.2.
         EXPECT_NEAR(okrenuto, c.ocekivano, 0.06f) << z;
         d().Release(c.deo);

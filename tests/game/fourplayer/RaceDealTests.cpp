@@ -22,13 +22,13 @@ TEST(Deljenje, LevelFollowsTheHighestAndTheLowestScores) {
         {{8, 8, 8, 8}, 1}, {{0, 0, 0, 9}, 0}, {{9, 8, 7, 1}, 0}, {{12, 0, 0, 0}, 0}, {{4, 5, 4, 4}, 2},
     };
     for (const Slucaj& c : slucajevi)
-        EXPECT_EQ(NivoDeljenja(c.poeni), c.nivo) << c.poeni[0] << c.poeni[1] << c.poeni[2] << c.poeni[3];
+        EXPECT_EQ(DealLevel(c.poeni), c.nivo) << c.poeni[0] << c.poeni[1] << c.poeni[2] << c.poeni[3];
 }
 
 TEST(Deljenje, ShownPiecesFollowTheTotal) {
     const std::pair<int, int> slucajevi[] = {{0, 8}, {2, 8}, {3, 10}, {5, 10}, {6, 14}, {36, 14}};
     for (auto [ukupno, broj] : slucajevi)
-        EXPECT_EQ(BrojPrikazanih(ukupno), broj) << ukupno;
+        EXPECT_EQ(ShownCount(ukupno), broj) << ukupno;
 }
 
 TEST(Deljenje, PoolRefillsOnlyBelowFortyAndInOrder) {
@@ -87,7 +87,7 @@ TEST(Deljenje, ElevenDistinctPicturesAtEveryLevel) {
         auto slike = PostaviTeksture3(nivo, lista);
         ASSERT_EQ(lista.size() + 1, pre.size());
         std::set<std::pair<int, int>> razlicite;
-        for (const Polje& p : slike) {
+        for (const GridCell& p : slike) {
             ASSERT_GE(p.red, 0);
             ASSERT_LT(p.red, 13);
             ASSERT_GE(p.kolona, 0);
@@ -95,13 +95,13 @@ TEST(Deljenje, ElevenDistinctPicturesAtEveryLevel) {
             razlicite.insert({p.red, p.kolona});
         }
         ASSERT_EQ(razlicite.size(), 11u) << "level " << nivo << " deal " << deal;
-        const Polje meta = slike[kSlotMete];
+        const GridCell meta = slike[kTargetSlot];
         if (nivo >= 2) {
             // The drawn number is the target, and it is on slot 10 only.
             int uzet = Uzet(pre, lista);
-            EXPECT_EQ(meta, (Polje{uzet / 12, uzet % 12}));
+            EXPECT_EQ(meta, (GridCell{uzet / 12, uzet % 12}));
         } else {
-            for (const Polje& p : slike)
+            for (const GridCell& p : slike)
                 EXPECT_EQ(p.red, meta.red) << "levels 0 and 1 stay in the target's row";
             EXPECT_NE(meta.kolona, nivo == 0 ? 9 : 11);
         }
@@ -115,7 +115,7 @@ TEST(Deljenje, DecoysShareTheTargetsRowOrColumnAsDrawn) {
     for (int deal = 0; deal < 500; ++deal) {
         NapuniListu(lista);
         auto slike = PostaviTeksture3(3, lista);
-        const Polje meta = slike[kSlotMete];
+        const GridCell meta = slike[kTargetSlot];
         int red = 0, kolona = 0;
         for (int m = 0; m < 10; ++m) {
             red += slike[static_cast<std::size_t>(m)].red == meta.red;
@@ -127,22 +127,22 @@ TEST(Deljenje, DecoysShareTheTargetsRowOrColumnAsDrawn) {
 }
 
 TEST(Deljenje, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) {
-    const Tabla tabla{7.0f};
+    const BoardEdges tabla{7.0f};
     struct Slucaj {
-        Varijanta v;
+        Variant v;
         int gore;
         float xOd, xDo;
     };
-    const Slucaj slucajevi[] = {{Varijanta::Levo1, 1, -7, 0},
-                                {Varijanta::Levo2, 0, -7, 0},
-                                {Varijanta::Desno1, 0, 0, 7},
-                                {Varijanta::Desno2, 1, 0, 7}};
+    const Slucaj slucajevi[] = {{Variant::Left1, 1, -7, 0},
+                                {Variant::Left2, 0, -7, 0},
+                                {Variant::Right1, 0, 0, 7},
+                                {Variant::Right2, 1, 0, 7}};
     engine::Random::InitState(5);
     for (const Slucaj& c : slucajevi) {
         for (int ponovi = 0; ponovi < 20; ++ponovi) {
             int celija = 0;
             float prvaX = 0;
-            auto mesto = Skeniraj(c.v, c.gore, 1, tabla, [&](engine::Vector3 p, float) {
+            auto mesto = Scan(c.v, c.gore, 1, tabla, [&](engine::Vector3 p, float) {
                 if (celija++ == 0)
                     prvaX = p.x;
                 EXPECT_GE(p.x, c.xOd - 1e-4f);
@@ -154,29 +154,28 @@ TEST(Deljenje, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) 
             });
             EXPECT_FALSE(mesto.has_value());
             EXPECT_EQ(celija, 400);
-            const float ocekivana =
-                c.v == Varijanta::Levo1 ? -7.0f : (c.v == Varijanta::Desno2 ? 7.0f : 0.0f);
+            const float ocekivana = c.v == Variant::Left1 ? -7.0f : (c.v == Variant::Right2 ? 7.0f : 0.0f);
             EXPECT_FLOAT_EQ(prvaX, ocekivana);
         }
     }
 }
 
 TEST(Deljenje, ScanTakesTheFirstClearCellWithARadiusOfItsAttempt) {
-    const Tabla tabla{7.0f};
+    const BoardEdges tabla{7.0f};
     engine::Random::InitState(11);
     struct Slucaj {
-        Varijanta v;
+        Variant v;
         int dubina;
         float rOd, rDo;
     };
-    const Slucaj slucajevi[] = {{Varijanta::Levo1, 1, 2.5f, 4}, {Varijanta::Desno2, 3, 2.5f, 4},
-                                {Varijanta::Levo1, 4, 1.8f, 3}, {Varijanta::Desno1, 8, 1.8f, 3},
-                                {Varijanta::Levo2, 3, 2.5f, 4}, {Varijanta::Levo2, 4, 1.8f, 2.5f}};
+    const Slucaj slucajevi[] = {{Variant::Left1, 1, 2.5f, 4}, {Variant::Right2, 3, 2.5f, 4},
+                                {Variant::Left1, 4, 1.8f, 3}, {Variant::Right1, 8, 1.8f, 3},
+                                {Variant::Left2, 3, 2.5f, 4}, {Variant::Left2, 4, 1.8f, 2.5f}};
     for (const Slucaj& c : slucajevi) {
         for (int ponovi = 0; ponovi < 200; ++ponovi) {
             int celija = 0;
             float rUTestu = 0;
-            auto mesto = Skeniraj(c.v, 0, c.dubina, tabla, [&](engine::Vector3, float r) {
+            auto mesto = Scan(c.v, 0, c.dubina, tabla, [&](engine::Vector3, float r) {
                 rUTestu = r;
                 return ++celija == 57;  // the 17th row of the third column
             });

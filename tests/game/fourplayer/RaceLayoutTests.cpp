@@ -24,7 +24,7 @@ struct Ekran {
 const Ekran kEkrani[] = {{1080, 1920}, {1080, 2400}, {1080, 2520}, {768, 1024}, {1280, 720}};
 
 /// Quarter of layout piece i: -1 or 1 in x and y (see the order of the 14 pieces).
-std::pair<int, int> Cetvrt(std::size_t i) {
+std::pair<int, int> Quarter(std::size_t i) {
     static const std::pair<int, int> c[14] = {{-1, -1}, {1, -1}, {-1, 1},  {1, 1}, {-1, 1}, {1, 1},  {-1, -1},
                                               {1, -1},  {-1, 1}, {-1, -1}, {1, 1}, {1, -1}, {-1, 1}, {1, -1}};
     return c[i];
@@ -39,19 +39,19 @@ TEST_F(RaceTest, LayoutsKeepEveryPieceInItsQuarterAndClearOfEverythingPlacedBefo
             Start(e.w, e.h);
             ASSERT_TRUE(Open(scena));
             auto* m = M();
-            const bool treca = std::string(scena) == "ThreePlayer";
-            const float polaSirine = engine::Camera::Main()->ScreenToWorldPoint({float(e.w), 0, 0}).x;
+            const bool threePlayers = std::string(scena) == "ThreePlayer";
+            const float halfWidth = engine::Camera::Main()->ScreenToWorldPoint({float(e.w), 0, 0}).x;
             int parkiranoUvek = 0;  // of the four decoys every deal shows
             for (int n = 0; n < 600; ++n) {
                 m->RasporediOdmah();
                 ASSERT_TRUE(m->namestioPomocne);
                 std::vector<engine::Collider*> ranije;
-                for (const auto& red : fourplayer::RedosledRasporeda()) {
+                for (const auto& red : fourplayer::PlacementOrder()) {
                     const auto i = static_cast<std::size_t>(red.deo);
                     engine::GameObject* pom = m->SviDeloviNovi[i];
                     engine::Vector3 p = pom->GetTransform().Position();
                     const bool parkiran = p.x == 40 && p.y == 40;
-                    if (treca && red.bezTreceg) {
+                    if (threePlayers && red.skipWithoutThird) {
                         EXPECT_TRUE(parkiran);
                         continue;
                     }
@@ -63,11 +63,11 @@ TEST_F(RaceTest, LayoutsKeepEveryPieceInItsQuarterAndClearOfEverythingPlacedBefo
                         continue;
                     }
                     const float r = pom->GetTransform().LocalScale().x;
-                    auto [qx, qy] = Cetvrt(i);
+                    auto [qx, qy] = Quarter(i);
                     EXPECT_GT(p.x * static_cast<float>(qx), 0) << i;
                     EXPECT_GT(p.y * static_cast<float>(qy), 0) << i;
                     const float slika = 0.5f * r;
-                    EXPECT_LE(std::fabs(p.x) + slika, polaSirine + 1e-3f) << i;
+                    EXPECT_LE(std::fabs(p.x) + slika, halfWidth + 1e-3f) << i;
                     EXPECT_LE(std::fabs(p.y) + slika, 12.7f + 1e-3f) << i;
                     for (engine::Collider* z : m->zidovi)
                         EXPECT_FALSE(z->OverlapsSphere(p, r))
