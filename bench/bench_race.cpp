@@ -1,7 +1,8 @@
 // Speed of the four-player race headless: one whole next layout (all its scans
-// and retries), one frame of play with four fingers held on the board, and a
+// and retries), one frame of play with four fingers held on the board, a
 // whole match played by four scripted fingers from scene start to the end
-// screen.
+// screen, and a race nobody touches: its frames, and how many of them a window
+// presents (seed 1 deals pieces that stand still, seed 2 one that turns).
 #include <benchmark/benchmark.h>
 
 #include "backend/headless/HeadlessDriver.h"
@@ -94,6 +95,23 @@ void BM_RaceWholeMatchFourFingers(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RaceWholeMatchFourFingers)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Argument: the seed. The count-down and the first deal's arrival are over before the timing.
+void BM_RaceIdleFrame(benchmark::State& state) {
+    backend::HeadlessDriver d(
+        {.seed = static_cast<std::uint64_t>(state.range(0)), .registerScenes = Register});
+    d.Backend().CountPresents(true);
+    d.LoadScene(shared::Scenes::kFourPlayer);
+    d.Advance(10);
+    long before = d.Backend().Presents(), frames = 0;
+    for (auto _ : state) {
+        d.Step();
+        ++frames;
+    }
+    state.counters["presentsPerSecond"] =
+        static_cast<double>(d.Backend().Presents() - before) * 60.0 / static_cast<double>(frames);
+}
+BENCHMARK(BM_RaceIdleFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

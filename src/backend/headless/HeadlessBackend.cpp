@@ -32,6 +32,10 @@ void HeadlessBackend::PollEvents(std::vector<engine::InputEvent>& input,
 void HeadlessBackend::Draw(const engine::RenderList& list) {
     if (keep)
         last = list;
+    if (countPresents && !presented.Same(list)) {
+        ++presents;
+        presented.Remember(list);
+    }
 }
 
 bool HeadlessBackend::CaptureScreenshot(const std::string& path, int) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Backend.h"
+#include "engine/render/FrameSnapshot.h"
 #include "engine/render/RenderList.h"
 
 namespace backend {
@@ -55,12 +56,19 @@ public:
     /// Whether the last frame's drawing should be kept (tests that read it).
     void KeepRenderList(bool on) { keep = on; }
     const engine::RenderList& LastRenderList() const { return last; }
+    /// Whether the frames a window would present are counted: those that show something other
+    /// than the frame presented before (a window skips the others, as the desktop front end does).
+    void CountPresents(bool on) { countPresents = on; }
+    long Presents() const { return presents; }
     HeadlessAudio& Sound() { return audio; }
 
 private:
     int width, height;
     double step;
     bool keep = false;
+    bool countPresents = false;
+    long presents = 0;
+    engine::FrameSnapshot presented;
     std::vector<engine::InputEvent> pending;
     std::vector<engine::LifecycleEvent> pendingLifecycle;
     engine::RenderList last;
