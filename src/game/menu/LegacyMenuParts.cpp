@@ -197,11 +197,11 @@ void HelpButton(Scene& s, GameObject* page, Parts& p, PrviSkripta& m, const std:
         Line(s, panel, "PomocRed" + std::to_string(i), y - lineHeight * 0.5f, p, lines[i].label);
         y -= lineHeight + kGap;
     }
-    auto* iks = Face(s, panel, n::kCloseCross, {4.3f, height * 0.5f - 0.6f, -0.1f}, {1.4f, 1.4f}, 0xef5350,
-                     kOverlayLayer, SpriteShape::Circle);
-    kit::Picture(s, iks->GetGameObject(), "IksIkona", "pictures/cross", {0, 0, -0.01f}, {1.0f, 1.0f},
+    auto* cross = Face(s, panel, n::kCloseCross, {4.3f, height * 0.5f - 0.6f, -0.1f}, {1.4f, 1.4f}, 0xef5350,
+                       kOverlayLayer, SpriteShape::Circle);
+    kit::Picture(s, cross->GetGameObject(), "IksIkona", "pictures/cross", {0, 0, -0.01f}, {1.0f, 1.0f},
                  {kOverlayLayer, 3});
-    kit::AddButton(iks->GetGameObject(), {1.4f, 1.4f});
+    kit::AddButton(cross->GetGameObject(), {1.4f, 1.4f});
     m.facebook = panel;
 
     auto* help = Face(s, page, "PomocDugme", {0, buttonY, 0}, {1.5f, 1.5f}, 0xffb300, 2, SpriteShape::Circle);

@@ -107,11 +107,13 @@ void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
     privacy->GetComponent<engine::Animation>()->AddClip(kit::PopClip("Dugme2Dodji", 0, 0.35f));
     m.Dugme2 = privacy;
 
-    GameObject* zvuk = kit::Object(s, page, "ZvukZaAnim", {2.75f, -5.3f + lift, 0});
-    kit::AddAnimation(zvuk, kit::PopClip("ZvukDodji", 0, 0.35f));
-    m.ZvukZaAnim = zvuk;
-    m.SOundIsOn = IconWordButton(s, zvuk, n::kTurnSoundOffButton, 0x29b6f6, "pictures/sound_on", p, 35);
-    m.SOundIsOff = IconWordButton(s, zvuk, n::kTurnSoundOnButton, 0x90a4ae, "pictures/sound_off", p, 36);
+    GameObject* soundObject = kit::Object(s, page, "ZvukZaAnim", {2.75f, -5.3f + lift, 0});
+    kit::AddAnimation(soundObject, kit::PopClip("ZvukDodji", 0, 0.35f));
+    m.ZvukZaAnim = soundObject;
+    m.SOundIsOn =
+        IconWordButton(s, soundObject, n::kTurnSoundOffButton, 0x29b6f6, "pictures/sound_on", p, 35);
+    m.SOundIsOff =
+        IconWordButton(s, soundObject, n::kTurnSoundOnButton, 0x90a4ae, "pictures/sound_off", p, 36);
     m.SOundIsOff->SetActive(false);
     HelpButton(s, page, p, m, HelpLinesFor(game), -7.1f + lift);
 }
@@ -221,7 +223,7 @@ void BuildLegacyMenuScene(Scene& s, PrviSkriptaHooks hooks, LegacyMenuGame game,
     m->Parser = parserObject;
     m->DugmeSound = kit::Sound(s, m->GetGameObject(), "DugmeSound", shared::Sounds::kClick);
     m->PozadinskiZvuk = MusicTemplate<PozadinskiZvuk>(s);
-    m->uvodNaPocetku = true;
+    m->introAtStart = true;
 
     LogoParts logo = Logo(s, p, {0, 6.3f}, logoPicture);
     LandscapePlace(logo.logo->Parent(), kLeftHalf);
@@ -241,8 +243,8 @@ void BuildStartMenuScene(Scene& s, const std::string& logoPicture) {
     GameObject* parserObject = kit::Object(s, nullptr, "Parser");
     auto* parser = parserObject->AddComponent<localization::XMLParser>();
     Parts p;
-    auto* meni = kit::Object(s, nullptr, "PrviMeni")->AddComponent<PrviMeni>();
-    meni->pozSound = MusicTemplate<PozZvuk>(s);
+    auto* startMenu = kit::Object(s, nullptr, "PrviMeni")->AddComponent<PrviMeni>();
+    startMenu->pozSound = MusicTemplate<PozZvuk>(s);
 
     LandscapePlace(Logo(s, p, {0, 4.6f}, logoPicture).logo->Parent(), kLeftHalf);
     GameObject* group = kit::Object(s, nullptr, "StartMeniDugmad");

@@ -55,20 +55,20 @@ void PrviSkripta::Start() {
     ProveriOperaciju(keys::kDivision, deljenje, DeljenjeCheck);
 
     if (prviput) {
-        PrviPut();
+        FirstStartOfRun();
     } else {
         ReloadTexts();
     }
 
     if (!PlayerPrefs::HasKey(keys::kSound))
-        PostaviZvuk(true, true);
+        SetSound(true, true);
     else
-        PostaviZvuk(PlayerPrefs::GetInt(keys::kSound, 1) == 1, false);
+        SetSound(PlayerPrefs::GetInt(keys::kSound, 1) == 1, false);
 
     tutorial = PlayerPrefs::HasKey(keys::kTutorial);
     PlayerPrefs::Save();
 
-    if (uvodNaPocetku)
+    if (introAtStart)
         StartCoroutine(PrikaziSve(), "PrikaziSve");
 }
 
@@ -79,7 +79,7 @@ void PrviSkripta::ProveriOperaciju(const char* key, bool& flag, engine::GameObje
     ShowObject(check, true);
 }
 
-void PrviSkripta::PrviPut() {
+void PrviSkripta::FirstStartOfRun() {
     if (PlayerPrefs::HasKey(keys::kLegacyMenuStarts)) {
         int stored = PlayerPrefs::GetInt(keys::kLegacyMenuStarts, 0);
         if (stored < 0) {
@@ -108,7 +108,7 @@ void PrviSkripta::PrviPut() {
     PromeniJezik(hooks.deviceLanguage ? hooks.deviceLanguage() : std::string("Engleski"));
 }
 
-void PrviSkripta::PostaviZvuk(bool on, bool store) {
+void PrviSkripta::SetSound(bool on, bool store) {
     if (store)
         PlayerPrefs::SetInt(keys::kSound, on ? 1 : 0);
     ShowObject(SOundIsOn, on);
@@ -137,7 +137,7 @@ void PrviSkripta::Update() {
             engine::Application::Quit();
         } else {
             engine::Log::Info("Escape 5");
-            PrvaStrana();
+            ShowFirstPage();
         }
     }
 
@@ -173,46 +173,46 @@ void PrviSkripta::DelujNa(const std::string& name) {
     } else if (name == n::kPrivacyButton) {
         OpenPrivacyPolicy();
     } else if (name == n::kTurnSoundOffButton) {
-        PostaviZvuk(false, true);
+        SetSound(false, true);
     } else if (name == n::kTurnSoundOnButton) {
-        PostaviZvuk(true, true);
+        SetSound(true, true);
     } else if (name == n::kCloseCross) {
         ShowObject(facebook, false);
         stanje = 0;
     } else if (name.rfind(n::kDifficultyButton, 0) == 0 && name.size() == sizeof(n::kDifficultyButton) &&
                name.back() >= '1' && name.back() <= '4') {
-        IzaberiTezinu(name.back() - '0');
+        ChooseDifficulty(name.back() - '0');
     } else if (name == n::kAdditionCheck) {
-        PromeniOperaciju(sabiranje, SabiranjeCheck);
+        ToggleOperation(sabiranje, SabiranjeCheck);
     } else if (name == n::kSubtractionCheck) {
-        PromeniOperaciju(oduzimanje, OduzimanjeCheck);
+        ToggleOperation(oduzimanje, OduzimanjeCheck);
     } else if (name == n::kMultiplicationCheck) {
-        PromeniOperaciju(mnozenje, MnozenjeCheck);
+        ToggleOperation(mnozenje, MnozenjeCheck);
     } else if (name == n::kDivisionCheck) {
-        PromeniOperaciju(deljenje, DeljenjeCheck);
+        ToggleOperation(deljenje, DeljenjeCheck);
     } else if (name == n::kPlayButton) {
         Play();
     } else if (name == n::kBackButton) {
-        PrvaStrana();
+        ShowFirstPage();
     } else if (name == n::kInternetOkButton || name == n::kInternetCloseButton) {
-        ZatvoriEkran(NoInternet);
+        CloseScreen(NoInternet);
     } else if (name == n::kInternetWifiButton) {
         engine::HostActivity::Call(n::kOpenNetworkSettings, {n::kNetworkSettingsArgument});
     } else if (name == n::kWatchButton || name == n::kWatchCloseButton) {
-        ZatvoriEkran(WatchEkran);
+        CloseScreen(WatchEkran);
     } else if (name == n::kOfferOkButton || name == n::kOfferCloseButton) {
-        ZatvoriEkran(OffersEkran);
+        CloseScreen(OffersEkran);
     }
 }
 
-void PrviSkripta::PrvaStrana() {
+void PrviSkripta::ShowFirstPage() {
     stanje = 0;
     ShowObject(DrugiMeni, false);
     ShowObject(PrviMeni, true);
     ShowObject(Logo, true);
 }
 
-void PrviSkripta::DrugaStrana() {
+void PrviSkripta::ShowSecondPage() {
     stanje = 1;
     ShowObject(DrugiMeni, true);
 }
@@ -230,14 +230,14 @@ void PrviSkripta::ShowPlayMenu() {
     SetMaterial(Dugmad[tezina - 1], Stanje2);
 }
 
-void PrviSkripta::IzaberiTezinu(int n) {
+void PrviSkripta::ChooseDifficulty(int n) {
     for (int i = 0; i < 4; ++i)
         SetMaterial(Dugmad[i], i == n - 1 ? Stanje2 : Stanje1);
     PlayerPrefs::SetInt(keys::kDifficulty, n);
     PlayerPrefs::Save();
 }
 
-void PrviSkripta::PromeniOperaciju(bool& flag, engine::GameObject* check) {
+void PrviSkripta::ToggleOperation(bool& flag, engine::GameObject* check) {
     if (!flag) {
         flag = true;
         ShowObject(check, true);
@@ -272,12 +272,12 @@ void PrviSkripta::Play() {
     engine::SceneManager::LoadScene(shared::Scenes::kTutorial);
 }
 
-void PrviSkripta::ZatvoriEkran(engine::GameObject* ekran) {
-    ShowObject(ekran, false);
-    DrugaStrana();
+void PrviSkripta::CloseScreen(engine::GameObject* screen) {
+    ShowObject(screen, false);
+    ShowSecondPage();
 }
 
-void PrviSkripta::Pusti(engine::GameObject* object, const char* clip) {
+void PrviSkripta::PlayClip(engine::GameObject* object, const char* clip) {
     if (!object)
         return;
     if (auto* a = object->GetComponent<engine::Animation>())
@@ -286,18 +286,18 @@ void PrviSkripta::Pusti(engine::GameObject* object, const char* clip) {
 
 engine::Routine PrviSkripta::PrikaziSve() {
     co_await engine::WaitForSeconds{0.5f};
-    const std::pair<engine::GameObject*, const char*> koraci[] = {{Logo, "LogoDodji"},
-                                                                  {Dugme1, "Dugme1Dodji"},
-                                                                  {Dugme2, "Dugme2Dodji"},
-                                                                  {Dugme3, "Dugme3Dodji"},
-                                                                  {TutorijalDugme, "TutorijalDodji"},
-                                                                  {MoreDugme, "MoreDodji"},
-                                                                  {ZvukZaAnim, "ZvukDodji"}};
-    for (const auto& [object, clip] : koraci) {
-        Pusti(object, clip);
+    const std::pair<engine::GameObject*, const char*> steps[] = {{Logo, "LogoDodji"},
+                                                                 {Dugme1, "Dugme1Dodji"},
+                                                                 {Dugme2, "Dugme2Dodji"},
+                                                                 {Dugme3, "Dugme3Dodji"},
+                                                                 {TutorijalDugme, "TutorijalDodji"},
+                                                                 {MoreDugme, "MoreDodji"},
+                                                                 {ZvukZaAnim, "ZvukDodji"}};
+    for (const auto& [object, clip] : steps) {
+        PlayClip(object, clip);
         co_await engine::WaitForSeconds{0.2f};
     }
-    Pusti(Logo, legacy::kLogoMainAnimation);
+    PlayClip(Logo, legacy::kLogoMainAnimation);
 }
 
 void PrviSkripta::AnimateButton2(engine::GameObject* btn, int Onoff) {

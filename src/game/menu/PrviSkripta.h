@@ -60,7 +60,7 @@ public:
     engine::GameObject* OffersEkran = nullptr;
     PrviSkriptaHooks hooks;
     /// The scene plays the intro when it opens.
-    bool uvodNaPocetku = false;
+    bool introAtStart = false;
 
     std::string rez;
     bool tutorial = false;
@@ -80,16 +80,16 @@ private:
     /// Activating the parser object (re)loads the texts of the stored language.
     void ReloadTexts();
     void ProveriOperaciju(const char* key, bool& flag, engine::GameObject* check);
-    void PrviPut();
-    void PostaviZvuk(bool on, bool store);
+    void FirstStartOfRun();
+    void SetSound(bool on, bool store);
     void DelujNa(const std::string& name);
-    void PrvaStrana();
-    void DrugaStrana();
-    void IzaberiTezinu(int n);
-    void PromeniOperaciju(bool& flag, engine::GameObject* check);
+    void ShowFirstPage();
+    void ShowSecondPage();
+    void ChooseDifficulty(int n);
+    void ToggleOperation(bool& flag, engine::GameObject* check);
     void Play();
-    void ZatvoriEkran(engine::GameObject* ekran);
-    void Pusti(engine::GameObject* object, const char* clip);
+    void CloseScreen(engine::GameObject* screen);
+    void PlayClip(engine::GameObject* object, const char* clip);
 };
 
 }  // namespace menu

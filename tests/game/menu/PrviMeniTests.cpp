@@ -96,10 +96,10 @@ TEST_F(LegacyMenuTest, BothMenusInOneRunPlayOneMusic) {
 
 TEST_F(LegacyMenuTest, LanguageIndexIsStoredOnlyWhenItIsANumber) {
     ASSERT_TRUE(Open(kScene));
-    auto* meni = d().Find("PrviMeni")->GetComponent<menu::PrviMeni>();
-    meni->Lokalizacija("5");
+    auto* startMenu = d().Find("PrviMeni")->GetComponent<menu::PrviMeni>();
+    startMenu->Lokalizacija("5");
     EXPECT_EQ(d().Prefs().GetInt(keys::kLanguageIndex, -1), 5);
-    meni->Lokalizacija("5; drop");
+    startMenu->Lokalizacija("5; drop");
     EXPECT_EQ(d().Prefs().GetInt(keys::kLanguageIndex, -1), 5);
 }
 
