@@ -12,8 +12,9 @@
 # Usage: bench/startup.sh [build-folder] [scene]
 #   PAIRS=30 PASSES=2 CORES=0-2   runs per scene, passes, the cores of everything
 #   BASELINE=DIR   the first frames (--seed 1 --frames 1 --screenshot, 540x960) are compared pixel
-#                  by pixel with DIR/<scene>.png, cold (a fresh data folder) and warm
-#                  (the benchmark's, its caches written); PICTURES=DIR keeps them there
+#                  by pixel with DIR/<scene>.png, cold (a fresh data folder) and warm (its
+#                  caches written by a start before); PICTURES=DIR keeps them there.
+#                  PASSES=0 makes only this check
 #   GAME=NAME      starts that game's scenes (--game NAME)
 #   FACEOFF=PATH   another build of the game (an earlier one, to measure a change)
 #   STEADY=1       also runs bench_sdl_frame (CPU of steady frames) at the end
@@ -71,7 +72,13 @@ pictures() {
   for name in "${scenes[@]}"; do
     out="$work/pictures-$when/$name.png"
     mkdir -p "$(dirname "$out")"
-    [ "$when" = cold ] && folder=$(mktemp -d -p "$work")
+    # shellcheck disable=SC2046
+    if [ "$when" = cold ]; then
+      folder=$(mktemp -d -p "$work")
+    else
+      # A start of its own first, so that this one reads the caches it wrote.
+      "${game[@]}" --data-dir "$folder" --seed 1 --frames 1 $(scene_args "$name") >/dev/null 2>&1
+    fi
     # shellcheck disable=SC2046
     "${game[@]}" --data-dir "$folder" --seed 1 --frames 1 $(scene_args "$name") --screenshot "$out" >/dev/null 2>&1
     [ "$when" = cold ] && [ -n "${PICTURES:-}" ] && mkdir -p "$PICTURES" && cp "$out" "$PICTURES/$name.png"
@@ -92,7 +99,11 @@ pictures() {
   return 0
 }
 
-[ -n "${BASELINE:-}${PICTURES:-}" ] && pictures cold ""
+if [ -n "${BASELINE:-}${PICTURES:-}" ]; then
+  pictures cold ""
+  mkdir -p "$work/warm"
+  pictures warm "$work/warm"
+fi
 
 echo "== $(nproc) cores, these runs on $cores; $pairs pairs a scene, $passes passes; load $(load)"
 for pass in $(seq "$passes"); do
@@ -102,11 +113,9 @@ for pass in $(seq "$passes"); do
     d=$work/pass$pass-$name
     mkdir -p "$d"
     before=$(load)
-    # Unmeasured runs first: the system's file caches and the game's own warm up.
-    for _ in 1 2 3; do
-      twin_b 1 >/dev/null
-      faceoff 1 "$name" >/dev/null
-    done
+    # An unmeasured pair first: the system's file caches and the game's own warm up.
+    twin_b 1 >/dev/null
+    faceoff 1 "$name" >/dev/null
     for _ in $(seq "$pairs"); do
       twin_a 1 >>"$d/a1"
       twin_b 1 >>"$d/b1"
@@ -123,33 +132,32 @@ for pass in $(seq "$passes"); do
       split(rss, r); split(rssb, rb)
       rf = f[2] / fb[2]; rc = c[2] / cb[2]; rs = s[2] / sb[2]; dm = (r[2] - rb[2]) / 1024
       ok = rf <= 1.2 && rc <= 1.3 && rs <= 1.3 && dm <= 15
+      missed = (rf > 1.2 ? " first-frame" : "") (rc > 1.3 ? " cpu-1" : "") (rs > 1.3 ? " cpu-60" : "") (dm > 15 ? " rss" : "")
       printf "pass %d %s: first frame %.1f/%.1f/%.1f ms, twin B %.1f/%.1f/%.1f, ratio %.2f (twin A %.1f, %.2f; limit 1.2)\n",
         pass, name, f[1], f[2], f[3], fb[1], fb[2], fb[3], rf, ffa, f[2] / ffa
-      printf "  CPU to exit, 1 frame %.1f/%.1f/%.1f ms, twin B %.1f/%.1f/%.1f, ratio %.2f; 60 frames %.1f/%.1f/%.1f ms, twin B %.1f/%.1f/%.1f, ratio %.2f (limit 1.3)\n",
-        c[1], c[2], c[3], cb[1], cb[2], cb[3], rc, s[1], s[2], s[3], sb[1], sb[2], sb[3], rs
+      printf "  CPU to exit, 1 frame %.1f/%.1f/%.1f ms, twin B %.1f/%.1f/%.1f, ratio %.2f; 60 frames %.1f/%.1f/%.1f ms, twin B %.1f/%.1f/%.1f, ratio %.2f (limit 1.3; %.2f of twin B at 1 frame)\n",
+        c[1], c[2], c[3], cb[1], cb[2], cb[3], rc, s[1], s[2], s[3], sb[1], sb[2], sb[3], rs, s[2] / cb[2]
       printf "  peak RSS %.1f/%.1f/%.1f MiB, twin B %.1f/%.1f/%.1f, +%.1f MiB (limit 15); load %s -> %s: %s\n",
         r[1] / 1024, r[2] / 1024, r[3] / 1024, rb[1] / 1024, rb[2] / 1024, rb[3] / 1024, dm, before, after,
         ok ? "holds" : "DOES NOT HOLD"
-      printf "| %s | %.1f | %.1f | %.2f | %.1f | %.1f | %.2f | %.1f | %.1f | %.2f | %.1f | %.1f | %+.1f | %s | %s |\n",
-        name, f[2], fb[2], rf, c[2], cb[2], rc, s[2], sb[2], rs, r[2] / 1024, rb[2] / 1024, dm, after,
-        ok ? "holds" : "no" > "/dev/stderr"
+      printf "| %s | %.1f %.1f %.1f | %.1f | %.2f | %.1f %.1f %.1f | %.1f | %.2f | %.1f %.1f %.1f | %.1f | %.2f | %.1f %.1f %.1f | %.1f | %+.1f | %s | %s |\n",
+        name, f[1], f[2], f[3], fb[2], rf, c[1], c[2], c[3], cb[2], rc, s[1], s[2], s[3], sb[2], rs,
+        r[1] / 1024, r[2] / 1024, r[3] / 1024, rb[2] / 1024, dm, after, ok ? "holds" : "no:" missed > "/dev/stderr"
     }' 2>>"$summary"
   done
-  echo "== pass $pass, medians of $pairs pairs (ms, MiB; game | twin B | ratio)"
-  echo "| scene | first frame | twin B | ratio | CPU 1 frame | twin B | ratio | CPU 60 frames | twin B | ratio | peak RSS | twin B | over | load | targets |"
+  echo "== pass $pass: $pairs pairs a scene; the game min median max, twin B's median, the ratio of the medians (ms, MiB)"
+  echo "| scene | first frame | twin B | ratio | CPU 1 frame | twin B | ratio | CPU 60 frames | twin B | ratio | peak RSS | twin B | over | load after | targets |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
   cat "$summary"
 done
 if [ "$passes" -gt 1 ]; then
-  failing=$(cat "$work"/summary-*.txt | awk -F' [|] ' '$NF !~ /holds/ {print $1}' | sed 's/^| //' | sort -u)
+  failing=$(cat "$work"/summary-*.txt | awk -F' [|] ' '$NF !~ /^holds/ {print $1}' | sed 's/^| //' | sort -u)
   if [ -z "$failing" ]; then
     echo "== every target holds in all $passes passes"
   else
     echo "== not held in every pass: $(echo "$failing" | paste -sd, | sed 's/,/, /g')"
   fi
 fi
-
-[ -n "${BASELINE:-}${PICTURES:-}" ] && pictures warm "$data"
 
 if [ -n "${STEADY:-}" ]; then
   echo "== steady frame CPU through the SDL front end"

@@ -105,16 +105,6 @@ std::string FaceField(int face) {
     return face == FontChoices::kNone ? "-" : std::to_string(face);
 }
 
-// FNV-1a: the stamp only has to change when what it covers changes.
-std::uint64_t Hash(const std::string& text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 }  // namespace
 
 bool CharacterRanges::FromSorted(std::vector<Range> sorted, CharacterRanges& out) {
@@ -225,15 +215,6 @@ std::string FormatFontChoices(const FontChoices& choices) {
     return text;
 }
 
-bool FaceFileStamp(const std::string& path, std::int64_t& size, std::int64_t& modifiedNs) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    size = st.st_size;
-    modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return true;
-}
-
 std::string FontConfigStamp() {
     auto env = [](const char* name) {
         const char* v = std::getenv(name);
@@ -269,8 +250,7 @@ std::string FontConfigStamp() {
             seen += ' ' + std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.' +
                     std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino);
     }
-    std::string hex = Hex(Hash(seen));
-    return std::string(16 - hex.size(), '0') + hex;
+    return HashHex(seen);
 }
 
 std::string FontChoicesPath(const std::string& dataDir) {
@@ -300,7 +280,7 @@ FontChoices LoadFontChoices(const std::string& path, const std::string& stamp) {
     for (const RememberedFace& face : choices.faces) {
         std::int64_t size = 0, modified = 0;
         if (changed.empty() &&
-            (!FaceFileStamp(face.file, size, modified) || size != face.size || modified != face.modifiedNs))
+            (!FileStamp(face.file, size, modified) || size != face.size || modified != face.modifiedNs))
             changed = face.file;
     }
     if (!changed.empty()) {

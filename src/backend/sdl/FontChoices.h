@@ -77,8 +77,6 @@ std::string FormatFontChoices(const FontChoices& choices);
 /// of its configuration files and folders, its cache folders and the font folders, and the
 /// environment variables that move them.
 std::string FontConfigStamp();
-/// Size and modification time of a face file; false when it is not a regular file.
-bool FaceFileStamp(const std::string& path, std::int64_t& size, std::int64_t& modifiedNs);
 
 /// The choices file in a data folder ("" without one).
 std::string FontChoicesPath(const std::string& dataDir);

@@ -2,6 +2,7 @@
 // fontconfig starts at the first lookup the remembered choices (FontChoices.h)
 // do not answer, so on a warm start it never starts.
 #include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/RecordFields.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -38,7 +39,7 @@ FontFace Chosen(FcPattern* match, const FcCharSet* charset, bool bold) {
     face.family = PatternString(match, FC_FAMILY);
     face.coverage = Coverage(charset);
     face.bold = bold;
-    FaceFileStamp(face.file, face.fileSize, face.fileModifiedNs);
+    FileStamp(face.file, face.fileSize, face.fileModifiedNs);
     return face;
 }
 

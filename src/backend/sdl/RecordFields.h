@@ -1,9 +1,13 @@
-// The pieces the backend's small text files in the data folder (the font
-// record, the remembered font choices) are read with: lines split into
-// tab-separated fields, and whole fields read as numbers within bounds.
+// The pieces the backend's files in the data folder (the font record, the
+// remembered font choices, the decoded pictures) are read with: lines split
+// into tab-separated fields, whole fields read as numbers within bounds, and
+// what tells that a file they were made from has changed.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,30 @@ bool FieldNumber(const std::string& field, T lowest, T highest, T& out, int base
         return false;
     out = value;
     return true;
+}
+
+/// Size and modification time of a regular file; false when there is none at `path`.
+inline bool FileStamp(const std::string& path, std::int64_t& size, std::int64_t& modifiedNs) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    size = st.st_size;
+    modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+/// 16 hex digits that change when `text` does (FNV-1a; not for secrets).
+inline std::string HashHex(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4)
+        hex[static_cast<std::size_t>(i)] = kDigits[h & 15];
+    return hex;
 }
 
 }  // namespace backend

@@ -20,6 +20,7 @@
 #include "backend/sdl/SpriteTextures.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Threads.h"
+#include "engine/storage/DataFiles.h"
 #include "engine/storage/Resources.h"
 
 namespace backend {
@@ -37,6 +38,8 @@ public:
           fontRecord(std::move(fontRecord)) {
         if (!this->fontRecord.empty())
             renderer.Fonts().StartRecording();
+        if (!options.dataDir.empty())
+            renderer.KeepDecodedPicturesIn(engine::DataFiles::Join(options.dataDir, "picture-cache"));
     }
     // Faces first looked up after the first frame are remembered for the next start too.
     ~SdlBackend() override { renderer.Fonts().SaveChoices(); }
@@ -67,8 +70,10 @@ public:
                 ReportFirstFrame();
             if (!framePresented && !fontRecord.empty())
                 SaveFontRecord(fontRecord, renderer.Fonts().StopRecording());
-            if (!framePresented)
+            if (!framePresented) {
                 renderer.Fonts().SaveChoices();
+                renderer.KeepDecodedPicturesIn("");
+            }
             framePresented = true;
         }
         renderer.EndFrame();

@@ -45,6 +45,9 @@ public:
     /// any frame, the window's background at its size.
     bool CaptureScreenshot(const std::string& path, int superSize, int windowWidth, int windowHeight);
     FontLibrary& Fonts() { return *fontLibrary; }
+    /// Pictures decoded from now on are kept decoded in `dir` for the next start (PictureCache.h);
+    /// "" stops it.
+    void KeepDecodedPicturesIn(const std::string& dir) { sprites.KeepDecodedIn(dir); }
 
 private:
     enum class Items { All, InPicture, Others };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "backend/sdl/PictureCache.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlColor.h"
 #include "backend/sdl/TextRenderer.h"
@@ -165,13 +166,16 @@ void SpriteTextures::Trim(SDL_Surface*& surface, SDL_FRect& part) {
 }
 
 void SpriteTextures::Load(PendingPicture& p) {
-    if (p.file.empty())
+    if (p.file.empty() || LoadCachedPicture(p.cacheDir, p.file, p.surface, p.part))
         return;
-    // Trimmed first: the edges then bleed over the small copy only (they end inside it).
     p.surface = ReadPng(p.file, p.error);
+    int width = p.surface ? p.surface->w : 0, height = p.surface ? p.surface->h : 0;
+    // Trimmed first: the edges then bleed over the small copy only (they end inside it).
     Trim(p.surface, p.part);
     if (p.surface)
         BleedEdges(p.surface);
+    if (width > 0 && !p.cacheDir.empty())
+        StoreCachedPicture(p.cacheDir, p.file, width, height, p.surface, p.part);
 }
 
 const SpriteTextures::PictureTexture* SpriteTextures::AddPicture(PendingPicture& p) {
@@ -199,7 +203,7 @@ const SpriteTextures::PictureTexture* SpriteTextures::Picture(const std::string&
     auto it = pictures.find(path);
     if (it != pictures.end())
         return it->second.texture || Empty(it->second) ? &it->second : nullptr;
-    PendingPicture p{path, engine::Resources::ResolveTexture(path)};
+    PendingPicture p{path, engine::Resources::ResolveTexture(path), "", cacheDir};
     Load(p);
     return AddPicture(p);
 }
@@ -270,7 +274,7 @@ void SpriteTextures::QueuePicture(const std::string& path) {
     for (const PendingPicture& p : pendingPictures)
         if (p.path == path)
             return;
-    pendingPictures.push_back({path, engine::Resources::ResolveTexture(path)});
+    pendingPictures.push_back({path, engine::Resources::ResolveTexture(path), "", cacheDir});
 }
 
 void SpriteTextures::QueueShape(engine::SpriteShape shape, float width, float height, float cornerRadius,

@@ -41,6 +41,9 @@ public:
                        float ringWidth);
     void EndFrame();
 
+    /// Pictures decoded from now on are kept decoded in `dir` (PictureCache.h) and read from there
+    /// when they are; "" stops it (the first frame's pictures are the ones worth keeping).
+    void KeepDecodedIn(const std::string& dir) { cacheDir = dir; }
     /// Asks for a texture that Picture or Shape will be called for this frame.
     void QueuePicture(const std::string& path);
     void QueueShape(engine::SpriteShape shape, float width, float height, float cornerRadius,
@@ -67,7 +70,7 @@ private:
         long lastUsed = 0;
     };
     struct PendingPicture {
-        std::string path, file, error;
+        std::string path, file, error, cacheDir;
         SDL_Surface* surface = nullptr;
         SDL_FRect part{0, 0, 1, 1};
     };
@@ -92,6 +95,7 @@ private:
     std::map<std::string, PictureTexture> pictures;
     std::map<ShapeKey, ShapeEntry> shapes;
     long frame = 0;
+    std::string cacheDir;
 };
 
 }  // namespace backend

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/RecordFields.h"
 #include "engine/platform/Log.h"
 
 using namespace backend;
@@ -143,7 +144,7 @@ TEST_F(ChoicesFolder, HoldOnlyWhileTheFaceFilesAndTheConfigurationStayTheSame) {
     c.families = {{{"Noto Sans", false}, 0}};
     c.fallbacks.clear();
     c.faces[0].file = fontFile;
-    ASSERT_TRUE(FaceFileStamp(fontFile, c.faces[0].size, c.faces[0].modifiedNs));
+    ASSERT_TRUE(FileStamp(fontFile, c.faces[0].size, c.faces[0].modifiedNs));
     ASSERT_TRUE(SaveFontChoices(path, c));
     EXPECT_EQ(LoadFontChoices(path, c.configStamp), c);
 
