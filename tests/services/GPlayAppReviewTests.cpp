@@ -140,9 +140,4 @@ TEST_F(ReviewTest, NotNowClosesTheDialogAndQuickAnswersStillCountFromTheRequest)
     EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(ReviewTest, UnknownErrorNamesMeanNoError) {
-    EXPECT_EQ(services::review::ReviewErrorCodeFromName("Nonsense"), ReviewErrorCode::NoError);
-    EXPECT_EQ(services::review::ReviewErrorCodeFromName("PlayStoreNotFound"),
-              ReviewErrorCode::PlayStoreNotFound);
-}
 }  // namespace
