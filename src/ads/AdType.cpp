@@ -29,10 +29,6 @@ const char* AdTypeName(AdType type) {
     return "None";
 }
 
-bool IsKnownAdType(std::int64_t value) {
-    return value >= 0 && value <= 7;
-}
-
 bool IsFullScreen(AdType type) {
     return type == AdType::Interstitial || type == AdType::RewardedVideo || type == AdType::AppOpenAd ||
            type == AdType::YandexInterstitial || type == AdType::YandexRewardedVideo;

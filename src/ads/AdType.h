@@ -20,8 +20,6 @@ enum class AdType : std::int32_t {
 
 /// The enumerator's name ("Interstitial"); "None" for values outside the list.
 const char* AdTypeName(AdType type);
-/// True for a stored integer that names one of the types above.
-bool IsKnownAdType(std::int64_t value);
 bool IsFullScreen(AdType type);
 bool IsBanner(AdType type);
 

@@ -62,7 +62,6 @@ public:
 
     /// The table of the current language, loaded on first use; null when neither it nor English loads.
     const TextTable* XmlHolder();
-    void SetXmlHolder(std::optional<TextTable> table) { xmlHolder = std::move(table); }
     std::string ReturnLocalizedText(int indexInXml);
     void InvalidateXmlNode() { xmlHolder.reset(); }
     void SetupLocalization();

@@ -72,7 +72,6 @@ public:
     static TextFixer ForTutorialMath(std::span<std::string> poruka, engine::TextLabel* skipTekst);
 
     const std::vector<std::string*>& SpaceWrapTargets() const { return spaceWrapTargets; }
-    const std::vector<std::string*>& ArabicTargets() const { return arabicTargets; }
 
 private:
     std::vector<std::string*> spaceWrapTargets;

@@ -31,10 +31,6 @@ bool ServiceHooks::IsUserUnderAge() {
     return underAge ? underAge() : StoredAgeIsUnder();
 }
 
-void ServiceHooks::SetUnderAgeCheck(std::function<bool()> check) {
-    underAge = std::move(check);
-}
-
 ServiceHooks::TimePoint ServiceHooks::Now() {
     return clock ? clock() : std::chrono::system_clock::now();
 }

@@ -24,7 +24,6 @@ public:
 
     /// True when an age is stored and it is below the age limit (the consent controller's rule).
     static bool IsUserUnderAge();
-    static void SetUnderAgeCheck(std::function<bool()> check);
 
     static TimePoint Now();
     static void SetClock(std::function<TimePoint()> clock);

@@ -22,10 +22,6 @@ CustomDialogBridge::~CustomDialogBridge() {
         instance = nullptr;
 }
 
-void CustomDialogBridge::ForgetPlugin() {
-    pluginInstance = nullptr;
-}
-
 CustomAlertDialogAsHelper* CustomDialogBridge::Plugin() {
     if (pluginInstance && CustomAlertDialogAsHelper::Alive(pluginInstance))
         return pluginInstance;

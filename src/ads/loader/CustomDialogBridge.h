@@ -46,9 +46,6 @@ public:
                   const std::string& declineText);
     void SetDelegates(_delegateConfirmClicked confirm, _delegateDeclineClicked decline);
 
-    /// Forgets the cached plugin (its dialog went away with the engine; tests).
-    static void ForgetPlugin();
-
 private:
     static CustomAlertDialogAsHelper* Plugin();
 };

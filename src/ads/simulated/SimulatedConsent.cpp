@@ -74,7 +74,6 @@ void SimulatedConsent::Choose(bool consented) {
 
 void SimulatedConsent::Update(const ConsentRequestParameters& parameters,
                               std::function<void(std::optional<FormError>)> onUpdated) {
-    lastParameters = parameters;
     const auto& s = network.Settings();
     std::string region = s.consentRegion;
     if (parameters.consentDebugSettings &&

@@ -29,8 +29,6 @@ public:
 
     /// The stored answer: true consented, false declined, empty none yet.
     std::optional<bool> StoredChoice() const { return choice; }
-    /// The parameters of the last update.
-    const ConsentRequestParameters& LastParameters() const { return lastParameters; }
 
 private:
     friend class SimulatedConsentForm;
@@ -42,7 +40,6 @@ private:
     std::optional<bool> choice;
     bool formAvailable = false;
     ConsentStatus status = ConsentStatus::Unknown;
-    ConsentRequestParameters lastParameters;
 };
 
 }  // namespace ads::sdk

@@ -19,15 +19,13 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetVoiceVolume(int, float) override {}
-    void SetMasterVolume(float v) override { master = v; }
-    float MasterVolume() const { return master; }
+    void SetMasterVolume(float) override {}
     const std::vector<std::string>& Played() const { return played; }
 
 private:
     std::map<int, bool> voices;
     std::vector<std::string> played;
     int nextVoice = 1;
-    float master = 1;
 };
 
 class HeadlessBackend : public engine::Backend {
@@ -51,7 +49,6 @@ public:
         width = w;
         height = h;
     }
-    void SetStep(double s) { step = s; }
     double Step() const { return step; }
     /// Whether the last frame's drawing should be kept (tests that read it).
     void KeepRenderList(bool on) { keep = on; }

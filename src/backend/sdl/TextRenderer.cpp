@@ -179,7 +179,6 @@ void TextRenderer::Upload() {
 }
 
 TextRenderer::Entry& TextRenderer::Add(const std::string& key, const Pixels& pixels) {
-    ++renders;
     Entry& e = cache[key];
     e.lastUsed = frame;
     if (pixels.rgba.empty())

@@ -51,7 +51,6 @@ public:
     /// Turns the finished jobs into textures (on the drawing thread).
     void Upload();
     int CachedCount() const { return static_cast<int>(cache.size()); }
-    int RenderCount() const { return renders; }
 
 private:
     struct Entry {
@@ -82,7 +81,6 @@ private:
     std::map<std::string, Entry> cache;
     std::deque<Pending> pending;
     long frame = 0;
-    int renders = 0;
 };
 
 /// Pixel size rounded up to the next step of about 9 percent (at least `value`).

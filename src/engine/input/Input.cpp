@@ -188,12 +188,6 @@ bool InputState::AnyKeyDown() const {
 int Input::TouchCount() {
     return static_cast<int>(Engine::Get().GetInput().Touches().size());
 }
-Touch Input::GetTouch(int index) {
-    const auto& t = Engine::Get().GetInput().Touches();
-    if (index < 0 || index >= static_cast<int>(t.size()))
-        return {};
-    return t[static_cast<std::size_t>(index)];
-}
 const std::vector<Touch>& Input::Touches() {
     return Engine::Get().GetInput().Touches();
 }

@@ -75,7 +75,6 @@ private:
 class Input {
 public:
     static int TouchCount();
-    static Touch GetTouch(int index);
     static const std::vector<Touch>& Touches();
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);

@@ -16,7 +16,6 @@ class InputRecorder {
 public:
     /// Starts a new record file (an old one is replaced); logs when it cannot.
     void Open(const std::string& path);
-    bool IsOpen() const { return out.is_open(); }
     /// Appends one frame.
     void Write(long frame, double dt, const std::vector<InputEvent>& events);
 

@@ -47,8 +47,4 @@ Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
             d.Dot(t.Up()) / k + static_cast<float>(e.ScreenHeight()) * 0.5f, d.Dot(t.Forward())};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 s) const {
-    return {ScreenToWorldPoint({s.x, s.y, 0}), GetTransform().Forward()};
-}
-
 }  // namespace engine

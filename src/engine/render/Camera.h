@@ -23,8 +23,6 @@ public:
     /// Screen pixel (x, y) and a depth along the forward axis to a world point.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
-    /// A ray from the camera plane through the screen point, along the forward axis.
-    Ray ScreenPointToRay(Vector3 screen) const;
     /// World units per screen pixel.
     float WorldPerPixel() const;
 

@@ -43,7 +43,6 @@ public:
     std::shared_ptr<Material> sharedMaterial;
     /// This renderer's own material: the first call copies the shared one.
     Material& OwnMaterial();
-    bool HasOwnMaterial() const { return ownsMaterial; }
 
     Color DrawnColor() const { return sharedMaterial ? color * sharedMaterial->color : color; }
     const std::string& DrawnTexture() const {

@@ -22,7 +22,6 @@ void AudioSource::Play() {
     if (voice)
         audio.Stop(voice);
     voice = audio.Play(clip, volume, loop);
-    ++playCount;
     Engine::Get().NoteSoundPlayed(clip);
 }
 
@@ -30,7 +29,6 @@ void AudioSource::PlayOneShot(const std::string& otherClip, float volumeScale) {
     if (otherClip.empty())
         return;
     Engine::Get().Audio().Play(otherClip, volume * volumeScale, false);
-    ++playCount;
     Engine::Get().NoteSoundPlayed(otherClip);
 }
 

@@ -21,11 +21,9 @@ public:
     void PlayOneShot(const std::string& otherClip, float volumeScale = 1);
     void Stop();
     bool IsPlaying() const;
-    int PlayCount() const { return playCount; }
 
 private:
     int voice = 0;
-    int playCount = 0;
 };
 
 class AudioListener {

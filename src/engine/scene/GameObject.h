@@ -22,7 +22,6 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& Name() const { return name; }
-    void SetName(std::string n) { name = std::move(n); }
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }
 
@@ -68,7 +67,6 @@ public:
     /// with none, one error line is logged.
     void SendMessage(const std::string& message, const MessageArg& arg = {});
 
-    Scene* GetScene() const { return scene; }
     bool PendingDestroy() const { return pendingDestroy; }
     bool LongLived() const;
 

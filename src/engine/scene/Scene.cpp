@@ -76,13 +76,6 @@ Scene& SceneManager::GetActiveScene() {
 std::vector<std::string> SceneManager::SceneNames() {
     return Engine::Get().SceneNames();
 }
-bool SceneManager::HasScene(const std::string& name) {
-    auto names = SceneNames();
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-int SceneManager::SceneCountInBuildSettings() {
-    return Engine::Get().SceneCount();
-}
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
     Engine::Get().MakeLongLived(object);
 }

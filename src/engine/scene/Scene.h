@@ -29,9 +29,6 @@ public:
     GameObject* FindActive(const std::string& objectName) const;
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
 
-    /// While a builder runs, Awake and OnEnable wait until it has finished wiring.
-    bool Building() const { return building; }
-
 private:
     friend class Engine;
     friend class GameObject;
@@ -57,8 +54,6 @@ public:
     static void ReloadScene();
     static Scene& GetActiveScene();
     static std::vector<std::string> SceneNames();
-    static bool HasScene(const std::string& name);
-    static int SceneCountInBuildSettings();
     /// Moves a root object to the long-lived scene.
     static void DontDestroyOnLoad(GameObject* object);
 };

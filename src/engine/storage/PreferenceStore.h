@@ -43,7 +43,6 @@ public:
     bool Save();
     /// True when the file existed but could not be read: it is left alone this run.
     bool KeepsFileAsItIs() const { return keepFile; }
-    bool Dirty() const { return dirty; }
     const std::string& Path() const { return path; }
     const PreferenceMap& Values() const { return values; }
 

@@ -25,10 +25,6 @@ void ReportMissing(const std::string& path) {
 }
 }  // namespace
 
-void Resources::ForgetMissing() {
-    reportedMissing.clear();
-}
-
 void Resources::SetBuiltInFolders(std::string generated, std::string assets) {
     generatedFolder = std::move(generated);
     assetsFolder = std::move(assets);

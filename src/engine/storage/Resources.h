@@ -22,8 +22,6 @@ public:
     static std::string Resolve(const std::string& path, std::initializer_list<const char*> extensions);
     /// True for a relative path with no ".." step, no absolute start and no NUL.
     static bool IsSafePath(const std::string& path);
-    /// Missing resources are logged once each; tests reset this.
-    static void ForgetMissing();
 
     /// The game's own file folders: what the tools drew, and the checked-in assets. They are the
     /// build tree's until an installed game points them beside its binary (before any engine).

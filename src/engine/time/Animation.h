@@ -55,7 +55,6 @@ struct AnimationState {
 class Animation : public Component {
 public:
     void AddClip(AnimationClip clip);
-    bool HasClip(const std::string& name) const { return clips.count(name) > 0; }
     /// Plays a clip from its start (from its end when its speed is negative);
     /// any other clip stops. An unknown name is logged.
     bool Play(const std::string& name);

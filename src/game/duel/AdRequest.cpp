@@ -29,7 +29,6 @@ void AdRequest::Send() {
         return;
     }
     lastFrame = frame;
-    ++sentCount;
     SendNow();
 }
 

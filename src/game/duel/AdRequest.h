@@ -13,8 +13,6 @@ public:
     /// Sends "PrikaziReklamu" with "gameOver" to "Komunikacija" through the shared road
     /// (`shared::AskKomunikacija`); one log line when nothing answers it.
     void Send();
-    /// Requests actually sent (not counting repeats in the same frame).
-    int SentCount() const { return sentCount; }
 
     /// The same request without a scene-side guard.
     static void SendNow();
@@ -23,7 +21,6 @@ public:
 
 private:
     long lastFrame = -1;
-    int sentCount = 0;
 };
 
 }  // namespace duel

@@ -27,9 +27,6 @@ public:
 
     void Update() override;
 
-    /// Reaction time of the try under way (seconds after the question, or after the last try).
-    float Due() const { return due; }
-
 private:
     /// The difficulty of the duel's questions: the computer is as strong as they are hard.
     shared::Difficulty Difficulty() const;

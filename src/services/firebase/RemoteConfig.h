@@ -32,7 +32,6 @@ struct ConfigValue {
     /// Where the value came from: "remote", "default" or "static" (absent).
     std::string origin = "static";
     std::string StringValue() const { return text; }
-    bool BooleanValue() const { return RemoteValues::ToBoolean(text); }
 };
 
 class RemoteConfig {

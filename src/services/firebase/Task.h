@@ -27,14 +27,6 @@ public:
     /// Completes as failed, with the reason (the value stays default).
     void Fail(std::string error) { Finish(T{}, error.empty() ? "failed" : std::move(error)); }
 
-    bool IsCompleted() const {
-        std::lock_guard<std::mutex> lock(state->mutex);
-        return state->done;
-    }
-    bool IsFaulted() const {
-        std::lock_guard<std::mutex> lock(state->mutex);
-        return state->done && !state->error.empty();
-    }
     /// The value; only meaningful once completed.
     T Result() const {
         std::lock_guard<std::mutex> lock(state->mutex);
