@@ -178,3 +178,21 @@ TEST_F(AdsOrchestrationTest, TheTallScreenFlagFollowsTheWindowShape) {
     EXPECT_EQ(Komunikacija::isIphoneX, ratio > 1.8f);
     EXPECT_TRUE(Komunikacija::pozvaoNaPocetku);
 }
+
+// The calls scene buttons and messages may make that do nothing: called
+// directly or sent by name, they show no ad and leave no warning.
+TEST_F(AdsOrchestrationTest, TheInertEntryPointsShowNothingCalledOrSentByName) {
+    StartAds();
+    auto ads = FillInterstitials();
+    orchestration->ChoosePicture();
+    orchestration->ShowInterstitial();
+    orchestration->NativeAwake();
+    orchestration->RemoveListeners();
+    for (const char* name :
+         {"face", "postAch", "ChoosePicture", "ShowInterstitial", "NativeAwake", "RemoveListeners"})
+        orchestration->GetGameObject()->SendMessage(name);
+    d.Step();
+    EXPECT_EQ(ads[0]->shows, 0);
+    EXPECT_EQ(ads[1]->shows, 0);
+    EXPECT_FALSE(log.Contains("has no receiver"));
+}

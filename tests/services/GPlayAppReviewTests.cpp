@@ -140,4 +140,11 @@ TEST_F(ReviewTest, NotNowClosesTheDialogAndQuickAnswersStillCountFromTheRequest)
     EXPECT_TRUE(opened.empty());
 }
 
+// An entry point the store's side may call: it opens nothing and shows nothing.
+TEST_F(ReviewTest, LogRateImpressionDoesNothing) {
+    review->LogRateImpression();
+    d.Advance(1);
+    EXPECT_TRUE(opened.empty());
+}
+
 }  // namespace

@@ -152,6 +152,26 @@ TEST_F(NativeInterstitialTest, AMissingOrNonPicturePictureKeepsTheScreenClosed) 
     }
 }
 
+// The operations scene buttons are bound to: the first AdChoices button only
+// logs, the three inert ones leave the open screen as it is, and filling the
+// dialog again shows the ad the data now holds.
+TEST_F(NativeInterstitialTest, TheButtonOperationsLogDoNothingOrFillTheDialogAgain) {
+    ShowNative();
+    controller->KlikNaAdchoice();
+    EXPECT_TRUE(log.Contains("otvara adchoices1"));
+    controller->OtvoriNativeAd();
+    controller->UkljuciX();
+    controller->TestirajImplementaciju();
+    d.Step();
+    EXPECT_TRUE(controller->Shown());
+    EXPECT_TRUE(opened.empty());
+
+    data.adtitleFaceInterstitial = "Another title";
+    controller->UpaliOdgovarajuciDijalog();
+    EXPECT_EQ(controller->titleTXTd2.text, "Another title");
+    EXPECT_TRUE(controller->Shown());
+}
+
 TEST(NativeAdPicture, HeadersAreReadBackAndDamagedOnesRefused) {
     std::string file = (std::filesystem::temp_directory_path() / "native_ad_picture_test.png").string();
     ASSERT_TRUE(ads::WriteNativeAdPng(file, 300, 20, [](int x, int) { return x % 2 ? 0xffffffffu : 0u; }));

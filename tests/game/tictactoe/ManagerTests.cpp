@@ -206,3 +206,15 @@ TEST_F(TicTacToeScene, ResultMessagesFollowTheStoredLanguageAndFallBackWhenOutOf
     }
     EXPECT_TRUE(d.Logs().Contains("lokalizacija"));
 }
+
+// The menu's reset entry point: every stored counter goes to 0 and the totals
+// on the board keep what the counters in memory hold.
+TEST_F(TicTacToeScene, ResettingTheStatisticsStoresZerosAndKeepsTheCountersShown) {
+    LoadBoard();
+    HumanWin();
+    ASSERT_EQ(d.Prefs().GetInt("brojPobedaX"), 1);
+    M1().ResetujStatistiku();
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaX", -1), 0);
+    EXPECT_EQ(d.Prefs().GetInt("brojPobedaXEasy", -1), 0);
+    EXPECT_EQ(d.Label("Ukupno0Broj"), "1");
+}
