@@ -32,8 +32,9 @@ fi
 old=$(git -C "$repo" rev-parse --verify "$1^{commit}") || exit 2
 new=$(git -C "$repo" rev-parse --verify "$2^{commit}") || exit 2
 mkdir -p "$work"
-# Results depend on this script too: a changed harness takes everything again.
-harness=$(sha1sum "$0" | cut -c1-12)
+# Results depend on this script and on what it was asked to take: a changed
+# harness or another choice of scenes, shapes or languages takes everything again.
+harness=$( (cat "$0"; echo "${COMPARE_SCENES:-} ${shapes[*]} ${languages[*]}") | sha1sum | cut -c1-12)
 
 # One checkout and one build folder per side, kept between runs so that a
 # rebuild compiles only what changed (ccache serves the rest).
@@ -117,8 +118,8 @@ export -f take_shot quiet_data_dir
 export work frames
 
 # The recorded sessions: every input record the repository keeps (the scene and
-# the stored preferences each needs), plus a two-player duel written with the
-# old commit's own recorder, so both commits play exactly the same input.
+# the stored preferences each needs), plus a two-player duel that record_duel
+# writes once into the comparison folder, so both commits play the same input.
 record_list() {
   local file
   while IFS= read -r file; do
