@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
         options.title = build.title;
         options.icon = std::string("pictures/build_icons/") + build.name;
         options.dataDir = dataDir;
+        options.pictureCache = (std::filesystem::path(dataDir) / "picture-cache").string();
         options.firstScene = cl->scene.empty() ? app::FirstScene() : cl->scene;
         options.reportFirstFrame = cl->reportFirstFrame;
         backend = backend::CreateSdlBackend(options, error);

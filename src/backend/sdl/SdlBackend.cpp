@@ -20,7 +20,6 @@
 #include "backend/sdl/SpriteTextures.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Threads.h"
-#include "engine/storage/DataFiles.h"
 #include "engine/storage/Resources.h"
 
 namespace backend {
@@ -38,8 +37,7 @@ public:
           fontRecord(std::move(fontRecord)) {
         if (!this->fontRecord.empty())
             renderer.Fonts().StartRecording();
-        if (!options.dataDir.empty())
-            renderer.KeepDecodedPicturesIn(engine::DataFiles::Join(options.dataDir, "picture-cache"));
+        renderer.KeepDecodedPicturesIn(options.pictureCache);
     }
     // Faces first looked up after the first frame are remembered for the next start too.
     ~SdlBackend() override { renderer.Fonts().SaveChoices(); }

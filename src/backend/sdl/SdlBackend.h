@@ -22,6 +22,10 @@ struct SdlOptions {
     /// name of the scene that starts; nothing is noted without a data folder.
     std::string dataDir;
     std::string firstScene;
+    /// Where the pictures the first frame decodes are kept decoded for the next start
+    /// (PictureCache.h); nothing is kept when empty (the browser, whose data folder is stored
+    /// with the page's other data).
+    std::string pictureCache;
     /// Shows the items the engine marks still from a picture of them drawn once; off draws every
     /// item every frame (benchmarks compare the two).
     bool cacheStillItems = true;
