@@ -126,6 +126,7 @@ record_list() {
     head -c 300 "$repo/$file" | grep -q '"dt"' || continue
     case "$file" in
       */computer-duel-*) echo "$repo/$file GamePlayScene duelAgainstComputer=1" ;;
+      */menu-session*) echo "$repo/$file MainScene -" ;;
       tests/fuzz/*) ;;  # fuzz seeds are made to be broken, not played
       *) echo "$repo/$file GamePlayScene -" ;;
     esac
