@@ -8,13 +8,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Quiet();
-    auto t = tictactoe::TicTacToeTexts::IzJsona(fuzz::Text(data, size));
+    auto t = tictactoe::TicTacToeTexts::FromJson(fuzz::Text(data, size));
     // Whatever the input, the texts have the shape of the empty document's.
-    static const auto empty = tictactoe::TicTacToeTexts::IzJsona("{}");
+    static const auto empty = tictactoe::TicTacToeTexts::FromJson("{}");
     fuzz::Check(t.Dont.size() == empty.Dont.size(), "one check-box caption per language");
     fuzz::Check(t.languageButtons.size() == empty.languageButtons.size(), "one button per language");
     for (int language = -1; language <= tictactoe::kLanguageCount; ++language)
         for (int u = 0; u < tictactoe::kEntryCount; ++u)
-            t.Tekst(language, static_cast<tictactoe::MenuEntry>(u));
+            t.Text(language, static_cast<tictactoe::MenuEntry>(u));
     return 0;
 }

@@ -4,13 +4,13 @@ namespace tictactoe {
 namespace {
 
 // Attack and defence look at rows and columns interleaved, then the diagonals.
-constexpr std::array<int, 8> kRedNapada{0, 3, 1, 4, 2, 5, 6, 7};
+constexpr std::array<int, 8> kAttackOrder{0, 3, 1, 4, 2, 5, 6, 7};
 
 // Highest draw (0 to 99) at which a strategy gives up, by difficulty 1 to 4;
 // -1 never gives up, -2 marks a strategy the level does not try at all.
 constexpr std::array<int, 4> kOdustajeNapad{39, 19, 9, -1};
 constexpr std::array<int, 4> kOdustajeCentar{-2, 29, 9, 9};
-constexpr std::array<int, 4> kOdustajeDijagonala{-2, -2, 9, -1};
+constexpr std::array<int, 4> kGivesUpDiagonal{-2, -2, 9, -1};
 
 int Level(int tezina) {
     return tezina < kEasy ? 0 : (tezina > kExpert ? 3 : tezina - 1);
@@ -54,7 +54,7 @@ int Board::BotIgra(int tezina, const RandomDraw& draw) {
 }
 
 int Board::ThreatLine(int side) const {
-    for (int i : kRedNapada) {
+    for (int i : kAttackOrder) {
         int score = 0;
         for (int cell : kLines[i])
             score += Stanje[cell] == side ? 1 : (Stanje[cell] == kEmpty ? 0 : -1);
@@ -110,7 +110,7 @@ bool Board::PlayCenter(int tezina, const RandomDraw& draw) {
 
 bool Board::PlayDiagonal(int tezina, const RandomDraw& draw) {
     int r = Draw(draw);
-    if (r <= kOdustajeDijagonala[Level(tezina)])
+    if (r <= kGivesUpDiagonal[Level(tezina)])
         return false;
     bool naspramniUglovi =
         (Stanje[0] == kMarkX && Stanje[8] == kMarkX) || (Stanje[2] == kMarkX && Stanje[6] == kMarkX);
@@ -142,15 +142,15 @@ bool Board::CornerMove() {
 }
 
 void Board::PlayRandom(const RandomDraw& draw) {
-    std::array<int, 9> prazna{};
+    std::array<int, 9> empty{};
     int n = 0;
     for (int i = 0; i < 9; ++i)
         if (Stanje[i] == kEmpty)
-            prazna[n++] = i;
+            empty[n++] = i;
     if (n == 0)
         return;
     int pick = draw(0, n);
-    Place(prazna[pick < 0 || pick >= n ? 0 : pick]);
+    Place(empty[pick < 0 || pick >= n ? 0 : pick]);
 }
 
 }  // namespace tictactoe

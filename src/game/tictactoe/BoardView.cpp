@@ -16,7 +16,7 @@ void SetMaterial(engine::GameObject* o, const std::shared_ptr<engine::Material>&
 }
 
 // Room for the winner's icon in front of a win message.
-const std::string kMestoZaIkonu = "          ";
+const std::string kIconRoom = "          ";
 
 }  // namespace
 
@@ -50,15 +50,15 @@ void BoardView::ShowResults(int x, int o, int nereseno) const {
 }
 
 void BoardView::ShowMessage(int rezultat) const {
-    int jezik = JezikPoruka();
+    int jezik = MessageLanguage();
     if (PorukaText) {
         if (rezultat == kDraw) {
             PorukaText->text =
                 localization::ShapedIfArabic(tekstovi ? tekstovi->Neresheno[jezik] : std::string());
             PorukaText->align = engine::TextAlign::Center;
         } else {
-            PorukaText->text = kMestoZaIkonu + localization::ShapedIfArabic(
-                                                   tekstovi ? tekstovi->JePobedio[jezik] : std::string());
+            PorukaText->text = kIconRoom + localization::ShapedIfArabic(tekstovi ? tekstovi->JePobedio[jezik]
+                                                                                 : std::string());
             PorukaText->align = engine::TextAlign::Left;
         }
     }

@@ -11,10 +11,10 @@
 namespace tictactoe {
 namespace {
 
-const RandomDraw kKocka = [](int lo, int hi) { return engine::Random::Range(lo, hi); };
+const RandomDraw kEngineDraw = [](int lo, int hi) { return engine::Random::Range(lo, hi); };
 
-constexpr float kTrajanjePoruke = 2.0f;
-constexpr int kPobedaZaPodizanje = 5;
+constexpr float kMessageSeconds = 2.0f;
+constexpr int kWinsToLevelUp = 5;
 
 int ArgInt(const engine::MessageArg& arg, int fallback) {
     if (auto i = std::get_if<int>(&arg))
@@ -34,7 +34,7 @@ void SendIfHandled(engine::GameObject* target, const std::string& message, const
         }
 }
 
-void HandOverBoard(const BoardView& view, engine::GameObject* ja, engine::GameObject* drugi,
+void HandOverBoard(const BoardView& view, engine::GameObject* ja, engine::GameObject* other,
                    engine::GameObject* myTopPanel, engine::GameObject* otherTopPanel) {
     view.Zvuk(kClickSound);
     view.HideMessage();
@@ -42,10 +42,10 @@ void HandOverBoard(const BoardView& view, engine::GameObject* ja, engine::GameOb
         myTopPanel->SetActive(false);
     if (otherTopPanel)
         otherTopPanel->SetActive(true);
-    if (drugi)
-        drugi->SetActive(true);
-    SendIfHandled(drugi, "Resetuj", kEasy);
-    SendIfHandled(drugi, "UcitajStatistiku");
+    if (other)
+        other->SetActive(true);
+    SendIfHandled(other, "Resetuj", kEasy);
+    SendIfHandled(other, "UcitajStatistiku");
     ja->SetActive(false);
 }
 
@@ -68,11 +68,11 @@ void Manager::Update() {
 }
 
 void Manager::OnTap(const std::string& name) {
-    int polje = BrojPolja(name);
-    if (polje >= 0) {
-        if (mozeDaIgra && Igrac1 && board.IsEmpty(polje)) {
+    int cell = BrojPolja(name);
+    if (cell >= 0) {
+        if (mozeDaIgra && Igrac1 && board.IsEmpty(cell)) {
             view.Zvuk(kClickSound);
-            Unesi(polje, kMarkX);
+            Unesi(cell, kMarkX);
         }
         return;
     }
@@ -98,23 +98,23 @@ void Manager::Unesi(int index, int who) {
     PromeniPolja();
     ++brojPoteza;
     if (ProveriKrajIgre(kMarkX))
-        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kXWins), "SacekajIResetuj");
+        StartCoroutine(SacekajIResetuj(kMessageSeconds, kXWins), "SacekajIResetuj");
     else if (brojPoteza == 9)
-        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kDraw), "SacekajIResetuj");
+        StartCoroutine(SacekajIResetuj(kMessageSeconds, kDraw), "SacekajIResetuj");
     else
         BotIgra();
 }
 
 void Manager::BotIgra() {
-    if (board.BotIgra(Tezina, kKocka) < 0)
+    if (board.BotIgra(Tezina, kEngineDraw) < 0)
         return;
     PromeniPolja();
     ++brojPoteza;
     if (ProveriKrajIgre(kMarkO)) {
         BotPobedio = true;
-        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kOWins), "SacekajIResetuj");
+        StartCoroutine(SacekajIResetuj(kMessageSeconds, kOWins), "SacekajIResetuj");
     } else if (brojPoteza == 9) {
-        StartCoroutine(SacekajIResetuj(kTrajanjePoruke, kDraw), "SacekajIResetuj");
+        StartCoroutine(SacekajIResetuj(kMessageSeconds, kDraw), "SacekajIResetuj");
     }
 }
 
@@ -124,14 +124,14 @@ bool Manager::ProveriKrajIgre(int who) {
     return linija >= 0;
 }
 
-void Manager::Izbroji(int rezultat) {
+void Manager::CountMarks(int rezultat) {
     int kolona = rezultat == kXWins ? 0 : (rezultat == kOWins ? 1 : 2);
-    RaiseCounter(brojaci[kolona]);
-    RaiseCounter(brojaci[3 * Tezina + kolona]);
+    RaiseCounter(counters[kolona]);
+    RaiseCounter(counters[3 * Tezina + kolona]);
     if (rezultat != kXWins)
         return;
     ++brojPobedaNaTezini;
-    if (Tezina < kExpert && brojPobedaNaTezini >= kPobedaZaPodizanje) {
+    if (Tezina < kExpert && brojPobedaNaTezini >= kWinsToLevelUp) {
         brojPobedaNaTezini = 0;
         ++Tezina;
     }
@@ -141,7 +141,7 @@ engine::Routine Manager::SacekajIResetuj(float t, int rezultat) {
     mozeDaIgra = false;
     view.ShowMessage(rezultat);
     view.Zvuk(rezultat == kXWins ? kWinSound : (rezultat == kOWins ? kWrongSound : kCorrectSound));
-    Izbroji(rezultat);
+    CountMarks(rezultat);
     ShowTotals();
     SacuvajStatistiku();
     co_await engine::WaitForSeconds(t);
@@ -185,19 +185,19 @@ void Manager::Resetuj(int level) {
 }
 
 void Manager::ShowTotals() {
-    view.ShowResults(brojaci[0], brojaci[1], brojaci[2]);
+    view.ShowResults(counters[0], counters[1], counters[2]);
 }
 
 void Manager::UcitajStatistiku() {
     if (engine::PlayerPrefs::HasKey(kOnePlayerKeys[0]))
-        ReadCounters(kOnePlayerKeys, brojaci);
+        ReadCounters(kOnePlayerKeys, counters);
     else
         ClearCounters(kOnePlayerKeys);
     ShowTotals();
 }
 
 void Manager::SacuvajStatistiku() {
-    SaveCounters(kOnePlayerKeys, brojaci);
+    SaveCounters(kOnePlayerKeys, counters);
 }
 
 void Manager::ResetujStatistiku() {

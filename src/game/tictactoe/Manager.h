@@ -33,7 +33,7 @@ public:
     bool BotPobedio = false;
     bool Igrac1 = true;
     /// The fifteen counters, in the order of the statistics keys.
-    std::array<int, 15> brojaci{};
+    std::array<int, 15> counters{};
     Board board;
 
     void Awake() override;
@@ -52,7 +52,7 @@ public:
 
 private:
     void OnTap(const std::string& name);
-    void Izbroji(int rezultat);
+    void CountMarks(int rezultat);
     void ShowTotals();
     TapReader tap;
 };
@@ -62,10 +62,10 @@ private:
 void SendIfHandled(engine::GameObject* target, const std::string& message,
                    const engine::MessageArg& arg = {});
 
-/// Hands the board from controller object `ja` to `drugi`: hides the result
-/// panel, swaps the top bars, restarts `drugi` at Easy with its own totals
+/// Hands the board from controller object `ja` to `other`: hides the result
+/// panel, swaps the top bars, restarts `other` at Easy with its own totals
 /// and deactivates `ja` (which stops its timed end of game).
-void HandOverBoard(const BoardView& view, engine::GameObject* ja, engine::GameObject* drugi,
+void HandOverBoard(const BoardView& view, engine::GameObject* ja, engine::GameObject* other,
                    engine::GameObject* myTopPanel, engine::GameObject* otherTopPanel);
 
 }  // namespace tictactoe

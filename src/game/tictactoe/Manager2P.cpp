@@ -17,9 +17,9 @@ void Manager2P::Awake() {
 void Manager2P::Start() {
     UcitajStatistiku();
     board.Clear();
-    bool iksOtvara = engine::Random::Range(0, 100) <= 49;
-    PrviIgrac = iksOtvara;
-    Igrac1 = iksOtvara;
+    bool xOpens = engine::Random::Range(0, 100) <= 49;
+    PrviIgrac = xOpens;
+    Igrac1 = xOpens;
     Resetuj(1);
 }
 
@@ -30,16 +30,16 @@ void Manager2P::Update() {
 }
 
 void Manager2P::OnTap(const std::string& name) {
-    int polje = BrojPolja(name);
-    if (polje >= 0) {
-        if (!krajIgre && board.IsEmpty(polje)) {
+    int cell = BrojPolja(name);
+    if (cell >= 0) {
+        if (!gameOver && board.IsEmpty(cell)) {
             view.Zvuk(kClickSound);
-            Unesi(polje, Igrac1 ? kMarkX : kMarkO);
+            Unesi(cell, Igrac1 ? kMarkX : kMarkO);
         }
         return;
     }
     if (name == kOnePlayerName) {
-        krajIgre = false;
+        gameOver = false;
         HandOverBoard(view, GetGameObject(), Singleplayer, GornjiMulti, SingleGornji);
     }
 }
@@ -70,11 +70,11 @@ void Manager2P::PromeniPolja() {
 }
 
 engine::Routine Manager2P::SacekajIResetuj(float t, int rezultat) {
-    krajIgre = true;
+    gameOver = true;
     view.ShowMessage(rezultat);
     view.Zvuk(rezultat == kDraw ? kCorrectSound : kWinSound);
-    RaiseCounter(brojaci[rezultat == kXWins ? 0 : (rezultat == kOWins ? 1 : 2)]);
-    view.ShowResults(brojaci[0], brojaci[1], brojaci[2]);
+    RaiseCounter(counters[rezultat == kXWins ? 0 : (rezultat == kOWins ? 1 : 2)]);
+    view.ShowResults(counters[0], counters[1], counters[2]);
     SacuvajStatistiku();
     co_await engine::WaitForSeconds(t);
     view.HideMessage();
@@ -85,21 +85,21 @@ void Manager2P::Resetuj(int /*level*/) {
     board.Clear();
     view.Clear();
     brojPoteza = 0;
-    krajIgre = false;
-    view.ShowResults(brojaci[0], brojaci[1], brojaci[2]);
+    gameOver = false;
+    view.ShowResults(counters[0], counters[1], counters[2]);
     PromeniPolja();
 }
 
 void Manager2P::UcitajStatistiku() {
     if (engine::PlayerPrefs::HasKey(kTwoPlayerKeys[0]))
-        ReadCounters(kTwoPlayerKeys, brojaci);
+        ReadCounters(kTwoPlayerKeys, counters);
     else
         ClearCounters(kTwoPlayerKeys);
-    view.ShowResults(brojaci[0], brojaci[1], brojaci[2]);
+    view.ShowResults(counters[0], counters[1], counters[2]);
 }
 
 void Manager2P::SacuvajStatistiku() {
-    SaveCounters(kTwoPlayerKeys, brojaci);
+    SaveCounters(kTwoPlayerKeys, counters);
 }
 
 }  // namespace tictactoe

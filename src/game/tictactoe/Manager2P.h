@@ -26,7 +26,7 @@ public:
     bool Igrac1 = false;
     bool PrviIgrac = false;
     /// X wins, O wins, draws of two-player games.
-    std::array<int, 3> brojaci{};
+    std::array<int, 3> counters{};
     Board board;
 
     void Awake() override;
@@ -44,7 +44,7 @@ public:
 private:
     void OnTap(const std::string& name);
     TapReader tap;
-    bool krajIgre = false;
+    bool gameOver = false;
 };
 
 }  // namespace tictactoe

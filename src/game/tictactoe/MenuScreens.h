@@ -17,14 +17,16 @@ struct ThemeMaterials {
     std::shared_ptr<engine::Material> Iks, Oks, Linija, Pozadina, Selektor, PraznoPolje;
 };
 
-/// Rules screen: fills `meni.PrviEkran`, `PrviEkranText`, `Check`.
-void NapraviPravila(engine::Scene& s, StartScript& meni, const TicTacToeTexts& t, const ThemeMaterials& m);
-/// Statistics screen: fills `meni.Statistika`, its 13 labels and the six rows.
-void NapraviStatistiku(engine::Scene& s, StartScript& meni, const TicTacToeTexts& t, const ThemeMaterials& m);
+/// Rules screen: fills `menu.PrviEkran`, `PrviEkranText`, `Check`.
+void MakeRulesScreen(engine::Scene& s, StartScript& menu, const TicTacToeTexts& t, const ThemeMaterials& m);
+/// Statistics screen: fills `menu.Statistika`, its 13 labels and the six rows.
+void MakeStatisticsScreen(engine::Scene& s, StartScript& menu, const TicTacToeTexts& t,
+                          const ThemeMaterials& m);
 /// Theme chooser with its eight previews; returns its object (ThemeScript goes on it).
-engine::GameObject* NapraviTeme(engine::Scene& s);
+engine::GameObject* MakeThemeChooser(engine::Scene& s);
 /// A grid of the 26 language buttons, each running `Lokalizuj` with its index.
-void NapraviJezike(engine::Scene& s, engine::GameObject* parent, StartScript& meni, const TicTacToeTexts& t,
-                   engine::Vector3 gore, int kolona, engine::Vector2 velicina, bool punaImena);
+void MakeLanguageButtons(engine::Scene& s, engine::GameObject* parent, StartScript& menu,
+                         const TicTacToeTexts& t, engine::Vector3 gore, int kolona, engine::Vector2 velicina,
+                         bool fullNames);
 
 }  // namespace tictactoe

@@ -110,15 +110,15 @@ void StartScript::NazadIz(int ekran) {
         case kPocetak:
             engine::Application::Quit();
             break;
-        case kStatistika:
+        case kStatisticsSize:
             PrikaziPocetak(Statistika);
             SendIfHandled(Manager1, "UcitajStatistiku");
             SendIfHandled(Manager2, "UcitajStatistiku");
             break;
-        case kTeme:
+        case kThemesSize:
             PrikaziPocetak(Themes);
             break;
-        case kPravila:
+        case kRulesSize:
             PrikaziPocetak(PrviEkran);
             break;
         default:
@@ -132,9 +132,9 @@ void StartScript::Zvuk() const {
 }
 
 void StartScript::OnTap(const std::string& name) {
-    bool poznat = true;
+    bool recognised = true;
     if (name == "Stats") {
-        stanje = kStatistika;
+        stanje = kStatisticsSize;
         PrikaziStatistiku();
         Show(SvePocetak, false);
     } else if (name == "More") {
@@ -142,13 +142,13 @@ void StartScript::OnTap(const std::string& name) {
     } else if (name == "Share") {
         StartCoroutine(PodeliTablu(), "PodeliTablu");
     } else if (name == "Themes") {
-        stanje = kTeme;
+        stanje = kThemesSize;
         Show(Themes, true);
         Show(SvePocetak, false);
     } else if (name == "CloseStats") {
-        NazadIz(kStatistika);
+        NazadIz(kStatisticsSize);
     } else if (name == "CloseTeme") {
-        NazadIz(kTeme);
+        NazadIz(kThemesSize);
     } else if (name == "DugmeReset1Play") {
         ResetujStatistiku1();
     } else if (name == "DugmeReset2Play") {
@@ -157,13 +157,13 @@ void StartScript::OnTap(const std::string& name) {
         cekiran = !cekiran;
         Show(Check, cekiran);
     } else if (name == "OK") {
-        NazadIz(kPravila);
+        NazadIz(kRulesSize);
         if (cekiran)
             engine::PlayerPrefs::SetString(kRulesScreenKey, "a");
     } else {
-        poznat = false;
+        recognised = false;
     }
-    if (poznat)
+    if (recognised)
         Zvuk();
 }
 
@@ -187,9 +187,9 @@ void StartScript::ApplyLanguage(int index) {
                              " has no menu texts; keeping the current ones");
     if (tekstovi && pomocni > 0) {
         for (std::size_t i = 0; i < Tekstovi.size(); ++i)
-            SetText(Tekstovi[i], tekstovi->Tekst(pomocni, kMenuEntries[i]));
+            SetText(Tekstovi[i], tekstovi->Text(pomocni, kMenuEntries[i]));
         for (std::size_t i = 0; i < TekstoviStats.size(); ++i)
-            SetText(TekstoviStats[i], tekstovi->Tekst(pomocni, kStatsEntries[i]));
+            SetText(TekstoviStats[i], tekstovi->Text(pomocni, kStatsEntries[i]));
     }
     if (!tekstovi || index < 0 || index >= kLanguageCount)
         return;
@@ -203,10 +203,10 @@ void StartScript::ApplyLanguage(int index) {
 }
 
 void StartScript::PrikaziStatistiku() {
-    std::array<Red*, 5> redovi{&Total, &Easy, &Medium, &Hard, &Expert};
-    for (std::size_t r = 0; r < redovi.size(); ++r)
+    std::array<Red*, 5> rows{&Total, &Easy, &Medium, &Hard, &Expert};
+    for (std::size_t r = 0; r < rows.size(); ++r)
         for (int k = 0; k < 3; ++k)
-            SetText((*redovi[r])[k], std::to_string(ReadCounter(kOnePlayerKeys[3 * r + k])));
+            SetText((*rows[r])[k], std::to_string(ReadCounter(kOnePlayerKeys[3 * r + k])));
     for (int k = 0; k < 3; ++k)
         SetText(TwoPlayers[k], std::to_string(ReadCounter(kTwoPlayerKeys[k])));
     Show(Statistika, true);

@@ -21,9 +21,9 @@ namespace tictactoe {
 class StartScript : public engine::Component {
 public:
     /// Which screen is in front.
-    enum Ekran { kPocetak = 0, kStatistika = 1, kTeme = 2, kPravila = 3 };
+    enum Ekran { kPocetak = 0, kStatisticsSize = 1, kThemesSize = 2, kRulesSize = 3 };
 
-    int stanje = kPravila;
+    int stanje = kRulesSize;
     bool cekiran = false;
     int brojPokretanja = 1;
 

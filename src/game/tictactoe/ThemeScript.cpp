@@ -41,14 +41,14 @@ void ThemeScript::Update() {
     PromeniTemu(d - '0');
 }
 
-void ThemeScript::PromeniTemu(int broj) {
-    std::string base = std::string(kThemesRoot) + kThemePrefix + std::to_string(broj);
-    engine::Material* materijali[] = {Iks.get(), Oks.get(), Linija.get(), Pozadina.get(), Selektor.get()};
+void ThemeScript::PromeniTemu(int number) {
+    std::string base = std::string(kThemesRoot) + kThemePrefix + std::to_string(number);
+    engine::Material* materials[] = {Iks.get(), Oks.get(), Linija.get(), Pozadina.get(), Selektor.get()};
     for (std::size_t i = 0; i < kThemePictures.size(); ++i)
-        Postavi(materijali[i], base + kThemePictures[i]);
-    if (broj >= 1 && broj <= 8) {
-        DuzinaLinije = kVelicineLinija[broj - 1].duzina;
-        SirinaLinije = kVelicineLinija[broj - 1].sirina;
+        Postavi(materials[i], base + kThemePictures[i]);
+    if (number >= 1 && number <= 8) {
+        DuzinaLinije = kLineSizes[number - 1].duzina;
+        SirinaLinije = kLineSizes[number - 1].sirina;
     }
     for (int i = 0; i < 8; ++i) {
         if (!Linije[i])

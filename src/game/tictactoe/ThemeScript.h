@@ -14,12 +14,12 @@
 
 namespace tictactoe {
 
-struct VelicinaLinije {
+struct LineSize {
     float duzina, sirina;
 };
 
 /// Line length and thickness of themes 1 to 8.
-inline constexpr std::array<VelicinaLinije, 8> kVelicineLinija{{
+inline constexpr std::array<LineSize, 8> kLineSizes{{
     {13.0f, 0.6f},
     {13.0f, 0.5f},
     {11.2f, 1.5f},
@@ -42,7 +42,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void PromeniTemu(int broj);
+    void PromeniTemu(int number);
 
 private:
     TapReader tap;

@@ -10,7 +10,7 @@
 namespace tictactoe {
 
 /// World layout of the portrait screen: y runs from -12.7 to 12.7.
-constexpr float kVisinaSveta = 12.7f;
+constexpr float kWorldHeight = 12.7f;
 /// Half the layout's width: what a 9:16 screen shows.
 constexpr float kPolaSirine = 7.15f;
 /// A screen's background, large enough for any window the camera zooms out to.
@@ -21,12 +21,13 @@ inline const engine::Color kTamno = engine::Color::Hex(0x37474f);
 inline const engine::Color kSivo = engine::Color::Hex(0x78909c);
 
 // Sorting orders, back to front.
-constexpr int kRedPozadine = kit::kBoardBack.sortingOrder, kRedTable = 1, kRedPolja = 2, kRedLinija = 3,
-              kRedOznake = 4, kRedDugmeta = 5, kRedTeksta = 6, kRedPoruke = 10, kRedEkrana = 20;
+constexpr int kBackgroundOrder = kit::kBoardBack.sortingOrder, kBoardOrder = 1, kCellOrder = 2,
+              kLineOrder = 3, kMarkerOrder = 4, kButtonOrder = 5, kTextOrder = 6, kMessageOrder = 10,
+              kScreenOrder = 20;
 
 /// A button of `color` drawn at `order`, its caption one order above. The button has
 /// no click listener of its own: the controllers judge taps by name.
-inline kit::ButtonLook DugmeIzgled(engine::Color color, float fontSize, int order = kRedDugmeta) {
+inline kit::ButtonLook ButtonLookOf(engine::Color color, float fontSize, int order = kButtonOrder) {
     kit::ButtonLook look;
     look.face = color;
     look.faceSorting = {0, order};

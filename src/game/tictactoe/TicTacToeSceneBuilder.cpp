@@ -30,30 +30,30 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kTablaY = -1.2f;
+constexpr float kBoardY = -1.2f;
 constexpr float kKorak = 4.1f;  // distance between cell centres
-constexpr float kGornjiY = 11.2f;
-constexpr float kTezineY = 8.9f;
+constexpr float kTopBarY = 11.2f;
+constexpr float kDifficultiesY = 8.9f;
 constexpr float kUkupnoY = 6.5f;
 
-Vector3 CentarPolja(int i) {
-    return {(i % 3 - 1) * kKorak, kTablaY - (i / 3 - 1) * kKorak, 0};
+Vector3 CellCentre(int i) {
+    return {(i % 3 - 1) * kKorak, kBoardY - (i / 3 - 1) * kKorak, 0};
 }
 
-struct Tabla3D {
+struct Board3D {
     BoardView view;
     std::array<engine::Transform*, 8> linije{};
-    engine::SpriteRenderer* pozadina = nullptr;
+    engine::SpriteRenderer* background = nullptr;
 };
 
-Tabla3D NapraviTablu(Scene& s, GameObject* parent, const ThemeMaterials& m) {
-    Tabla3D t;
-    t.pozadina = kit::Shape(s, parent, "Tabla", {0, kTablaY, 0.5f}, SpriteShape::Texture, {12.8f, 12.8f},
-                            Color::White(), {0, kRedTable});
-    t.pozadina->sharedMaterial = m.Pozadina;
+Board3D MakeBoard(Scene& s, GameObject* parent, const ThemeMaterials& m) {
+    Board3D t;
+    t.background = kit::Shape(s, parent, "Tabla", {0, kBoardY, 0.5f}, SpriteShape::Texture, {12.8f, 12.8f},
+                              Color::White(), {0, kBoardOrder});
+    t.background->sharedMaterial = m.Pozadina;
     for (int i = 0; i < 9; ++i) {
-        auto* sr = kit::Shape(s, parent, kCellPrefix + std::to_string(i), CentarPolja(i),
-                              SpriteShape::Texture, {3.3f, 3.3f}, Color::White(), {0, kRedPolja});
+        auto* sr = kit::Shape(s, parent, kCellPrefix + std::to_string(i), CellCentre(i), SpriteShape::Texture,
+                              {3.3f, 3.3f}, Color::White(), {0, kCellOrder});
         sr->sharedMaterial = m.PraznoPolje;
         GameObject* o = sr->GetGameObject();
         o->AddComponent<Polje>()->BrojPolja = i;
@@ -61,27 +61,27 @@ Tabla3D NapraviTablu(Scene& s, GameObject* parent, const ThemeMaterials& m) {
         t.view.Polja[i] = o;
     }
     for (int i = 0; i < 8; ++i) {
-        Vector3 pos{0, kTablaY, -0.1f};
-        float ugao = 0;
+        Vector3 pos{0, kBoardY, -0.1f};
+        float corner = 0;
         if (i < 3)
-            pos = CentarPolja(3 * i);
+            pos = CellCentre(3 * i);
         if (i < 3)
             pos.x = 0;
         if (i >= 3 && i < 6)
-            pos = {CentarPolja(i - 3).x, kTablaY, -0.1f}, ugao = 90;
+            pos = {CellCentre(i - 3).x, kBoardY, -0.1f}, corner = 90;
         if (i == 6)
-            ugao = -45;
+            corner = -45;
         if (i == 7)
-            ugao = 45;
+            corner = 45;
         pos.z = -0.1f;
         // The themes' line scales reach past the cells; these base sizes keep every
         // line, the thickest theme's diagonals too, inside the board.
         Vector2 osnova = i < 6 ? Vector2{0.88f, 1.0f} : Vector2{0.8f, 0.8f};
         auto* sr = kit::Shape(s, parent, "Linija" + std::to_string(i), pos, SpriteShape::Texture, osnova,
-                              Color::White(), {0, kRedLinija});
+                              Color::White(), {0, kLineOrder});
         sr->sharedMaterial = m.Linija;
         GameObject* o = sr->GetGameObject();
-        o->GetTransform().SetLocalEulerAngles({0, 0, ugao});
+        o->GetTransform().SetLocalEulerAngles({0, 0, corner});
         o->SetActive(false);
         t.view.Linije[i] = o;
         t.linije[i] = &o->GetTransform();
@@ -90,19 +90,19 @@ Tabla3D NapraviTablu(Scene& s, GameObject* parent, const ThemeMaterials& m) {
 }
 
 /// The result panel over the board: an icon, then the message.
-void NapraviPoruku(Scene& s, GameObject* parent, BoardView& p) {
-    GameObject* poruka = kit::Object(s, parent, "Poruka", {0, kTablaY, -1});
+void MakeResultPanel(Scene& s, GameObject* parent, BoardView& p) {
+    GameObject* poruka = kit::Object(s, parent, "Poruka", {0, kBoardY, -1});
     kit::Shape(s, poruka, "PorukaOkvir", {0, 0, 0}, SpriteShape::RoundedRectangle, {12.0f, 4.0f},
-               Color::Hex(0xffca28), {0, kRedPoruke});
+               Color::Hex(0xffca28), {0, kMessageOrder});
     auto* lice = kit::Shape(s, poruka, "PorukaLice", {0, 0, 0}, SpriteShape::RoundedRectangle, {11.5f, 3.5f},
-                            Color::White(), {0, kRedPoruke + 1});
+                            Color::White(), {0, kMessageOrder + 1});
     lice->cornerRadius = 0.3f;
     p.TeksturaPoruka = kit::Shape(s, poruka, "TeksturaPoruka", {-4.45f, 0, 0}, SpriteShape::Texture,
-                                  {2.2f, 2.2f}, Color::White(), {0, kRedPoruke + 2});
+                                  {2.2f, 2.2f}, Color::White(), {0, kMessageOrder + 2});
     // The text spans the panel: a draw is centred on it, and a win message,
     // left-aligned, leaves room for the icon with its ten leading spaces.
     p.PorukaText =
-        kit::Label(s, poruka, "PorukaText", "", {0, 0, 0}, 1.25f, kTamno, {0, kRedPoruke + 3}, false);
+        kit::Label(s, poruka, "PorukaText", "", {0, 0, 0}, 1.25f, kTamno, {0, kMessageOrder + 3}, false);
     p.PorukaText->maxWidth = 10.6f;
     p.PorukaText->bold = true;
     poruka->SetActive(false);
@@ -110,26 +110,26 @@ void NapraviPoruku(Scene& s, GameObject* parent, BoardView& p) {
 }
 
 /// Three white chips: X wins, O wins, draws, with the menu labels 4 to 6.
-void NapraviUkupno(Scene& s, GameObject* parent, BoardView& p, StartScript& meni, const TicTacToeTexts& t,
-                   const ThemeMaterials& m) {
-    const MenuEntry naslovi[3] = {MenuEntry::XWins, MenuEntry::OWins, MenuEntry::Draw};
+void MakeTotals(Scene& s, GameObject* parent, BoardView& p, StartScript& menu, const TicTacToeTexts& t,
+                const ThemeMaterials& m) {
+    const MenuEntry titles[3] = {MenuEntry::XWins, MenuEntry::OWins, MenuEntry::Draw};
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * 4.7f;
         std::string n = "Ukupno" + std::to_string(i);
         kit::Shape(s, parent, n, {x, kUkupnoY, 0.2f}, SpriteShape::RoundedRectangle, {4.5f, 1.9f},
-                   Color::White(), {0, kRedDugmeta});
+                   Color::White(), {0, kButtonOrder});
         float textX = x + 0.6f;
         if (i < 2) {
-            auto* ikona = kit::Shape(s, parent, n + "Ikona", {x - 1.45f, kUkupnoY, 0}, SpriteShape::Texture,
-                                     {1.3f, 1.3f}, Color::White(), {0, kRedTeksta});
-            ikona->sharedMaterial = i == 0 ? m.Iks : m.Oks;
+            auto* icon = kit::Shape(s, parent, n + "Ikona", {x - 1.45f, kUkupnoY, 0}, SpriteShape::Texture,
+                                    {1.3f, 1.3f}, Color::White(), {0, kTextOrder});
+            icon->sharedMaterial = i == 0 ? m.Iks : m.Oks;
         } else {
             textX = x;
         }
-        meni.Tekstovi[4 + i] = kit::Label(s, parent, n + "Naslov", t.Tekst(1, naslovi[i]),
-                                          {textX, kUkupnoY + 0.45f, 0}, 0.5f, kSivo, {0, kRedTeksta}, false);
+        menu.Tekstovi[4 + i] = kit::Label(s, parent, n + "Naslov", t.Text(1, titles[i]),
+                                          {textX, kUkupnoY + 0.45f, 0}, 0.5f, kSivo, {0, kTextOrder}, false);
         p.Rezultati[i] = kit::Label(s, parent, n + "Broj", "0", {textX, kUkupnoY - 0.35f, 0}, 0.9f, kTamno,
-                                    {0, kRedTeksta}, false);
+                                    {0, kTextOrder}, false);
         p.Rezultati[i]->bold = true;
     }
 }
@@ -141,7 +141,7 @@ void BuildTicTacToeScene(Scene& s) {
     const TicTacToeTexts& t = *tekstovi;
 
     // The board's layout stays whole on every window: narrower ones zoom out.
-    kit::OpenBoard(s, {kVisinaSveta, Color::Hex(0xfff3d9), kPolaSirine});
+    kit::OpenBoard(s, {kWorldHeight, Color::Hex(0xfff3d9), kPolaSirine});
     auto* zvuk = kit::Object(s, nullptr, "Zvuk", {0, 0, 0})->AddComponent<engine::AudioSource>();
 
     ThemeMaterials m{kit::NewMaterial("Iks"),      kit::NewMaterial("Oks"),
@@ -149,89 +149,90 @@ void BuildTicTacToeScene(Scene& s) {
                      kit::NewMaterial("Selektor"), kit::NewMaterial("PraznoPolje")};
     m.PraznoPolje->color = Color::Clear();
 
-    GameObject* meniObj = kit::Object(s, nullptr, "StartScript", {0, 0, 0});
-    auto* meni = meniObj->AddComponent<StartScript>();
-    meni->tekstovi = tekstovi;
-    meni->zvuk = zvuk;
+    GameObject* menuObject = kit::Object(s, nullptr, "StartScript", {0, 0, 0});
+    auto* menu = menuObject->AddComponent<StartScript>();
+    menu->tekstovi = tekstovi;
+    menu->zvuk = zvuk;
 
     // The start panel: top bars, totals, board, result panel, languages.
     GameObject* pocetak = kit::Object(s, nullptr, "SvePocetak", {0, 0, 0});
     auto* pozadinaEkrana = kit::Shape(s, pocetak, "PozadinaEkrana", {0, 0, 1}, SpriteShape::Rectangle,
-                                      kPozadina, Color::Hex(0xfff3d9), {0, kRedPozadine});
+                                      kPozadina, Color::Hex(0xfff3d9), {0, kBackgroundOrder});
 
     // The top bars stand at the difficulties' height, so that a landscape screen moves them as one part.
-    GameObject* gornjiSingle = kit::Object(s, pocetak, "GornjiSingle", {0, kTezineY, 0});
-    GameObject* levoSingle = kit::Object(s, gornjiSingle, "LevoSingle", {0, kGornjiY - kTezineY, 0});
-    levoSingle->AddComponent<SveLevo>();
-    auto dva = kit::TextButton(s, levoSingle, kTwoPlayersName, {1.7f, 0, 0}, {3.0f, 1.5f},
-                               t.Tekst(1, MenuEntry::TwoPlayers), DugmeIzgled(Color::Hex(0x8e5cd9), 0.55f));
-    meni->Tekstovi[8] = dva.caption;
+    GameObject* topBarOnePlayer = kit::Object(s, pocetak, "GornjiSingle", {0, kDifficultiesY, 0});
+    GameObject* leftOnePlayer =
+        kit::Object(s, topBarOnePlayer, "LevoSingle", {0, kTopBarY - kDifficultiesY, 0});
+    leftOnePlayer->AddComponent<SveLevo>();
+    auto two = kit::TextButton(s, leftOnePlayer, kTwoPlayersName, {1.7f, 0, 0}, {3.0f, 1.5f},
+                               t.Text(1, MenuEntry::TwoPlayers), ButtonLookOf(Color::Hex(0x8e5cd9), 0.55f));
+    menu->Tekstovi[8] = two.caption;
 
-    const Color boje[4] = {Color::Hex(0x43a047), Color::Hex(0x1e88e5), Color::Hex(0xfb8c00),
-                           Color::Hex(0xe53935)};
-    std::array<GameObject*, 4> tezine{};
-    auto* obelezi = kit::Shape(s, gornjiSingle, "Obelezi", {0, 0, 0.1f}, SpriteShape::Texture, {1, 2.2f},
-                               Color::White(), {0, kRedOznake});
+    const Color colours[4] = {Color::Hex(0x43a047), Color::Hex(0x1e88e5), Color::Hex(0xfb8c00),
+                              Color::Hex(0xe53935)};
+    std::array<GameObject*, 4> difficulties{};
+    auto* obelezi = kit::Shape(s, topBarOnePlayer, "Obelezi", {0, 0, 0.1f}, SpriteShape::Texture, {1, 2.2f},
+                               Color::White(), {0, kMarkerOrder});
     obelezi->sharedMaterial = m.Selektor;
     for (int i = 0; i < 4; ++i) {
         auto d =
-            kit::TextButton(s, gornjiSingle, kDifficultyNames[i], {(i - 1.5f) * 3.45f, 0, 0}, {3.1f, 1.6f},
-                            t.Tekst(1, static_cast<MenuEntry>(i)), DugmeIzgled(boje[i], 0.6f));
-        tezine[i] = d.object;
-        meni->Tekstovi[i] = d.caption;
+            kit::TextButton(s, topBarOnePlayer, kDifficultyNames[i], {(i - 1.5f) * 3.45f, 0, 0}, {3.1f, 1.6f},
+                            t.Text(1, static_cast<MenuEntry>(i)), ButtonLookOf(colours[i], 0.6f));
+        difficulties[i] = d.object;
+        menu->Tekstovi[i] = d.caption;
     }
     obelezi->GetGameObject()->GetTransform().SetLocalPosition(
-        {tezine[0]->GetTransform().LocalPosition().x, 0, 0.1f});
+        {difficulties[0]->GetTransform().LocalPosition().x, 0, 0.1f});
     obelezi->GetGameObject()->GetTransform().SetLocalScale({3.7f, 1, 1});
 
-    GameObject* gornjiMulti = kit::Object(s, pocetak, "GornjiMulti", {0, kTezineY, 0});
-    GameObject* levoMulti = kit::Object(s, gornjiMulti, "LevoMulti", {0, kGornjiY - kTezineY, 0});
-    levoMulti->AddComponent<SveLevo>();
-    auto jedan = kit::TextButton(s, levoMulti, kOnePlayerName, {1.7f, 0, 0}, {3.0f, 1.5f},
-                                 t.Tekst(1, MenuEntry::OnePlayer), DugmeIzgled(Color::Hex(0x43a047), 0.55f));
-    meni->Tekstovi[7] = jedan.caption;
-    kit::Shape(s, gornjiMulti, "TurnPozadina", {0, 0, 0.2f}, SpriteShape::RoundedRectangle, {7.4f, 2.0f},
-               Color::White(), {0, kRedDugmeta});
-    meni->Tekstovi[13] = kit::Label(s, gornjiMulti, "TurnText", t.Tekst(1, MenuEntry::Turn), {-1.2f, 0, 0},
-                                    0.9f, kTamno, {0, kRedTeksta}, false);
-    meni->Tekstovi[13]->bold = true;
-    auto* turnZnak = kit::Shape(s, gornjiMulti, "TurnZnak", {2.0f, 0, 0}, SpriteShape::Texture, {1.6f, 1.6f},
-                                Color::White(), {0, kRedTeksta});
+    GameObject* topBarTwoPlayers = kit::Object(s, pocetak, "GornjiMulti", {0, kDifficultiesY, 0});
+    GameObject* leftTwoPlayers =
+        kit::Object(s, topBarTwoPlayers, "LevoMulti", {0, kTopBarY - kDifficultiesY, 0});
+    leftTwoPlayers->AddComponent<SveLevo>();
+    auto one = kit::TextButton(s, leftTwoPlayers, kOnePlayerName, {1.7f, 0, 0}, {3.0f, 1.5f},
+                               t.Text(1, MenuEntry::OnePlayer), ButtonLookOf(Color::Hex(0x43a047), 0.55f));
+    menu->Tekstovi[7] = one.caption;
+    kit::Shape(s, topBarTwoPlayers, "TurnPozadina", {0, 0, 0.2f}, SpriteShape::RoundedRectangle, {7.4f, 2.0f},
+               Color::White(), {0, kButtonOrder});
+    menu->Tekstovi[13] = kit::Label(s, topBarTwoPlayers, "TurnText", t.Text(1, MenuEntry::Turn),
+                                    {-1.2f, 0, 0}, 0.9f, kTamno, {0, kTextOrder}, false);
+    menu->Tekstovi[13]->bold = true;
+    auto* turnZnak = kit::Shape(s, topBarTwoPlayers, "TurnZnak", {2.0f, 0, 0}, SpriteShape::Texture,
+                                {1.6f, 1.6f}, Color::White(), {0, kTextOrder});
     turnZnak->sharedMaterial = m.Iks;
-    gornjiMulti->SetActive(false);
+    topBarTwoPlayers->SetActive(false);
 
     // The pinned row sits in a holder of its own, which a landscape screen moves.
-    GameObject* desniRed = kit::Object(s, pocetak, "DesniRed", {0, kGornjiY, 0});
-    GameObject* desno = kit::Object(s, desniRed, "DesnoGore", {0, 0, 0});
-    desno->AddComponent<SveDesno>();
+    GameObject* desniRed = kit::Object(s, pocetak, "DesniRed", {0, kTopBarY, 0});
+    GameObject* right = kit::Object(s, desniRed, "DesnoGore", {0, 0, 0});
+    right->AddComponent<SveDesno>();
     // From the right edge leftwards: More apps, Themes, Stats, Share (menu labels 12, 10, 9, 11).
-    const char* desnaImena[4] = {"Share", "Stats", "Themes", "More"};
+    const char* rightNames[4] = {"Share", "Stats", "Themes", "More"};
     const MenuEntry desniUnosi[4] = {MenuEntry::Share, MenuEntry::Stats, MenuEntry::Themes,
                                      MenuEntry::MoreApps};
     const int desneLabele[4] = {11, 9, 10, 12};
-    const Color desneBoje[4] = {Color::Hex(0xf4511e), Color::Hex(0x00897b), Color::Hex(0xd81b60),
-                                Color::Hex(0x5c6bc0)};
+    const Color rightColours[4] = {Color::Hex(0xf4511e), Color::Hex(0x00897b), Color::Hex(0xd81b60),
+                                   Color::Hex(0x5c6bc0)};
     for (int i = 0; i < 4; ++i) {
-        auto d = kit::TextButton(s, desno, desnaImena[i], {-1.475f - (3 - i) * 2.7f, 0, 0}, {2.55f, 1.5f},
-                                 t.Tekst(1, desniUnosi[i]), DugmeIzgled(desneBoje[i], 0.5f));
-        meni->Tekstovi[desneLabele[i]] = d.caption;
+        auto d = kit::TextButton(s, right, rightNames[i], {-1.475f - (3 - i) * 2.7f, 0, 0}, {2.55f, 1.5f},
+                                 t.Text(1, desniUnosi[i]), ButtonLookOf(rightColours[i], 0.5f));
+        menu->Tekstovi[desneLabele[i]] = d.caption;
     }
 
-    Tabla3D board = NapraviTablu(s, pocetak, m);
+    Board3D board = MakeBoard(s, pocetak, m);
     BoardView& p = board.view;
     p.Iks = m.Iks;
     p.Oks = m.Oks;
     p.PraznoPolje = m.PraznoPolje;
     p.zvuk = zvuk;
     p.tekstovi = tekstovi;
-    NapraviUkupno(s, pocetak, p, *meni, t, m);
-    NapraviPoruku(s, pocetak, p);
-    NapraviJezike(s, pocetak, *meni, t, {0, -8.7f, 0}, 9, {1.45f, 1.0f}, false);
+    MakeTotals(s, pocetak, p, *menu, t, m);
+    MakeResultPanel(s, pocetak, p);
+    MakeLanguageButtons(s, pocetak, *menu, t, {0, -8.7f, 0}, 9, {1.45f, 1.0f}, false);
     // A touch player's Escape, in the grid's place after the last language button.
-    constexpr int kPoslePoslednjeg = kLanguageCount - 1;
-    kit::BackButton(s, pocetak,
-                    {(kPoslePoslednjeg % 9 - 4) * 1.55f, -8.7f - float(kPoslePoslednjeg / 9) * 1.12f, 0},
-                    1.0f, {0, kRedDugmeta + 2}, [meni] { meni->Back(); });
+    constexpr int kAfterLast = kLanguageCount - 1;
+    kit::BackButton(s, pocetak, {(kAfterLast % 9 - 4) * 1.55f, -8.7f - float(kAfterLast / 9) * 1.12f, 0},
+                    1.0f, {0, kButtonOrder + 2}, [menu] { menu->Back(); });
 
     // Landscape: the bars, the difficulties and the totals on the left; the board and the languages on the
     // right.
@@ -240,38 +241,38 @@ void BuildTicTacToeScene(Scene& s) {
     // The two board controllers, outside the panels so that hiding a panel
     // never stops a game's timed end.
     GameObject* m1 = kit::Object(s, nullptr, "Manager1", {0, 0, 0});
-    auto* jedanIgrac = m1->AddComponent<Manager>();
+    auto* onePlayer = m1->AddComponent<Manager>();
     GameObject* m2 = kit::Object(s, nullptr, "Manager2", {0, 0, 0});
-    auto* dvaIgraca = m2->AddComponent<Manager2P>();
-    jedanIgrac->view = p;
-    jedanIgrac->Tezine = tezine;
-    jedanIgrac->Obelezi = obelezi->GetGameObject();
-    jedanIgrac->Multiplayer = m2;
-    jedanIgrac->GornjiSingle = gornjiSingle;
-    jedanIgrac->GornjiMulti = gornjiMulti;
-    dvaIgraca->view = p;
-    dvaIgraca->TurnZnak = turnZnak;
-    dvaIgraca->Singleplayer = m1;
-    dvaIgraca->SingleGornji = gornjiSingle;
-    dvaIgraca->GornjiMulti = gornjiMulti;
+    auto* twoPlayers = m2->AddComponent<Manager2P>();
+    onePlayer->view = p;
+    onePlayer->Tezine = difficulties;
+    onePlayer->Obelezi = obelezi->GetGameObject();
+    onePlayer->Multiplayer = m2;
+    onePlayer->GornjiSingle = topBarOnePlayer;
+    onePlayer->GornjiMulti = topBarTwoPlayers;
+    twoPlayers->view = p;
+    twoPlayers->TurnZnak = turnZnak;
+    twoPlayers->Singleplayer = m1;
+    twoPlayers->SingleGornji = topBarOnePlayer;
+    twoPlayers->GornjiMulti = topBarTwoPlayers;
     m2->SetActive(false);
 
-    meni->SvePocetak = pocetak;
-    meni->Manager1 = m1;
-    meni->Manager2 = m2;
-    NapraviPravila(s, *meni, t, m);
-    NapraviStatistiku(s, *meni, t, m);
-    GameObject* teme = NapraviTeme(s);
-    meni->Themes = teme;
-    auto* tema = teme->AddComponent<ThemeScript>();
-    tema->StartObject = meniObj;
-    tema->Linije = board.linije;
-    tema->Iks = m.Iks;
-    tema->Oks = m.Oks;
-    tema->Linija = m.Linija;
-    tema->Pozadina = m.Pozadina;
-    tema->Selektor = m.Selektor;
-    tema->zvuk = zvuk;
+    menu->SvePocetak = pocetak;
+    menu->Manager1 = m1;
+    menu->Manager2 = m2;
+    MakeRulesScreen(s, *menu, t, m);
+    MakeStatisticsScreen(s, *menu, t, m);
+    GameObject* themes = MakeThemeChooser(s);
+    menu->Themes = themes;
+    auto* theme = themes->AddComponent<ThemeScript>();
+    theme->StartObject = menuObject;
+    theme->Linije = board.linije;
+    theme->Iks = m.Iks;
+    theme->Oks = m.Oks;
+    theme->Linija = m.Linija;
+    theme->Pozadina = m.Pozadina;
+    theme->Selektor = m.Selektor;
+    theme->zvuk = zvuk;
     pocetak->SetActive(false);
 }
 

@@ -53,12 +53,12 @@ TicTacToeTexts TicTacToeTexts::Ucitaj() {
     auto text = engine::Resources::LoadText(kTextsResource);
     if (!text) {
         engine::Log::Error("Tic-tac-toe texts not found; messages and menus stay empty");
-        return IzJsona("{}");
+        return FromJson("{}");
     }
-    return IzJsona(*text);
+    return FromJson(*text);
 }
 
-TicTacToeTexts TicTacToeTexts::IzJsona(const std::string& text) {
+TicTacToeTexts TicTacToeTexts::FromJson(const std::string& text) {
     std::string error;
     auto parsed = engine::ParseBoundedJson(text, error);
     if (!parsed) {
@@ -93,7 +93,7 @@ TicTacToeTexts TicTacToeTexts::IzJsona(const std::string& text) {
     return t;
 }
 
-const std::string& TicTacToeTexts::Tekst(int jezik, MenuEntry u) const {
+const std::string& TicTacToeTexts::Text(int jezik, MenuEntry u) const {
     if (jezik < 0 || jezik >= kLanguageCount)
         return kEmpty;
     const auto& niz = jezici[jezik];
@@ -101,7 +101,7 @@ const std::string& TicTacToeTexts::Tekst(int jezik, MenuEntry u) const {
     return i < niz.size() ? niz[i] : kEmpty;
 }
 
-int JezikPoruka() {
+int MessageLanguage() {
     int jezik = engine::PlayerPrefs::GetInt(kLanguageIndexKey, 0);
     if (jezik < 0 || jezik >= kLanguageCount) {
         engine::Log::Warning("Preference 'lokalizacija' holds " + std::to_string(jezik) + ", outside 0 to " +

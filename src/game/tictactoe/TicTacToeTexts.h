@@ -61,14 +61,14 @@ struct TicTacToeTexts {
     /// Reads the built-in text file.
     static TicTacToeTexts Ucitaj();
     /// Reads texts from JSON text (tests feed broken documents).
-    static TicTacToeTexts IzJsona(const std::string& text);
+    static TicTacToeTexts FromJson(const std::string& text);
 
     /// Entry `u` of the array of `jezik`, or empty text.
-    const std::string& Tekst(int jezik, MenuEntry u) const;
+    const std::string& Text(int jezik, MenuEntry u) const;
 };
 
 /// The stored language index of the result messages; a value that is not an
 /// integer from 0 to 29 is logged and reads as 0.
-int JezikPoruka();
+int MessageLanguage();
 
 }  // namespace tictactoe

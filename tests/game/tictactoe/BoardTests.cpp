@@ -14,15 +14,15 @@ namespace {
 
 /// Hands out scripted draws in order; runs dry loudly.
 struct ScriptedDraws {
-    std::deque<int> vrednosti;
+    std::deque<int> values;
     int uzeto = 0;
     RandomDraw Bacanje() {
         return [this](int lo, int hi) {
-            EXPECT_FALSE(vrednosti.empty()) << "the opponent drew more often than scripted";
-            if (vrednosti.empty())
+            EXPECT_FALSE(values.empty()) << "the opponent drew more often than scripted";
+            if (values.empty())
                 return lo;
-            int v = vrednosti.front();
-            vrednosti.pop_front();
+            int v = values.front();
+            values.pop_front();
             ++uzeto;
             EXPECT_GE(v, lo);
             EXPECT_LT(v, hi);
@@ -43,7 +43,7 @@ Board BoardWith(std::initializer_list<int> xCells, std::initializer_list<int> oC
 int PlayOnce(Board& t, int tezina, std::initializer_list<int> draws) {
     ScriptedDraws s{draws};
     int cell = t.BotIgra(tezina, s.Bacanje());
-    EXPECT_TRUE(s.vrednosti.empty()) << "scripted draws left over";
+    EXPECT_TRUE(s.values.empty()) << "scripted draws left over";
     return cell;
 }
 
@@ -158,7 +158,7 @@ TEST(Board, EdgeMoveWithNoFreeEdgeFailsWithoutTryingACorner) {
     EXPECT_FALSE(t.PlayDiagonal(kExpert, s.Bacanje()));
     EXPECT_EQ(t.Stanje[2], kEmpty);
     EXPECT_EQ(t.Stanje[6], kEmpty);
-    s.vrednosti = {30};
+    s.values = {30};
     EXPECT_TRUE(t.PlayDiagonal(kExpert, s.Bacanje()));
     EXPECT_EQ(t.LastMove(), 2);
 }

@@ -28,8 +28,8 @@ TEST_F(TicTacToeScene, HumanWinShowsMessageCountsAndStartsANewGame) {
     EXPECT_FALSE(d.IsShown("Poruka"));
     EXPECT_FALSE(d.IsShown("Linija0"));
     EXPECT_TRUE(M1().mozeDaIgra);
-    EXPECT_EQ(Znakova(M1().board, kMarkX), 0);
-    EXPECT_LE(Znakova(M1().board, kMarkO), 1);
+    EXPECT_EQ(MarkCount(M1().board, kMarkX), 0);
+    EXPECT_LE(MarkCount(M1().board, kMarkO), 1);
 }
 
 TEST_F(TicTacToeScene, CellTapsDuringTheResultMessagePlaceNothing) {
@@ -73,8 +73,8 @@ TEST_F(TicTacToeScene, ComputerWinShowsOIconAndTheComputerAlwaysOpensNext) {
         EXPECT_EQ(TextureOf("TeksturaPoruka"), "tictactoe/Tema1/Oks");
         EXPECT_EQ(d.Label("PorukaText"), "          wins!");
         d.Advance(2.1f);
-        EXPECT_EQ(Znakova(M1().board, kMarkO), 1) << "round " << round;
-        EXPECT_EQ(Znakova(M1().board, kMarkX), 0);
+        EXPECT_EQ(MarkCount(M1().board, kMarkO), 1) << "round " << round;
+        EXPECT_EQ(MarkCount(M1().board, kMarkX), 0);
     }
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaOExpert"), 4);
     EXPECT_EQ(d.Prefs().GetInt("brojPobedaO"), 4);

@@ -37,7 +37,7 @@ TEST_F(TicTacToeScene, StatisticsShowStoredCountsAndResetsReachTheBoard) {
     ASSERT_TRUE(d.Tap("CloseStats"));
     EXPECT_TRUE(d.IsShown("SvePocetak"));
     EXPECT_EQ(d.Label("Ukupno0Broj"), "0");
-    EXPECT_EQ(M1().brojaci[3], 0);
+    EXPECT_EQ(M1().counters[3], 0);
 
     ASSERT_TRUE(d.Tap(kTwoPlayersName));
     EXPECT_EQ(d.Label("Ukupno0Broj"), "11");

@@ -14,10 +14,10 @@ namespace {
 
 /// Stands in for the ad orchestration component and notes what it was asked.
 struct FakeKomunikacija : engine::Component {
-    std::vector<std::string> pitanja;
+    std::vector<std::string> questions;
     void Awake() override {
         for (const char* m : {"RateTheGame", "MoreGames"})
-            OnMessage(m, [this, m](const engine::MessageArg&) { pitanja.push_back(m); });
+            OnMessage(m, [this, m](const engine::MessageArg&) { questions.push_back(m); });
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(TicTacToeScene, EverySeventhStoredLaunchAsksForARatingUnlessRated) {
         ASSERT_TRUE(fresh.LoadScene("TicTacToe"));
         EXPECT_EQ(fresh.Prefs().GetInt(kStartCountKey), c.expectedCount) << c.stored;
         auto* k = fresh.Find(shared::Komunikacija::kObject)->GetComponent<FakeKomunikacija>();
-        EXPECT_EQ(k->pitanja.size(), c.asks ? 1u : 0u) << c.stored;
+        EXPECT_EQ(k->questions.size(), c.asks ? 1u : 0u) << c.stored;
     }
 }
 
@@ -114,28 +114,28 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     EXPECT_EQ(d.Label("Easy"), "Fácil");
     EXPECT_EQ(d.Label("DugmeReset2Play"), "Borrar 2J");
 
-    StartScript& meni = Meni();
-    meni.Lokalizuj("17");
+    StartScript& menu = Meni();
+    menu.Lokalizuj("17");
     EXPECT_TRUE(d.Label("PravilaText").starts_with("टिक टैक टो")) << "Hindi has its rules";
     EXPECT_EQ(d.Label("DontText"), "फिर से न दिखाएँ");
     EXPECT_EQ(d.Label("Medium"), "मध्यम");
-    meni.Lokalizuj("26");
+    menu.Lokalizuj("26");
     EXPECT_EQ(d.Label("DontText"), "Jangan tunjukkan lagi");
     EXPECT_TRUE(d.Label("PravilaText").starts_with("Peraturan"));
     EXPECT_EQ(d.Label("Hard"), "Sukar");
 
-    meni.Lokalizuj("27");
+    menu.Lokalizuj("27");
     EXPECT_EQ(d.Label("Easy"), localization::ShapeArabic("سهل")) << "Arabic joined";
     EXPECT_EQ(d.Label("Ukupno0Naslov"), localization::ShapeArabic("فوز X"));
-    meni.Lokalizuj("26");
+    menu.Lokalizuj("26");
 
-    meni.Lokalizuj("40");
+    menu.Lokalizuj("40");
     EXPECT_EQ(d.Prefs().GetInt(kLanguageIndexKey), 40);
     EXPECT_EQ(d.Label("Hard"), "Sukar");
     EXPECT_TRUE(d.Logs().Contains("Language index 40"));
-    meni.Lokalizuj("tri");
+    menu.Lokalizuj("tri");
     EXPECT_EQ(d.Prefs().GetInt(kLanguageIndexKey), 40);
-    meni.Lokalizuj("0");
+    menu.Lokalizuj("0");
     EXPECT_EQ(d.Label("PravilaText"), "1");
     EXPECT_EQ(d.Label("Hard"), "Sukar");
 }

@@ -54,11 +54,11 @@ TEST_F(TicTacToeScene, EveryThemesWinLinesStayInsideTheBoard) {
     LoadBoard();
     auto* boardPicture = d.Find("Tabla")->GetComponent<engine::SpriteRenderer>();
     support::Box board = support::ScreenBox(boardPicture->GetGameObject(), boardPicture->size);
-    for (int tema = 1; tema <= 8; ++tema) {
+    for (int theme = 1; theme <= 8; ++theme) {
         ASSERT_TRUE(d.Tap("Themes"));
-        ASSERT_TRUE(d.Tap("Tema" + std::to_string(tema)));
+        ASSERT_TRUE(d.Tap("Tema" + std::to_string(theme)));
         for (int i = 0; i < 8; ++i) {
-            SCOPED_TRACE(testing::Message() << "theme " << tema << " line " << i);
+            SCOPED_TRACE(testing::Message() << "theme " << theme << " line " << i);
             auto* line = d.Find("Linija" + std::to_string(i));
             support::Box box = support::ScreenBox(line, line->GetComponent<engine::SpriteRenderer>()->size);
             EXPECT_GE(box.minX, board.minX);

@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(d.Tap("Polje2"));
     }
 
-    int Znakova(const Board& t, int who) {
+    int MarkCount(const Board& t, int who) {
         int n = 0;
         for (int v : t.Stanje)
             n += v == who ? 1 : 0;
