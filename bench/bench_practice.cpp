@@ -26,7 +26,7 @@ void BM_WholePracticeScriptedPlayer(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         d.LoadScene(shared::Scenes::kPractice);
-        auto* skripta = d.Find("PracticeSkripta")->GetComponent<practice::PracticeSkripta>();
+        auto* practiceScript = d.Find("PracticeSkripta")->GetComponent<practice::PracticeSkripta>();
         int taps = 0;
         while (d.CurrentScene() == shared::Scenes::kPractice) {
             if (++taps > 100) {
@@ -35,11 +35,12 @@ void BM_WholePracticeScriptedPlayer(benchmark::State& state) {
             }
             // The last piece of a deal is placed (or sits the deal out) 12 frames in.
             int waited = 0;
-            while (!Placed(skripta->LazniDole[4]) && waited < 20) {
+            while (!Placed(practiceScript->LazniDole[4]) && waited < 20) {
                 d.Step();
                 ++waited;
             }
-            const char* real = Placed(skripta->PraviDole) ? practice::kPraviDole : practice::kPraviDole2;
+            const char* real =
+                Placed(practiceScript->PraviDole) ? practice::kPraviDole : practice::kPraviDole2;
             d.Tap(real);
             frames += waited + 2;
         }

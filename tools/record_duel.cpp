@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
                 }
                 if (tail > 0) {
                     --tail;
-                } else if (m->brojPoenaDole >= duel::ManagerFruit::kPoeniZaPobedu) {
+                } else if (m->brojPoenaDole >= duel::ManagerFruit::kPointsToWin) {
                     tail = kTailFrames;
                     result = 0;
                 } else if (wait > 0) {

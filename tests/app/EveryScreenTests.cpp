@@ -45,7 +45,7 @@ bool MathTutorialAt(backend::HeadlessDriver& d, int taps) {
         return false;
     for (int i = 0; i < taps; ++i) {
         d.Advance(0.5f);
-        d.Tap(practice::kPozadinaUspravna);
+        d.Tap(practice::kUprightBackground);
     }
     auto* tutorial = d.Find("TutorialMath")->GetComponent<practice::TutorialMath>();
     return tutorial->stanje == 1 + taps;
@@ -64,7 +64,7 @@ bool MatchingTutorialAt(backend::HeadlessDriver& d, int taps) {
         return false;
     for (int i = 0; i < taps; ++i) {
         d.Advance(0.5f);
-        d.Tap(practice::kPozadinaUspravna);
+        d.Tap(practice::kUprightBackground);
     }
     return tutorial->stanje == 1 + taps;
 }

@@ -51,11 +51,11 @@ std::array<Side, 2> MakeSides(engine::Scene& s, GameObject* dialog, const std::s
     return {Side{kit::Object(s, dialog, objectName + "Dole"), ""}, Side{top, "Gore"}};
 }
 
-GameObject* Card(engine::Scene& s, const Side& side, const std::string& objectName, Vector2 velicina) {
+GameObject* Card(engine::Scene& s, const Side& side, const std::string& objectName, Vector2 size) {
     GameObject* card = kit::Object(s, side.sideRoot, objectName + "Kartica" + side.suffix, {0, kCardY, kZ});
-    kit::Shadow(s, card, card->Name() + "Senka", kShadowOffset, velicina, Color(0, 0, 0, 0.25f),
+    kit::Shadow(s, card, card->Name() + "Senka", kShadowOffset, size, Color(0, 0, 0, 0.25f),
                 {kDialogLayer + 1, -1}, kShadowCornerRadius);
-    kit::AddShape(card, SpriteShape::RoundedRectangle, velicina, Color::Hex(kCream), {kDialogLayer + 1, 0},
+    kit::AddShape(card, SpriteShape::RoundedRectangle, size, Color::Hex(kCream), {kDialogLayer + 1, 0},
                   0.12f);
     auto* pop = kit::AddAnimation(card, kit::PopClip("Pojava", 0.6f, 0.28f));
     kit::PlayWhenShown(card, pop, "Pojava");

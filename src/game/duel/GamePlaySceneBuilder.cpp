@@ -345,12 +345,12 @@ void BuildGamePlayScene(engine::Scene& s) {
     }
     seatTurner->Apply();
 
-    GameObject* zvukovi = kit::Object(s, nullptr, "Zvukovi");
-    m->WinerZvuk = kit::Sound(s, zvukovi, "WinerZvuk", shared::Sounds::kWin);
-    m->PogodioZvuk = kit::Sound(s, zvukovi, "PogodioZvuk", shared::Sounds::kCorrect);
-    m->PromashioZvuk = kit::Sound(s, zvukovi, "PromashioZvuk", shared::Sounds::kWrong);
-    m->DugmeSound = kit::Sound(s, zvukovi, "DugmeSound", shared::Sounds::kClick);
-    m->odbrojavanjeSound = kit::Sound(s, zvukovi, "odbrojavanjeSound", shared::Sounds::kCountdown);
+    GameObject* sounds = kit::Object(s, nullptr, "Zvukovi");
+    m->WinerZvuk = kit::Sound(s, sounds, "WinerZvuk", shared::Sounds::kWin);
+    m->PogodioZvuk = kit::Sound(s, sounds, "PogodioZvuk", shared::Sounds::kCorrect);
+    m->PromashioZvuk = kit::Sound(s, sounds, "PromashioZvuk", shared::Sounds::kWrong);
+    m->DugmeSound = kit::Sound(s, sounds, "DugmeSound", shared::Sounds::kClick);
+    m->odbrojavanjeSound = kit::Sound(s, sounds, "odbrojavanjeSound", shared::Sounds::kCountdown);
 }
 
 }  // namespace duel

@@ -30,12 +30,12 @@ void Postavi(engine::TextLabel* label, const std::string& tekst) {
         label->text = tekst;
 }
 
-void PrikaziObjekat(engine::GameObject* o, bool on) {
+void ShowObject(engine::GameObject* o, bool on) {
     if (o)
         o->SetActive(on);
 }
 
-void PrikaziObjekat(engine::Component* c, bool on) {
+void ShowObject(engine::Component* c, bool on) {
     if (c)
         c->GetGameObject()->SetActive(on);
 }
@@ -59,8 +59,8 @@ void ManagerFruit::Start() {
     for (int op : lista)
         engine::Log::Info(std::to_string(op));
     tezina = gameSettings->Level();
-    rez.assign(kBrojDodira, "");
-    rez2.assign(kBrojDodira, "");
+    rez.assign(kMaxTouches, "");
+    rez2.assign(kMaxTouches, "");
     fingers.pick = [](engine::Vector2 p) { return common::RaycastFunct(p); };
     fingers.onDown = [this](std::size_t, const std::string& ime) { Pritisnuto(ime); };
     fingers.onUp = [this](std::size_t, const std::string& ime, const std::string& gde, engine::Vector2) {
@@ -76,7 +76,7 @@ void ManagerFruit::Start() {
     };
     for (std::size_t i = 0; i < dugmiciRez.size(); ++i)
         pritisakRez[i] = dugmiciRez[i] ? dugmiciRez[i]->GetComponent<engine::Animation>() : nullptr;
-    pritisakPauza = pauseButton ? pauseButton->GetComponent<engine::Animation>() : nullptr;
+    pausePress = pauseButton ? pauseButton->GetComponent<engine::Animation>() : nullptr;
     for (int& points : pointsToWin)
         points = std::clamp(points, shared::DuelOptions::kMinPoints, shared::DuelOptions::kMaxPoints);
     for (std::size_t seat = 0; seat < targetLabels.size(); ++seat)
@@ -102,9 +102,9 @@ void ManagerFruit::Escape() {
         pauza = false;
         // Closing the dialog this way must not leave the duel without its pause control.
         if (poceo)
-            PrikaziObjekat(pauseButton, true);
+            ShowObject(pauseButton, true);
     } else if (poceo) {
-        PrikaziObjekat(pauseDialog, true);
+        ShowObject(pauseDialog, true);
         pauza = true;
     } else {
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
@@ -150,8 +150,8 @@ void ManagerFruit::Pritisnuto(const std::string& ime) {
     // once, also while it cannot open the dialog (count-down, win).
     if (ime == DuelNames::kPauseButtonSprite) {
         Pusti(DugmeSound);
-        if (pritisakPauza)
-            pritisakPauza->Play(DuelNames::kPritisak);
+        if (pausePress)
+            pausePress->Play(DuelNames::kPritisak);
         return;
     }
     if (!shared::NameHas(ime, DuelNames::kDugme))
@@ -191,7 +191,7 @@ void ManagerFruit::Pusteno(const std::string& ime) {
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
     if (ime == DuelNames::kPauseButtonSprite && poceo) {
-        PrikaziObjekat(pauseDialog, true);
+        ShowObject(pauseDialog, true);
         pauza = true;
     }
 }
@@ -227,7 +227,7 @@ void ManagerFruit::GenerishiPitanje() {
 }
 
 void ManagerFruit::GenerishiNovi(int donjaGranica, int gornjagranica) {
-    std::optional<Pitanje> p = NapraviPitanje(tezina, lista, donjaGranica, gornjagranica, nesto);
+    std::optional<Pitanje> p = MakeQuestion(tezina, lista, donjaGranica, gornjagranica, nesto);
     if (!p)
         return;
     Postavi(jednacina, p->jednacina);
@@ -237,7 +237,7 @@ void ManagerFruit::GenerishiNovi(int donjaGranica, int gornjagranica) {
         Postavi(tekstovi[i], std::to_string(p->slotovi[i]));
     pozGenerisanogResenja = p->pozicija;
     pozGenerisanogResenja2 = p->pozicija2;
-    PrikaziObjekat(DugmiciSveMath, true);
+    ShowObject(DugmiciSveMath, true);
     pogodioNeko = false;
     ++questionNumber;
 }
@@ -249,12 +249,12 @@ engine::Routine ManagerFruit::Odbrojavanje() {
     std::vector<engine::TextLabel*> brojevi{TekstBrojDole, TekstBrojGore};
     co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(brojaci), DuelNames::kOdbrojavanje,
                                   std::move(brojevi));
-    PrikaziObjekat(OdbrojavanjeCelo, false);
+    ShowObject(OdbrojavanjeCelo, false);
     poceo = true;
     GenerishiPitanje();
 }
 
-ManagerFruit::Igrac ManagerFruit::IgracBr(int p) {
+ManagerFruit::Igrac ManagerFruit::PlayerCount(int p) {
     if (p == 1)
         return {kockica1, &brojPoenaDole, ScoreDole, WinerDole, WinDole, 1};
     return {kockica2, &brojPoenaGore, ScoreGore, WinerGore, WinGore, 2};
@@ -268,19 +268,19 @@ engine::Routine ManagerFruit::PogodioGoreFunkcija() {
 }
 
 engine::Routine ManagerFruit::Pogodio(int p) {
-    Igrac igrac = IgracBr(p);
+    Igrac player = PlayerCount(p);
     Pusti(PogodioZvuk);
-    Oboji(igrac.kockica, engine::Color::Green());
+    Oboji(player.kockica, engine::Color::Green());
     StartCoroutine(VratiBoju(p), "VratiBoju");
-    *igrac.poeni += 1;
-    Postavi(igrac.score, std::to_string(*igrac.poeni));
-    PustiPanele(DuelNames::kOdlaziDole, DuelNames::kOdlaziGore);
+    *player.points += 1;
+    Postavi(player.score, std::to_string(*player.points));
+    PlayPanels(DuelNames::kOdlaziDole, DuelNames::kOdlaziGore);
     const int target = pointsToWin[static_cast<std::size_t>(p - 1)];
     // The winning question's answers leave with its panels.
-    if (*igrac.poeni >= target)
-        PrikaziObjekat(DugmiciSveMath, false);
+    if (*player.points >= target)
+        ShowObject(DugmiciSveMath, false);
     co_await engine::WaitForSeconds(0.5f);
-    if (*igrac.poeni >= target) {
+    if (*player.points >= target) {
         // Two plain calls rather than a choice between two routines: clang 14 crashes
         // optimising a conditional of coroutine temporaries with debug info on.
         if (p == 1)
@@ -289,7 +289,7 @@ engine::Routine ManagerFruit::Pogodio(int p) {
             StartCoroutine(PobedioGore(), "PobedioGore");
     } else {
         GenerishiPitanje();
-        PustiPanele(DuelNames::kDolaziDole, DuelNames::kDolaziGore);
+        PlayPanels(DuelNames::kDolaziDole, DuelNames::kDolaziGore);
     }
 }
 
@@ -304,13 +304,13 @@ engine::Routine ManagerFruit::PromashioGoreFunkcija() {
 }
 
 void ManagerFruit::Promashio(int p) {
-    Igrac igrac = IgracBr(p);
+    Igrac player = PlayerCount(p);
     Pusti(PromashioZvuk);
-    Oboji(igrac.kockica, engine::Color::Red());
+    Oboji(player.kockica, engine::Color::Red());
     StartCoroutine(VratiBoju(p), "VratiBoju");
-    if (*igrac.poeni > 0)
-        *igrac.poeni -= 1;
-    Postavi(igrac.score, std::to_string(*igrac.poeni));
+    if (*player.points > 0)
+        *player.points -= 1;
+    Postavi(player.score, std::to_string(*player.points));
 }
 
 engine::Routine ManagerFruit::VratiBoju(int p) {
@@ -326,7 +326,7 @@ engine::Routine ManagerFruit::PobedioGore() {
 }
 
 engine::Routine ManagerFruit::Pobedio(int p) {
-    Igrac igrac = IgracBr(p);
+    Igrac player = PlayerCount(p);
     poceo = false;
     winner = p;
     // A pause pressed during the last half second would otherwise hide the win
@@ -337,19 +337,19 @@ engine::Routine ManagerFruit::Pobedio(int p) {
     }
     Pusti(WinerZvuk);
     // The banner waits hidden in the scene until its player wins.
-    PrikaziObjekat(igrac.winer, true);
-    if (igrac.winer)
-        igrac.winer->Play(DuelNames::kYouWin);
-    if (igrac.win)
-        igrac.win->Emit(100);
+    ShowObject(player.winer, true);
+    if (player.winer)
+        player.winer->Play(DuelNames::kYouWin);
+    if (player.win)
+        player.win->Emit(100);
     co_await engine::WaitForSeconds(4.0f);
-    PrikaziObjekat(igrac.winer, false);
+    ShowObject(player.winer, false);
     if (gameOverDialog)
         gameOverDialog->ShowOutcome(p, brojPoenaDole, brojPoenaGore);
-    PrikaziObjekat(finishDialog, true);
+    ShowObject(finishDialog, true);
 }
 
-void ManagerFruit::PustiPanele(const char* dole, const char* gore) {
+void ManagerFruit::PlayPanels(const char* dole, const char* gore) {
     if (MathDole)
         MathDole->Play(dole);
     if (MathGore)

@@ -26,8 +26,8 @@ class AdRequest;
 
 class ManagerFruit : public engine::Component {
 public:
-    static constexpr int kBrojDodira = 20;
-    static constexpr int kPoeniZaPobedu = 10;
+    static constexpr int kMaxTouches = 20;
+    static constexpr int kPointsToWin = 10;
     static constexpr int kBottomSeat = 0;
     static constexpr int kTopSeat = 1;
 
@@ -80,7 +80,7 @@ public:
     engine::GameObject* pauseButton = nullptr;
     AdRequest* adRequest = nullptr;
     /// Points each seat needs to win, the bottom one first (3 to 10; 10 plays as ever).
-    std::array<int, 2> pointsToWin{kPoeniZaPobedu, kPoeniZaPobedu};
+    std::array<int, 2> pointsToWin{kPointsToWin, kPointsToWin};
     /// Beside each score square, the points that seat plays to.
     std::array<engine::TextLabel*, 2> targetLabels{};
     /// The computer plays the top seat: the child may answer with either key set.
@@ -132,13 +132,13 @@ private:
     // One player's share of the scene: 1 is the bottom player, 2 the top one.
     struct Igrac {
         engine::SpriteRenderer* kockica;
-        int* poeni;
+        int* points;
         engine::TextLabel* score;
         engine::Animation* winer;
         engine::ParticleSystem* win;
         int p;
     };
-    Igrac IgracBr(int p);
+    Igrac PlayerCount(int p);
     engine::Routine Pogodio(int p);
     void Promashio(int p);
     engine::Routine Pobedio(int p);
@@ -148,12 +148,12 @@ private:
     /// A finger (or an answer key) going down on the named object.
     void Pritisnuto(const std::string& ime);
     void Pusteno(const std::string& ime);
-    void PustiPanele(const char* dole, const char* gore);
+    void PlayPanels(const char* dole, const char* gore);
     static void Pusti(engine::AudioSource* zvuk);
     static void Oboji(engine::SpriteRenderer* kockica, engine::Color boja);
 
     std::array<engine::Animation*, 6> pritisakRez{};
-    engine::Animation* pritisakPauza = nullptr;
+    engine::Animation* pausePress = nullptr;
 };
 
 }  // namespace duel

@@ -17,12 +17,12 @@ struct Opseg {
 };
 
 int IzOpsega(Opseg o) {
-    return Izvuci(o.lo, o.hi + 1);
+    return Draw(o.lo, o.hi + 1);
 }
 
 // Level 1 keeps every product within 10: the larger the first factor, the
 // smaller the second may be.
-int DrugiCinilacPrvogNivoa(int a) {
+int SecondFactorAtLevelOne(int a) {
     if (a <= 1)
         return 9;
     if (a == 2)
@@ -40,7 +40,7 @@ void Mnozenje(int tezina, Pitanje& p) {
     switch (tezina) {
         case 1:
             a = IzOpsega({0, 9});
-            b = IzOpsega({0, DrugiCinilacPrvogNivoa(a)});
+            b = IzOpsega({0, SecondFactorAtLevelOne(a)});
             break;
         case 2:
             a = IzOpsega({0, 7});
@@ -80,7 +80,7 @@ void Deljenje(int tezina, const std::string& nesto, Pitanje& p) {
 // Index ranges [first, second) of the offset table for the two wrong answers;
 // the ranges never overlap, so the three answers always differ.
 struct Opsezi {
-    int prviOd, prviDo, drugiOd, drugiDo;
+    int firstFrom, firstTo, secondFrom, secondTo;
 };
 
 Opsezi OpseziPomeraja(int operacija, int tezina) {
@@ -92,21 +92,21 @@ Opsezi OpseziPomeraja(int operacija, int tezina) {
     return {0, 7, 7, 14};
 }
 
-void Rasporedi(int resenje, int pogresno1, int pogresno2, int pozicija, int* slotovi) {
+void Arrange(int resenje, int pogresno1, int pogresno2, int pozicija, int* slotovi) {
     int ostali[2] = {pogresno1, pogresno2};
-    int sledeci = 0;
+    int next = 0;
     for (int slot = 0; slot < 3; ++slot)
-        slotovi[slot] = slot == pozicija ? resenje : ostali[sledeci++];
+        slotovi[slot] = slot == pozicija ? resenje : ostali[next++];
 }
 
 }  // namespace
 
-int Izvuci(int lo, int hi) {
+int Draw(int lo, int hi) {
     return engine::Random::Range(lo, hi);
 }
 
-std::optional<Pitanje> NapraviPitanje(int tezina, const std::vector<int>& lista, int donjaGranica,
-                                      int gornjaGranica, const std::string& nesto) {
+std::optional<Pitanje> MakeQuestion(int tezina, const std::vector<int>& lista, int donjaGranica,
+                                    int gornjaGranica, const std::string& nesto) {
     if (lista.empty()) {
         engine::Log::Warning("ManagerFruit: no operation is enabled; no question");
         return std::nullopt;
@@ -114,11 +114,11 @@ std::optional<Pitanje> NapraviPitanje(int tezina, const std::vector<int>& lista,
     tezina = std::clamp(tezina, 1, 4);
     const int L = donjaGranica, U = gornjaGranica;
     Pitanje p;
-    p.operacija = lista[static_cast<std::size_t>(Izvuci(0, static_cast<int>(lista.size())))];
+    p.operacija = lista[static_cast<std::size_t>(Draw(0, static_cast<int>(lista.size())))];
     switch (p.operacija) {
         case kSabiranje: {
-            int a = Izvuci(L, U + 1);
-            int b = Izvuci(L, U + 1 - a);
+            int a = Draw(L, U + 1);
+            int b = Draw(L, U + 1 - a);
             p.op1 = a;
             p.op2 = b;
             p.jednacina = std::to_string(a) + " + " + std::to_string(b);
@@ -126,8 +126,8 @@ std::optional<Pitanje> NapraviPitanje(int tezina, const std::vector<int>& lista,
             break;
         }
         case kOduzimanje: {
-            int s = Izvuci(L, U + 1);
-            int m = Izvuci(s, U + 1);
+            int s = Draw(L, U + 1);
+            int m = Draw(s, U + 1);
             p.op1 = m;
             p.op2 = s;
             p.jednacina = std::to_string(m) + " - " + std::to_string(s);
@@ -146,13 +146,13 @@ std::optional<Pitanje> NapraviPitanje(int tezina, const std::vector<int>& lista,
     }
 
     Opsezi o = OpseziPomeraja(p.operacija, tezina);
-    p.pogresno1 = p.resenje + kPomeraji[static_cast<std::size_t>(Izvuci(o.prviOd, o.prviDo))];
-    p.pogresno2 = p.resenje + kPomeraji[static_cast<std::size_t>(Izvuci(o.drugiOd, o.drugiDo))];
+    p.pogresno1 = p.resenje + kPomeraji[static_cast<std::size_t>(Draw(o.firstFrom, o.firstTo))];
+    p.pogresno2 = p.resenje + kPomeraji[static_cast<std::size_t>(Draw(o.secondFrom, o.secondTo))];
 
-    p.pozicija = Izvuci(1, 4);
-    p.pozicija2 = Izvuci(4, 7);
-    Rasporedi(p.resenje, p.pogresno1, p.pogresno2, p.pozicija - 1, p.slotovi.data());
-    Rasporedi(p.resenje, p.pogresno1, p.pogresno2, p.pozicija2 - 4, p.slotovi.data() + 3);
+    p.pozicija = Draw(1, 4);
+    p.pozicija2 = Draw(4, 7);
+    Arrange(p.resenje, p.pogresno1, p.pogresno2, p.pozicija - 1, p.slotovi.data());
+    Arrange(p.resenje, p.pogresno1, p.pogresno2, p.pozicija2 - 4, p.slotovi.data() + 3);
 
     engine::Log::Info("Op1 " + std::to_string(p.op1));
     engine::Log::Info("Op2 " + std::to_string(p.op2));

@@ -34,14 +34,14 @@ struct Pitanje {
 /// upper bound below the lower one (addition whose first operand already passes the
 /// range) therefore gives the lower bound: an integer between the two bounds, and the
 /// smallest second operand the level allows.
-int Izvuci(int lo, int hi);
+int Draw(int lo, int hi);
 
 /// Makes a question for level `tezina` (1 to 4; other values use the nearest level's
 /// ranges) from the enabled operation codes, with addition and subtraction operands
 /// between `donjaGranica` and `gornjaGranica` inclusive. No question without operations.
 /// Writes the diagnostic log lines of the draws ("mnozenje", "deljenje", "deljenje2",
 /// "j1 ", "j2 ", "Op1 ", "Op2 ").
-std::optional<Pitanje> NapraviPitanje(int tezina, const std::vector<int>& lista, int donjaGranica,
-                                      int gornjaGranica, const std::string& nesto);
+std::optional<Pitanje> MakeQuestion(int tezina, const std::vector<int>& lista, int donjaGranica,
+                                    int gornjaGranica, const std::string& nesto);
 
 }  // namespace duel

@@ -17,11 +17,11 @@ kit::Area BoardFrame::Reach() const {
         left = -right;
         boardWidth = 2 * right;
     }
-    constexpr int lastCell = PracticeSkripta::kCelija - 1;
-    engine::Vector3 first = PracticeSkripta::Celija(left, boardWidth, 0, 0);
-    engine::Vector3 last = PracticeSkripta::Celija(left, boardWidth, lastCell, lastCell);
+    constexpr int lastCell = PracticeSkripta::kCells - 1;
+    engine::Vector3 first = PracticeSkripta::Cell(left, boardWidth, 0, 0);
+    engine::Vector3 last = PracticeSkripta::Cell(left, boardWidth, lastCell, lastCell);
     // A piece of the largest size, drawn 0.3 smaller than its test sphere.
-    float r = PracticeSkripta::kMaxPoluprecnik - PracticeSkripta::kUmanjenje;
+    float r = PracticeSkripta::kMaxRadius - PracticeSkripta::kShrink;
     return {{first.x - r, first.y - r}, {last.x + r, last.y + r}};
 }
 
@@ -37,7 +37,7 @@ void BoardFrame::FitView() {
         return;
     // `k` turns board units into units of this view: the strip and the margin
     // keep their size on screen while the view grows around the board.
-    constexpr float worldHeight = PracticeSkripta::kVisina;
+    constexpr float worldHeight = PracticeSkripta::kHeight;
     float byHeight = size.y / (2 - (kDotsStrip + kInstructionStrip) / worldHeight);
     float byWidth = size.x / (2 * aspect);
     float viewSize = std::max({worldHeight, byHeight, byWidth});

@@ -67,11 +67,11 @@ constexpr std::array<Cell, 9> kBoard = {{{1, 3, 25},
                                          {1, 4, 18},
                                          {0, 2, -15},
                                          {1, 3, -38}}};
-constexpr int kGlavniCell = 0;
-constexpr int kDrugiCell = 8;
+constexpr int kMainCell = 0;
+constexpr int kOtherCell = 8;
 
 void BuildBackground(Scene& s) {
-    auto b = kit::CameraWithBackdrop(s, kCameraSize, Color::Hex(0x9ccc65), kPozadinaUspravna,
+    auto b = kit::CameraWithBackdrop(s, kCameraSize, Color::Hex(0x9ccc65), kUprightBackground,
                                      "pictures/background_meadow", kBackgroundLayer);
     kit::AddCollider(b.object, b.size);
     kit::KeepCovering(b);
@@ -108,7 +108,7 @@ void BuildScore(Scene& s, TutorialMatching* tutorial) {
 void BuildSkip(Scene& s, TutorialMatching* tutorial) {
     // Wide enough for the longest one-word label of the tables ("Überspringen").
     Vector2 size{6.2f, 1.8f};
-    GameObject* skip = kit::Object(s, nullptr, kSkipDugme);
+    GameObject* skip = kit::Object(s, nullptr, kMatchingSkipButton);
     // Landscape: the top right corner of the whole screen.
     kit::Anchor(skip, {1, 1}, {-size.x / 2, -0.3f - size.y / 2}, size, kMargin,
                 {{{0, 0}, {1, 1}}, {1, 1}, {-size.x / 2, -0.3f - size.y / 2}, 1});
@@ -148,7 +148,7 @@ void BuildBubble(Scene& s, TutorialMatching* tutorial, float width, MatchingTuto
     text->maxWidth = size.x - 0.8f;
     text->lineSpacing = 1.1f;
     tutorial->Tekstovi = {text};
-    kit::AddAnimation(bubble, kit::PopClip(kOblacicClip, 0.85f, 0.3f));
+    kit::AddAnimation(bubble, kit::PopClip(kBubbleClip, 0.85f, 0.3f));
 }
 
 engine::SpriteRenderer* Sticker(Scene& s, GameObject* parent, const std::string& name, const Cell& cell,
@@ -165,7 +165,7 @@ void BuildBoard(Scene& s, TutorialMatching* tutorial, MatchingTutorialLayout* la
                                Color(1, 1, 1, 0.55f), {kBoardLayer, 0}, 0.12f)
                         ->GetGameObject();
     for (int i = 0; i < static_cast<int>(kBoard.size()); ++i) {
-        if (i == kGlavniCell || i == kDrugiCell)
+        if (i == kMainCell || i == kOtherCell)
             continue;
         const Cell& cell = kBoard[static_cast<std::size_t>(i)];
         auto* sticker = Sticker(s, board, "Deo" + std::to_string(i), cell, kBoardLayer, 1);
@@ -188,14 +188,14 @@ GameObject* BuildCopy(Scene& s, const std::string& name, int cellIndex, int orde
 }
 
 void BuildPair(Scene& s, TutorialMatching* tutorial, MatchingTutorialLayout* layout) {
-    tutorial->Glavni = BuildCopy(s, "Glavni", kGlavniCell, 2);
+    tutorial->Glavni = BuildCopy(s, "Glavni", kMainCell, 2);
     // A gentle beat on the copy that waits to be found; it stops when tapped.
     kit::AddAnimation(tutorial->Glavni, kit::PulseClip("Mamac", 1.0f, 1.07f, 0.6f))->Play("Mamac");
-    tutorial->Drugi = BuildCopy(s, "Drugi", kDrugiCell, 1);
+    tutorial->Drugi = BuildCopy(s, "Drugi", kOtherCell, 1);
     layout->firstCopy = tutorial->Glavni;
-    layout->firstCell = kGlavniCell;
+    layout->firstCell = kMainCell;
     layout->secondCopy = tutorial->Drugi;
-    layout->secondCell = kDrugiCell;
+    layout->secondCell = kOtherCell;
 
     // The slot grows with the board on a landscape screen; the pair flies to its middle.
     GameObject* slot = kit::Object(s, nullptr, "Slot", {0, MatchingTutorialLayout::kSlotY, 0});
@@ -231,14 +231,15 @@ void BuildContinueSign(Scene& s, TutorialMatching* tutorial, MatchingTutorialLay
     GameObject* holder = kit::Object(s, nullptr, "Nastavak");
     auto* sign = holder->AddComponent<GoOnSign>();
     sign->tutorial = tutorial;
-    GameObject* znak = kit::Object(s, holder, "NastaviZnak");
-    layout->goOn = znak;
-    kit::Shape(s, znak, "Krug", {}, SpriteShape::Circle, {2.8f, 2.8f}, Color(1, 1, 1, 0.75f),
+    GameObject* signObject = kit::Object(s, holder, "NastaviZnak");
+    layout->goOn = signObject;
+    kit::Shape(s, signObject, "Krug", {}, SpriteShape::Circle, {2.8f, 2.8f}, Color(1, 1, 1, 0.75f),
                {kBoardLayer, 0});
-    kit::Picture(s, znak, "Strelica", "pictures/play", {}, {2.3f, 2.3f}, {kBoardLayer, 1});
-    kit::PlayWhenShown(znak, kit::AddAnimation(znak, kit::PulseClip("Kuca", 0.92f, 1.08f, 0.8f)), "Kuca");
-    znak->SetActive(false);
-    sign->sign = znak;
+    kit::Picture(s, signObject, "Strelica", "pictures/play", {}, {2.3f, 2.3f}, {kBoardLayer, 1});
+    kit::PlayWhenShown(signObject, kit::AddAnimation(signObject, kit::PulseClip("Kuca", 0.92f, 1.08f, 0.8f)),
+                       "Kuca");
+    signObject->SetActive(false);
+    sign->sign = signObject;
 }
 
 }  // namespace
@@ -247,7 +248,7 @@ void BuildMatchingTutorialScene(Scene& s) {
     BuildBackground(s);
     auto* controller = s.CreateObject("TutorialMatching");
     auto* tutorial = controller->AddComponent<TutorialMatching>();
-    tutorial->klikSound = kit::Sound(s, controller, "KlikZvuk", shared::Sounds::kClick);
+    tutorial->clickSound = kit::Sound(s, controller, "KlikZvuk", shared::Sounds::kClick);
     tutorial->tacnoSound = kit::Sound(s, controller, "TacnoZvuk", shared::Sounds::kCorrect);
 
     auto* layout = controller->AddComponent<MatchingTutorialLayout>();

@@ -40,7 +40,7 @@ constexpr int kHintLayer = 3;
 // push the pieces out across it.
 constexpr int kPhoneBlockers = 3;
 constexpr float kPhoneBlockerRadius = 1.2f;
-constexpr float kPhoneBoardWidth = 2 * PracticeSkripta::kVisina * 9 / 16;
+constexpr float kPhoneBoardWidth = 2 * PracticeSkripta::kHeight * 9 / 16;
 constexpr float kWideBlockersPerUnit = 0.7f;
 constexpr float kWideBlockerRadius = 2.0f;
 
@@ -61,33 +61,33 @@ struct Views {
 };
 
 Views BuildBackground(Scene& s) {
-    kit::Backdrop backdrop = kit::CameraWithBackdrop(s, PracticeSkripta::kVisina, Color::Hex(0x7ec8e3),
+    kit::Backdrop backdrop = kit::CameraWithBackdrop(s, PracticeSkripta::kHeight, Color::Hex(0x7ec8e3),
                                                      "Pozadina", "pictures/background_sky", kBackgroundLayer);
     Views v{backdrop.camera, nullptr, backdrop.object};
     // The board's own view is never drawn: it only measures the board.
     v.board = kit::Object(s, nullptr, "KameraTable", {0, 0, -10})->AddComponent<engine::Camera>();
-    v.board->orthographicSize = PracticeSkripta::kVisina;
+    v.board->orthographicSize = PracticeSkripta::kHeight;
     v.board->SetEnabled(false);
     return v;
 }
 
-void BuildBlockers(Scene& s, PracticeSkripta* skripta) {
+void BuildBlockers(Scene& s, PracticeSkripta* practiceScript) {
     GameObject* parent = kit::Object(s, nullptr, "NevidljiviDole");
-    float extraWidth = std::max(0.0f, kit::VisibleArea(PracticeSkripta::kVisina).Size().x - kPhoneBoardWidth);
+    float extraWidth = std::max(0.0f, kit::VisibleArea(PracticeSkripta::kHeight).Size().x - kPhoneBoardWidth);
     int wide = static_cast<int>(std::lround(extraWidth * kWideBlockersPerUnit));
     for (int i = 0; i < kPhoneBlockers + wide; ++i) {
-        auto* blocker = kit::Object(s, parent, "Nevidljivi" + std::to_string(i), PracticeSkripta::VanTable());
+        auto* blocker = kit::Object(s, parent, "Nevidljivi" + std::to_string(i), PracticeSkripta::OffBoard());
         blocker->AddComponent<engine::SphereCollider>()->radius =
             i < kPhoneBlockers ? kPhoneBlockerRadius : kWideBlockerRadius;
     }
-    skripta->NevidljiviDole = parent;
+    practiceScript->NevidljiviDole = parent;
 }
 
 // A piece of radius 1 before the deal scales it: a pale disc that marks its
 // round place on the board, and the sticker drawn from one of the materials.
 GameObject* BuildPiece(Scene& s, const std::string& name, const std::shared_ptr<engine::Material>& material,
                        int order) {
-    GameObject* piece = kit::Object(s, nullptr, name, PracticeSkripta::VanTable());
+    GameObject* piece = kit::Object(s, nullptr, name, PracticeSkripta::OffBoard());
     piece->AddComponent<engine::SphereCollider>()->radius = 1.0f;
     kit::Shape(s, piece, "Podloga", {}, SpriteShape::Circle, {2.0f, 2.0f}, Color(1, 1, 1, 0.38f),
                {kPieceLayer, 2 * order});
@@ -99,24 +99,25 @@ GameObject* BuildPiece(Scene& s, const std::string& name, const std::shared_ptr<
     return piece;
 }
 
-void BuildPieces(Scene& s, PracticeSkripta* skripta) {
-    skripta->Materiali = {kit::NewMaterial("Meta"), kit::NewMaterial("Varijanta1"),
-                          kit::NewMaterial("Varijanta2")};
+void BuildPieces(Scene& s, PracticeSkripta* practiceScript) {
+    practiceScript->Materiali = {kit::NewMaterial("Meta"), kit::NewMaterial("Varijanta1"),
+                                 kit::NewMaterial("Varijanta2")};
     // The target shows twice, variant 1 once and variant 2 four times, so the
     // target is the one picture on the board that comes exactly twice.
     constexpr std::array<int, 5> decoySlots = {2, 1, 2, 2, 2};
-    for (std::size_t i = 0; i < skripta->LazniDole.size(); ++i)
-        skripta->LazniDole[i] = BuildPiece(s, "LazniDole" + std::to_string(i),
-                                           skripta->Materiali[decoySlots[i]], static_cast<int>(i));
-    skripta->PraviDole = BuildPiece(s, kPraviDole, skripta->Materiali[0], 5);
+    for (std::size_t i = 0; i < practiceScript->LazniDole.size(); ++i)
+        practiceScript->LazniDole[i] =
+            BuildPiece(s, "LazniDole" + std::to_string(i), practiceScript->Materiali[decoySlots[i]],
+                       static_cast<int>(i));
+    practiceScript->PraviDole = BuildPiece(s, kPraviDole, practiceScript->Materiali[0], 5);
     // The second real piece scores under the second name.
-    skripta->PraviGore = BuildPiece(s, kPraviDole2, skripta->Materiali[0], 6);
+    practiceScript->PraviGore = BuildPiece(s, kPraviDole2, practiceScript->Materiali[0], 6);
 }
 
-GameObject* BuildProgress(Scene& s, PracticeSkripta* skripta) {
+GameObject* BuildProgress(Scene& s, PracticeSkripta* practiceScript) {
     GameObject* row = kit::Object(s, nullptr, "Napredak");
     auto* dots = row->AddComponent<ProgressDots>();
-    dots->controller = skripta;
+    dots->controller = practiceScript;
     for (int i = 0; i < PracticeSkripta::kPointsToFinish; ++i) {
         float x = (static_cast<float>(i) - (PracticeSkripta::kPointsToFinish - 1) / 2.0f) * kDotStep;
         GameObject* dot = kit::Object(s, row, "Tacka" + std::to_string(i), {x, 0});
@@ -128,7 +129,7 @@ GameObject* BuildProgress(Scene& s, PracticeSkripta* skripta) {
     }
     // The way back sits in the same strip as the dots, where no piece is dealt.
     kit::BackButton(s, row, {-kBackButtonX, 0, 0}, kBackButton, {kHintLayer, 3},
-                    [skripta] { skripta->Back(); });
+                    [practiceScript] { practiceScript->Back(); });
     return row;
 }
 
@@ -146,14 +147,14 @@ engine::TextLabel* BuildInstruction(Scene& s) {
 
 void BuildPracticeScene(Scene& s) {
     Views views = BuildBackground(s);
-    auto* skripta = s.CreateObject("PracticeSkripta")->AddComponent<PracticeSkripta>();
-    skripta->kamera = views.board;
-    BuildBlockers(s, skripta);
-    BuildPieces(s, skripta);
-    GameObject* progress = BuildProgress(s, skripta);
+    auto* practiceScript = s.CreateObject("PracticeSkripta")->AddComponent<PracticeSkripta>();
+    practiceScript->viewCamera = views.board;
+    BuildBlockers(s, practiceScript);
+    BuildPieces(s, practiceScript);
+    GameObject* progress = BuildProgress(s, practiceScript);
 
     auto* frame = views.main->GetGameObject()->AddComponent<BoardFrame>();
-    frame->controller = skripta;
+    frame->controller = practiceScript;
     frame->boardCamera = views.board;
     frame->progressRow = progress;
     frame->progressRowSize = {2 * (kBackButtonX + kBackButton / 2 + 0.2f), kBackButton};

@@ -20,7 +20,7 @@ using engine::Vector3;
 void PracticeSkripta::Start() {
     lista.clear();
     texture = {};
-    engine::Camera* cam = kamera ? kamera : engine::Camera::Main();
+    engine::Camera* cam = viewCamera ? viewCamera : engine::Camera::Main();
     if (cam)
         desnaTacka = cam->ScreenToWorldPoint({static_cast<float>(engine::Screen::Width()), 0, 0}).x;
     levaTacka = -desnaTacka;
@@ -37,9 +37,9 @@ Routine PracticeSkripta::PostaviVocke() {
     // part in the overlap tests of this one.
     std::array<GameObject*, 7> redosled = {LazniDole[2], LazniDole[1], PraviGore,   PraviDole,
                                            LazniDole[0], LazniDole[3], LazniDole[4]};
-    for (GameObject* deo : redosled)
-        if (deo)
-            deo->GetTransform().SetPosition(VanTable());
+    for (GameObject* piece : redosled)
+        if (piece)
+            piece->GetTransform().SetPosition(OffBoard());
 
     for (std::size_t i = 0; i < redosled.size(); ++i) {
         if (!redosled[i])
@@ -52,7 +52,7 @@ Routine PracticeSkripta::PostaviVocke() {
 
 void PracticeSkripta::NapuniListu() {
     lista.clear();
-    for (int i = 0; i < kRedova * kKolona; ++i)
+    for (int i = 0; i < kRedova * kColumn; ++i)
         lista.push_back(i);
 }
 
@@ -63,19 +63,19 @@ void PracticeSkripta::PostaviTeksture2() {
     int a = lista[static_cast<std::size_t>(indeks)];
     lista.erase(lista.begin() + indeks);
 
-    int red = a / kKolona, kolona = a % kKolona;
+    int red = a / kColumn, kolona = a % kColumn;
     PostaviNaMaterijal(red, kolona, 0);
 
     // A variant differs from the target in exactly one of row and column.
-    int drugiRed = red + engine::Random::Range(1, kRedova);
-    if (drugiRed >= kRedova)
-        drugiRed -= kRedova;
-    PostaviNaMaterijal(drugiRed, kolona, 1);
+    int otherRow = red + engine::Random::Range(1, kRedova);
+    if (otherRow >= kRedova)
+        otherRow -= kRedova;
+    PostaviNaMaterijal(otherRow, kolona, 1);
 
-    int drugaKolona = kolona + engine::Random::Range(1, kKolona);
-    if (drugaKolona >= kKolona)
-        drugaKolona -= kKolona;
-    PostaviNaMaterijal(red, drugaKolona, 2);
+    int otherColumn = kolona + engine::Random::Range(1, kColumn);
+    if (otherColumn >= kColumn)
+        otherColumn -= kColumn;
+    PostaviNaMaterijal(red, otherColumn, 2);
 }
 
 void PracticeSkripta::PostaviNaMaterijal(int red, int kolona, int materijal) {
@@ -84,10 +84,10 @@ void PracticeSkripta::PostaviNaMaterijal(int red, int kolona, int materijal) {
     std::string putanja = shared::PictureGrid::Path(red, kolona);
     // A missing picture resolves to nothing (the resources log it once), and
     // the material then shows no picture.
-    std::string slika = engine::Resources::ResolveTexture(putanja).empty() ? std::string() : putanja;
-    texture[static_cast<std::size_t>(materijal)] = slika;
+    std::string picture = engine::Resources::ResolveTexture(putanja).empty() ? std::string() : putanja;
+    texture[static_cast<std::size_t>(materijal)] = picture;
     if (auto& m = Materiali[static_cast<std::size_t>(materijal)])
-        m->mainTexture = slika;
+        m->mainTexture = picture;
 }
 
 void PracticeSkripta::PoredjajNevidljive() {
@@ -95,36 +95,36 @@ void PracticeSkripta::PoredjajNevidljive() {
         return;
     for (const auto& child : NevidljiviDole->Children()) {
         float x = engine::Random::Range(-sirina / 2, sirina / 2);
-        float y = engine::Random::Range(-kVisina, kVisina);
+        float y = engine::Random::Range(-kHeight, kHeight);
         child->GetTransform().SetPosition({x, y, 0});
     }
 }
 
 Routine PracticeSkripta::NamestiDeo(GameObject* pom, int gore, int pokusaj) {
-    float r = engine::Random::Range(kMinPoluprecnik, kMaxPoluprecnik);
+    float r = engine::Random::Range(kMinRadius, kMaxRadius);
     if (!Skeniraj(pom, r)) {
-        if (pokusaj < kNajviseNovihVelicina) {
+        if (pokusaj < kMaxNewSizes) {
             StartCoroutine(NamestiDeo(pom, gore, pokusaj + 1), "NamestiDeo");
         } else {
             // A board this crowded has no room even after many sizes: the piece
             // sits this deal out rather than trying forever.
-            pom->GetTransform().SetPosition(VanTable());
+            pom->GetTransform().SetPosition(OffBoard());
             engine::Log::Warning("Practice: no room for '" + pom->Name() + "' after " +
-                                 std::to_string(kNajviseNovihVelicina) + " new sizes; it sits this deal out");
+                                 std::to_string(kMaxNewSizes) + " new sizes; it sits this deal out");
         }
     }
     co_await engine::NextFrame{};
 }
 
 bool PracticeSkripta::Skeniraj(GameObject* pom, float r) {
-    for (int k = 0; k < kCelija; ++k) {
-        for (int j = 0; j < kCelija; ++j) {
-            Vector3 mesto = Celija(levaTacka, sirina, k, j);
-            if (engine::Physics::CheckSphere(mesto, r))
+    for (int k = 0; k < kCells; ++k) {
+        for (int j = 0; j < kCells; ++j) {
+            Vector3 place = Cell(levaTacka, sirina, k, j);
+            if (engine::Physics::CheckSphere(place, r))
                 continue;
             engine::Transform& t = pom->GetTransform();
-            t.SetPosition(mesto);
-            t.SetLocalScale({r - kUmanjenje, r - kUmanjenje, 1});
+            t.SetPosition(place);
+            t.SetLocalScale({r - kShrink, r - kShrink, 1});
             Vector3 okret = t.LocalEulerAngles();
             okret.z += engine::Random::Range(0.0f, 359.0f);
             t.SetLocalEulerAngles(okret);
@@ -134,9 +134,9 @@ bool PracticeSkripta::Skeniraj(GameObject* pom, float r) {
     return false;
 }
 
-Vector3 PracticeSkripta::Celija(float leva, float sirina, int k, int j) {
-    return {leva + static_cast<float>(k) * sirina / kCelija,
-            -kVisina + 2 * kVisina / kCelija * static_cast<float>(j + 1), 0};
+Vector3 PracticeSkripta::Cell(float leva, float sirina, int k, int j) {
+    return {leva + static_cast<float>(k) * sirina / kCells,
+            -kHeight + 2 * kHeight / kCells * static_cast<float>(j + 1), 0};
 }
 
 std::string PracticeSkripta::RaycastFunct(engine::Vector2 tach) const {

@@ -27,19 +27,19 @@ class PracticeSkripta : public engine::Component {
 public:
     /// The block of the picture grid the practice draws from.
     static constexpr int kRedova = 5;
-    static constexpr int kKolona = 5;
+    static constexpr int kColumn = 5;
     /// Correct taps that end the practice.
     static constexpr int kPointsToFinish = 10;
     /// The placement scan: a 10 x 10 grid, radius from 2 to 5.5, drawn 0.3 smaller.
-    static constexpr int kCelija = 10;
-    static constexpr float kMinPoluprecnik = 2.0f;
-    static constexpr float kMaxPoluprecnik = 5.5f;
-    static constexpr float kUmanjenje = 0.3f;
-    static constexpr float kVisina = 12.7f;
+    static constexpr int kCells = 10;
+    static constexpr float kMinRadius = 2.0f;
+    static constexpr float kMaxRadius = 5.5f;
+    static constexpr float kShrink = 0.3f;
+    static constexpr float kHeight = 12.7f;
     /// New sizes tried for a piece that found no free cell before it is parked.
-    static constexpr int kNajviseNovihVelicina = 24;
+    static constexpr int kMaxNewSizes = 24;
     /// Where pieces wait off the board, out of every overlap test of a new layout.
-    static engine::Vector3 VanTable() { return {1000, 1000, 0}; }
+    static engine::Vector3 OffBoard() { return {1000, 1000, 0}; }
 
     bool zavrshio = false;
     int brojPoenaDole = 0;
@@ -56,7 +56,7 @@ public:
     std::vector<int> lista;
 
     /// The camera the board is seen through (its right edge sets the board width).
-    engine::Camera* kamera = nullptr;
+    engine::Camera* viewCamera = nullptr;
 
     void Start() override;
     void Update() override;
@@ -76,7 +76,7 @@ public:
     bool Skeniraj(engine::GameObject* pom, float r);
     /// The centre of scan cell `k` (column, left to right) and `j` (row, bottom
     /// to top) on a board from `leva` that is `sirina` wide.
-    static engine::Vector3 Celija(float leva, float sirina, int k, int j);
+    static engine::Vector3 Cell(float leva, float sirina, int k, int j);
 
 private:
     void OnTap(const std::string& name);

@@ -93,13 +93,13 @@ void TutorialMatching::Start() {
 }
 
 Routine TutorialMatching::Lokalizacija() {
-    std::string jezik = localization::GameLanguage("");
-    std::optional<localization::TextTable> table = localization::TextTable::LoadGame(jezik);
+    std::string language = localization::GameLanguage("");
+    std::optional<localization::TextTable> table = localization::TextTable::LoadGame(language);
     bool potpuna = table.has_value();
     for (int entry : kMessageEntries)
         potpuna = potpuna && table->Has(entry);
     if (!potpuna) {
-        engine::Log::Warning("Matching tutorial: no game texts for language '" + jezik +
+        engine::Log::Warning("Matching tutorial: no game texts for language '" + language +
                              "'; only the skip button works");
         co_return;
     }
@@ -112,7 +112,7 @@ Routine TutorialMatching::Lokalizacija() {
     // The wrap goes first: the Arabic fix puts each line into visual order, and
     // a wrap counted on visual text would put the end of a message on top.
     SrediSveSemKine();
-    if (jezik == localization::kArabic) {
+    if (language == localization::kArabic) {
         SrediArapski();
         // Shaped lines are in visual order; the flag keeps a long line's start on top.
         for (engine::TextLabel* label : {Tekstovi.empty() ? nullptr : Tekstovi[0], skipTekst})
@@ -125,7 +125,7 @@ Routine TutorialMatching::Lokalizacija() {
 }
 
 Routine TutorialMatching::IspishiTekst(int p) {
-    PlayClip(Oblacic, kOblacicClip);
+    PlayClip(Oblacic, kBubbleClip);
     if (!Tekstovi.empty() && Tekstovi[0] && p >= 0 && p < static_cast<int>(poruka.size()))
         Tekstovi[0]->text = poruka[static_cast<std::size_t>(p)];
     if (p == 0)
@@ -139,7 +139,7 @@ Routine TutorialMatching::Pogodio() {
     StartCoroutine(IspishiTekst(1), "IspishiTekst");
     co_await engine::WaitForSeconds(0.5f);
 
-    PokaziPoen();
+    ShowPoint();
     co_await engine::WaitForSeconds(1.0f);
 
     if (Plus1)
@@ -148,7 +148,7 @@ Routine TutorialMatching::Pogodio() {
     moze = true;
 }
 
-void TutorialMatching::PokaziPoen() {
+void TutorialMatching::ShowPoint() {
     if (BrojPoena)
         BrojPoena->text = std::to_string(1);
     if (Plus1) {
@@ -173,16 +173,16 @@ bool TutorialMatching::Leti() {
     if (!Glavni || !Drugi)
         return true;
     float cilj = Maske1 ? WorldTurn(Maske1) : 0.0f;
-    engine::Transform& glavni = Glavni->GetTransform();
-    glavni.SetPosition(engine::Vector3::Lerp(glavni.Position(), Pozicija, 0.1f));
+    engine::Transform& mainCopy = Glavni->GetTransform();
+    mainCopy.SetPosition(engine::Vector3::Lerp(mainCopy.Position(), Pozicija, 0.1f));
     SetWorldTurn(Glavni, NlerpTurn(WorldTurn(Glavni), cilj, 0.1f));
 
     // The second copy follows the new turn of the first, so both fly in line.
-    engine::Transform& drugi = Drugi->GetTransform();
-    drugi.SetPosition(engine::Vector3::Lerp(drugi.Position(), Pozicija, 0.1f));
+    engine::Transform& other = Drugi->GetTransform();
+    other.SetPosition(engine::Vector3::Lerp(other.Position(), Pozicija, 0.1f));
     SetWorldTurn(Drugi, NlerpTurn(WorldTurn(Glavni), cilj, 0.1f));
 
-    return glavni.Position().y - Pozicija.y < 0.05f;
+    return mainCopy.Position().y - Pozicija.y < 0.05f;
 }
 
 void TutorialMatching::Update() {
@@ -218,26 +218,26 @@ void TutorialMatching::OnTap(const std::string& name) {
         StopTaps(Drugi);
         if (Maske1)
             Maske1->SetActive(false);
-        if (klikSound)
-            klikSound->Play();
+        if (clickSound)
+            clickSound->Play();
         return;
     }
-    if (name == kSkipDugme) {
-        if (klikSound)
-            klikSound->Play();
+    if (name == kMatchingSkipButton) {
+        if (clickSound)
+            clickSound->Play();
         LeaveTutorial();
     }
-    if (name == kPozadinaUspravna && moze) {
+    if (name == kUprightBackground && moze) {
         if (stanje >= 1 && stanje <= 4) {
             ++stanje;
-            if (klikSound)
-                klikSound->Play();
+            if (clickSound)
+                clickSound->Play();
             StartCoroutine(IspishiTekst(stanje), "IspishiTekst");
         } else if (stanje == 5) {
             stanje = 6;
             StopClips(Oblacic);
-            if (klikSound)
-                klikSound->Play();
+            if (clickSound)
+                clickSound->Play();
             LeaveTutorial();
         }
     }

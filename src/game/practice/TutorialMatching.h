@@ -21,7 +21,7 @@ namespace practice {
 
 /// Names of the matching tutorial that the component matches.
 inline constexpr char kElement1[] = "Element1";
-inline constexpr char kSkipDugme[] = "SkipDugme";
+inline constexpr char kMatchingSkipButton[] = "SkipDugme";
 inline constexpr char kTutorijalPlus1Clip[] = "TutorijalPlus1";
 
 class TutorialMatching : public engine::Component {
@@ -51,7 +51,7 @@ public:
     std::string aset;
     std::array<std::string, 6> poruka;
 
-    engine::AudioSource* klikSound = nullptr;
+    engine::AudioSource* clickSound = nullptr;
     engine::AudioSource* tacnoSound = nullptr;
 
     void Start() override;
@@ -68,7 +68,7 @@ private:
     /// One frame of the pair's flight; true on arrival.
     bool Leti();
     /// The score becomes 1 and the "+1" rises.
-    void PokaziPoen();
+    void ShowPoint();
     void OnTap(const std::string& name);
     void LeaveTutorial();
 };

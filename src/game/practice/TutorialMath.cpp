@@ -27,8 +27,8 @@ void TutorialMath::Start() {
 }
 
 Routine TutorialMath::Lokalizacija() {
-    std::string jezik = localization::GameLanguage(localization::kDefaultLanguage);
-    std::optional<localization::TextTable> table = localization::TextTable::LoadGame(jezik);
+    std::string language = localization::GameLanguage(localization::kDefaultLanguage);
+    std::optional<localization::TextTable> table = localization::TextTable::LoadGame(language);
     if (table) {
         aset = table->Source();
         if (skipTekst && table->Has(kSkipEntry))
@@ -37,10 +37,10 @@ Routine TutorialMath::Lokalizacija() {
     for (int i = 0; i < kMessages; ++i) {
         bool fromTable = table && table->Has(kFirstMessageEntry + i);
         poruka[static_cast<std::size_t>(i)] =
-            fromTable ? table->Entry(kFirstMessageEntry + i) : scenePoruke[static_cast<std::size_t>(i)];
+            fromTable ? table->Entry(kFirstMessageEntry + i) : messageScenes[static_cast<std::size_t>(i)];
     }
     SrediSveSemKine();
-    if (jezik == localization::kArabic)
+    if (language == localization::kArabic)
         SrediArapski();
 
     co_await engine::WaitForSeconds(0.5f);
@@ -54,22 +54,22 @@ Routine TutorialMath::IspishiTekst(int p) {
         TekstPoruke->text = poruka[static_cast<std::size_t>(p)];
     if (Oblacic)
         if (auto* animation = Oblacic->GetComponent<engine::Animation>())
-            animation->Play(kOblacicClip);
+            animation->Play(kBubbleClip);
     co_return;
 }
 
 Routine TutorialMath::Pogodio() {
-    PrikaziPogodak();
+    ShowHit();
     co_await engine::WaitForSeconds(0.5f);
     if (Kockica)
         Kockica->color = engine::Color(1, 1, 1, 1);
 }
 
-void TutorialMath::PrikaziPogodak() {
+void TutorialMath::ShowHit() {
     if (Pitanje)
         Pitanje->SetActive(false);
-    if (nastaviZnak)
-        nastaviZnak->SetActive(true);
+    if (goOnSign)
+        goOnSign->SetActive(true);
     if (Kockica)
         Kockica->color = engine::Color(0, 1, 0, 1);
     if (BrojPoena)
@@ -109,18 +109,18 @@ void TutorialMath::OnTap(const std::string& name) {
     if (name == kDugmeRez2 && stanje == 0) {
         stanje = 1;
         StartCoroutine(Pogodio(), "Pogodio");
-    } else if (name == kPozadinaUspravna && stanje >= 1) {
-        if (klikSound)
-            klikSound->Play();
+    } else if (name == kUprightBackground && stanje >= 1) {
+        if (clickSound)
+            clickSound->Play();
         if (stanje <= 3) {
             ++stanje;
             PokreniIspis(stanje);
         } else {
             LeaveTutorial();
         }
-    } else if (name == kDugmeSkip) {
-        if (klikSound)
-            klikSound->Play();
+    } else if (name == kMathSkipButton) {
+        if (clickSound)
+            clickSound->Play();
         LeaveTutorial();
     }
 }

@@ -17,9 +17,9 @@ namespace practice {
 
 /// Names the tutorial's picking depends on.
 inline constexpr char kDugmeRez2[] = "DugmeRez2";
-inline constexpr char kPozadinaUspravna[] = "PozadinaUspravna";
-inline constexpr char kDugmeSkip[] = "DugmeSkip";
-inline constexpr char kOblacicClip[] = "Oblacic";
+inline constexpr char kUprightBackground[] = "PozadinaUspravna";
+inline constexpr char kMathSkipButton[] = "DugmeSkip";
+inline constexpr char kBubbleClip[] = "Oblacic";
 
 class TutorialMath : public engine::Component {
 public:
@@ -40,11 +40,11 @@ public:
     std::array<std::string, 6> poruka;
 
     /// The scene's own messages, kept when the game table cannot give them.
-    std::array<std::string, kMessages> scenePoruke;
+    std::array<std::string, kMessages> messageScenes;
     /// Shown once the question is answered: tapping anywhere goes on.
-    engine::GameObject* nastaviZnak = nullptr;
+    engine::GameObject* goOnSign = nullptr;
     engine::AudioSource* tacnoSound = nullptr;
-    engine::AudioSource* klikSound = nullptr;
+    engine::AudioSource* clickSound = nullptr;
 
     void Start() override;
     void Update() override;
@@ -61,7 +61,7 @@ private:
     /// Starts IspishiTekst(p) as a routine of its own.
     void PokreniIspis(int p);
     /// The first steps of the right answer: question away, score 1, square green.
-    void PrikaziPogodak();
+    void ShowHit();
     void LeaveTutorial();
 };
 

@@ -77,7 +77,7 @@ engine::TextLabel* Text(GameObject* object, const std::string& text, float size,
 void BuildBackground(Scene& s) {
     // Narrow windows zoom out until the layout's width fits; the meadow covers
     // whatever the camera then shows, keeping its proportions.
-    auto b = kit::CameraWithBackdrop(s, kCameraSize, Color::Hex(0x9ccc65), kPozadinaUspravna,
+    auto b = kit::CameraWithBackdrop(s, kCameraSize, Color::Hex(0x9ccc65), kUprightBackground,
                                      "pictures/background_meadow", kBackgroundLayer, 5.4f);
     b.picture->cornerRadius = kCorner;
     kit::AddCollider(b.object, b.size);
@@ -115,7 +115,7 @@ void BuildBubble(Scene& s, TutorialMath* tutorial) {
     text->lineSpacing = 1.1f;
     tutorial->TekstPoruke = text;
 
-    kit::AddAnimation(bubble, kit::PopClip(kOblacicClip, 0.85f, 0.3f));
+    kit::AddAnimation(bubble, kit::PopClip(kBubbleClip, 0.85f, 0.3f));
 }
 
 void BuildQuestion(Scene& s, TutorialMath* tutorial, GameObject* group) {
@@ -150,13 +150,13 @@ void BuildContinueHint(Scene& s, TutorialMath* tutorial, GameObject* group) {
     auto* animation = kit::AddAnimation(hint, kit::PulseClip("Kuca", 0.92f, 1.08f, 0.8f));
     kit::PlayWhenShown(hint, animation, "Kuca");
     hint->SetActive(false);
-    tutorial->nastaviZnak = hint;
+    tutorial->goOnSign = hint;
 }
 
 void BuildSkip(Scene& s, TutorialMath* tutorial) {
     // Wide enough for the longest one-word label of the tables ("Überspringen").
     Vector2 size{4.7f, 1.5f};
-    auto* skip = kit::Object(s, nullptr, kDugmeSkip, {2.6f, -8.2f});
+    auto* skip = kit::Object(s, nullptr, kMathSkipButton, {2.6f, -8.2f});
     // Landscape: the bottom right corner of the whole screen.
     kit::Anchor(skip, {1, 0}, {-2.8f, 1.4f}, size, 0,
                 {{{0, kEdge * 2}, {1 - kEdge, 1}}, {1, 0}, {-size.x / 2, size.y / 2}, 1.2f});
@@ -175,7 +175,7 @@ void BuildTutorialScene(Scene& s) {
     auto* controller = s.CreateObject("TutorialMath");
     auto* tutorial = controller->AddComponent<TutorialMath>();
     tutorial->tacnoSound = kit::Sound(s, controller, "TacnoZvuk", shared::Sounds::kCorrect);
-    tutorial->klikSound = kit::Sound(s, controller, "KlikZvuk", shared::Sounds::kClick);
+    tutorial->clickSound = kit::Sound(s, controller, "KlikZvuk", shared::Sounds::kClick);
     // No messages of the scene's own: a table that lacks them leaves the bubble empty.
     BuildScore(s, tutorial);
     BuildBubble(s, tutorial);

@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "game/duel/Pitanje.h"
 
-using duel::NapraviPitanje;
+using duel::MakeQuestion;
 using duel::Pitanje;
 
 namespace {
@@ -36,7 +36,7 @@ protected:
     template <class F>
     void ZaSvaka(int tezina, std::vector<int> lista, int L, int U, F&& proveri) {
         for (int i = 0; i < kIzvlacenja; ++i) {
-            auto p = NapraviPitanje(tezina, lista, L, U, kZnak);
+            auto p = MakeQuestion(tezina, lista, L, U, kZnak);
             ASSERT_TRUE(p.has_value());
             proveri(*p);
         }
@@ -52,14 +52,14 @@ std::set<int> Pomeraji(const std::map<int, int>& broj) {
 
 }  // namespace
 
-TEST(Izvuci, BoundsAndBoundsThatCross) {
+TEST(Draw, BoundsAndBoundsThatCross) {
     engine::Random::InitState(7);
     const std::pair<int, int> iste[] = {{5, 5}, {10, 3}, {0, -4}, {41, 41}};
     for (auto [lo, hi] : iste)
-        EXPECT_EQ(duel::Izvuci(lo, hi), lo) << lo << "," << hi;
+        EXPECT_EQ(duel::Draw(lo, hi), lo) << lo << "," << hi;
     std::set<int> vidjeno;
     for (int i = 0; i < 2000; ++i) {
-        int v = duel::Izvuci(3, 7);
+        int v = duel::Draw(3, 7);
         ASSERT_GE(v, 3);
         ASSERT_LT(v, 7);
         vidjeno.insert(v);
@@ -248,7 +248,7 @@ TEST_F(PitanjeTest, LogLinesFollowTheDraws) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operacija);
         engine::LogCapture log;
-        auto p = NapraviPitanje(2, {c.operacija}, 10, 50, "/");
+        auto p = MakeQuestion(2, {c.operacija}, 10, 50, "/");
         ASSERT_TRUE(p);
         std::vector<std::string> expected;
         for (const auto& s : c.pocetak)
@@ -264,7 +264,7 @@ TEST_F(PitanjeTest, LogLinesFollowTheDraws) {
 
 TEST_F(PitanjeTest, NoOperationMeansNoQuestion) {
     engine::LogCapture log;
-    EXPECT_FALSE(NapraviPitanje(1, {}, 0, 10, kZnak).has_value());
+    EXPECT_FALSE(MakeQuestion(1, {}, 0, 10, kZnak).has_value());
     EXPECT_TRUE(log.Contains("no operation"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(PitanjeTest, SameSeedSameQuestions) {
     auto niz = [] {
         std::vector<std::string> v;
         for (int i = 0; i < 50; ++i)
-            v.push_back(NapraviPitanje(4, {1, 2, 3, 4}, 10, 1000, kZnak)->jednacina);
+            v.push_back(MakeQuestion(4, {1, 2, 3, 4}, 10, 1000, kZnak)->jednacina);
         return v;
     };
     engine::Random::InitState(99);

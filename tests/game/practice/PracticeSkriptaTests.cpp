@@ -37,8 +37,8 @@ protected:
     void OpenPractice(Shape shape = {1080, 1920}, const std::string& language = "") {
         Start(shape.width, shape.height);
         ASSERT_TRUE(Open(shared::Scenes::kPractice, language));
-        skripta = d().Find("PracticeSkripta")->GetComponent<PracticeSkripta>();
-        ASSERT_NE(skripta, nullptr);
+        practiceScript = d().Find("PracticeSkripta")->GetComponent<PracticeSkripta>();
+        ASSERT_NE(practiceScript, nullptr);
         FinishDeal();
     }
     /// Seven placements of one frame and a 0.01 s wait each fit in half a second.
@@ -46,8 +46,8 @@ protected:
 
     /// The pieces in the order a deal places them.
     std::vector<engine::GameObject*> PlacingOrder() {
-        auto& l = skripta->LazniDole;
-        return {l[2], l[1], skripta->PraviGore, skripta->PraviDole, l[0], l[3], l[4]};
+        auto& l = practiceScript->LazniDole;
+        return {l[2], l[1], practiceScript->PraviGore, practiceScript->PraviDole, l[0], l[3], l[4]};
     }
     static bool OnBoard(engine::GameObject* piece) { return piece->GetTransform().Position().x < 500; }
 
@@ -60,10 +60,10 @@ protected:
             if (!OnBoard(piece))
                 continue;
             float drawn = piece->GetTransform().LocalScale().x;
-            EXPECT_GE(drawn, PracticeSkripta::kMinPoluprecnik - PracticeSkripta::kUmanjenje - 1e-4f);
-            EXPECT_LE(drawn, PracticeSkripta::kMaxPoluprecnik - PracticeSkripta::kUmanjenje + 1e-4f);
+            EXPECT_GE(drawn, PracticeSkripta::kMinRadius - PracticeSkripta::kShrink - 1e-4f);
+            EXPECT_LE(drawn, PracticeSkripta::kMaxRadius - PracticeSkripta::kShrink + 1e-4f);
             EXPECT_EQ(piece->GetTransform().LocalScale().y, drawn);
-            float testRadius = drawn + PracticeSkripta::kUmanjenje - 1e-3f;
+            float testRadius = drawn + PracticeSkripta::kShrink - 1e-3f;
             for (engine::Collider* c :
                  engine::Physics::OverlapSphere(piece->GetTransform().Position(), testRadius)) {
                 engine::GameObject* other = c->GetGameObject();
@@ -106,7 +106,7 @@ protected:
         }
     }
 
-    PracticeSkripta* skripta = nullptr;
+    PracticeSkripta* practiceScript = nullptr;
 };
 
 TEST_F(PracticeTest, OnlyAPressAndReleaseOnTheSameRealPieceScores) {
@@ -116,7 +116,7 @@ TEST_F(PracticeTest, OnlyAPressAndReleaseOnTheSameRealPieceScores) {
     ASSERT_TRUE(d().Drag("LazniDole1", practice::kPraviDole));
     for (const char* decoy : {"LazniDole0", "LazniDole2", "LazniDole4"})
         ASSERT_TRUE(d().Tap(decoy));
-    EXPECT_EQ(skripta->brojPoenaDole, 0);
+    EXPECT_EQ(practiceScript->brojPoenaDole, 0);
     // A held piece darkens, a wrong one included: the only feedback, since practice is silent.
     ASSERT_TRUE(d().Press("LazniDole3"));
     d().Step();
@@ -134,26 +134,27 @@ TEST_F(PracticeTest, OnlyAPressAndReleaseOnTheSameRealPieceScores) {
     EXPECT_EQ(*d().ColorOf("LazniDole3"), engine::Color::White());
     d().ReleaseAt({corner.x, corner.y});
     d().Step();
-    EXPECT_EQ(skripta->brojPoenaDole, 0);
+    EXPECT_EQ(practiceScript->brojPoenaDole, 0);
 
-    engine::Vector3 before = skripta->PraviDole->GetTransform().Position();
+    engine::Vector3 before = practiceScript->PraviDole->GetTransform().Position();
     ASSERT_TRUE(d().Tap(practice::kPraviDole));
-    EXPECT_EQ(skripta->brojPoenaDole, 1);
+    EXPECT_EQ(practiceScript->brojPoenaDole, 1);
     FinishDeal();
-    EXPECT_NE(skripta->PraviDole->GetTransform().Position(), before) << "a correct tap deals a new board";
+    EXPECT_NE(practiceScript->PraviDole->GetTransform().Position(), before)
+        << "a correct tap deals a new board";
     ASSERT_TRUE(d().Tap(practice::kPraviDole2));
-    EXPECT_EQ(skripta->brojPoenaDole, 2);
+    EXPECT_EQ(practiceScript->brojPoenaDole, 2);
 }
 
 TEST_F(PracticeTest, TheTenthCorrectTapEndsThePracticeAndTheScoreNeverFalls) {
     OpenPractice();
     for (int i = 1; i <= 10; ++i) {
         ASSERT_TRUE(d().Tap("LazniDole3"));
-        EXPECT_EQ(skripta->brojPoenaDole, i - 1);
+        EXPECT_EQ(practiceScript->brojPoenaDole, i - 1);
         ASSERT_TRUE(d().Tap(i % 2 ? practice::kPraviDole : practice::kPraviDole2));
         if (i < 10) {
-            EXPECT_EQ(skripta->brojPoenaDole, i);
-            EXPECT_FALSE(skripta->zavrshio);
+            EXPECT_EQ(practiceScript->brojPoenaDole, i);
+            EXPECT_FALSE(practiceScript->zavrshio);
             EXPECT_EQ(d().CurrentScene(), shared::Scenes::kPractice);
             FinishDeal();
         }
@@ -171,16 +172,16 @@ TEST_F(PracticeTest, VariantsShareTheColumnOrTheRowAndEveryTargetAndStepComes) {
     OpenPractice();
     std::set<int> targets, rowSteps, columnSteps;
     for (int draw = 0; draw < 2000; ++draw) {
-        skripta->NapuniListu();
-        skripta->PostaviTeksture2();
-        ASSERT_EQ(skripta->lista.size(), 24u);
+        practiceScript->NapuniListu();
+        practiceScript->PostaviTeksture2();
+        ASSERT_EQ(practiceScript->lista.size(), 24u);
         int r0, c0, r1, c1, r2, c2;
-        ASSERT_EQ(std::sscanf(skripta->texture[0].c_str(), "pictures/grid/%d/%d", &r0, &c0), 2)
-            << skripta->texture[0];
-        ASSERT_EQ(std::sscanf(skripta->texture[1].c_str(), "pictures/grid/%d/%d", &r1, &c1), 2)
-            << skripta->texture[1];
-        ASSERT_EQ(std::sscanf(skripta->texture[2].c_str(), "pictures/grid/%d/%d", &r2, &c2), 2)
-            << skripta->texture[2];
+        ASSERT_EQ(std::sscanf(practiceScript->texture[0].c_str(), "pictures/grid/%d/%d", &r0, &c0), 2)
+            << practiceScript->texture[0];
+        ASSERT_EQ(std::sscanf(practiceScript->texture[1].c_str(), "pictures/grid/%d/%d", &r1, &c1), 2)
+            << practiceScript->texture[1];
+        ASSERT_EQ(std::sscanf(practiceScript->texture[2].c_str(), "pictures/grid/%d/%d", &r2, &c2), 2)
+            << practiceScript->texture[2];
         for (int v : {r0, c0, r1, c1, r2, c2}) {
             ASSERT_GE(v, 0);
             ASSERT_LE(v, 4);
@@ -193,7 +194,7 @@ TEST_F(PracticeTest, VariantsShareTheColumnOrTheRowAndEveryTargetAndStepComes) {
         rowSteps.insert((r1 - r0 + 5) % 5);
         columnSteps.insert((c2 - c0 + 5) % 5);
         for (std::size_t slot = 0; slot < 3; ++slot)
-            EXPECT_EQ(skripta->Materiali[slot]->mainTexture, skripta->texture[slot]);
+            EXPECT_EQ(practiceScript->Materiali[slot]->mainTexture, practiceScript->texture[slot]);
     }
     EXPECT_EQ(targets.size(), 25u);
     EXPECT_EQ(rowSteps, (std::set<int>{1, 2, 3, 4}));
@@ -203,12 +204,12 @@ TEST_F(PracticeTest, VariantsShareTheColumnOrTheRowAndEveryTargetAndStepComes) {
 TEST_F(PracticeTest, AMissingPictureLeavesItsMaterialEmpty) {
     OpenPractice();
     d().Logs().Clear();
-    skripta->PostaviNaMaterijal(2, 3, 1);
-    EXPECT_EQ(skripta->Materiali[1]->mainTexture, "pictures/grid/2/3");
+    practiceScript->PostaviNaMaterijal(2, 3, 1);
+    EXPECT_EQ(practiceScript->Materiali[1]->mainTexture, "pictures/grid/2/3");
     // Beyond the grid there is no picture.
-    skripta->PostaviNaMaterijal(20, 21, 1);
-    EXPECT_EQ(skripta->texture[1], "");
-    EXPECT_EQ(skripta->Materiali[1]->mainTexture, "");
+    practiceScript->PostaviNaMaterijal(20, 21, 1);
+    EXPECT_EQ(practiceScript->texture[1], "");
+    EXPECT_EQ(practiceScript->Materiali[1]->mainTexture, "");
     EXPECT_EQ(d().Logs().Count("20/21"), 1);
 }
 
@@ -220,11 +221,11 @@ TEST_F(PracticeTest, NoPieceTouchesAnEarlierPieceOrABlockerOrLeavesTheScreenOnAn
         int realParked = 0;
         for (std::uint64_t seed = 1; seed <= 150; ++seed) {
             engine::Random::InitState(seed);
-            skripta->StartCoroutine(skripta->PostaviVocke());
+            practiceScript->StartCoroutine(practiceScript->PostaviVocke());
             FinishDeal();
             ExpectNoOverlaps();
             ExpectInView(shape);
-            realParked += !OnBoard(skripta->PraviDole) + !OnBoard(skripta->PraviGore);
+            realParked += !OnBoard(practiceScript->PraviDole) + !OnBoard(practiceScript->PraviGore);
             if (HasFailure())
                 return;
         }
@@ -258,7 +259,7 @@ TEST_F(PracticeTest, TheInstructionReadsInEveryLanguageAboveThePiecesAtEveryShap
             EXPECT_GE(support::LinePixels(label), shape.height / 40.0f);
             for (std::uint64_t seed = 1; seed <= 10; ++seed) {
                 engine::Random::InitState(seed);
-                skripta->StartCoroutine(skripta->PostaviVocke());
+                practiceScript->StartCoroutine(practiceScript->PostaviVocke());
                 FinishDeal();
                 ExpectInView(shape);
             }
@@ -274,14 +275,14 @@ TEST_F(PracticeTest, PiecesStayOnTheBoardGridAndTurn) {
         engine::Vector3 p = piece->GetTransform().Position();
         ASSERT_TRUE(OnBoard(piece)) << piece->Name();
         EXPECT_EQ(p.z, 0);
-        float column = (p.x - skripta->levaTacka) / (skripta->sirina / 10);
+        float column = (p.x - practiceScript->levaTacka) / (practiceScript->sirina / 10);
         EXPECT_NEAR(column, std::round(column), 1e-3f);
         float row = (p.y + 12.7f) / 2.54f;
         EXPECT_NEAR(row, std::round(row), 1e-3f);
         EXPECT_GE(std::round(row), 1);
     }
-    EXPECT_NEAR(skripta->levaTacka, -skripta->desnaTacka, 1e-5f);
-    EXPECT_NEAR(skripta->desnaTacka, 12.7f * 1080 / 1920, 1e-3f);
+    EXPECT_NEAR(practiceScript->levaTacka, -practiceScript->desnaTacka, 1e-5f);
+    EXPECT_NEAR(practiceScript->desnaTacka, 12.7f * 1080 / 1920, 1e-3f);
 }
 
 TEST_F(PracticeTest, ACrowdedBoardParksThePiecesWithOneLineEachAndNeverHangs) {
@@ -289,16 +290,17 @@ TEST_F(PracticeTest, ACrowdedBoardParksThePiecesWithOneLineEachAndNeverHangs) {
     // Blockers over the whole grid: no size finds a free cell.
     for (int k = 0; k < 10; ++k) {
         for (int j = 0; j < 10; ++j) {
-            auto* blocker = skripta->NevidljiviDole->CreateChild("Gusto");
+            auto* blocker = practiceScript->NevidljiviDole->CreateChild("Gusto");
             blocker->AddComponent<engine::SphereCollider>()->radius = 0.5f;
             blocker->GetTransform().SetPosition(
-                {skripta->levaTacka + static_cast<float>(k) * skripta->sirina / 10, -10.16f + 2.54f * j, 0});
+                {practiceScript->levaTacka + static_cast<float>(k) * practiceScript->sirina / 10,
+                 -10.16f + 2.54f * j, 0});
         }
     }
     d().Logs().Clear();
-    engine::GameObject* piece = skripta->LazniDole[0];
-    piece->GetTransform().SetPosition(PracticeSkripta::VanTable());
-    skripta->StartCoroutine(skripta->NamestiDeo(piece, 0));
+    engine::GameObject* piece = practiceScript->LazniDole[0];
+    piece->GetTransform().SetPosition(PracticeSkripta::OffBoard());
+    practiceScript->StartCoroutine(practiceScript->NamestiDeo(piece, 0));
     d().Advance(0.1f);
     EXPECT_FALSE(OnBoard(piece));
     EXPECT_EQ(d().Logs().Count("no room for 'LazniDole0'"), 1);
@@ -308,10 +310,10 @@ TEST_F(PracticeTest, ATapWhileADealPlacesStartsASecondDealBesideIt) {
     OpenPractice();
     ASSERT_TRUE(d().Tap(practice::kPraviDole));
     // As soon as the new deal has placed the real piece, tap it again.
-    ASSERT_TRUE(d().StepUntil([&] { return OnBoard(skripta->PraviDole); }, 1.0f));
-    ASSERT_FALSE(OnBoard(skripta->LazniDole[4])) << "the first deal should still be placing";
+    ASSERT_TRUE(d().StepUntil([&] { return OnBoard(practiceScript->PraviDole); }, 1.0f));
+    ASSERT_FALSE(OnBoard(practiceScript->LazniDole[4])) << "the first deal should still be placing";
     ASSERT_TRUE(d().Tap(practice::kPraviDole));
-    EXPECT_EQ(skripta->brojPoenaDole, 2);
+    EXPECT_EQ(practiceScript->brojPoenaDole, 2);
     d().Advance(1.0f);
     for (engine::GameObject* piece : PlacingOrder())
         EXPECT_TRUE(OnBoard(piece)) << piece->Name();

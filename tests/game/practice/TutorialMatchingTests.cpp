@@ -29,10 +29,10 @@ float TurnGap(float a, float b) {
 
 class MatchingTutorialTest : public support::SceneTest {
 protected:
-    void OpenTutorial(const std::string& jezik, std::vector<std::string> roots = {}, int width = 1080,
+    void OpenTutorial(const std::string& language, std::vector<std::string> roots = {}, int width = 1080,
                       int height = 1920) {
         Start(width, height, std::move(roots));
-        ASSERT_TRUE(Open(shared::Scenes::kMatchingTutorial, jezik));
+        ASSERT_TRUE(Open(shared::Scenes::kMatchingTutorial, language));
         tutorial = d().Find("TutorialMatching")->GetComponent<TutorialMatching>();
         ASSERT_NE(tutorial, nullptr);
     }
@@ -65,7 +65,7 @@ TEST_F(MatchingTutorialTest, ThePairCannotBeTakenBeforeTheFirstMessage) {
     EXPECT_FALSE(tutorial->kliknuo);
     d().Advance(0.5f);
     EXPECT_EQ(Bubble(), EnglishMessage(0));
-    EXPECT_TRUE(d().Find("Oblacic")->GetComponent<engine::Animation>()->IsPlaying(practice::kOblacicClip));
+    EXPECT_TRUE(d().Find("Oblacic")->GetComponent<engine::Animation>()->IsPlaying(practice::kBubbleClip));
     ASSERT_TRUE(d().Tap(practice::kElement1));
     EXPECT_TRUE(tutorial->kliknuo);
     EXPECT_EQ(tutorial->stanje, 1);
@@ -83,8 +83,8 @@ TEST_F(MatchingTutorialTest, TheSecondCopyFliesInLineFromTheFirstFrameAndBothEnd
     ASSERT_TRUE(d().Release(practice::kElement1));
     d().Step();  // the tap is taken
     d().Step();  // the first frame of the flight
-    float glavni = Turn("Glavni"), drugi = Turn("Drugi");
-    EXPECT_LT(TurnGap(drugi, glavni), 0.11f * TurnGap(glavni, mask) + 0.01f);
+    float mainCopy = Turn("Glavni"), other = Turn("Drugi");
+    EXPECT_LT(TurnGap(other, mainCopy), 0.11f * TurnGap(mainCopy, mask) + 0.01f);
     EXPECT_NE(d().Find("Glavni")->GetTransform().Position().y, tutorial->Pozicija.y);
 
     ASSERT_TRUE(d().StepUntil([&] { return !tutorial->kliknuo; }, 3.0f));
@@ -107,7 +107,7 @@ TEST_F(MatchingTutorialTest, ArrivalBurstsHidesTheBoardAndRewards) {
     EXPECT_EQ(Bubble(), EnglishMessage(1));
     EXPECT_EQ(d().Label("BrojPoena"), "0");
     // During the reward only the skip button works.
-    ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+    ASSERT_TRUE(d().Tap(practice::kUprightBackground));
     EXPECT_EQ(tutorial->stanje, 1);
     d().Advance(0.5f);
     EXPECT_EQ(d().Label("BrojPoena"), "1");
@@ -126,12 +126,12 @@ TEST_F(MatchingTutorialTest, FiveBackgroundTapsAfterTheRewardLeave) {
     shared::Constants::sceneToLoadAfterTutorial = shared::Scenes::kGamePlayScene;
     FindThePair();
     for (int message = 2; message <= 5; ++message) {
-        ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+        ASSERT_TRUE(d().Tap(practice::kUprightBackground));
         EXPECT_EQ(tutorial->stanje, message);
         EXPECT_EQ(Bubble(), EnglishMessage(message));
         EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMatchingTutorial);
     }
-    ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+    ASSERT_TRUE(d().Tap(practice::kUprightBackground));
     EXPECT_EQ(d().CurrentScene(), shared::Scenes::kGamePlayScene);
 }
 
@@ -188,7 +188,7 @@ TEST_F(MatchingTutorialTest, ATurnBeforeThePairIsFoundMovesThePairWithTheBoard) 
 TEST_F(MatchingTutorialTest, BackgroundBeforeThePairDoesNothing) {
     OpenTutorial("Engleski");
     d().Advance(0.6f);
-    ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+    ASSERT_TRUE(d().Tap(practice::kUprightBackground));
     EXPECT_EQ(tutorial->stanje, 0);
     EXPECT_EQ(Bubble(), EnglishMessage(0));
 }
@@ -205,9 +205,9 @@ TEST_F(MatchingTutorialTest, SkipLeavesAtAnyStep) {
             ASSERT_TRUE(d().StepUntil([&] { return tutorial->moze; }, 5.0f));
         }
         if (step >= 3) {
-            ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+            ASSERT_TRUE(d().Tap(practice::kUprightBackground));
         }
-        ASSERT_TRUE(d().Tap(practice::kSkipDugme));
+        ASSERT_TRUE(d().Tap(practice::kMatchingSkipButton));
         EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMainScene);
     }
 }
@@ -215,10 +215,10 @@ TEST_F(MatchingTutorialTest, SkipLeavesAtAnyStep) {
 TEST_F(MatchingTutorialTest, APressThatSlidesToAnotherObjectDoesNothing) {
     OpenTutorial("Engleski");
     d().Advance(0.6f);
-    ASSERT_TRUE(d().Drag(practice::kElement1, practice::kPozadinaUspravna));
+    ASSERT_TRUE(d().Drag(practice::kElement1, practice::kUprightBackground));
     EXPECT_EQ(tutorial->stanje, 0);
     EXPECT_FALSE(tutorial->kliknuo);
-    ASSERT_TRUE(d().Drag(practice::kPozadinaUspravna, practice::kSkipDugme));
+    ASSERT_TRUE(d().Drag(practice::kUprightBackground, practice::kMatchingSkipButton));
     d().Step();
     EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMatchingTutorial);
 }
@@ -270,18 +270,18 @@ private:
 
 TEST_F(MatchingTutorialTest, WithoutAWholeTableOnlySkipWorks) {
     TableFolder tables;
-    for (const char* jezik : {"", "Nepostojeci", "../settings", "Pokvaren", "Kratak"}) {
-        SCOPED_TRACE(jezik);
-        OpenTutorial(jezik, {tables.Path()});
+    for (const char* language : {"", "Nepostojeci", "../settings", "Pokvaren", "Kratak"}) {
+        SCOPED_TRACE(language);
+        OpenTutorial(language, {tables.Path()});
         d().Advance(1.0f);
         EXPECT_EQ(Bubble(), "");
         EXPECT_FALSE(tutorial->moze);
         EXPECT_TRUE(d().Logs().Contains("only the skip button works"));
         ASSERT_TRUE(d().Tap(practice::kElement1));
         EXPECT_FALSE(tutorial->kliknuo);
-        ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+        ASSERT_TRUE(d().Tap(practice::kUprightBackground));
         EXPECT_EQ(tutorial->stanje, 0);
-        ASSERT_TRUE(d().Tap(practice::kSkipDugme));
+        ASSERT_TRUE(d().Tap(practice::kMatchingSkipButton));
         EXPECT_EQ(d().CurrentScene(), shared::Scenes::kMainScene);
     }
 }

@@ -39,9 +39,9 @@ protected:
         engine::HostActivity::SetHandler(nullptr);
     }
 
-    void Open(const std::string& jezik = "") {
-        if (!jezik.empty())
-            d().Prefs().SetString(localization::kLanguageKey, jezik);
+    void Open(const std::string& language = "") {
+        if (!language.empty())
+            d().Prefs().SetString(localization::kLanguageKey, language);
         ASSERT_TRUE(d().LoadScene("Tutorial"));
         tutorial = d().Find("TutorialMath")->GetComponent<TutorialMath>();
         ASSERT_NE(tutorial, nullptr);
@@ -71,7 +71,7 @@ TEST_F(TutorialTest, FirstMessageAppearsAfterHalfASecond) {
     EXPECT_EQ(Bubble(), "");
     d().Advance(0.2f);
     EXPECT_EQ(Bubble(), EnglishMessage(0));
-    EXPECT_TRUE(d().Find("Oblacic")->GetComponent<engine::Animation>()->IsPlaying(practice::kOblacicClip));
+    EXPECT_TRUE(d().Find("Oblacic")->GetComponent<engine::Animation>()->IsPlaying(practice::kBubbleClip));
     EXPECT_EQ(d().Label("BrojPoena"), "0");
 }
 
@@ -100,10 +100,10 @@ TEST_F(TutorialTest, OnALandscapeScreenTheGuideTalksFromTheLeftAndTheQuestionSta
     auto screenX = [&](const char* name) { return d().ScreenPointOf(name)->x; };
     for (const char* left : {"Oblacic", "Vodic"})
         EXPECT_LT(screenX(left), 960) << left;
-    for (const char* right : {practice::kDugmeRez2, "Kockica", practice::kDugmeSkip})
+    for (const char* right : {practice::kDugmeRez2, "Kockica", practice::kMathSkipButton})
         EXPECT_GT(screenX(right), 960) << right;
     // The meadow, which takes the taps that go on, covers the whole width.
-    EXPECT_GE(d().Find(practice::kPozadinaUspravna)->GetComponent<engine::BoxCollider>()->size.x,
+    EXPECT_GE(d().Find(practice::kUprightBackground)->GetComponent<engine::BoxCollider>()->size.x,
               9.6f * 2 * 1920 / 1080);
     // The bubble still points down at the guide.
     EXPECT_GT(d().ScreenPointOf("Oblacic")->y, d().ScreenPointOf("Vodic")->y);
@@ -130,12 +130,12 @@ TEST_F(TutorialTest, FourBackgroundTapsAfterTheAnswerLeave) {
     d().Advance(0.6f);
     AnswerRight();
     for (int message = 2; message <= 4; ++message) {
-        ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+        ASSERT_TRUE(d().Tap(practice::kUprightBackground));
         EXPECT_EQ(tutorial->stanje, message);
         EXPECT_EQ(Bubble(), EnglishMessage(message));
         EXPECT_EQ(d().CurrentScene(), "Tutorial");
     }
-    ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
+    ASSERT_TRUE(d().Tap(practice::kUprightBackground));
     EXPECT_EQ(d().CurrentScene(), "GamePlayScene");
 }
 
@@ -174,20 +174,20 @@ TEST_F(TutorialTest, SkipLeavesAtAnyStep) {
         if (answeredTaps >= 0)
             AnswerRight();
         for (int i = 0; i < answeredTaps; ++i)
-            ASSERT_TRUE(d().Tap(practice::kPozadinaUspravna));
-        ASSERT_TRUE(d().Tap(practice::kDugmeSkip));
+            ASSERT_TRUE(d().Tap(practice::kUprightBackground));
+        ASSERT_TRUE(d().Tap(practice::kMathSkipButton));
         EXPECT_EQ(d().CurrentScene(), "MainScene");
     }
 }
 
 TEST_F(TutorialTest, APressThatSlidesToAnotherObjectDoesNothing) {
     Open();
-    ASSERT_TRUE(d().Drag(practice::kDugmeRez2, practice::kPozadinaUspravna));
+    ASSERT_TRUE(d().Drag(practice::kDugmeRez2, practice::kUprightBackground));
     EXPECT_EQ(tutorial->stanje, 0);
     EXPECT_TRUE(d().IsShown("Pitanje"));
     ASSERT_TRUE(d().Drag("DugmeRez1", practice::kDugmeRez2));
     EXPECT_EQ(tutorial->stanje, 0);
-    ASSERT_TRUE(d().Drag(practice::kPozadinaUspravna, practice::kDugmeSkip));
+    ASSERT_TRUE(d().Drag(practice::kUprightBackground, practice::kMathSkipButton));
     d().Step();
     EXPECT_EQ(d().CurrentScene(), "Tutorial");
 }
@@ -210,15 +210,15 @@ TEST_F(TutorialTest, ArabicMessagesAreWrappedThenShapedAndTheSkipLabelOnlyShaped
 }
 
 TEST_F(TutorialTest, AMissingOrBadTableKeepsTheScenesOwnTexts) {
-    for (const char* jezik : {"Nepostojeci", "../settings", "Engleski/../../x"}) {
-        SCOPED_TRACE(jezik);
+    for (const char* language : {"Nepostojeci", "../settings", "Engleski/../../x"}) {
+        SCOPED_TRACE(language);
         SetUp();
-        Open(jezik);
+        Open(language);
         d().Advance(0.6f);
-        EXPECT_EQ(Bubble(), localization::SpaceWrap(tutorial->scenePoruke[0]));
+        EXPECT_EQ(Bubble(), localization::SpaceWrap(tutorial->messageScenes[0]));
         EXPECT_EQ(d().Label("skipTekst"), "Skip");
         AnswerRight();
-        ASSERT_TRUE(d().Tap(practice::kDugmeSkip));
+        ASSERT_TRUE(d().Tap(practice::kMathSkipButton));
         EXPECT_EQ(d().CurrentScene(), "MainScene");
     }
 }

@@ -53,15 +53,16 @@ TEST(PracticeScreenshots, EveryShape) {
         };
 
         ASSERT_TRUE(e.LoadNow(shared::Scenes::kPractice));
-        auto* skripta = e.ActiveScene().FindAny("PracticeSkripta")->GetComponent<practice::PracticeSkripta>();
+        auto* practiceScript =
+            e.ActiveScene().FindAny("PracticeSkripta")->GetComponent<practice::PracticeSkripta>();
         Steps(e, 6);
         shot("1-placing");
         Steps(e, 30);
         shot("2-deal");
         // As a correct tap does: one more point and a new deal.
         for (int point = 1; point <= 9; ++point) {
-            skripta->brojPoenaDole = point;
-            skripta->StartCoroutine(skripta->PostaviVocke());
+            practiceScript->brojPoenaDole = point;
+            practiceScript->StartCoroutine(practiceScript->PostaviVocke());
             Steps(e, 30);
             if (point == 1)
                 shot("3-after-a-point");
