@@ -133,7 +133,7 @@ void AnswerButtons(engine::Scene& s, const Half& p, GameObject* group, ManagerFr
         d->AddComponent<engine::Animation>()->AddClip(kit::PopClip(DuelNames::kPritisak, 0.86f, 0.16f));
         labels[i] = kit::Label(s, d, "Rez" + std::to_string(slot) + "Tekst", "", {}, 1.3f, Color::Hex(kDark),
                                {kTextLayer, kTextOrder});
-        m->dugmiciRez[static_cast<std::size_t>(slot - 1)] = d;
+        m->answerButtons[static_cast<std::size_t>(slot - 1)] = d;
 
         if (computerSide)
             continue;

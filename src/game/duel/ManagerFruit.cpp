@@ -25,9 +25,9 @@ namespace duel {
 
 namespace {
 
-void Postavi(engine::TextLabel* label, const std::string& tekst) {
+void SetLabel(engine::TextLabel* label, const std::string& value) {
     if (label)
-        label->text = tekst;
+        label->text = value;
 }
 
 void ShowObject(engine::GameObject* o, bool on) {
@@ -65,7 +65,7 @@ void ManagerFruit::Start() {
     fingers.onDown = [this](std::size_t, const std::string& ime) { Pritisnuto(ime); };
     fingers.onUp = [this](std::size_t, const std::string& ime, const std::string& gde, engine::Vector2) {
         if (gde == ime)
-            Pusteno(ime);
+            Released(ime);
     };
     // Off a phone a lift is judged where the pointer is.
     fingers.releasePoint = [this](const engine::Touch& t) {
@@ -74,13 +74,13 @@ void ManagerFruit::Start() {
         engine::Vector3 m = engine::Input::MousePosition();
         return engine::Vector2{m.x, m.y};
     };
-    for (std::size_t i = 0; i < dugmiciRez.size(); ++i)
-        pritisakRez[i] = dugmiciRez[i] ? dugmiciRez[i]->GetComponent<engine::Animation>() : nullptr;
+    for (std::size_t i = 0; i < answerButtons.size(); ++i)
+        pritisakRez[i] = answerButtons[i] ? answerButtons[i]->GetComponent<engine::Animation>() : nullptr;
     pausePress = pauseButton ? pauseButton->GetComponent<engine::Animation>() : nullptr;
     for (int& points : pointsToWin)
         points = std::clamp(points, shared::DuelOptions::kMinPoints, shared::DuelOptions::kMaxPoints);
     for (std::size_t seat = 0; seat < targetLabels.size(); ++seat)
-        Postavi(targetLabels[seat], std::to_string(pointsToWin[seat]));
+        SetLabel(targetLabels[seat], std::to_string(pointsToWin[seat]));
     StartCoroutine(Odbrojavanje(), "Odbrojavanje");
 }
 
@@ -115,7 +115,7 @@ void ManagerFruit::Escape() {
 // button that is hidden or covered by a dialog cannot be pressed by key either.
 // Against the computer both key sets are the child's.
 void ManagerFruit::Tasteri() {
-    for (std::size_t i = 0; i < dugmiciRez.size(); ++i) {
+    for (std::size_t i = 0; i < answerButtons.size(); ++i) {
         int slot = static_cast<int>(i) + 1;
         bool pressed = engine::Input::GetKeyDown(tasteri[i]);
         if (againstComputer)
@@ -126,22 +126,22 @@ void ManagerFruit::Tasteri() {
         if (!s)
             continue;
         std::string ime = common::RaycastFunct(*s);
-        if (ime == dugmiciRez[i]->Name())
+        if (ime == answerButtons[i]->Name())
             Pritisnuto(ime);
     }
 }
 
 std::optional<engine::Vector2> ManagerFruit::ButtonScreenPoint(int slot) const {
-    engine::Camera* kamera = engine::Camera::Main();
-    if (!kamera || slot < 1 || slot > static_cast<int>(dugmiciRez.size()))
+    engine::Camera* mainCamera = engine::Camera::Main();
+    if (!mainCamera || slot < 1 || slot > static_cast<int>(answerButtons.size()))
         return std::nullopt;
-    engine::GameObject* dugme = dugmiciRez[static_cast<std::size_t>(slot - 1)];
+    engine::GameObject* dugme = answerButtons[static_cast<std::size_t>(slot - 1)];
     if (!dugme || !dugme->ActiveInHierarchy())
         return std::nullopt;
     engine::Vector3 centar = dugme->GetTransform().Position();
     if (auto* c = dugme->GetComponent<engine::Collider>())
         centar = dugme->GetTransform().World().MultiplyPoint(c->center);
-    engine::Vector3 s = kamera->WorldToScreenPoint(centar);
+    engine::Vector3 s = mainCamera->WorldToScreenPoint(centar);
     return engine::Vector2{s.x, s.y};
 }
 
@@ -149,7 +149,7 @@ void ManagerFruit::Pritisnuto(const std::string& ime) {
     // The pause button is no "Dugme", yet a finger on it is heard and seen at
     // once, also while it cannot open the dialog (count-down, win).
     if (ime == DuelNames::kPauseButtonSprite) {
-        Pusti(DugmeSound);
+        PlaySound(DugmeSound);
         if (pausePress)
             pausePress->Play(DuelNames::kPritisak);
         return;
@@ -181,7 +181,7 @@ void ManagerFruit::Pritisnuto(const std::string& ime) {
 }
 
 // Independent tests, not alternatives: a name could match more than one.
-void ManagerFruit::Pusteno(const std::string& ime) {
+void ManagerFruit::Released(const std::string& ime) {
     if (shared::NameHas(ime, DuelNames::kDugmeRestart)) {
         DrugeReklame();
         engine::SceneManager::ReloadScene();
@@ -198,7 +198,7 @@ void ManagerFruit::Pusteno(const std::string& ime) {
 
 void ManagerFruit::AnimateButton2(const std::string& btn, int Onoff) {
     if (Onoff == 1 && !shared::NameHas(btn, DuelNames::kDugmeRez))
-        Pusti(DugmeSound);
+        PlaySound(DugmeSound);
 }
 
 void ManagerFruit::DrugeReklame() {
@@ -230,11 +230,11 @@ void ManagerFruit::GenerishiNovi(int donjaGranica, int gornjagranica) {
     std::optional<Pitanje> p = MakeQuestion(tezina, lista, donjaGranica, gornjagranica, nesto);
     if (!p)
         return;
-    Postavi(jednacina, p->jednacina);
-    Postavi(jednacina2, p->jednacina);
-    engine::TextLabel* tekstovi[6] = {rez1tekst, rez2tekst, rez3tekst, rez4tekst, rez5tekst, rez6tekst};
+    SetLabel(jednacina, p->jednacina);
+    SetLabel(jednacina2, p->jednacina);
+    engine::TextLabel* answerLabels[6] = {rez1tekst, rez2tekst, rez3tekst, rez4tekst, rez5tekst, rez6tekst};
     for (std::size_t i = 0; i < 6; ++i)
-        Postavi(tekstovi[i], std::to_string(p->slotovi[i]));
+        SetLabel(answerLabels[i], std::to_string(p->slotovi[i]));
     pozGenerisanogResenja = p->pozicija;
     pozGenerisanogResenja2 = p->pozicija2;
     ShowObject(DugmiciSveMath, true);
@@ -245,16 +245,16 @@ void ManagerFruit::GenerishiNovi(int donjaGranica, int gornjagranica) {
 // ---- timed sequences ----
 
 engine::Routine ManagerFruit::Odbrojavanje() {
-    std::vector<engine::Animation*> brojaci{BrojiAnimator, BrojiAnimator2};
-    std::vector<engine::TextLabel*> brojevi{TekstBrojDole, TekstBrojGore};
-    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(brojaci), DuelNames::kOdbrojavanje,
-                                  std::move(brojevi));
+    std::vector<engine::Animation*> numberClips{BrojiAnimator, BrojiAnimator2};
+    std::vector<engine::TextLabel*> numberLabels{TekstBrojDole, TekstBrojGore};
+    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(numberClips), DuelNames::kOdbrojavanje,
+                                  std::move(numberLabels));
     ShowObject(OdbrojavanjeCelo, false);
     poceo = true;
     GenerishiPitanje();
 }
 
-ManagerFruit::Igrac ManagerFruit::PlayerCount(int p) {
+ManagerFruit::Player ManagerFruit::PlayerOf(int p) {
     if (p == 1)
         return {kockica1, &brojPoenaDole, ScoreDole, WinerDole, WinDole, 1};
     return {kockica2, &brojPoenaGore, ScoreGore, WinerGore, WinGore, 2};
@@ -268,12 +268,12 @@ engine::Routine ManagerFruit::PogodioGoreFunkcija() {
 }
 
 engine::Routine ManagerFruit::Pogodio(int p) {
-    Igrac player = PlayerCount(p);
-    Pusti(PogodioZvuk);
-    Oboji(player.kockica, engine::Color::Green());
+    Player player = PlayerOf(p);
+    PlaySound(PogodioZvuk);
+    Paint(player.square, engine::Color::Green());
     StartCoroutine(VratiBoju(p), "VratiBoju");
     *player.points += 1;
-    Postavi(player.score, std::to_string(*player.points));
+    SetLabel(player.score, std::to_string(*player.points));
     PlayPanels(DuelNames::kOdlaziDole, DuelNames::kOdlaziGore);
     const int target = pointsToWin[static_cast<std::size_t>(p - 1)];
     // The winning question's answers leave with its panels.
@@ -304,18 +304,18 @@ engine::Routine ManagerFruit::PromashioGoreFunkcija() {
 }
 
 void ManagerFruit::Promashio(int p) {
-    Igrac player = PlayerCount(p);
-    Pusti(PromashioZvuk);
-    Oboji(player.kockica, engine::Color::Red());
+    Player player = PlayerOf(p);
+    PlaySound(PromashioZvuk);
+    Paint(player.square, engine::Color::Red());
     StartCoroutine(VratiBoju(p), "VratiBoju");
     if (*player.points > 0)
         *player.points -= 1;
-    Postavi(player.score, std::to_string(*player.points));
+    SetLabel(player.score, std::to_string(*player.points));
 }
 
 engine::Routine ManagerFruit::VratiBoju(int p) {
     co_await engine::WaitForSeconds(0.3f);
-    Oboji(p == 1 ? kockica1 : kockica2, engine::Color::White());
+    Paint(p == 1 ? kockica1 : kockica2, engine::Color::White());
 }
 
 engine::Routine ManagerFruit::PobedioDole() {
@@ -326,7 +326,7 @@ engine::Routine ManagerFruit::PobedioGore() {
 }
 
 engine::Routine ManagerFruit::Pobedio(int p) {
-    Igrac player = PlayerCount(p);
+    Player player = PlayerOf(p);
     poceo = false;
     winner = p;
     // A pause pressed during the last half second would otherwise hide the win
@@ -335,7 +335,7 @@ engine::Routine ManagerFruit::Pobedio(int p) {
         pauseDialog->SetActive(false);
         pauza = false;
     }
-    Pusti(WinerZvuk);
+    PlaySound(WinerZvuk);
     // The banner waits hidden in the scene until its player wins.
     ShowObject(player.winer, true);
     if (player.winer)
@@ -356,14 +356,14 @@ void ManagerFruit::PlayPanels(const char* dole, const char* gore) {
         MathGore->Play(gore);
 }
 
-void ManagerFruit::Pusti(engine::AudioSource* zvuk) {
+void ManagerFruit::PlaySound(engine::AudioSource* zvuk) {
     if (zvuk)
         zvuk->Play();
 }
 
-void ManagerFruit::Oboji(engine::SpriteRenderer* kockica, engine::Color boja) {
-    if (kockica)
-        kockica->color = boja;
+void ManagerFruit::Paint(engine::SpriteRenderer* square, engine::Color boja) {
+    if (square)
+        square->color = boja;
 }
 
 }  // namespace duel

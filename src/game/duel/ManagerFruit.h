@@ -74,7 +74,7 @@ public:
 
     // Beyond the touch game: the answer buttons of slots 1 to 6, the keys that press
     // them, the pause button that Escape brings back, and the ad request.
-    std::array<engine::GameObject*, 6> dugmiciRez{};
+    std::array<engine::GameObject*, 6> answerButtons{};
     std::array<engine::KeyCode, 6> tasteri{engine::KeyCode::A, engine::KeyCode::S, engine::KeyCode::D,
                                            engine::KeyCode::L, engine::KeyCode::K, engine::KeyCode::J};
     engine::GameObject* pauseButton = nullptr;
@@ -130,15 +130,15 @@ private:
     /// Played when no record was handed over, so a duel still starts.
     shared::GameSettings defaultSettings;
     // One player's share of the scene: 1 is the bottom player, 2 the top one.
-    struct Igrac {
-        engine::SpriteRenderer* kockica;
+    struct Player {
+        engine::SpriteRenderer* square;
         int* points;
         engine::TextLabel* score;
         engine::Animation* winer;
         engine::ParticleSystem* win;
         int p;
     };
-    Igrac PlayerCount(int p);
+    Player PlayerOf(int p);
     engine::Routine Pogodio(int p);
     void Promashio(int p);
     engine::Routine Pobedio(int p);
@@ -147,10 +147,10 @@ private:
     void Tasteri();
     /// A finger (or an answer key) going down on the named object.
     void Pritisnuto(const std::string& ime);
-    void Pusteno(const std::string& ime);
+    void Released(const std::string& ime);
     void PlayPanels(const char* dole, const char* gore);
-    static void Pusti(engine::AudioSource* zvuk);
-    static void Oboji(engine::SpriteRenderer* kockica, engine::Color boja);
+    static void PlaySound(engine::AudioSource* zvuk);
+    static void Paint(engine::SpriteRenderer* square, engine::Color boja);
 
     std::array<engine::Animation*, 6> pritisakRez{};
     engine::Animation* pausePress = nullptr;
