@@ -1,8 +1,14 @@
 // The normal start as a player meets it: the age question on a fresh data
-// folder, then the loader, then the menu; a returning player never sees the
-// wheel; and without a network the game still reaches the menu, or waits on
-// the dialog when the deployment asks for the online check.
+// folder, then the loader, then the menu, whose first frame already shows its
+// whole title; a returning player never sees the wheel; and without a network
+// the game still reaches the menu, or waits on the dialog when the deployment
+// asks for the online check.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "ads/Komunikacija.h"
 #include "ads/loader/FakeLoader.h"
@@ -13,6 +19,7 @@
 #include "services/consent/GDPRController.h"
 #include "services/consent/NeutralAgeScreenController.h"
 #include "support/SceneFixture.h"
+#include "support/ScreenChecks.h"
 
 namespace {
 
@@ -56,6 +63,56 @@ TEST_F(StartupJourney, FreshStartAsksTheAgeThenOpensTheMenu) {
     // The first session steps aside after the loader's one-second check.
     ASSERT_TRUE(Reaches(shared::Scenes::kMainScene, 1.5f));
     EXPECT_TRUE(d().Prefs().HasKey(ads::loader::kCheckFirstSession));
+}
+
+/// The menu title's labels on this frame: "Face-Off", "MATH" and the four signs, by name, with
+/// their text and screen box, and whether each is drawn and seen (shown, not see-through).
+std::map<std::string, std::pair<std::string, support::Box>> TitleLabels(backend::HeadlessDriver& d) {
+    std::map<std::string, std::pair<std::string, support::Box>> found;
+    engine::Scene& scene = d.Engine().ActiveScene();
+    std::vector<engine::TextLabel*> shown = support::ShownLabels(scene);
+    auto add = [&](const std::string& name, engine::GameObject* o) {
+        auto* label = o ? o->GetComponent<engine::TextLabel>() : nullptr;
+        bool seen =
+            label && std::find(shown.begin(), shown.end(), label) != shown.end() && label->color.a > 0.9f;
+        if (seen)
+            found[name] = {label->text, support::LabelBox(label)};
+    };
+    add("NaslovFaceOff", d.Find("NaslovFaceOff"));
+    add("NaslovMath", d.Find("NaslovMath"));
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* bubble = d.Find("Znak" + std::to_string(i));
+        add("Znak" + std::to_string(i), bubble ? bubble->FindDescendant("Tekst") : nullptr);
+    }
+    return found;
+}
+
+TEST_F(StartupJourney, TheMenusFirstFrameAfterTheLoaderShowsTheWholeTitle) {
+    // A first start: the loader steps aside after its check, and the frame that opens the menu draws it.
+    ASSERT_TRUE(Open(shared::Scenes::kLoader));
+    ASSERT_TRUE(Reaches(shared::Scenes::kMainScene, 6));
+    auto afterLoader = TitleLabels(d());
+
+    Start(1080, 1920);
+    ASSERT_TRUE(Open(shared::Scenes::kMainScene));
+    auto direct = TitleLabels(d());
+    ASSERT_EQ(direct.size(), 6u) << "the menu opened directly shows its title and signs";
+
+    const std::map<std::string, std::string> texts = {
+        {"NaslovFaceOff", "Face-Off"}, {"NaslovMath", "MATH"}, {"Znak0", "+"},
+        {"Znak1", "\u2212"},           {"Znak2", "\u00d7"},    {"Znak3", "\u00f7"}};
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        auto it = afterLoader.find(name);
+        ASSERT_NE(it, afterLoader.end()) << "not seen on the first frame after the loader";
+        EXPECT_EQ(it->second.first, text);
+        const support::Box& box = it->second.second;
+        const support::Box& expected = direct[name].second;
+        EXPECT_TRUE(box.Inside(1080, 1920));
+        EXPECT_NEAR(box.minX, expected.minX, 1);
+        EXPECT_NEAR(box.minY, expected.minY, 1);
+        EXPECT_NEAR(box.Width(), expected.Width(), 1);
+    }
 }
 
 TEST_F(StartupJourney, ReturningPlayerGoesThroughTheLoaderToTheMenu) {
