@@ -37,7 +37,7 @@ void BM_RaceNextLayout(benchmark::State& state) {
     ManagerFruit4Player* m = Controller(d);
     long parked = 0;
     for (auto _ : state) {
-        m->RasporediOdmah();
+        m->ArrangeNow();
         for (engine::GameObject* pom : m->SviDeloviNovi)
             parked += pom->GetTransform().Position().x == m->pomeriUDjavola.x;
     }

@@ -208,27 +208,27 @@ void BuildComposerScene(Scene& s, bool* sound) {
     kit::Object(s, nullptr, "ScreenShot")->AddComponent<ScreenShot>();
 
     // The creature and its arrows scale together to fit narrow screens.
-    GameObject* sredina = kit::Object(s, nullptr, "Kompozicija");
-    kit::Anchor(sredina, {0.5f, 0.5f}, {0, 0.2f}, {13.9f, 13.2f}, 0,
+    GameObject* middleGroup = kit::Object(s, nullptr, "Kompozicija");
+    kit::Anchor(middleGroup, {0.5f, 0.5f}, {0, 0.2f}, {13.9f, 13.2f}, 0,
                 {{{kSideStrip, 0}, {1 - kSideStrip, 1}}, {0.5f, 0.5f}, {0, 0.2f}, 1.7f});
-    GameObject* kreatura = kit::Object(s, sredina, "Kreatura");
-    kit::Shape(s, kreatura, "KreaturaSenka", {0, -6.0f, 1}, SpriteShape::Circle, {7.5f, 1.4f},
+    GameObject* creature = kit::Object(s, middleGroup, "Kreatura");
+    kit::Shape(s, creature, "KreaturaSenka", {0, -6.0f, 1}, SpriteShape::Circle, {7.5f, 1.4f},
                Color::Hex(0x1d2b53, 0.18f), {kBack, 5});
-    g->DeloviLevo = PartSet(s, kreatura, "Levo", false, true);
-    g->DeloviDesno = PartSet(s, kreatura, "Desno", true, false);
-    GameObject* makeMe = kit::Object(s, kreatura, kMakeMe, {0, 0, 0});
+    g->DeloviLevo = PartSet(s, creature, "Levo", false, true);
+    g->DeloviDesno = PartSet(s, creature, "Desno", true, false);
+    GameObject* makeMe = kit::Object(s, creature, kMakeMe, {0, 0, 0});
     kit::AddCollider(makeMe, {7.0f, 11.5f});
     g->MakeMe = makeMe;
 
-    GameObject* levo = kit::Object(s, sredina, "InterfejsLevo");
-    GameObject* desno = kit::Object(s, sredina, "InterfejsDesno");
+    GameObject* leftPanel = kit::Object(s, middleGroup, "InterfejsLevo");
+    GameObject* rightPanel = kit::Object(s, middleGroup, "InterfejsDesno");
     for (const Row& r : kRows) {
-        IconButton(s, levo, r.left, {-kArrowX, r.y, 0}, kArrowSize, r.color, "pictures/composer/arrow", 0.62f,
-                   true);
-        IconButton(s, desno, r.right, {kArrowX, r.y, 0}, kArrowSize, r.color, "pictures/composer/arrow");
+        IconButton(s, leftPanel, r.left, {-kArrowX, r.y, 0}, kArrowSize, r.color, "pictures/composer/arrow",
+                   0.62f, true);
+        IconButton(s, rightPanel, r.right, {kArrowX, r.y, 0}, kArrowSize, r.color, "pictures/composer/arrow");
     }
-    g->InterfejsLevo = levo;
-    g->InterfejsDesno = desno;
+    g->InterfejsLevo = leftPanel;
+    g->InterfejsDesno = rightPanel;
 
     // The bars' buttons stand each in a group of its own: a row at the top and one at the
     // bottom of a portrait screen, a column at each side of the creature on a landscape one.
@@ -250,9 +250,9 @@ void BuildComposerScene(Scene& s, bool* sound) {
         back, {2.4f, 2.4f}, [g] { g->Back(); }, kit::PressLook::Tint)
         ->round = true;
 
-    GameObject* dole = kit::Object(s, nullptr, "DonjaTraka");
+    GameObject* bottomBar = kit::Object(s, nullptr, "DonjaTraka");
     auto inBottomBar = [&](const char* name, float x, LandscapeSpot spot) {
-        GameObject* group = kit::Object(s, dole, std::string(name) + "Spot");
+        GameObject* group = kit::Object(s, bottomBar, std::string(name) + "Spot");
         kit::Anchor(group, {0.5f, 0}, {x, 2.6f}, {13.6f, 3.8f}, 0, Beside(spot, 3.4f));
         return group;
     };

@@ -84,15 +84,15 @@ public:
     void AnimateButton(engine::GameObject* btn, int Onoff);
 
     /// The six share-menu texts for a "Lokalizacija" value 0 to 9.
-    static const std::array<const char*, 6>& TextsFor(int lokalizacija);
+    static const std::array<const char*, 6>& TextsFor(int languageIndex);
 
 private:
     /// Expires with the component: a share asked for before a grown-up check may be answered after it.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     void DelujNa(const std::string& name);
     bool ChangePart(const std::string& name);
-    void ChangeKind(int& pom, int& brojac, int broj, const char* folder, std::initializer_list<int> slots,
-                    bool levo);
+    void ChangeKind(int& pom, int& pictureNumber, int pictureCount, const char* folder,
+                    std::initializer_list<int> slots, bool leftPanel);
     void SetSound(bool on);
     void ShowCreature(bool on);
     engine::Routine Podeli(std::string prefix, std::string method, bool wallpaper);

@@ -37,21 +37,21 @@ void Play(engine::GameObject* slot, const char* clip) {
 
 }  // namespace
 
-void GlavnaSkripta::ChangeKind(int& pom, int& brojac, int broj, const char* folder,
-                               std::initializer_list<int> slots, bool levo) {
-    if (levo)
-        brojac = brojac <= 1 ? broj : brojac - 1;
+void GlavnaSkripta::ChangeKind(int& pom, int& pictureNumber, int pictureCount, const char* folder,
+                               std::initializer_list<int> slots, bool leftPanel) {
+    if (leftPanel)
+        pictureNumber = pictureNumber <= 1 ? pictureCount : pictureNumber - 1;
     else
-        brojac = brojac >= broj ? 1 : brojac + 1;
+        pictureNumber = pictureNumber >= pictureCount ? 1 : pictureNumber + 1;
     auto& dolazi = pom == 1 ? DeloviLevo : DeloviDesno;
     auto& odlazi = pom == 1 ? DeloviDesno : DeloviLevo;
     pom = pom == 1 ? 0 : 1;
-    std::string path = folder + std::to_string(brojac);
+    std::string path = folder + std::to_string(pictureNumber);
     for (int slot : slots)
         SetPicture(dolazi[slot], path);
     int first = *slots.begin();
-    Play(odlazi[first], levo ? kGoLeftClip : kGoRightClip);
-    Play(dolazi[first], levo ? kComeLeftClip : kComeRightClip);
+    Play(odlazi[first], leftPanel ? kGoLeftClip : kGoRightClip);
+    Play(dolazi[first], leftPanel ? kComeLeftClip : kComeRightClip);
 }
 
 void GlavnaSkripta::PromeniRukeLevo() {

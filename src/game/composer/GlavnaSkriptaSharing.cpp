@@ -26,7 +26,7 @@ namespace {
 using Texts = std::array<const char*, 6>;
 
 // Share on Facebook, save image, wallpaper, contact photo, start over, close menu.
-constexpr std::array<Texts, 10> kTekstovi = {{
+constexpr std::array<Texts, 10> kShareTexts = {{
     {"Share on Facebook", "Save image", "Set as wallpaper", "Set as contact photo", "Start over",
      "Close menu"},
     {"Partager sur Facebook", "Enregistrer l'image", "Définir comme papier peint",
@@ -87,8 +87,8 @@ void SetCameraSize(float size) {
 
 }  // namespace
 
-const std::array<const char*, 6>& GlavnaSkripta::TextsFor(int lokalizacija) {
-    return kTekstovi[static_cast<std::size_t>(lokalizacija)];
+const std::array<const char*, 6>& GlavnaSkripta::TextsFor(int languageIndex) {
+    return kShareTexts[static_cast<std::size_t>(languageIndex)];
 }
 
 engine::Routine GlavnaSkripta::Lokalizuj() {

@@ -45,12 +45,12 @@ void ScreenShot::Update() {
     std::time_t now = std::time(nullptr);
     if (std::tm local{}; localtime_r(&now, &local))
         std::strftime(when, sizeof when, "%H:%M:%S", &local);
-    std::string jezik = localization::GameLanguage("Engleski");
+    std::string language = localization::GameLanguage("Engleski");
     // The stored name becomes part of a path, so only a plain table name is used.
-    if (!localization::IsPlainTableName(jezik))
-        jezik = "Engleski";
+    if (!localization::IsPlainTableName(language))
+        language = "Engleski";
     std::string path = Folder() + "/Screen" + when;
-    engine::Screen::CaptureScreenshot(path + jezik + ".png", 3);
+    engine::Screen::CaptureScreenshot(path + language + ".png", 3);
     engine::Log::Info(path);
 }
 

@@ -23,18 +23,18 @@ namespace fourplayer {
 
 namespace {
 
-void Prikazi(engine::GameObject* o, bool on) {
+void Show(engine::GameObject* o, bool on) {
     if (o)
         o->SetActive(on);
 }
 
-void Oboji(const std::shared_ptr<engine::Material>& m, engine::Color boja) {
+void Oboji(const std::shared_ptr<engine::Material>& m, engine::Color colour) {
     if (m)
-        m->color = boja;
+        m->color = colour;
 }
 
 /// Turn about z from `od` towards `ka` (degrees) by normalised quaternion interpolation.
-float OkretKa(float od, float ka, float t) {
+float TurnTowards(float od, float ka, float t) {
     float a = od * engine::kDegToRad * 0.5f, b = ka * engine::kDegToRad * 0.5f;
     float w1 = std::cos(a), z1 = std::sin(a), w2 = std::cos(b), z2 = std::sin(b);
     if (w1 * w2 + z1 * z2 < 0) {
@@ -49,14 +49,14 @@ float OkretKa(float od, float ka, float t) {
 
 void ManagerFruit4Player::Start() {
     Scale = {3, 3, 1};
-    rez.assign(kBrojDodira, "");
-    rez2.assign(kBrojDodira, "");
+    rez.assign(kMaxTouches, "");
+    rez2.assign(kMaxTouches, "");
     FollowFingers();
     pomeriUDjavola = {40, 40, 0};
     lista.clear();
     texture.fill("");
-    if (engine::Camera* kamera = engine::Camera::Main())
-        desnaTacka = kamera->ScreenToWorldPoint({static_cast<float>(engine::Screen::Width()), 0, 0}).x;
+    if (engine::Camera* mainCamera = engine::Camera::Main())
+        desnaTacka = mainCamera->ScreenToWorldPoint({static_cast<float>(engine::Screen::Width()), 0, 0}).x;
     levaTacka = -desnaTacka;
     sirina = 2 * desnaTacka;
     for (engine::GameObject* d : dugmici)
@@ -81,12 +81,13 @@ void ManagerFruit4Player::Update() {
 // ---- count-down ----
 
 engine::Routine ManagerFruit4Player::Odbrojavanje() {
-    std::vector<engine::Animation*> brojaci{BrojiAnimator, BrojiAnimator2, BrojiAnimator3, BrojiAnimator4};
-    std::vector<engine::TextLabel*> brojevi{TekstBrojDole, TekstBrojGore, TekstBrojGoreDesno,
-                                            TekstBrojDoleDesno};
-    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(brojaci), RaceNames::kOdbrojavanje,
-                                  std::move(brojevi));
-    Prikazi(OdbrojavanjeCelo, false);
+    std::vector<engine::Animation*> numberClips{BrojiAnimator, BrojiAnimator2, BrojiAnimator3,
+                                                BrojiAnimator4};
+    std::vector<engine::TextLabel*> numberLabels{TekstBrojDole, TekstBrojGore, TekstBrojGoreDesno,
+                                                 TekstBrojDoleDesno};
+    co_await shared::Odbrojavanje(odbrojavanjeSound, std::move(numberClips), RaceNames::kOdbrojavanje,
+                                  std::move(numberLabels));
+    Show(OdbrojavanjeCelo, false);
     HocuDalje = true;
     poceo = true;
 }
@@ -100,14 +101,14 @@ void ManagerFruit4Player::BackOnEscape() {
 
 void ManagerFruit4Player::Back() {
     if (pauza) {
-        Prikazi(PauzaDole, false);
-        Prikazi(PauzaDugme, true);
+        Show(PauzaDole, false);
+        Show(PauzaDugme, true);
         engine::Time::SetTimeScale(1);
         pauza = false;
     } else if (poceo) {
         pauza = true;
-        Prikazi(PauzaDugme, false);
-        Prikazi(PauzaDole, true);
+        Show(PauzaDugme, false);
+        Show(PauzaDole, true);
     } else {
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
@@ -164,10 +165,10 @@ void ManagerFruit4Player::Pogodio(Seat i) {
     SeatParts s = SeatOf(i);
     pogodioNeko = true;
     PlaySound(PogodioZvuk);
-    *s.poeni += 1;
+    *s.points += 1;
     if (s.score)
-        s.score->text = std::to_string(*s.poeni);
-    Oboji(s.kockica, engine::Color(0, 1, 0, 1));
+        s.score->text = std::to_string(*s.points);
+    Oboji(s.square, engine::Color(0, 1, 0, 1));
     if (s.par)
         s.par->Emit(20);
     FlyTowards(i);
@@ -196,31 +197,31 @@ void ManagerFruit4Player::AnimacijaGoreDesno() {
 void ManagerFruit4Player::Promashio(Seat i) {
     SeatParts s = SeatOf(i);
     PlaySound(PromashioZvuk);
-    if (*s.poeni > 0)
-        *s.poeni -= 1;
+    if (*s.points > 0)
+        *s.points -= 1;
     if (s.score)
-        s.score->text = std::to_string(*s.poeni);
-    Oboji(s.kockica, engine::Color(1, 0, 0, 1));
+        s.score->text = std::to_string(*s.points);
+    Oboji(s.square, engine::Color(1, 0, 0, 1));
     StartCoroutine(VratiBoju(s.squareNumber), "VratiBoju");
 }
 
 engine::Routine ManagerFruit4Player::VratiBoju(int p) {
     co_await engine::WaitForSeconds(0.3f);
-    const std::shared_ptr<engine::Material>* kockice[] = {&kockica1, &kockica2, &kockica3, &kockica4};
+    const std::shared_ptr<engine::Material>* squares[] = {&kockica1, &kockica2, &kockica3, &kockica4};
     if (p >= 1 && p <= 4)
-        Oboji(*kockice[p - 1], engine::Color::White());
+        Oboji(*squares[p - 1], engine::Color::White());
 }
 
 // ---- reward flight ----
 
 void ManagerFruit4Player::Fly() {
-    engine::GameObject* pravi[] = {PraviDole, PraviGore, PraviDoleDesno, PraviGoreDesno};
+    engine::GameObject* real[] = {PraviDole, PraviGore, PraviDoleDesno, PraviGoreDesno};
     const float brzina = engine::Clamp01(brzinaPogodio), skala = engine::Clamp01(scalePogodio);
-    for (engine::GameObject* p : pravi)
+    for (engine::GameObject* p : real)
         if (p)
             p->GetTransform().SetPosition(
                 engine::Vector3::Lerp(p->GetTransform().Position(), Pozicija, brzina));
-    for (engine::GameObject* p : pravi)
+    for (engine::GameObject* p : real)
         if (p)
             p->GetTransform().SetLocalScale(
                 engine::Vector3::Lerp(p->GetTransform().LocalScale(), Scale, skala));
@@ -229,11 +230,11 @@ void ManagerFruit4Player::Fly() {
     float faktor = !PogodioDole && PogodioDoleDesno ? 0.2f : rotacijaPogodio;
     if (uzor) {
         float ka = uzor->GetTransform().WorldRotationZ();
-        for (engine::GameObject* p : pravi) {
+        for (engine::GameObject* p : real) {
             if (!p)
                 continue;
             engine::Vector3 e = p->GetTransform().LocalEulerAngles();
-            p->GetTransform().SetLocalEulerAngles({0, 0, OkretKa(e.z, ka, engine::Clamp01(faktor))});
+            p->GetTransform().SetLocalEulerAngles({0, 0, TurnTowards(e.z, ka, engine::Clamp01(faktor))});
         }
     }
     if (!PraviGore || std::fabs(PraviGore->GetTransform().Position().y - Pozicija.y) > 0.01f)
@@ -241,13 +242,13 @@ void ManagerFruit4Player::Fly() {
     PogodioDole = PogodioDoleDesno = PogodioGore = PogodioGoreDesno = false;
     for (auto* k : {&kockica1, &kockica2, &kockica3, &kockica4})
         Oboji(*k, engine::Color(1, 1, 1, 1));
-    if (brojPoenaDole >= kPoeniZaPobedu)
+    if (brojPoenaDole >= kPointsToWin)
         StartCoroutine(PobedioDole(), "PobedioDole");
-    else if (brojPoenaGore >= kPoeniZaPobedu)
+    else if (brojPoenaGore >= kPointsToWin)
         StartCoroutine(PobedioGore(), "PobedioGore");
-    else if (brojPoenaDoleDesno >= kPoeniZaPobedu)
+    else if (brojPoenaDoleDesno >= kPointsToWin)
         StartCoroutine(PobedioDoleDesno(), "PobedioDoleDesno");
-    else if (brojPoenaGoreDesno >= kPoeniZaPobedu)
+    else if (brojPoenaGoreDesno >= kPointsToWin)
         StartCoroutine(PobedioGoreDesno(), "PobedioGoreDesno");
     else
         HocuDalje = true;
@@ -297,11 +298,11 @@ void ManagerFruit4Player::OnRelease(const std::string& ime, const std::string& r
             AnimateButton2(it->second, 2);
     if (released != ime)
         return;
-    const bool levo = where.x < static_cast<float>(engine::Screen::Width() / 2);
+    const bool left = where.x < static_cast<float>(engine::Screen::Width() / 2);
     if (shared::NameHas(ime, RaceNames::kLazniDole) && !pogodioNeko) {
-        Promashio(levo ? Dole : DoleDesno);
+        Promashio(left ? Dole : DoleDesno);
     } else if (shared::NameHas(ime, RaceNames::kLazniGore) && !pogodioNeko) {
-        Promashio(levo ? Gore : GoreDesno);
+        Promashio(left ? Gore : GoreDesno);
     } else if (shared::NameHas(ime, RaceNames::kDugmeRestart)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::ReloadScene();
@@ -310,14 +311,14 @@ void ManagerFruit4Player::OnRelease(const std::string& ime, const std::string& r
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     } else if (ime == RaceNames::kPauza && poceo) {
         pauza = true;
-        Prikazi(PauzaDole, true);
+        Show(PauzaDole, true);
     } else if (shared::NameHas(ime, RaceNames::kDugmeContinue)) {
-        Prikazi(PauzaDole, false);
+        Show(PauzaDole, false);
         engine::Time::SetTimeScale(1);
         pauza = false;
         // After the back key opened the panel the pause button is hidden; bring it back.
         if (poceo)
-            Prikazi(PauzaDugme, true);
+            Show(PauzaDugme, true);
     }
 }
 
@@ -379,21 +380,21 @@ engine::Routine ManagerFruit4Player::Pobedio(Seat i) {
     poceo = false;
     // A pause panel left open would otherwise sit over the win and the end screen.
     if (pauza) {
-        Prikazi(PauzaDole, false);
+        Show(PauzaDole, false);
         pauza = false;
     }
-    Prikazi(PauzaDugme, false);
-    Prikazi(Delovi, false);
+    Show(PauzaDugme, false);
+    Show(Delovi, false);
     if (s.winnerClip) {
-        Prikazi(s.winnerClip->GetGameObject(), true);
+        Show(s.winnerClip->GetGameObject(), true);
         s.winnerClip->Play(RaceNames::kYouWin);
     }
-    Prikazi(s.vatromet, true);
+    Show(s.fireworks, true);
     PlaySound(WinerZvuk);
     co_await engine::WaitForSeconds(4.0f);
     if (s.winnerClip)
-        Prikazi(s.winnerClip->GetGameObject(), false);
-    Prikazi(ZadnjiDole, true);
+        Show(s.winnerClip->GetGameObject(), false);
+    Show(ZadnjiDole, true);
     co_await engine::NextFrame();
     StartCoroutine(DrugeReklame(), "DrugeReklame");
 }
@@ -408,9 +409,9 @@ engine::Routine ManagerFruit4Player::DrugeReklame() {
     co_await engine::NextFrame();
 }
 
-void ManagerFruit4Player::PlaySound(engine::AudioSource* zvuk) {
-    if (zvuk)
-        zvuk->Play();
+void ManagerFruit4Player::PlaySound(engine::AudioSource* soundSource) {
+    if (soundSource)
+        soundSource->Play();
 }
 
 }  // namespace fourplayer

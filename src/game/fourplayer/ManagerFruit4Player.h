@@ -28,8 +28,8 @@ namespace fourplayer {
 
 class ManagerFruit4Player : public engine::Component {
 public:
-    static constexpr int kBrojDodira = 20;
-    static constexpr int kPoeniZaPobedu = 10;
+    static constexpr int kMaxTouches = 20;
+    static constexpr int kPointsToWin = 10;
 
     // ---- dealing ----
     /// Shown pieces: 0 PraviDole, 1 PraviDoleDesno, 2 PraviGore, 3 PraviGoreDesno, then the decoys
@@ -47,8 +47,8 @@ public:
     std::array<std::shared_ptr<engine::Material>, kPictureCount> Materiali{};
     /// What draws each shown piece (its picture), and the edges and middle lines
     /// that keep a piece inside its quarter and clear of the centre.
-    std::array<engine::SpriteRenderer*, kPieceCount> slikeDelova{};
-    std::vector<engine::Collider*> zidovi;
+    std::array<engine::SpriteRenderer*, kPieceCount> piecePictures{};
+    std::vector<engine::Collider*> walls;
     bool Treca = false;
 
     std::array<std::string, kPictureCount> texture{};
@@ -57,7 +57,7 @@ public:
     float desnaTacka = 0, levaTacka = 0, sirina = 0;
     bool namestioPomocne = false;
     /// Pictures of the current deal, slot by slot (tests and the log read them).
-    std::array<GridCell, kPictureCount> slike{};
+    std::array<GridCell, kPictureCount> pictures{};
     int nivo = 3;
 
     // ---- play ----
@@ -118,7 +118,7 @@ public:
     /// The test of a scan cell: no blocker, edge or placed layout piece touches the sphere.
     bool IsFree(engine::Vector3 centar, float r) const;
     /// The whole next layout at once, without waiting frames (tests and benchmarks).
-    void RasporediOdmah();
+    void ArrangeNow();
     /// Places one layout piece with all its retries now; returns the attempts made.
     int NamestiOdmah(Variant v, engine::GameObject* pom, int gore, int dubina);
 
@@ -139,15 +139,15 @@ public:
 private:
     enum Seat { Dole, DoleDesno, Gore, GoreDesno };
     struct SeatParts {
-        int* poeni;
+        int* points;
         engine::TextLabel* score;
-        std::shared_ptr<engine::Material> kockica;
+        std::shared_ptr<engine::Material> square;
         int squareNumber;
         engine::ParticleSystem* par;
         engine::Vector3 target;
         bool* flying;
         engine::Animation* winnerClip;
-        engine::GameObject* vatromet;
+        engine::GameObject* fireworks;
     };
     SeatParts SeatOf(Seat i);
 
@@ -188,7 +188,7 @@ private:
     void Promashio(Seat i);
     void FlyTowards(Seat i);
     engine::Routine Pobedio(Seat i);
-    void PlaySound(engine::AudioSource* zvuk);
+    void PlaySound(engine::AudioSource* soundSource);
 
     std::map<std::string, engine::GameObject*> buttonByName;
     /// Each pressed button's own material, so that a release gives every button back its own.

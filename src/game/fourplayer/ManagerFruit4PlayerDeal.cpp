@@ -21,9 +21,9 @@ namespace fourplayer {
 
 namespace {
 
-constexpr float kZPrikazanih = -3.0f;
+constexpr float kShownZ = -3.0f;
 
-void Rasporedi(engine::GameObject* deca, float odY, float doY, float sirina) {
+void Arrange(engine::GameObject* deca, float odY, float doY, float sirina) {
     if (!deca)
         return;
     for (const auto& dete : deca->Children()) {
@@ -38,7 +38,7 @@ void Rasporedi(engine::GameObject* deca, float odY, float doY, float sirina) {
 namespace {
 
 /// Whether collider `c` counts in a layout's overlap tests.
-bool Broji(const engine::Collider* c) {
+bool Count(const engine::Collider* c) {
     return c && c->IsActiveAndEnabled();
 }
 
@@ -46,26 +46,26 @@ bool Broji(const engine::Collider* c) {
 
 template <class F>
 void ManagerFruit4Player::ForEachObstacle(F&& f) const {
-    for (engine::Collider* z : zidovi)
-        if (Broji(z))
+    for (engine::Collider* z : walls)
+        if (Count(z))
             f(z);
     for (engine::GameObject* o : {NevidljiviGore, NevidljiviDole}) {
         if (!o)
             continue;
         for (const auto& dete : o->Children())
-            if (auto* c = dete->GetComponent<engine::Collider>(); Broji(c))
+            if (auto* c = dete->GetComponent<engine::Collider>(); Count(c))
                 f(c);
     }
     for (engine::GameObject* pom : SviDeloviNovi)
         if (pom)
-            if (auto* c = pom->GetComponent<engine::Collider>(); Broji(c))
+            if (auto* c = pom->GetComponent<engine::Collider>(); Count(c))
                 f(c);
 }
 
 bool ManagerFruit4Player::IsFree(engine::Vector3 centar, float r) const {
-    bool slobodno = true;
-    ForEachObstacle([&](engine::Collider* c) { slobodno = slobodno && !c->OverlapsSphere(centar, r); });
-    return slobodno;
+    bool isFree = true;
+    ForEachObstacle([&](engine::Collider* c) { isFree = isFree && !c->OverlapsSphere(centar, r); });
+    return isFree;
 }
 
 float ManagerFruit4Player::Obstacles::DistanceToArea(engine::Vector3 a, engine::Vector3 b) const {
@@ -88,10 +88,10 @@ void ManagerFruit4Player::Obstacles::Add(engine::Collider* c) {
     if (kutija && t.WorldRotationZ() == 0 && e.x == 0 && e.y == 0) {
         engine::Vector3 s = t.LossyScale();
         engine::Vector3 centar = t.World().MultiplyPoint(kutija->center);
-        engine::Vector3 pola{kutija->size.x * 0.5f * s.x, kutija->size.y * 0.5f * s.y,
+        engine::Vector3 half{kutija->size.x * 0.5f * s.x, kutija->size.y * 0.5f * s.y,
                              kutija->size.z * 0.5f * s.z};
-        if (DistanceToArea(centar - pola, centar + pola) <= kLargestRadius)
-            boxes.push_back({centar - pola, centar + pola});
+        if (DistanceToArea(centar - half, centar + half) <= kLargestRadius)
+            boxes.push_back({centar - half, centar + half});
         return;
     }
     ostali.push_back(c);
@@ -129,35 +129,35 @@ bool ManagerFruit4Player::Obstacles::ColumnClosed(float x, float r) const {
 }
 
 void ManagerFruit4Player::PoredjajNevidljive() {
-    Rasporedi(NevidljiviGore, 0, kHalfHeight, sirina);
-    Rasporedi(NevidljiviDole, -kHalfHeight, 0, sirina);
+    Arrange(NevidljiviGore, 0, kHalfHeight, sirina);
+    Arrange(NevidljiviDole, -kHalfHeight, 0, sirina);
 }
 
 int ManagerFruit4Player::NamestiOdmah(Variant v, engine::GameObject* pom, int gore, int dubina) {
     // What the scan tests against does not change while one piece looks for its place.
     // Only what can reach the scanned quarter counts: the other half and the parked pieces never do.
-    Obstacles prepreke;
-    const bool levo = v == Variant::Left1 || v == Variant::Left2;
-    prepreke.min = {levo ? levaTacka : 0, gore == 1 ? 0 : -kHalfHeight, 0};
-    prepreke.max = {levo ? 0 : desnaTacka, gore == 1 ? kHalfHeight : 0, 0};
+    Obstacles obstacles;
+    const bool left = v == Variant::Left1 || v == Variant::Left2;
+    obstacles.min = {left ? levaTacka : 0, gore == 1 ? 0 : -kHalfHeight, 0};
+    obstacles.max = {left ? 0 : desnaTacka, gore == 1 ? kHalfHeight : 0, 0};
     ForEachObstacle([&](engine::Collider* c) {
         if (!pom || c->GetGameObject() != pom)
-            prepreke.Add(c);
+            obstacles.Add(c);
     });
-    const BoardEdges tabla{desnaTacka};
+    const BoardEdges board{desnaTacka};
     int pokusaji = 0;
     for (int d = std::max(dubina, 1);; ++d) {
         ++pokusaji;
-        auto mesto = Scan(
-            v, gore, d, tabla, [&](engine::Vector3 c, float r) { return prepreke.IsFree(c, r); },
-            [&](float x, float r) { return prepreke.ColumnClosed(x, r); });
-        if (mesto) {
+        auto spot = Scan(
+            v, gore, d, board, [&](engine::Vector3 c, float r) { return obstacles.IsFree(c, r); },
+            [&](float x, float r) { return obstacles.ColumnClosed(x, r); });
+        if (spot) {
             if (pom) {
                 engine::Transform& t = pom->GetTransform();
-                t.SetPosition(mesto->pozicija);
-                t.SetLocalScale({mesto->r, mesto->r, 1});
-                engine::Vector3 okret = t.LocalEulerAngles();
-                t.SetLocalEulerAngles({okret.x, okret.y, okret.z + mesto->okret});
+                t.SetPosition(spot->position);
+                t.SetLocalScale({spot->r, spot->r, 1});
+                engine::Vector3 angle = t.LocalEulerAngles();
+                t.SetLocalEulerAngles({angle.x, angle.y, angle.z + spot->angle});
             }
             break;
         }
@@ -212,11 +212,11 @@ bool ManagerFruit4Player::StartLayout() {
 }
 
 engine::GameObject* ManagerFruit4Player::PrepareStep(const PlacementStep& red) {
-    engine::GameObject* pom = SviDeloviNovi[static_cast<std::size_t>(red.deo)];
+    engine::GameObject* pom = SviDeloviNovi[static_cast<std::size_t>(red.piece)];
     if (!Treca || !red.skipWithoutThird)
         return pom;
     // The top-right quarter has no player: its real piece goes, its decoys stay parked.
-    if (red.deo == 3) {
+    if (red.piece == 3) {
         if (PraviGoreDesno)
             PraviGoreDesno->SetActive(false);
     } else if (pom) {
@@ -233,7 +233,7 @@ engine::Routine ManagerFruit4Player::PostaviLazne() {
     namestioPomocne = true;
 }
 
-void ManagerFruit4Player::RasporediOdmah() {
+void ManagerFruit4Player::ArrangeNow() {
     const bool redA = StartLayout();
     for (const PlacementStep& red : PlacementOrder())
         if (engine::GameObject* pom = PrepareStep(red))
@@ -257,16 +257,16 @@ void ManagerFruit4Player::PostaviNaMaterijal(int red, int kolona, int materijal)
 }
 
 void ManagerFruit4Player::PostaviTeksture3(int slucaj) {
-    slike = fourplayer::PostaviTeksture3(slucaj, lista);
+    pictures = fourplayer::PostaviTeksture3(slucaj, lista);
     for (int m = 0; m < kPictureCount; ++m)
-        PostaviNaMaterijal(slike[static_cast<std::size_t>(m)].red, slike[static_cast<std::size_t>(m)].kolona,
-                           m);
+        PostaviNaMaterijal(pictures[static_cast<std::size_t>(m)].red,
+                           pictures[static_cast<std::size_t>(m)].kolona, m);
 }
 
 engine::Routine ManagerFruit4Player::PostaviVocke() {
     for (std::size_t i = 0; i < kPieceCount; ++i) {
-        if (slikeDelova[i])
-            slikeDelova[i]->SetEnabled(false);
+        if (piecePictures[i])
+            piecePictures[i]->SetEnabled(false);
         if (SviDelovi[i])
             SviDelovi[i]->SetActive(true);
     }
@@ -277,19 +277,19 @@ engine::Routine ManagerFruit4Player::PostaviVocke() {
         if (!SviDelovi[i] || !SviDeloviNovi[i])
             continue;
         const engine::Transform& pom = SviDeloviNovi[i]->GetTransform();
-        engine::Transform& deo = SviDelovi[i]->GetTransform();
+        engine::Transform& piece = SviDelovi[i]->GetTransform();
         engine::Vector3 p = pom.Position();
-        deo.SetPosition({p.x, p.y, kZPrikazanih});
-        deo.SetLocalEulerAngles(pom.LocalEulerAngles());
-        deo.SetLocalScale(pom.LocalScale());
+        piece.SetPosition({p.x, p.y, kShownZ});
+        piece.SetLocalEulerAngles(pom.LocalEulerAngles());
+        piece.SetLocalScale(pom.LocalScale());
     }
     const int ukupno = brojPoenaDole + brojPoenaDoleDesno + brojPoenaGore + brojPoenaGoreDesno;
-    const int prikazano = ShownCount(ukupno);
+    const int shown = ShownCount(ukupno);
     for (int i = 0; i < kPieceCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (i < prikazano) {
-            if (slikeDelova[k])
-                slikeDelova[k]->SetEnabled(true);
+        if (i < shown) {
+            if (piecePictures[k])
+                piecePictures[k]->SetEnabled(true);
         } else if (SviDelovi[k]) {
             SviDelovi[k]->SetActive(false);
         }
@@ -302,8 +302,8 @@ engine::Routine ManagerFruit4Player::PostaviVocke() {
 
 void ManagerFruit4Player::PustiAnimacije(int mod) {
     for (const PieceAnimation& a : AnimationPattern(mod)) {
-        engine::GameObject* deo = SviDelovi[static_cast<std::size_t>(a.deo)];
-        auto* animacija = deo ? deo->GetComponent<engine::Animation>() : nullptr;
+        engine::GameObject* piece = SviDelovi[static_cast<std::size_t>(a.piece)];
+        auto* animacija = piece ? piece->GetComponent<engine::Animation>() : nullptr;
         engine::AnimationState* stanje = animacija ? animacija->State(a.klip) : nullptr;
         // Drawn even for a piece without the clip, so that the draws of a replay stay in step.
         float brzina = engine::Random::Range(a.od, a.toSpeed);
@@ -316,9 +316,9 @@ void ManagerFruit4Player::PustiAnimacije(int mod) {
 }
 
 void ManagerFruit4Player::ZaustaviAnimacije() {
-    for (engine::GameObject* deo : SviDelovi)
-        if (deo)
-            if (auto* animacija = deo->GetComponent<engine::Animation>())
+    for (engine::GameObject* piece : SviDelovi)
+        if (piece)
+            if (auto* animacija = piece->GetComponent<engine::Animation>())
                 animacija->Stop();
 }
 

@@ -26,13 +26,13 @@ GridCell P(int red, int kolona) {
 
 }  // namespace
 
-int DealLevel(const std::array<int, 4>& poeni) {
-    auto neko = [&](auto uslov) { return std::any_of(poeni.begin(), poeni.end(), uslov); };
+int DealLevel(const std::array<int, 4>& points) {
+    auto neko = [&](auto uslov) { return std::any_of(points.begin(), points.end(), uslov); };
     if (neko([](int p) { return p >= 9; }))
         return 0;
     if (neko([](int p) { return p >= 7; }))
         return 1;
-    if (std::all_of(poeni.begin(), poeni.end(), [](int p) { return p <= 4; }))
+    if (std::all_of(points.begin(), points.end(), [](int p) { return p <= 4; }))
         return 3;
     return 2;
 }
@@ -54,7 +54,7 @@ void NapuniListu(std::vector<int>& lista) {
 }
 
 std::array<GridCell, kPictureCount> PostaviTeksture3(int slucaj, std::vector<int>& lista) {
-    std::array<GridCell, kPictureCount> slike{};
+    std::array<GridCell, kPictureCount> pictures{};
     int s = Izmedju(0, 10);
     // An empty pool cannot happen after NapuniListu; picture 0 keeps the deal going if it does.
     int n = 0;
@@ -67,36 +67,36 @@ std::array<GridCell, kPictureCount> PostaviTeksture3(int slucaj, std::vector<int
     switch (slucaj) {
         case 0:
             for (int m = 0; m < kPictureCount; ++m)
-                slike[m] = P(r, s + m);
+                pictures[m] = P(r, s + m);
             break;
         case 1:
             for (int m = 0; m < kPictureCount; ++m)
-                slike[m] = P(r, s + 10 - m);
+                pictures[m] = P(r, s + 10 - m);
             break;
         case 2: {
             int a = Izmedju(1, 6), b = Izmedju(7, 12);
             int k1 = Izmedju(1, 3), k2 = Izmedju(4, 5), k3 = Izmedju(6, 8), k4 = Izmedju(9, 11);
             int r1 = r + a, r2 = r + b;
             int c1 = k + k1, c2 = k + k2, c3 = k + k3, c4 = k + k4;
-            slike = {P(r, c1), P(r, c2), P(r1, k),  P(r2, c1), P(r2, c3), P(r, c3),
-                     P(r, c4), P(r2, k), P(r1, c2), P(r1, c4), P(r, k)};
+            pictures = {P(r, c1), P(r, c2), P(r1, k),  P(r2, c1), P(r2, c3), P(r, c3),
+                        P(r, c4), P(r2, k), P(r1, c2), P(r1, c4), P(r, k)};
             break;
         }
         default: {
             int a1 = Izmedju(1, 3), a2 = Izmedju(4, 6), a3 = Izmedju(7, 9), a4 = Izmedju(10, 12);
             int j1 = Izmedju(1, 5), j2 = Izmedju(6, 11), j = Izmedju(1, 11);
             int r1 = r + a1, r2 = r + a2, r3 = r + a3, r4 = r + a4, cx = k + j;
-            slike = {P(r, k + j1), P(r1, k), P(r2, cx), P(r3, k), P(r4, cx), P(r, k + j2),
-                     P(r1, cx),    P(r2, k), P(r3, cx), P(r4, k), P(r, k)};
+            pictures = {P(r, k + j1), P(r1, k), P(r2, cx), P(r3, k), P(r4, cx), P(r, k + j2),
+                        P(r1, cx),    P(r2, k), P(r3, cx), P(r4, k), P(r, k)};
             break;
         }
     }
-    return slike;
+    return pictures;
 }
 
-std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& tabla,
-                         const std::function<bool(engine::Vector3, float)>& slobodno,
-                         const std::function<bool(float, float)>& zatvorena) {
+std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& board,
+                         const std::function<bool(engine::Vector3, float)>& isFree,
+                         const std::function<bool(float, float)>& isClosed) {
     int c = engine::Random::Range(0, 100);
     float r = dubina <= 3 ? engine::Random::Range(2.5f, 4.0f)
                           : (v == Variant::Left2 ? engine::Random::Range(1.8f, 2.5f)
@@ -105,16 +105,16 @@ std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& tabl
     const float gornja = gore == 1 ? kHalfHeight : 0.0f;
     const float korakY = c < 50 ? kRowStep : -kRowStep;
     const float pocetakY = c < 50 ? donja : gornja;
-    const float korakX = (v == Variant::Left1 || v == Variant::Right1 ? 1.0f : -1.0f) * tabla.sirina() / 40;
-    float x = v == Variant::Left1 ? tabla.levaTacka() : (v == Variant::Right2 ? tabla.desnaTacka : 0.0f);
+    const float korakX = (v == Variant::Left1 || v == Variant::Right1 ? 1.0f : -1.0f) * board.sirina() / 40;
+    float x = v == Variant::Left1 ? board.levaTacka() : (v == Variant::Right2 ? board.desnaTacka : 0.0f);
     for (int kolona = 0; kolona < kSteps; ++kolona, x += korakX) {
-        if (zatvorena && zatvorena(x, r))
+        if (isClosed && isClosed(x, r))
             continue;
         float y = pocetakY;
         for (int red = 0; red < kSteps; ++red) {
             y += korakY;
             engine::Vector3 centar{x, y, 0};
-            if (slobodno(centar, r))
+            if (isFree(centar, r))
                 return Spot{centar, r, engine::Random::Range(0.0f, 359.0f)};
         }
     }

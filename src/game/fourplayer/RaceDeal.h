@@ -34,7 +34,7 @@ struct GridCell {
 
 /// Deal level from the four scores: 0 with anyone at 9 or more, 1 at 7 or more,
 /// 3 with everyone at 4 or less, else 2.
-int DealLevel(const std::array<int, 4>& poeni);
+int DealLevel(const std::array<int, 4>& points);
 /// Shown pieces for a sum of scores: 8 up to 2, 10 from 3 to 5, all 14 from 6.
 int ShownCount(int ukupno);
 /// Below 40 numbers left, the pool starts again with 0 to 155 in order.
@@ -47,9 +47,9 @@ enum class Variant { Left1, Left2, Right1, Right2 };
 
 /// Where a piece was put: centre, test radius (also its scale) and the extra turn.
 struct Spot {
-    engine::Vector3 pozicija;
+    engine::Vector3 position;
     float r = 0;
-    float okret = 0;
+    float angle = 0;
 };
 
 /// The board's width: x runs from -desnaTacka to desnaTacka.
@@ -62,16 +62,16 @@ struct BoardEdges {
 /// One scan of 20 columns by 20 rows of the half `gore` (1 top, 0 bottom) for the
 /// first cell where a sphere of the drawn radius is clear; draws the toss, the
 /// radius and, when a cell is found, the turn.
-/// `zatvorena`, when given, may say that no cell of a whole column at x can be clear for a
+/// `isClosed`, when given, may say that no cell of a whole column at x can be clear for a
 /// radius (the scan then skips it, with the same result).
-std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& tabla,
-                         const std::function<bool(engine::Vector3, float)>& slobodno,
-                         const std::function<bool(float, float)>& zatvorena = {});
+std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& board,
+                         const std::function<bool(engine::Vector3, float)>& isFree,
+                         const std::function<bool(float, float)>& isClosed = {});
 
 /// One row of the placing order: which layout piece (index into the 14), its half,
 /// and its scan in order A and in order B.
 struct PlacementStep {
-    int deo;
+    int piece;
     int gore;
     Variant a, b;
     bool skipWithoutThird;  // skipped when there is no top-right player
@@ -80,7 +80,7 @@ const std::array<PlacementStep, kPieceCount>& PlacementOrder();
 
 /// One idle animation of a pattern: piece, clip, wrap mode, speed range.
 struct PieceAnimation {
-    int deo;
+    int piece;
     const char* klip;
     engine::WrapMode wrap;
     float od, toSpeed;

@@ -8,7 +8,7 @@
 
 #include "game/fourplayer/RaceNames.h"
 
-namespace fourplayer::raspored {
+namespace fourplayer::layout {
 
 using engine::Color;
 using engine::GameObject;
@@ -17,7 +17,7 @@ using engine::SpriteShape;
 using engine::Vector2;
 using engine::Vector3;
 
-const std::array<SeatLook, 4> kSedista = {{
+const std::array<SeatLook, 4> kSeatLooks = {{
     {"Dole", 0xd3e8ff, 0x1f6fd6, -1, -1},
     {"DoleDesno", 0xd7f3d2, 0x2e9440, 1, -1},
     {"Gore", 0xffeccb, 0xe07800, -1, 1},
@@ -26,10 +26,10 @@ const std::array<SeatLook, 4> kSedista = {{
 
 namespace {
 
-constexpr float kKockicaOdSredine = 1.3f;
-constexpr float kStranaKockice = 1.5f;
+constexpr float kSquareFromMiddle = 1.3f;
+constexpr float kSquareSide = 1.5f;
 
-float OkretSedista(const SeatLook& sed) {
+float SeatTurn(const SeatLook& sed) {
     return sed.sy > 0 ? 180.0f : 0.0f;
 }
 
@@ -44,47 +44,47 @@ engine::AnimationClip Kliknuo() {
 
 }  // namespace
 
-GameObject* MakeButton(Scene& s, GameObject* parent, const std::string& ime, Vector3 pozicija,
-                       SpriteShape oblik, Vector2 velicina, unsigned boja, ManagerFruit4Player& m) {
-    GameObject* o = kit::Object(s, parent, ime, pozicija);
-    kit::Shadow(s, o, ime + "Senka", {0, -0.12f, 0.05f}, velicina, kit::Shade(boja, 0.6f),
-                {kPanelLayer.sortingLayer, 2}, 0.35f, oblik);
-    auto* lik = kit::AddShape(o, oblik, velicina, Color::White(), {kPanelLayer.sortingLayer, 3}, 0.35f);
-    lik->sharedMaterial = kit::NewMaterial(ime);
-    lik->sharedMaterial->color = Color::Hex(boja);
-    kit::AddCollider(o, velicina);
+GameObject* MakeButton(Scene& s, GameObject* parent, const std::string& ime, Vector3 position,
+                       SpriteShape shape, Vector2 size, unsigned colour, ManagerFruit4Player& m) {
+    GameObject* o = kit::Object(s, parent, ime, position);
+    kit::Shadow(s, o, ime + "Senka", {0, -0.12f, 0.05f}, size, kit::Shade(colour, 0.6f),
+                {kPanelLayer.sortingLayer, 2}, 0.35f, shape);
+    auto* figure = kit::AddShape(o, shape, size, Color::White(), {kPanelLayer.sortingLayer, 3}, 0.35f);
+    figure->sharedMaterial = kit::NewMaterial(ime);
+    figure->sharedMaterial->color = Color::Hex(colour);
+    kit::AddCollider(o, size);
     kit::AddAnimation(o, Kliknuo());
     m.dugmici.push_back(o);
     return o;
 }
 
 void MakeMiddle(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
-    GameObject* sredina = kit::Object(s, nullptr, "Sredina", {0, 0, -4.5f});
+    GameObject* middle = kit::Object(s, nullptr, "Sredina", {0, 0, -4.5f});
     // Square numbers: 1 DoleDesno, 2 GoreDesno, 3 Dole, 4 Gore.
-    std::shared_ptr<engine::Material>* kockice[] = {&m.kockica3, &m.kockica1, &m.kockica4, &m.kockica2};
+    std::shared_ptr<engine::Material>* squares[] = {&m.kockica3, &m.kockica1, &m.kockica4, &m.kockica2};
     engine::TextLabel** skorovi[] = {&m.ScoreDole, &m.ScoreDoleDesno, &m.ScoreGore, &m.ScoreGoreDesno};
-    for (std::size_t i = 0; i < kSedista.size(); ++i) {
-        const SeatLook& sed = kSedista[i];
-        const bool prazno = measures.threePlayers && i == 3;
+    for (std::size_t i = 0; i < kSeatLooks.size(); ++i) {
+        const SeatLook& sed = kSeatLooks[i];
+        const bool empty = measures.threePlayers && i == 3;
         std::string ime = sed.ime;
-        GameObject* o = kit::Object(s, sredina, "Kockica" + ime,
-                                    {sed.sx * kKockicaOdSredine, sed.sy * kKockicaOdSredine, 0});
-        o->GetTransform().SetLocalEulerAngles({0, 0, OkretSedista(sed)});
+        GameObject* o = kit::Object(s, middle, "Kockica" + ime,
+                                    {sed.sx * kSquareFromMiddle, sed.sy * kSquareFromMiddle, 0});
+        o->GetTransform().SetLocalEulerAngles({0, 0, SeatTurn(sed)});
         kit::Shape(s, o, "Okvir" + ime, {0, 0, 0.05f}, SpriteShape::RoundedRectangle,
-                   {kStranaKockice + 0.24f, kStranaKockice + 0.24f},
-                   Color::Hex(prazno ? 0xa7a9b6 : sed.strongColour), kMiddleLayer, 0.28f);
-        auto* bela = kit::Shape(s, o, "Kvadrat" + ime, {}, SpriteShape::RoundedRectangle,
-                                {kStranaKockice, kStranaKockice}, Color::White(),
-                                {kMiddleLayer.sortingLayer, 1}, 0.24f);
-        *kockice[i] = kit::NewMaterial("kockica" + ime);
-        bela->sharedMaterial = *kockice[i];
+                   {kSquareSide + 0.24f, kSquareSide + 0.24f},
+                   Color::Hex(empty ? 0xa7a9b6 : sed.strongColour), kMiddleLayer, 0.28f);
+        auto* bela =
+            kit::Shape(s, o, "Kvadrat" + ime, {}, SpriteShape::RoundedRectangle, {kSquareSide, kSquareSide},
+                       Color::White(), {kMiddleLayer.sortingLayer, 1}, 0.24f);
+        *squares[i] = kit::NewMaterial("kockica" + ime);
+        bela->sharedMaterial = *squares[i];
         auto* skor = kit::Label(s, o, "Score" + ime, "0", {0, 0.02f, -0.05f}, 1.15f,
                                 Color::Hex(sed.strongColour), {kMiddleLayer.sortingLayer, 2});
         *skorovi[i] = skor;
-        if (prazno)
+        if (empty)
             skor->GetGameObject()->SetActive(false);
     }
-    GameObject* pauza = kit::Object(s, sredina, RaceNames::kPauza, {0, 0, -0.1f});
+    GameObject* pauza = kit::Object(s, middle, RaceNames::kPauza, {0, 0, -0.1f});
     kit::Shadow(s, pauza, "PauzaSenka", {0, -0.08f, 0.05f}, {1.2f, 1.2f}, Color(0, 0, 0, 0.25f),
                 {kMiddleLayer.sortingLayer, 3}, 0.5f, SpriteShape::Circle);
     kit::AddPicture(pauza, "pictures/pause", {1.2f, 1.2f}, {kMiddleLayer.sortingLayer, 4});
@@ -93,7 +93,7 @@ void MakeMiddle(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
     m.PauzaDugme = pauza;
     // A touch player's Escape, on the middle line beside the scores, where no piece is dealt.
     ManagerFruit4Player* race = &m;
-    kit::BackButton(s, sredina, {-(kKockicaOdSredine + kStranaKockice / 2 + 1.5f), 0, -0.1f}, 1.2f,
+    kit::BackButton(s, middle, {-(kSquareFromMiddle + kSquareSide / 2 + 1.5f), 0, -0.1f}, 1.2f,
                     {kMiddleLayer.sortingLayer, 4}, [race] {
                         if (race->DugmeSound)
                             race->DugmeSound->Play();
@@ -101,56 +101,57 @@ void MakeMiddle(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
                     });
 }
 
-void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi) {
+void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& texts) {
     GameObject* celo = kit::Object(s, nullptr, "OdbrojavanjeCelo", {0, 0, -4.6f});
     m.OdbrojavanjeCelo = celo;
-    const float sirinaTeksta = std::min(2 * measures.halfWidth - 1.4f, 13.2f);
-    engine::TextLabel** brojevi[] = {&m.TekstBrojDole, &m.TekstBrojDoleDesno, &m.TekstBrojGore,
-                                     &m.TekstBrojGoreDesno};
+    const float textWidth = std::min(2 * measures.halfWidth - 1.4f, 13.2f);
+    engine::TextLabel** numberLabels[] = {&m.TekstBrojDole, &m.TekstBrojDoleDesno, &m.TekstBrojGore,
+                                          &m.TekstBrojGoreDesno};
     engine::Animation** animatori[] = {&m.BrojiAnimator, &m.BrojiAnimator2, &m.BrojiAnimator3,
                                        &m.BrojiAnimator4};
     const int natpisi[] = {2, 3, 10, 11};
     for (int gore = 0; gore < 2; ++gore) {
         // Each half is laid out in its own players' frame: left and right as they see them.
-        GameObject* pola = kit::Object(s, celo, gore ? "OdbrojavanjeGore" : "OdbrojavanjeDole");
-        pola->GetTransform().SetLocalEulerAngles({0, 0, gore ? 180.0f : 0.0f});
+        GameObject* half = kit::Object(s, celo, gore ? "OdbrojavanjeGore" : "OdbrojavanjeDole");
+        half->GetTransform().SetLocalEulerAngles({0, 0, gore ? 180.0f : 0.0f});
         // The rules on a card, so they read well across the middle line.
-        const engine::Vector2 kartica{std::min(sirinaTeksta + 0.8f, 14.0f), 3.9f};
-        kit::Shadow(s, pola, gore ? "KarticaGoreSenka" : "KarticaDoleSenka", {0, -5.5f, 0.15f}, kartica,
+        const engine::Vector2 card{std::min(textWidth + 0.8f, 14.0f), 3.9f};
+        kit::Shadow(s, half, gore ? "KarticaGoreSenka" : "KarticaDoleSenka", {0, -5.5f, 0.15f}, card,
                     Color(0, 0, 0, 0.12f), {kMiddleLayer.sortingLayer, -2}, 0.14f);
-        kit::Shape(s, pola, gore ? "KarticaGore" : "KarticaDole", {0, -5.35f, 0.1f},
-                   SpriteShape::RoundedRectangle, kartica, Color(1, 1, 1, 0.9f),
-                   {kMiddleLayer.sortingLayer, -1}, 0.14f);
-        auto* uputstvo = kit::Label(s, pola, gore ? "UputstvoGore" : "UputstvoDole", "", {0, -4.4f, 0}, 0.82f,
+        kit::Shape(s, half, gore ? "KarticaGore" : "KarticaDole", {0, -5.35f, 0.1f},
+                   SpriteShape::RoundedRectangle, card, Color(1, 1, 1, 0.9f), {kMiddleLayer.sortingLayer, -1},
+                   0.14f);
+        auto* uputstvo = kit::Label(s, half, gore ? "UputstvoGore" : "UputstvoDole", "", {0, -4.4f, 0}, 0.82f,
                                     Color::Hex(kDark), kMiddleLayer);
-        uputstvo->maxWidth = sirinaTeksta;
-        auto* pravilo = kit::Label(s, pola, gore ? "PraviloGore" : "PraviloDole", "", {0, -6.5f, 0}, 0.6f,
-                                   Color::Hex(kDark), kMiddleLayer, false);
-        pravilo->maxWidth = sirinaTeksta;
-        tekstovi[gore ? 1 : 0] = uputstvo;
-        tekstovi[gore ? 5 : 4] = pravilo;
-        for (int strana = 0; strana < 2; ++strana) {
+        uputstvo->maxWidth = textWidth;
+        auto* rule = kit::Label(s, half, gore ? "PraviloGore" : "PraviloDole", "", {0, -6.5f, 0}, 0.6f,
+                                Color::Hex(kDark), kMiddleLayer, false);
+        rule->maxWidth = textWidth;
+        texts[gore ? 1 : 0] = uputstvo;
+        texts[gore ? 5 : 4] = rule;
+        for (int side = 0; side < 2; ++side) {
             // Bottom half: left Dole, right DoleDesno; top half, seen from the top: left GoreDesno.
-            const std::size_t i = gore ? (strana == 0 ? 3 : 2) : static_cast<std::size_t>(strana);
-            const SeatLook& sed = kSedista[i];
+            const std::size_t i = gore ? (side == 0 ? 3 : 2) : static_cast<std::size_t>(side);
+            const SeatLook& sed = kSeatLooks[i];
             std::string ime = sed.ime;
-            const float x = (strana == 0 ? -1.0f : 1.0f) * measures.Quarter();
-            GameObject* broj = kit::Object(s, pola, "Broji" + ime, {x, -9.3f, 0});
-            kit::Shape(s, broj, "KrugBroja" + ime, {0, 0, 0.05f}, SpriteShape::Circle, {3.0f, 3.0f},
+            const float x = (side == 0 ? -1.0f : 1.0f) * measures.Quarter();
+            GameObject* number = kit::Object(s, half, "Broji" + ime, {x, -9.3f, 0});
+            kit::Shape(s, number, "KrugBroja" + ime, {0, 0, 0.05f}, SpriteShape::Circle, {3.0f, 3.0f},
                        Color::Hex(sed.strongColour), kMiddleLayer);
-            *brojevi[i] = kit::Label(s, broj, "TekstBroj" + ime, "3", {0, 0.05f, 0}, 2.1f, Color::White(),
-                                     {kMiddleLayer.sortingLayer, 1});
-            *animatori[i] = kit::AddAnimation(broj, kit::PulseClip(RaceNames::kOdbrojavanje, 1, 1.12f, 0.5f));
-            auto* natpis = kit::Label(s, pola, "Spremi" + ime, "", {x, -11.7f, 0}, 0.66f,
+            *numberLabels[i] = kit::Label(s, number, "TekstBroj" + ime, "3", {0, 0.05f, 0}, 2.1f,
+                                          Color::White(), {kMiddleLayer.sortingLayer, 1});
+            *animatori[i] =
+                kit::AddAnimation(number, kit::PulseClip(RaceNames::kOdbrojavanje, 1, 1.12f, 0.5f));
+            auto* natpis = kit::Label(s, half, "Spremi" + ime, "", {x, -11.7f, 0}, 0.66f,
                                       Color::Hex(sed.strongColour), kMiddleLayer);
             natpis->maxWidth = measures.halfWidth - 0.5f;
-            tekstovi[static_cast<std::size_t>(natpisi[i])] = natpis;
+            texts[static_cast<std::size_t>(natpisi[i])] = natpis;
             if (measures.threePlayers && i == 3) {
-                broj->SetActive(false);
+                number->SetActive(false);
                 natpis->GetGameObject()->SetActive(false);
             }
         }
     }
 }
 
-}  // namespace fourplayer::raspored
+}  // namespace fourplayer::layout

@@ -12,7 +12,7 @@
 #include "common/SceneKit.h"
 #include "game/fourplayer/ManagerFruit4Player.h"
 
-namespace fourplayer::raspored {
+namespace fourplayer::layout {
 
 /// The board fills the window: world y from -12.7 to 12.7, x from -halfWidth to halfWidth.
 struct Measures {
@@ -29,7 +29,7 @@ struct SeatLook {
     float sx, sy;
 };
 /// Dole, DoleDesno, Gore, GoreDesno.
-extern const std::array<SeatLook, 4> kSedista;
+extern const std::array<SeatLook, 4> kSeatLooks;
 
 // Sorting layers, back to front.
 inline constexpr engine::SortKey kBackLayer = kit::kBoardBack;
@@ -47,16 +47,16 @@ using Tekstovi = std::array<engine::TextLabel*, 14>;
 /// A button the controller judges by name: a shape with a collider at the pick depth, the
 /// "Kliknuo" clip (it shrinks while held) and its own material, which darkens while held.
 engine::GameObject* MakeButton(engine::Scene& s, engine::GameObject* parent, const std::string& ime,
-                               engine::Vector3 pozicija, engine::SpriteShape oblik, engine::Vector2 velicina,
-                               unsigned boja, ManagerFruit4Player& m);
+                               engine::Vector3 position, engine::SpriteShape shape, engine::Vector2 size,
+                               unsigned colour, ManagerFruit4Player& m);
 
 /// The four score squares and the pause button in the middle of the board.
 void MakeMiddle(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures);
 /// The count-down group, with the rules in each half.
-void Odbrojavanje(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi);
+void Odbrojavanje(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& texts);
 /// The pause panel over the middle.
-void MakePauseOverlay(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi);
+void MakePauseOverlay(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& texts);
 /// The win banners with their fireworks, and the end screen.
-void MakeWinOverlay(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi);
+void MakeWinOverlay(engine::Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& texts);
 
-}  // namespace fourplayer::raspored
+}  // namespace fourplayer::layout

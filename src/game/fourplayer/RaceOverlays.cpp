@@ -9,7 +9,7 @@
 #include "game/fourplayer/RaceNames.h"
 #include "localization/LocalizeMainScene.h"
 
-namespace fourplayer::raspored {
+namespace fourplayer::layout {
 
 using engine::Color;
 using engine::GameObject;
@@ -23,90 +23,90 @@ namespace {
 constexpr int kPausedEntry = 49;
 constexpr unsigned kGreen = 0x43a047, kOrange = 0xf57c00, kBlue = 0x1e6fd6;
 
-GameObject* Zatamnjenje(Scene& s, GameObject* roditelj, float providnost, engine::SortKey sloj) {
+GameObject* Dimmer(Scene& s, GameObject* roditelj, float providnost, engine::SortKey layer) {
     return kit::Shape(s, roditelj, roditelj->Name() + "Zatamnjenje", {0, 0, 0.2f}, SpriteShape::Rectangle,
-                      {80, 40}, Color(0.08f, 0.07f, 0.15f, providnost), sloj)
+                      {80, 40}, Color(0.08f, 0.07f, 0.15f, providnost), layer)
         ->GetGameObject();
 }
 
-void Ikona(Scene& s, GameObject* dugme, const std::string& slika, Vector3 where, float velicina) {
-    kit::Picture(s, dugme, dugme->Name() + "Ikona", slika, where, {velicina, velicina},
+void Ikona(Scene& s, GameObject* dugme, const std::string& picture, Vector3 where, float size) {
+    kit::Picture(s, dugme, dugme->Name() + "Ikona", picture, where, {size, size},
                  {kPanelLayer.sortingLayer, 4});
 }
 
-engine::TextLabel* Natpis(Scene& s, GameObject* roditelj, const std::string& ime, Vector3 where,
-                          float velicina, Color boja, float sirina) {
-    auto* l = kit::Label(s, roditelj, ime, "", where, velicina, boja, {kPanelLayer.sortingLayer, 5});
+engine::TextLabel* Natpis(Scene& s, GameObject* roditelj, const std::string& ime, Vector3 where, float size,
+                          Color colour, float sirina) {
+    auto* l = kit::Label(s, roditelj, ime, "", where, size, colour, {kPanelLayer.sortingLayer, 5});
     l->maxWidth = sirina;
     return l;
 }
 
 /// A wide button with an icon at its left and a caption.
-engine::TextLabel* SirokoDugme(Scene& s, GameObject* roditelj, const std::string& ime, float y, float sirina,
-                               unsigned boja, const std::string& slika, ManagerFruit4Player& m) {
+engine::TextLabel* WideButton(Scene& s, GameObject* roditelj, const std::string& ime, float y, float sirina,
+                              unsigned colour, const std::string& picture, ManagerFruit4Player& m) {
     GameObject* d =
-        MakeButton(s, roditelj, ime, {0, y, 0}, SpriteShape::RoundedRectangle, {sirina, 2.0f}, boja, m);
-    Ikona(s, d, slika, {-sirina / 2 + 1.05f, 0, -0.05f}, 1.45f);
+        MakeButton(s, roditelj, ime, {0, y, 0}, SpriteShape::RoundedRectangle, {sirina, 2.0f}, colour, m);
+    Ikona(s, d, picture, {-sirina / 2 + 1.05f, 0, -0.05f}, 1.45f);
     return Natpis(s, d, ime + "Tekst", {0.7f, 0.02f, -0.05f}, 0.72f, Color::White(), sirina - 2.4f);
 }
 
 }  // namespace
 
-void MakePauseOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi) {
+void MakePauseOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& texts) {
     m.PauzaGore = kit::Object(s, nullptr, "PauzaGore");
     m.PauzaGore->GetTransform().SetLocalEulerAngles({0, 0, 180});
     GameObject* panel = kit::Object(s, nullptr, "PauzaDole", {0, 0, -5.0f});
     m.PauzaDole = panel;
-    Zatamnjenje(s, panel, 0.35f, kPanelLayer);
-    const Vector2 kartica{10.6f, 7.6f};
+    Dimmer(s, panel, 0.35f, kPanelLayer);
+    const Vector2 card{10.6f, 7.6f};
     GameObject* grupa = kit::Object(s, panel, "PauzaKartica");
     float mera = kit::FitScale(
-        kartica, kit::Area{{-measures.halfWidth + 0.3f, -12.7f}, {measures.halfWidth - 0.3f, 12.7f}});
+        card, kit::Area{{-measures.halfWidth + 0.3f, -12.7f}, {measures.halfWidth - 0.3f, 12.7f}});
     grupa->GetTransform().SetLocalScale({mera, mera, 1});
-    kit::Shadow(s, grupa, "PauzaKarticaSenka", {0, -0.2f, 0.1f}, kartica, Color(0, 0, 0, 0.25f),
+    kit::Shadow(s, grupa, "PauzaKarticaSenka", {0, -0.2f, 0.1f}, card, Color(0, 0, 0, 0.25f),
                 {kPanelLayer.sortingLayer, 1}, 0.12f);
-    kit::Shape(s, grupa, "PauzaKarticaLik", {0, 0, 0.05f}, SpriteShape::RoundedRectangle, kartica,
+    kit::Shape(s, grupa, "PauzaKarticaLik", {0, 0, 0.05f}, SpriteShape::RoundedRectangle, card,
                Color::Hex(0xfffdf7), {kPanelLayer.sortingLayer, 1}, 0.12f);
-    struct Okruglo {
+    struct Round {
         const char* ime;
         float x;
-        unsigned boja;
-        const char* slika;
+        unsigned colour;
+        const char* picture;
     };
-    const Okruglo dugmad[] = {{"DugmeContinue", -3.3f, kGreen, "pictures/play"},
-                              {"DugmeRestartPauza", 0, kOrange, "pictures/restart"},
-                              {"DugmeMenuPauza", 3.3f, kBlue, "pictures/home"}};
-    for (const Okruglo& o : dugmad) {
+    const Round buttons[] = {{"DugmeContinue", -3.3f, kGreen, "pictures/play"},
+                             {"DugmeRestartPauza", 0, kOrange, "pictures/restart"},
+                             {"DugmeMenuPauza", 3.3f, kBlue, "pictures/home"}};
+    for (const Round& o : buttons) {
         GameObject* d =
-            MakeButton(s, grupa, o.ime, {o.x, 0, 0}, SpriteShape::Circle, {2.5f, 2.5f}, o.boja, m);
-        Ikona(s, d, o.slika, {0, 0, -0.05f}, 2.2f);
+            MakeButton(s, grupa, o.ime, {o.x, 0, 0}, SpriteShape::Circle, {2.5f, 2.5f}, o.colour, m);
+        Ikona(s, d, o.picture, {0, 0, -0.05f}, 2.2f);
     }
     // The caption of play again right under its button, once for each half, and the
     // card's title at each half's edge, so the card reads as a pause and not as a new game.
-    tekstovi[6] = Natpis(s, grupa, "RestartTekstDole", {0, -1.75f, 0}, 0.5f, Color::Hex(kDark), 3.2f);
-    tekstovi[7] = Natpis(s, grupa, "RestartTekstGore", {0, 1.75f, 0}, 0.5f, Color::Hex(kDark), 3.2f);
-    tekstovi[7]->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 180});
-    auto* naslovDole = Natpis(s, grupa, "PauzaNaslovDole", {0, -2.95f, 0}, 0.8f, Color::Hex(kDark), 9.6f);
-    auto* naslovGore = Natpis(s, grupa, "PauzaNaslovGore", {0, 2.95f, 0}, 0.8f, Color::Hex(kDark), 9.6f);
-    naslovGore->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 180});
-    for (auto* naslov : {naslovDole, naslovGore}) {
-        naslov->text = "Paused";
-        naslov->bold = true;
+    texts[6] = Natpis(s, grupa, "RestartTekstDole", {0, -1.75f, 0}, 0.5f, Color::Hex(kDark), 3.2f);
+    texts[7] = Natpis(s, grupa, "RestartTekstGore", {0, 1.75f, 0}, 0.5f, Color::Hex(kDark), 3.2f);
+    texts[7]->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 180});
+    auto* titleBottom = Natpis(s, grupa, "PauzaNaslovDole", {0, -2.95f, 0}, 0.8f, Color::Hex(kDark), 9.6f);
+    auto* titleTop = Natpis(s, grupa, "PauzaNaslovGore", {0, 2.95f, 0}, 0.8f, Color::Hex(kDark), 9.6f);
+    titleTop->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 180});
+    for (auto* title : {titleBottom, titleTop}) {
+        title->text = "Paused";
+        title->bold = true;
     }
     // Read when the scene starts, in the stored language, by an object that stays active.
     kit::Object(s, nullptr, "PauzaNaslovi")
         ->AddComponent<localization::LocalizeMainScene>()
-        ->localizationTexts = {{naslovDole->GetGameObject(), kPausedEntry},
-                               {naslovGore->GetGameObject(), kPausedEntry}};
+        ->localizationTexts = {{titleBottom->GetGameObject(), kPausedEntry},
+                               {titleTop->GetGameObject(), kPausedEntry}};
     panel->SetActive(false);
 }
 
-void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& tekstovi) {
+void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& texts) {
     engine::Animation** baneri[] = {&m.WinerDole, &m.WinerDoleDesno, &m.WinerGore, &m.WinerGoreDesno};
-    engine::GameObject** vatrometi[] = {&m.ParticleDoleFireworks, &m.ParticleDoleDesnoFireworks,
-                                        &m.ParticleGoreFireworks, &m.ParticleGoreDesnoFireworks};
-    for (std::size_t i = 0; i < kSedista.size(); ++i) {
-        const SeatLook& sed = kSedista[i];
+    engine::GameObject** fireworksList[] = {&m.ParticleDoleFireworks, &m.ParticleDoleDesnoFireworks,
+                                            &m.ParticleGoreFireworks, &m.ParticleGoreDesnoFireworks};
+    for (std::size_t i = 0; i < kSeatLooks.size(); ++i) {
+        const SeatLook& sed = kSeatLooks[i];
         std::string ime = sed.ime;
         Vector3 where{sed.sx * measures.Quarter(), sed.sy * 6.6f, -4.8f};
         GameObject* baner = kit::Object(s, nullptr, "Winer" + ime, where);
@@ -121,8 +121,8 @@ void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, 
         *baneri[i] = kit::AddAnimation(baner, kit::PopClip(RaceNames::kYouWin, 0.2f, 0.6f));
         baner->SetActive(false);
 
-        GameObject* vatromet = kit::Object(s, nullptr, "Particle" + ime + "Fireworks", where);
-        auto* sparks = kit::Object(s, vatromet, "Iskre" + ime)->AddComponent<engine::ParticleSystem>();
+        GameObject* fireworks = kit::Object(s, nullptr, "Particle" + ime + "Fireworks", where);
+        auto* sparks = kit::Object(s, fireworks, "Iskre" + ime)->AddComponent<engine::ParticleSystem>();
         // Over the banner, under the end screen's buttons.
         sparks->sorting = {kPanelLayer.sortingLayer - 1, 0};
         sparks->minSpeed = 3;
@@ -130,11 +130,11 @@ void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, 
         sparks->gravity = -4;
         sparks->colors = {Color::Hex(sed.strongColour), Color::Hex(0xffd23f), Color::White(),
                           Color::Hex(0xff6b6b)};
-        auto* v2 = vatromet->AddComponent<Fireworks>();
+        auto* v2 = fireworks->AddComponent<Fireworks>();
         v2->sparks = sparks;
         v2->halfArea = {measures.Quarter() * 0.7f, 4};
-        vatromet->SetActive(false);
-        *vatrometi[i] = vatromet;
+        fireworks->SetActive(false);
+        *fireworksList[i] = fireworks;
     }
     m.ParDole = kit::Object(s, nullptr, "ParDole", {0, -8.5f, -4.9f})->AddComponent<engine::ParticleSystem>();
     m.ParGore = kit::Object(s, nullptr, "ParGore", {0, 8.5f, -4.9f})->AddComponent<engine::ParticleSystem>();
@@ -142,18 +142,18 @@ void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, 
     GameObject* kraj = kit::Object(s, nullptr, "ZadnjiDole", {0, 0, -5.0f});
     m.ZadnjiDole = kraj;
     // Under the scores, which stay bright: the final standing of every player.
-    Zatamnjenje(s, kraj, 0.22f, {kMiddleLayer.sortingLayer - 1, 0});
+    Dimmer(s, kraj, 0.22f, {kMiddleLayer.sortingLayer - 1, 0});
     const float sirina = std::min(2 * measures.halfWidth - 1.6f, 7.6f);
     for (int gore = 0; gore < 2; ++gore) {
-        const char* strana = gore ? "Gore" : "Dole";
-        GameObject* pola = kit::Object(s, kraj, std::string("Kraj") + strana);
-        pola->GetTransform().SetLocalEulerAngles({0, 0, gore ? 180.0f : 0.0f});
-        tekstovi[gore ? 9 : 8] = SirokoDugme(s, pola, std::string("DugmeRestart") + strana, -5.2f, sirina,
-                                             kOrange, "pictures/restart", m);
-        tekstovi[gore ? 13 : 12] =
-            SirokoDugme(s, pola, std::string("DugmeMenu") + strana, -8.0f, sirina, kBlue, "pictures/home", m);
+        const char* side = gore ? "Gore" : "Dole";
+        GameObject* half = kit::Object(s, kraj, std::string("Kraj") + side);
+        half->GetTransform().SetLocalEulerAngles({0, 0, gore ? 180.0f : 0.0f});
+        texts[gore ? 9 : 8] = WideButton(s, half, std::string("DugmeRestart") + side, -5.2f, sirina, kOrange,
+                                         "pictures/restart", m);
+        texts[gore ? 13 : 12] =
+            WideButton(s, half, std::string("DugmeMenu") + side, -8.0f, sirina, kBlue, "pictures/home", m);
     }
     kraj->SetActive(false);
 }
 
-}  // namespace fourplayer::raspored
+}  // namespace fourplayer::layout

@@ -20,7 +20,7 @@ const char* const kPravi[] = {"PraviDole", "PraviDoleDesno", "PraviGore", "Pravi
 
 TEST_F(RaceTest, ScoresChooseTheLevelAndHowManyPiecesAreDrawn) {
     struct Slucaj {
-        std::array<int, 4> poeni;  // Dole, DoleDesno, Gore, GoreDesno
+        std::array<int, 4> points;  // Dole, DoleDesno, Gore, GoreDesno
         int nivo, nacrtano;
     };
     const Slucaj slucajevi[] = {{{0, 0, 0, 0}, 3, 8},  {{1, 1, 1, 0}, 3, 10}, {{2, 2, 1, 1}, 3, 14},
@@ -31,10 +31,10 @@ TEST_F(RaceTest, ScoresChooseTheLevelAndHowManyPiecesAreDrawn) {
     StartMatch("FourPlayer");
     for (const Slucaj& c : slucajevi) {
         auto* m = M();
-        m->brojPoenaDole = c.poeni[0];
-        m->brojPoenaDoleDesno = c.poeni[1];
-        m->brojPoenaGore = c.poeni[2];
-        m->brojPoenaGoreDesno = c.poeni[3];
+        m->brojPoenaDole = c.points[0];
+        m->brojPoenaDoleDesno = c.points[1];
+        m->brojPoenaGore = c.points[2];
+        m->brojPoenaGoreDesno = c.points[3];
         for (int deal = 0; deal < 5; ++deal) {
             m->pogodioNeko = true;
             m->HocuDalje = true;
@@ -42,18 +42,18 @@ TEST_F(RaceTest, ScoresChooseTheLevelAndHowManyPiecesAreDrawn) {
             EXPECT_EQ(m->nivo, c.nivo);
             int nacrtano = 0, aktivno = 0;
             for (std::size_t i = 0; i < m->SviDelovi.size(); ++i) {
-                nacrtano += m->slikeDelova[i]->Enabled();
+                nacrtano += m->piecePictures[i]->Enabled();
                 aktivno += m->SviDelovi[i]->ActiveSelf();
             }
-            EXPECT_EQ(nacrtano, c.nacrtano) << c.poeni[0] << c.poeni[1] << c.poeni[2] << c.poeni[3];
+            EXPECT_EQ(nacrtano, c.nacrtano) << c.points[0] << c.points[1] << c.points[2] << c.points[3];
             EXPECT_EQ(aktivno, c.nacrtano) << "the pieces not drawn are switched off";
             // The real pieces show the target, every decoy one of the other ten pictures.
             const auto& meta = m->Materiali[10];
             for (int p = 0; p < 4; ++p)
-                EXPECT_EQ(m->slikeDelova[static_cast<std::size_t>(p)]->sharedMaterial, meta);
+                EXPECT_EQ(m->piecePictures[static_cast<std::size_t>(p)]->sharedMaterial, meta);
             if (c.nivo <= 1) {
-                for (const auto& slika : m->slike)
-                    EXPECT_EQ(slika.red, m->slike[10].red);
+                for (const auto& picture : m->pictures)
+                    EXPECT_EQ(picture.red, m->pictures[10].red);
             }
             d().Step(20);
         }
@@ -65,7 +65,7 @@ TEST_F(RaceTest, IdleAnimationPatternsStartTheirClipsWithTheirWrapsAndSpeeds) {
     using engine::WrapMode;
     struct Slucaj {
         int mod;
-        std::vector<std::tuple<int, const char*, WrapMode, float, float>> delovi;
+        std::vector<std::tuple<int, const char*, WrapMode, float, float>> pieces;
     };
     const Slucaj slucajevi[] = {
         {0, {}},
@@ -89,13 +89,13 @@ TEST_F(RaceTest, IdleAnimationPatternsStartTheirClipsWithTheirWrapsAndSpeeds) {
             m->ZaustaviAnimacije();
             m->PustiAnimacije(c.mod);
             std::set<int> pokrenuti;
-            for (const auto& [deo, klip, wrap, od, toSpeed] : c.delovi) {
-                auto* a = m->SviDelovi[static_cast<std::size_t>(deo)]->GetComponent<engine::Animation>();
-                ASSERT_TRUE(a->IsPlaying(klip)) << deo;
+            for (const auto& [piece, klip, wrap, od, toSpeed] : c.pieces) {
+                auto* a = m->SviDelovi[static_cast<std::size_t>(piece)]->GetComponent<engine::Animation>();
+                ASSERT_TRUE(a->IsPlaying(klip)) << piece;
                 EXPECT_EQ(a->State(klip)->wrapMode, wrap);
                 EXPECT_GE(a->State(klip)->speed, od);
                 EXPECT_LE(a->State(klip)->speed, toSpeed);
-                pokrenuti.insert(deo);
+                pokrenuti.insert(piece);
             }
             for (int i = 0; i < 14; ++i) {
                 auto* a = m->SviDelovi[static_cast<std::size_t>(i)]->GetComponent<engine::Animation>();
@@ -108,33 +108,33 @@ TEST_F(RaceTest, IdleAnimationPatternsStartTheirClipsWithTheirWrapsAndSpeeds) {
     // A point stops them all.
     m->PustiAnimacije(6);
     ASSERT_TRUE(d().Tap("PraviGore"));
-    for (auto* deo : m->SviDelovi)
-        EXPECT_FALSE(deo->GetComponent<engine::Animation>()->IsPlaying());
+    for (auto* piece : m->SviDelovi)
+        EXPECT_FALSE(piece->GetComponent<engine::Animation>()->IsPlaying());
 }
 
 TEST_F(RaceTest, TheBottomRightFlightTurnsWithItsOwnFixedFactor) {
     struct Slucaj {
-        const char* deo;
+        const char* piece;
         float ocekivano;  // share of the turn done in the first frame
     };
     const Slucaj slucajevi[] = {{"PraviDole", 1.0f}, {"PraviDoleDesno", 0.2f}, {"PraviGore", 1.0f}};
     for (const Slucaj& c : slucajevi) {
-        SCOPED_TRACE(c.deo);
+        SCOPED_TRACE(c.piece);
         StartMatch();
         auto* m = M();
         m->rotacijaPogodio = 1;
         // A known turn away from every reference, on the piece that is measured.
         m->PraviGore->GetTransform().SetLocalEulerAngles({0, 0, 90});
-        ASSERT_TRUE(d().Press(c.deo));
+        ASSERT_TRUE(d().Press(c.piece));
         d().Step();  // the hit; the flight moves from the next frame on, before the touches
         ASSERT_EQ(m->PraviGore->GetTransform().LocalEulerAngles().z, 90);
         d().Step();
-        const float target = std::string(c.deo) == "PraviGore" ? 180.0f : 0.0f;
+        const float target = std::string(c.piece) == "PraviGore" ? 180.0f : 0.0f;
         float z = m->PraviGore->GetTransform().LocalEulerAngles().z;
         float okrenuto = 1 - std::fabs(std::remainder(z - target, 360.0f)) / 90.0f;
         // Normalised interpolation of quarter turns is close to linear for 0.2.
         EXPECT_NEAR(okrenuto, c.ocekivano, 0.06f) << z;
-        d().Release(c.deo);
+        d().Release(c.piece);
         d().Step();
     }
 }
@@ -213,9 +213,9 @@ TEST_F(RaceTest, FourFingersPlayAWholeMatchThatReplaysFromItsSeed) {
             for (int k = 0; k < 4; ++k)
                 d().FingerUp(k, {1, 1});
             d().Step();
-            tok.push_back(std::to_string(m->slike[10].red) + "/" + std::to_string(m->slike[10].kolona) + " " +
-                          std::to_string(Poeni(0)) + std::to_string(Poeni(1)) + std::to_string(Poeni(2)) +
-                          std::to_string(Poeni(3)));
+            tok.push_back(std::to_string(m->pictures[10].red) + "/" + std::to_string(m->pictures[10].kolona) +
+                          " " + std::to_string(Poeni(0)) + std::to_string(Poeni(1)) +
+                          std::to_string(Poeni(2)) + std::to_string(Poeni(3)));
             EXPECT_TRUE(d().StepUntil([&] { return !m->poceo || !m->pogodioNeko; }, 4));
         }
         EXPECT_FALSE(m->poceo) << "somebody won";

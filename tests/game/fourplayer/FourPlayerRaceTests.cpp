@@ -20,7 +20,7 @@ TEST_F(RaceTest, CountDownThenTheFirstDealOfEightPiecesAtLevelThree) {
     EXPECT_EQ(d().Label("UputstvoGore"), d().Label("UputstvoDole"));
     struct Korak {
         float at;
-        const char* broj;
+        const char* number;
     };
     const Korak koraci[] = {{1.5f, "3"}, {2.1f, "2"}, {3.0f, "1"}, {4.0f, "0"}, {4.6f, "0"}};
     float now = 1.0f / 60;
@@ -28,7 +28,7 @@ TEST_F(RaceTest, CountDownThenTheFirstDealOfEightPiecesAtLevelThree) {
         d().Advance(k.at - now);
         now = k.at;
         for (const char* l : {"TekstBrojDole", "TekstBrojDoleDesno", "TekstBrojGore", "TekstBrojGoreDesno"})
-            EXPECT_EQ(d().Label(l), k.broj) << l << " at " << k.at;
+            EXPECT_EQ(d().Label(l), k.number) << l << " at " << k.at;
         EXPECT_TRUE(M()->pogodioNeko) << "no piece counts during the count-down";
     }
     EXPECT_EQ(Count("sounds/countdown"), 1);
@@ -48,29 +48,29 @@ TEST_F(RaceTest, CountDownThenTheFirstDealOfEightPiecesAtLevelThree) {
 TEST_F(RaceTest, AHitScoresFliesTheRealPiecesToTheScorerAndDealsAgain) {
     StartMatch();
     struct Slucaj {
-        const char* deo;
+        const char* piece;
         int igrac;
         const char* score;
-        const char* kockica;
+        const char* square;
     };
     const Slucaj slucajevi[] = {{"PraviDole", 0, "ScoreDole", "KvadratDole"},
                                 {"PraviDoleDesno", 1, "ScoreDoleDesno", "KvadratDoleDesno"},
                                 {"PraviGore", 2, "ScoreGore", "KvadratGore"},
                                 {"PraviGoreDesno", 3, "ScoreGoreDesno", "KvadratGoreDesno"}};
     for (const Slucaj& c : slucajevi) {
-        SCOPED_TRACE(c.deo);
-        auto target = M()->slike[10];
-        ASSERT_TRUE(d().Press(c.deo));
+        SCOPED_TRACE(c.piece);
+        auto target = M()->pictures[10];
+        ASSERT_TRUE(d().Press(c.piece));
         d().Step();
         EXPECT_EQ(Poeni(c.igrac), 1);
         EXPECT_EQ(d().Label(c.score), "1");
-        EXPECT_EQ(d().ColorOf(c.kockica), Color(0, 1, 0, 1));
+        EXPECT_EQ(d().ColorOf(c.square), Color(0, 1, 0, 1));
         EXPECT_TRUE(M()->pogodioNeko);
-        ASSERT_TRUE(d().Release(c.deo));
+        ASSERT_TRUE(d().Release(c.piece));
         // The flight ends when PraviGore reaches the scorer's corner; the squares go white.
         ASSERT_TRUE(NextDeal());
-        EXPECT_EQ(d().ColorOf(c.kockica), Color::White());
-        EXPECT_FALSE(M()->slike[10] == target) << "a new deal has a new target";
+        EXPECT_EQ(d().ColorOf(c.square), Color::White());
+        EXPECT_FALSE(M()->pictures[10] == target) << "a new deal has a new target";
     }
     EXPECT_EQ(Count("sounds/correct"), 4);
 }
@@ -241,8 +241,8 @@ TEST_F(RaceTest, PausePanelContinueRestartAndMenu) {
 }
 
 TEST_F(RaceTest, EndScreenButtonsOfBothHalves) {
-    const char* dugmad[] = {"DugmeRestartDole", "DugmeRestartGore", "DugmeMenuDole", "DugmeMenuGore"};
-    for (const char* dugme : dugmad) {
+    const char* buttons[] = {"DugmeRestartDole", "DugmeRestartGore", "DugmeMenuDole", "DugmeMenuGore"};
+    for (const char* dugme : buttons) {
         SCOPED_TRACE(dugme);
         StartMatch();
         M()->brojPoenaGoreDesno = 9;

@@ -14,7 +14,7 @@ using namespace fourplayer;
 
 TEST(Deljenje, LevelFollowsTheHighestAndTheLowestScores) {
     struct Slucaj {
-        std::array<int, 4> poeni;
+        std::array<int, 4> points;
         int nivo;
     };
     const Slucaj slucajevi[] = {
@@ -22,13 +22,13 @@ TEST(Deljenje, LevelFollowsTheHighestAndTheLowestScores) {
         {{8, 8, 8, 8}, 1}, {{0, 0, 0, 9}, 0}, {{9, 8, 7, 1}, 0}, {{12, 0, 0, 0}, 0}, {{4, 5, 4, 4}, 2},
     };
     for (const Slucaj& c : slucajevi)
-        EXPECT_EQ(DealLevel(c.poeni), c.nivo) << c.poeni[0] << c.poeni[1] << c.poeni[2] << c.poeni[3];
+        EXPECT_EQ(DealLevel(c.points), c.nivo) << c.points[0] << c.points[1] << c.points[2] << c.points[3];
 }
 
 TEST(Deljenje, ShownPiecesFollowTheTotal) {
     const std::pair<int, int> slucajevi[] = {{0, 8}, {2, 8}, {3, 10}, {5, 10}, {6, 14}, {36, 14}};
-    for (auto [ukupno, broj] : slucajevi)
-        EXPECT_EQ(ShownCount(ukupno), broj) << ukupno;
+    for (auto [ukupno, number] : slucajevi)
+        EXPECT_EQ(ShownCount(ukupno), number) << ukupno;
 }
 
 TEST(Deljenje, PoolRefillsOnlyBelowFortyAndInOrder) {
@@ -84,10 +84,10 @@ TEST(Deljenje, ElevenDistinctPicturesAtEveryLevel) {
         const int nivo = deal % 4;
         NapuniListu(lista);
         std::vector<int> pre = lista;
-        auto slike = PostaviTeksture3(nivo, lista);
+        auto pictures = PostaviTeksture3(nivo, lista);
         ASSERT_EQ(lista.size() + 1, pre.size());
         std::set<std::pair<int, int>> razlicite;
-        for (const GridCell& p : slike) {
+        for (const GridCell& p : pictures) {
             ASSERT_GE(p.red, 0);
             ASSERT_LT(p.red, 13);
             ASSERT_GE(p.kolona, 0);
@@ -95,13 +95,13 @@ TEST(Deljenje, ElevenDistinctPicturesAtEveryLevel) {
             razlicite.insert({p.red, p.kolona});
         }
         ASSERT_EQ(razlicite.size(), 11u) << "level " << nivo << " deal " << deal;
-        const GridCell meta = slike[kTargetSlot];
+        const GridCell meta = pictures[kTargetSlot];
         if (nivo >= 2) {
             // The drawn number is the target, and it is on slot 10 only.
             int uzet = Uzet(pre, lista);
             EXPECT_EQ(meta, (GridCell{uzet / 12, uzet % 12}));
         } else {
-            for (const GridCell& p : slike)
+            for (const GridCell& p : pictures)
                 EXPECT_EQ(p.red, meta.red) << "levels 0 and 1 stay in the target's row";
             EXPECT_NE(meta.kolona, nivo == 0 ? 9 : 11);
         }
@@ -114,12 +114,12 @@ TEST(Deljenje, DecoysShareTheTargetsRowOrColumnAsDrawn) {
     std::vector<int> lista;
     for (int deal = 0; deal < 500; ++deal) {
         NapuniListu(lista);
-        auto slike = PostaviTeksture3(3, lista);
-        const GridCell meta = slike[kTargetSlot];
+        auto pictures = PostaviTeksture3(3, lista);
+        const GridCell meta = pictures[kTargetSlot];
         int red = 0, kolona = 0;
         for (int m = 0; m < 10; ++m) {
-            red += slike[static_cast<std::size_t>(m)].red == meta.red;
-            kolona += slike[static_cast<std::size_t>(m)].kolona == meta.kolona;
+            red += pictures[static_cast<std::size_t>(m)].red == meta.red;
+            kolona += pictures[static_cast<std::size_t>(m)].kolona == meta.kolona;
         }
         EXPECT_EQ(red, 2);
         EXPECT_EQ(kolona, 4);
@@ -127,7 +127,7 @@ TEST(Deljenje, DecoysShareTheTargetsRowOrColumnAsDrawn) {
 }
 
 TEST(Deljenje, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) {
-    const BoardEdges tabla{7.0f};
+    const BoardEdges board{7.0f};
     struct Slucaj {
         Variant v;
         int gore;
@@ -142,7 +142,7 @@ TEST(Deljenje, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) 
         for (int ponovi = 0; ponovi < 20; ++ponovi) {
             int celija = 0;
             float prvaX = 0;
-            auto mesto = Scan(c.v, c.gore, 1, tabla, [&](engine::Vector3 p, float) {
+            auto spot = Scan(c.v, c.gore, 1, board, [&](engine::Vector3 p, float) {
                 if (celija++ == 0)
                     prvaX = p.x;
                 EXPECT_GE(p.x, c.xOd - 1e-4f);
@@ -152,7 +152,7 @@ TEST(Deljenje, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) 
                 EXPECT_LE(p.y, c.gore ? 12.7f + 1e-3f : 1e-3f);
                 return false;
             });
-            EXPECT_FALSE(mesto.has_value());
+            EXPECT_FALSE(spot.has_value());
             EXPECT_EQ(celija, 400);
             const float ocekivana = c.v == Variant::Left1 ? -7.0f : (c.v == Variant::Right2 ? 7.0f : 0.0f);
             EXPECT_FLOAT_EQ(prvaX, ocekivana);
@@ -161,7 +161,7 @@ TEST(Deljenje, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) 
 }
 
 TEST(Deljenje, ScanTakesTheFirstClearCellWithARadiusOfItsAttempt) {
-    const BoardEdges tabla{7.0f};
+    const BoardEdges board{7.0f};
     engine::Random::InitState(11);
     struct Slucaj {
         Variant v;
@@ -175,18 +175,18 @@ TEST(Deljenje, ScanTakesTheFirstClearCellWithARadiusOfItsAttempt) {
         for (int ponovi = 0; ponovi < 200; ++ponovi) {
             int celija = 0;
             float rUTestu = 0;
-            auto mesto = Scan(c.v, 0, c.dubina, tabla, [&](engine::Vector3, float r) {
+            auto spot = Scan(c.v, 0, c.dubina, board, [&](engine::Vector3, float r) {
                 rUTestu = r;
                 return ++celija == 57;  // the 17th row of the third column
             });
-            ASSERT_TRUE(mesto.has_value());
+            ASSERT_TRUE(spot.has_value());
             EXPECT_EQ(celija, 57);
-            EXPECT_EQ(mesto->r, rUTestu);
-            EXPECT_GE(mesto->r, c.rOd);
-            EXPECT_LE(mesto->r, c.rDo);
-            EXPECT_GE(mesto->okret, 0);
-            EXPECT_LE(mesto->okret, 359);
-            const float y = std::fabs(mesto->pozicija.y);
+            EXPECT_EQ(spot->r, rUTestu);
+            EXPECT_GE(spot->r, c.rOd);
+            EXPECT_LE(spot->r, c.rDo);
+            EXPECT_GE(spot->angle, 0);
+            EXPECT_LE(spot->angle, 359);
+            const float y = std::fabs(spot->position.y);
             // 17 rows from either edge of the bottom half.
             EXPECT_TRUE(std::fabs(y - (12.7f - 17 * 0.635f)) < 1e-3f || std::fabs(y - 17 * 0.635f) < 1e-3f)
                 << y;

@@ -58,7 +58,7 @@ protected:
             return false;
         for (std::size_t i = 0; i < M()->SviDelovi.size(); ++i)
             if (M()->SviDelovi[i] == o)
-                return M()->slikeDelova[i]->Enabled() && std::abs(o->GetTransform().Position().x) < 30;
+                return M()->piecePictures[i]->Enabled() && std::abs(o->GetTransform().Position().x) < 30;
         return false;
     }
 

@@ -43,11 +43,11 @@ TEST_F(RaceTest, LayoutsKeepEveryPieceInItsQuarterAndClearOfEverythingPlacedBefo
             const float halfWidth = engine::Camera::Main()->ScreenToWorldPoint({float(e.w), 0, 0}).x;
             int parkiranoUvek = 0;  // of the four decoys every deal shows
             for (int n = 0; n < 600; ++n) {
-                m->RasporediOdmah();
+                m->ArrangeNow();
                 ASSERT_TRUE(m->namestioPomocne);
                 std::vector<engine::Collider*> ranije;
                 for (const auto& red : fourplayer::PlacementOrder()) {
-                    const auto i = static_cast<std::size_t>(red.deo);
+                    const auto i = static_cast<std::size_t>(red.piece);
                     engine::GameObject* pom = m->SviDeloviNovi[i];
                     engine::Vector3 p = pom->GetTransform().Position();
                     const bool parkiran = p.x == 40 && p.y == 40;
@@ -66,10 +66,10 @@ TEST_F(RaceTest, LayoutsKeepEveryPieceInItsQuarterAndClearOfEverythingPlacedBefo
                     auto [qx, qy] = Quarter(i);
                     EXPECT_GT(p.x * static_cast<float>(qx), 0) << i;
                     EXPECT_GT(p.y * static_cast<float>(qy), 0) << i;
-                    const float slika = 0.5f * r;
-                    EXPECT_LE(std::fabs(p.x) + slika, halfWidth + 1e-3f) << i;
-                    EXPECT_LE(std::fabs(p.y) + slika, 12.7f + 1e-3f) << i;
-                    for (engine::Collider* z : m->zidovi)
+                    const float picture = 0.5f * r;
+                    EXPECT_LE(std::fabs(p.x) + picture, halfWidth + 1e-3f) << i;
+                    EXPECT_LE(std::fabs(p.y) + picture, 12.7f + 1e-3f) << i;
+                    for (engine::Collider* z : m->walls)
                         EXPECT_FALSE(z->OverlapsSphere(p, r))
                             << i << " touches " << z->GetGameObject()->Name();
                     for (engine::GameObject* roditelj : {m->NevidljiviGore, m->NevidljiviDole})
@@ -123,8 +123,8 @@ TEST_F(RaceTest, ABoardWithNoRoomParksEveryPieceAndDealsOn) {
     auto* m = M();
     auto* zid = d().Find("Zidovi")->CreateChild("ZidSvuda")->AddComponent<engine::BoxCollider>();
     zid->size = {200, 200, 1};
-    m->zidovi.push_back(zid);
-    m->RasporediOdmah();
+    m->walls.push_back(zid);
+    m->ArrangeNow();
     for (engine::GameObject* pom : m->SviDeloviNovi)
         EXPECT_EQ(pom->GetTransform().Position(), engine::Vector3(40, 40, 0));
     // The deal shows the parked pieces out of sight and opens for scoring all the same.
