@@ -225,10 +225,12 @@ std::string FontConfigStamp() {
     std::string cache = env("XDG_CACHE_HOME").empty() ? home + "/.cache" : env("XDG_CACHE_HOME");
     std::string data = env("XDG_DATA_HOME").empty() ? home + "/.local/share" : env("XDG_DATA_HOME");
     std::string mainFile = env("FONTCONFIG_FILE").empty() ? "/etc/fonts/fonts.conf" : env("FONTCONFIG_FILE");
-    // The configuration, its folder of snippets (a snippet added or removed changes the folder),
-    // the caches fc-cache rewrites when fonts are installed, and the usual font folders.
+    // The configuration, its folders of snippets (a snippet added, removed or replaced by a package
+    // changes its folder), the caches fc-cache rewrites when fonts are installed, and the usual
+    // font folders.
     std::vector<std::string> paths = {mainFile,
                                       "/etc/fonts/conf.d",
+                                      "/usr/share/fontconfig/conf.avail",
                                       config + "/fontconfig/fonts.conf",
                                       config + "/fontconfig/conf.d",
                                       home + "/.fonts.conf",
