@@ -107,6 +107,7 @@ fi
 
 echo "== $(nproc) cores, these runs on $cores; $pairs pairs a scene, $passes passes; load $(load)"
 for pass in $(seq "$passes"); do
+  began=$SECONDS
   summary=$work/summary-$pass.txt
   : >"$summary"
   for name in "${scenes[@]}"; do
@@ -145,7 +146,7 @@ for pass in $(seq "$passes"); do
         r[1] / 1024, r[2] / 1024, r[3] / 1024, rb[2] / 1024, dm, after, ok ? "holds" : "no:" missed > "/dev/stderr"
     }' 2>>"$summary"
   done
-  echo "== pass $pass: $pairs pairs a scene; the game min median max, twin B's median, the ratio of the medians (ms, MiB)"
+  echo "== pass $pass ($(( (SECONDS - began) / 60 )) min): $pairs pairs a scene; the game min median max, twin B's median, the ratio of the medians (ms, MiB)"
   echo "| scene | first frame | twin B | ratio | CPU 1 frame | twin B | ratio | CPU 60 frames | twin B | ratio | peak RSS | twin B | over | load after | targets |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
   cat "$summary"
