@@ -260,6 +260,14 @@ def failing_storage_checks(b, base):
     wait_lines(b, "storage is full", 20)
     recovered = b.wait_for("faceoffStorage.flushed().then(() => true, () => false)", 40, poll=0.5)
     said = lines_with(b, "storage is full")
+    if len(said) != 1:
+        # What the page said about its storage and how many refusals were left tell a refusal
+        # that never came from one that was never reported.
+        left = b.evaluate("String(window.faceoffRefusalsLeft)")
+        print(f"browser-test: full quota: refusals left {left}; the page's storage lines:", flush=True)
+        for line in b.console_lines():
+            if "storage" in line.lower() or "stored" in line.lower():
+                print(f"  {line}", flush=True)
     check("a full quota: the game plays on, one line, and the write goes in once there is room",
           bool(recovered) and len(said) == 1,
           f"{len(said)} lines about the full storage; written in the end: {bool(recovered)}")
