@@ -271,9 +271,8 @@ FontChoices LoadFontChoices(const std::string& path, const std::string& stamp) {
     FontChoices choices;
     std::string why;
     if (!text || !ParseFontChoices(*text, choices, why)) {
-        if (text)
-            engine::Log::Warning("Font choices " + path + ": " + why);
-        engine::DataFiles::SetAside(path, "the remembered font choices");
+        // One line says what was wrong and where the file went; fontconfig then chooses afresh.
+        engine::DataFiles::SetAside(path, "the remembered font choices" + (text ? " (" + why + ")" : ""));
         return {};
     }
     std::string changed;

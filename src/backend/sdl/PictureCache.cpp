@@ -139,8 +139,7 @@ bool LoadCachedPicture(const std::string& cacheDir, const std::string& source, S
     }
     ::close(fd);
     if (!valid) {
-        engine::Log::Warning("Decoded picture " + path + ": " + why);
-        engine::DataFiles::SetAside(path, "a decoded picture");
+        engine::DataFiles::SetAside(path, "a decoded picture (" + why + ")");
         return false;
     }
     if (!read)

@@ -167,7 +167,8 @@ TEST_F(ChoicesFolder, AFileThatDoesNotParseIsSetAside) {
     EXPECT_EQ(LoadFontChoices(path, "0123456789abcdef"), FontChoices{});
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(FilesSetAside(), 1);
-    EXPECT_TRUE(log.Contains("Font choices"));
+    EXPECT_EQ(log.Lines().size(), 1u) << "one line says what was wrong";
+    EXPECT_TRUE(log.Contains("not a valid face"));
     log.Clear();
     EXPECT_EQ(LoadFontChoices(path, "0123456789abcdef"), FontChoices{}) << "no file: nothing remembered";
     EXPECT_TRUE(log.Lines().empty()) << "a missing file is not a fault";

@@ -144,7 +144,8 @@ TEST_F(PictureFolder, ADamagedCopyIsSetAside) {
     EXPECT_EQ(back, nullptr);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(FilesSetAside(), 1);
-    EXPECT_TRUE(log.Contains("Decoded picture"));
+    EXPECT_EQ(log.Count("decoded picture"), 1) << "one line says what was wrong";
+    EXPECT_TRUE(log.Contains("pixels missing or left over"));
     std::ofstream(path) << "not a picture\n";
     EXPECT_FALSE(LoadCachedPicture(cache, source, back, backPart));
     EXPECT_EQ(FilesSetAside(), 2);
