@@ -21,6 +21,11 @@ void MakeParent(const std::string& path) {
     if (!parent.empty())
         std::filesystem::create_directories(parent, ec);
 }
+
+std::string AsideName(const std::string& path) {
+    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    return path + ".corrupt-" + std::to_string(stamp);
+}
 }  // namespace
 
 std::string DataFiles::Join(const std::string& dir, const std::string& name) {
@@ -52,9 +57,27 @@ std::optional<std::string> DataFiles::ReadSmall(const std::string& path, std::si
     return text;
 }
 
+std::optional<std::string> DataFiles::ReadHead(const std::string& path, std::size_t bytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string head(bytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
 bool DataFiles::WriteAtomically(const std::string& path, const std::string& text) {
     MakeParent(path);
     return durable::Replace(path, path + ".tmp", text, durable::Temp::Overwrite, 0644);
+}
+
+bool DataFiles::ReplaceCache(const std::string& path, const std::string& text) {
+    MakeParent(path);
+    return durable::Replace(path, path + ".tmp", text, durable::Temp::Overwrite, 0644, durable::Sync::No);
 }
 
 bool DataFiles::Append(const std::string& path, const std::string& text) {
@@ -66,11 +89,20 @@ bool DataFiles::Append(const std::string& path, const std::string& text) {
     return ::close(fd) == 0 && ok;
 }
 
-std::string DataFiles::SetAside(const std::string& path, const std::string& what) {
-    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    std::string aside = path + ".corrupt-" + std::to_string(stamp);
+bool DataFiles::MoveTo(const std::string& from, const std::string& to) {
     std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
+    std::filesystem::rename(from, to, ec);
+    return !ec;
+}
+
+std::string DataFiles::MoveAside(const std::string& path) {
+    std::string aside = AsideName(path);
+    return MoveTo(path, aside) ? aside : std::string();
+}
+
+std::string DataFiles::SetAside(const std::string& path, const std::string& what) {
+    std::string aside = AsideName(path);
+    MoveTo(path, aside);
     Log::Error("File " + path + " holding " + what + " could not be read; kept as " + aside +
                ", starting a new one");
     return aside;

@@ -10,7 +10,7 @@
 
 namespace engine::durable {
 
-bool WriteAllAndSync(int fd, std::string_view data) {
+bool WriteAll(int fd, std::string_view data) {
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
@@ -22,20 +22,27 @@ bool WriteAllAndSync(int fd, std::string_view data) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    return ::fsync(fd) == 0;
+    return true;
 }
 
-bool Replace(const std::string& path, const std::string& tmp, std::string_view text, Temp temp, int mode) {
+bool WriteAllAndSync(int fd, std::string_view data) {
+    return WriteAll(fd, data) && ::fsync(fd) == 0;
+}
+
+bool Replace(const std::string& path, const std::string& tmp, std::string_view text, Temp temp, int mode,
+             Sync sync) {
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (temp == Temp::New ? O_EXCL : O_TRUNC);
     int fd = ::open(tmp.c_str(), flags, mode);
     if (fd < 0)
         return false;
-    bool ok = WriteAllAndSync(fd, text);
+    bool ok = sync == Sync::Yes ? WriteAllAndSync(fd, text) : WriteAll(fd, text);
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
         std::remove(tmp.c_str());
         return false;
     }
+    if (sync == Sync::No)
+        return true;
     // Make the rename itself durable.
     std::filesystem::path target(path);
     std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";

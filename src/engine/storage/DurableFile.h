@@ -10,7 +10,10 @@
 
 namespace engine::durable {
 
-/// Writes all of `data` to the open file `fd` (retrying interrupted writes) and syncs it.
+/// Writes all of `data` to the open file `fd`, retrying interrupted writes.
+bool WriteAll(int fd, std::string_view data);
+
+/// Writes all of `data` to the open file `fd` and syncs it.
 bool WriteAllAndSync(int fd, std::string_view data);
 
 /// How the temporary file of a replacement is opened.
@@ -21,8 +24,18 @@ enum class Temp {
     Overwrite,
 };
 
-/// Writes `text` to `tmp` (created with `mode`), syncs it and renames it over
-/// `path`; false on any failure, with `tmp` removed.
-bool Replace(const std::string& path, const std::string& tmp, std::string_view text, Temp temp, int mode);
+/// Whether a replacement waits for the disk.
+enum class Sync {
+    /// The new file and its name are synced before the call returns.
+    Yes,
+    /// Neither is: for a file the game can make again, since after a crash it
+    /// may be empty (the rename still never leaves a mix of old and new bytes).
+    No,
+};
+
+/// Writes `text` to `tmp` (created with `mode`), syncs it (unless `sync` says
+/// not to) and renames it over `path`; false on any failure, with `tmp` removed.
+bool Replace(const std::string& path, const std::string& tmp, std::string_view text, Temp temp, int mode,
+             Sync sync = Sync::Yes);
 
 }  // namespace engine::durable

@@ -1,0 +1,112 @@
+// The game's data files on disk: a read past its bound or of something that
+// is no plain file gives nothing (and never blocks), a replacement leaves no
+// temporary file behind, and a file set aside keeps the name stored folders
+// and people looking into them know, `<file>.corrupt-<stamp>`.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/storage/DataFiles.h"
+
+using engine::DataFiles;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = (fs::temp_directory_path() / "faceoff-datafiles-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        folder = name;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+    /// The names in the folder, sorted, so a stray temporary file shows.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path folder;
+};
+
+TEST_F(DataFolder, ReadsGiveNothingPastTheirBoundOrForWhatIsNoPlainFile) {
+    ASSERT_TRUE(DataFiles::WriteAtomically(Path("ten"), "0123456789"));
+    fs::create_directory(Path("folder"));
+    // A pipe with no writer would block an ordinary open for ever.
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+
+    EXPECT_EQ(DataFiles::ReadSmall(Path("ten"), 10), "0123456789");
+    engine::LogCapture log;
+    EXPECT_FALSE(DataFiles::ReadSmall(Path("ten"), 9));
+    EXPECT_TRUE(log.Contains("is larger than 9 bytes; not read"));
+
+    struct Case {
+        const char* name;
+        std::size_t bytes;
+        std::optional<std::string> head;
+    };
+    const Case cases[] = {
+        {"ten", 4, "0123"},           {"ten", 33, "0123456789"},   {"ten", 0, ""},
+        {"missing", 4, std::nullopt}, {"folder", 4, std::nullopt}, {"pipe", 4, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DataFiles::ReadHead(Path(c.name), c.bytes), c.head) << c.name << " " << c.bytes;
+        if (!c.head) {
+            EXPECT_FALSE(DataFiles::ReadSmall(Path(c.name), 100)) << c.name;
+        }
+    }
+}
+
+TEST_F(DataFolder, ReplacementsLeaveOnlyTheNewFile) {
+    for (auto replace : {&DataFiles::WriteAtomically, &DataFiles::ReplaceCache}) {
+        ASSERT_TRUE(replace(Path("sub/record.txt"), "old and longer"));
+        ASSERT_TRUE(replace(Path("sub/record.txt"), "new"));
+        EXPECT_EQ(DataFiles::ReadSmall(Path("sub/record.txt"), 100), "new");
+        EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
+        EXPECT_EQ(fs::directory_iterator(folder / "sub")->path().filename(), "record.txt");
+        fs::remove_all(folder / "sub");
+    }
+    // Where the folder cannot be made the write fails and says so.
+    ASSERT_TRUE(DataFiles::WriteAtomically(Path("plain"), "x"));
+    EXPECT_FALSE(DataFiles::ReplaceCache(Path("plain/record.txt"), "new"));
+}
+
+TEST_F(DataFolder, AFileSetAsideKeepsItsBytesUnderTheCorruptName) {
+    const std::regex asideName(R"(prefs\.json\.corrupt-[0-9]+)");
+    ASSERT_TRUE(DataFiles::WriteAtomically(Path("prefs.json"), "{broken"));
+    std::string aside = DataFiles::MoveAside(Path("prefs.json"));
+    EXPECT_TRUE(std::regex_match(fs::path(aside).filename().string(), asideName)) << aside;
+    EXPECT_EQ(DataFiles::ReadSmall(aside, 100), "{broken");
+    EXPECT_FALSE(fs::exists(Path("prefs.json")));
+    EXPECT_EQ(DataFiles::MoveAside(Path("prefs.json")), "") << "nothing left to move";
+
+    ASSERT_TRUE(DataFiles::WriteAtomically(Path("analytics.jsonl"), "{torn"));
+    engine::LogCapture log;
+    aside = DataFiles::SetAside(Path("analytics.jsonl"), "analytics records");
+    EXPECT_TRUE(std::regex_match(fs::path(aside).filename().string(),
+                                 std::regex(R"(analytics\.jsonl\.corrupt-[0-9]+)")))
+        << aside;
+    EXPECT_EQ(DataFiles::ReadSmall(aside, 100), "{torn");
+    EXPECT_TRUE(log.Contains("holding analytics records could not be read; kept as " + aside));
+
+    ASSERT_TRUE(DataFiles::MoveTo(aside, Path("analytics.jsonl.old")));
+    EXPECT_EQ(DataFiles::ReadSmall(Path("analytics.jsonl.old"), 100), "{torn");
+    EXPECT_FALSE(DataFiles::MoveTo(aside, Path("again")));
+}
+
+}  // namespace
