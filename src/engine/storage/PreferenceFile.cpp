@@ -5,10 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -129,14 +127,6 @@ std::string PreferenceFile::Format(const PreferenceMap& values) {
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the save.
     return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string PreferenceFile::MoveAside(const std::string& path) {
-    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    std::string aside = path + ".corrupt-" + std::to_string(stamp);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    return ec ? std::string() : aside;
 }
 
 bool PreferenceFile::Replace(const std::string& path, const std::string& tmp, const std::string& text) {

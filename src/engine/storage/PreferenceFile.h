@@ -31,8 +31,6 @@ public:
     static Contents Parse(std::string_view text);
     /// The text a save writes for `values`.
     static std::string Format(const PreferenceMap& values);
-    /// Renames a broken file aside and returns its new name (empty when that failed).
-    static std::string MoveAside(const std::string& path);
     /// Writes `text` to `tmp`, flushes it and renames it over `path`; false on any failure.
     static bool Replace(const std::string& path, const std::string& tmp, const std::string& text);
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/platform/Log.h"
+#include "engine/storage/DataFiles.h"
 
 namespace engine {
 namespace {
@@ -57,7 +58,7 @@ void PreferenceStore::Load() {
                        "); running on defaults and leaving the file as it is");
             return;
         case PreferenceFile::State::Broken: {
-            std::string aside = PreferenceFile::MoveAside(path);
+            std::string aside = DataFiles::MoveAside(path);
             if (aside.empty()) {
                 keepFile = true;
                 Log::Error("Preference file " + path + " could not be read (" + file.error +
@@ -166,7 +167,7 @@ bool PreferenceStore::Save() {
                        ") and is left as it is");
             return false;
         case PreferenceFile::State::Broken: {
-            std::string aside = PreferenceFile::MoveAside(path);
+            std::string aside = DataFiles::MoveAside(path);
             Log::Error("Preference file " + path + " was broken when saving (" + disk.error + "); kept as " +
                        (aside.empty() ? std::string("it was") : aside));
             break;
