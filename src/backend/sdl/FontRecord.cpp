@@ -1,14 +1,13 @@
 // The first frame's font record: parsing within bounds, formatting, the file.
 #include "backend/sdl/FontRecord.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "backend/sdl/RecordFields.h"
 #include "backend/sdl/RichText.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/BoundedInput.h"
+#include "engine/storage/DataFiles.h"
 
 namespace backend {
 namespace {
@@ -133,21 +132,9 @@ void SaveFontRecord(const std::string& path, const std::vector<FontUse>& uses) {
     std::string old, error;
     if (engine::ReadFileBounded(path, Limits::kMaxBytes, old, error) == engine::ReadStatus::Ok && old == text)
         return;
-    std::error_code ec;
-    std::filesystem::path file(path);
-    std::filesystem::create_directories(file.parent_path(), ec);
-    // A cache, so no sync: a torn file is refused at the next start, which then starts cold.
-    std::string temporary = path + ".new";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f)
-        written = std::fclose(f) == 0 && written;
-    if (written)
-        std::filesystem::rename(temporary, file, ec);
-    if (!written || ec) {
-        std::filesystem::remove(temporary, ec);
+    // A cache, so no sync: an empty file after a crash is refused at the next start, which then starts cold.
+    if (!engine::DataFiles::ReplaceCache(path, text))
         engine::Log::Warning("Font record " + path + " could not be written");
-    }
 }
 
 }  // namespace backend
