@@ -4,12 +4,15 @@
 #include "ads/native/NativeAdPicture.h"
 
 #include <array>
-#include <fstream>
 #include <vector>
+
+#include "engine/storage/DataFiles.h"
 
 namespace ads {
 namespace {
 const std::string kSignature = "\x89PNG\r\n\x1a\n";
+/// The signature and the whole IHDR chunk up to its compression byte (width and height included).
+constexpr std::size_t kPngHeaderBytes = 33;
 
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
     static const auto table = [] {
@@ -87,14 +90,14 @@ bool WriteNativeAdPng(const std::string& file, int width, int height,
     Chunk(png, "IHDR", ihdr);
     Chunk(png, "IDAT", z);
     Chunk(png, "IEND", {});
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return static_cast<bool>(out);
+    // The source draws the pictures again for its next ad, so they need not wait for the disk;
+    // the rename means the screen never reads one half written.
+    return engine::DataFiles::ReplaceCache(file, std::string(png.begin(), png.end()));
 }
 
 std::optional<NativeAdTexture> ParseNativeAdPictureHeader(const std::string& bytes, std::string& error) {
-    if (bytes.size() < 33 || bytes.compare(0, 8, kSignature) != 0 || bytes.compare(12, 4, "IHDR") != 0 ||
-        Read32(bytes, 8) != 13) {
+    if (bytes.size() < kPngHeaderBytes || bytes.compare(0, 8, kSignature) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0 || Read32(bytes, 8) != 13) {
         error = "not a PNG picture";
         return std::nullopt;
     }
@@ -110,15 +113,13 @@ std::optional<NativeAdTexture> ParseNativeAdPictureHeader(const std::string& byt
 }
 
 std::optional<NativeAdTexture> ReadNativeAdPicture(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Only the signature and the size chunk are read, whatever the file holds after them.
+    auto head = engine::DataFiles::ReadHead(file, kPngHeaderBytes);
+    if (!head) {
         error = "file is missing";
         return std::nullopt;
     }
-    std::string head(33, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    auto t = ParseNativeAdPictureHeader(head, error);
+    auto t = ParseNativeAdPictureHeader(*head, error);
     if (t)
         t->path = file;
     return t;

@@ -186,6 +186,11 @@ TEST(NativeAdPicture, HeadersAreReadBackAndDamagedOnesRefused) {
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     std::filesystem::remove(file);
+    // A folder where the picture should be is no picture (and is not opened as one).
+    std::filesystem::create_directory(file);
+    EXPECT_FALSE(ads::ReadNativeAdPicture(file, error));
+    EXPECT_EQ(error, "file is missing");
+    std::filesystem::remove(file);
     EXPECT_FALSE(ads::ParseNativeAdPictureHeader(bytes.substr(0, 20), error));
     std::string huge = bytes;
     huge[16] = '\x7f';  // width far beyond the limit
