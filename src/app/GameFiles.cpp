@@ -1,8 +1,9 @@
 #include "app/GameFiles.h"
 
-#include <fstream>
 #include <system_error>
 
+#include "engine/storage/BoundedInput.h"
+#include "engine/storage/DataFiles.h"
 #include "engine/storage/Resources.h"
 
 namespace app {
@@ -34,7 +35,9 @@ bool LocateGameFiles(const fs::path& binary, std::string& error) {
     fs::path assets = folder / "assets", generated = folder / "generated";
     // The deployment settings are the one file every start reads; the pictures' folder stands
     // for what the tools drew.
-    std::ifstream settings(assets / "settings.json");
+    bool settings =
+        engine::DataFiles::ReadSmall((assets / "settings.json").string(), engine::kMaxInputFileBytes)
+            .has_value();
     if (!settings || !ReadableFolder(generated / "pictures")) {
         error = "cannot read the game's files in " + folder.string() +
                 " (reinstall the game, or run it from its build folder)";

@@ -149,7 +149,7 @@ void Analytics::OpenFiles() {
     std::string logPath = DataFiles::Join(options.dataDir, kLogFile);
     if (DataFiles::SizeOf(logPath) > kMaxLogBytes) {
         std::string old = logPath + ".old";
-        std::rename(logPath.c_str(), old.c_str());
+        DataFiles::MoveTo(logPath, old);
         engine::Log::Info("Analytics: " + logPath + " grew past its limit; kept as " + old);
     } else if (auto text = DataFiles::ReadSmall(logPath, kMaxLogBytes); text && !LogFileIsSound(*text)) {
         DataFiles::SetAside(logPath, "analytics records");
