@@ -12,6 +12,7 @@
 #include "ads/loader/FakeLoader.h"
 #include "ads/loader/LoaderNames.h"
 #include "app/SceneList.h"
+#include "app/Services.h"
 #include "backend/headless/HeadlessDriver.h"
 #include "common/Settings.h"
 #include "engine/input/Input.h"
@@ -43,6 +44,9 @@ protected:
     void Launch(const char* game) {
         const app::Build* build = app::FindBuild(game);
         ASSERT_NE(build, nullptr) << game;
+        // The walk starts no services: a consent module here would be an earlier session's, left
+        // behind with its engine gone, and the consent scene would wait on its answers.
+        ASSERT_EQ(app::ConsentModule(), nullptr) << "an earlier test left its ad networks running";
         menu::PrviSkripta::prviput = true;
         menu::PrviMeni::prviPut = true;
         ads::loader::FakeLoader::firstTime = true;

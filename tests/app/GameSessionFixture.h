@@ -30,7 +30,11 @@ protected:
         support::SceneTest::SetUp();
     }
     void TearDown() override {
+        // As the game ends: the network threads stop before the engine's objects go, and the
+        // networks themselves after them, so the next test in this process starts with none.
+        app::StopServiceThreads();
         support::SceneTest::TearDown();
+        app::StopServices();
         engine::MainThreadDispatcher::Clear();
         services::ServiceHooks::Reset();
         services::FirebaseCustomController::ResetStatics();

@@ -43,7 +43,10 @@ protected:
                                    {"apiSecret", "local-secret"}}}}}});
     }
     ~ServicesJourney() override {
+        // The network threads stop before the engine's objects go, the networks after them.
+        app::StopServiceThreads();
         driver.reset();
+        app::StopServices();
         engine::MainThreadDispatcher::Clear();
         end.LoadFromJson(endAsAuthored);
         ads::Komunikacija::isDefaultLocation = true;
