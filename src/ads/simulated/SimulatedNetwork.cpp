@@ -4,9 +4,8 @@
 // timers (SimulatedNetworkWeb.cpp).
 #include "ads/simulated/SimulatedNetwork.h"
 
-#include <filesystem>
-
 #include "engine/platform/Log.h"
+#include "engine/storage/DataFiles.h"
 
 namespace ads::sdk {
 
@@ -15,9 +14,10 @@ SimulatedNetwork::SimulatedNetwork(SimulatedNetworkSettings s, const std::string
     : settings(std::move(s)), overlay(std::move(o)) {
     random.seed(settings.seed ? settings.seed : std::random_device{}());
     if (!dataDir.empty()) {
-        requestLogPath = (std::filesystem::path(dataDir) / "ads-requests.jsonl").string();
-        requestLog.open(requestLogPath, std::ios::app);
-        if (!requestLog)
+        requestLogPath = engine::DataFiles::Join(dataDir, "ads-requests.jsonl");
+        // Made at the start, so that a session without a request still leaves its (empty) log.
+        logRequests = engine::DataFiles::Append(requestLogPath, "");
+        if (!logRequests)
             engine::Log::Error("The ad request log " + requestLogPath + " could not be opened");
     }
     Start();
@@ -36,10 +36,8 @@ std::string SimulatedNetwork::NewResponseId() {
 }
 
 void SimulatedNetwork::LogRequest(const nlohmann::json& line) {
-    if (!requestLog.is_open())
-        return;
-    requestLog << line.dump() << '\n';
-    requestLog.flush();
+    if (logRequests)
+        engine::DataFiles::Append(requestLogPath, line.dump() + '\n');
 }
 
 }  // namespace ads::sdk

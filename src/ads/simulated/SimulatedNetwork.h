@@ -9,7 +9,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -72,7 +71,7 @@ private:
     SimulatedNetworkSettings settings;
     std::shared_ptr<TestAdOverlay> overlay;
     std::string requestLogPath;
-    std::ofstream requestLog;
+    bool logRequests = false;
 
     std::mutex mutex;
     std::condition_variable wake, idle;

@@ -1,6 +1,8 @@
 // Every unit on the desktop's simulated networks: loads answered off the main
 // thread, the test ad covering the game until the player closes it, banners
 // as strips, failures with readable reasons, and the request log.
+#include <filesystem>
+
 #include "SimulatedNetworkFixture.h"
 #include "ads/AdUnitFactory.h"
 #include "engine/time/Time.h"
@@ -145,6 +147,9 @@ TEST_F(SimulatedNetworkTest, ABannerIsAHiddenStripUntilShownAndTakesTheTapsOnIt)
 }
 
 TEST_F(SimulatedNetworkTest, EveryRequestIsLoggedWithTheConfigurationInForce) {
+    // The log is there from the start, empty until the first request.
+    EXPECT_TRUE(std::filesystem::is_regular_file(nets.Network().RequestLogPath()));
+    EXPECT_TRUE(RequestLog().empty());
     ads::sdk::RequestConfiguration child;
     child.tagForChildDirectedTreatment = true;
     child.maxAdContentRating = ads::sdk::MaxAdContentRating::PG;
