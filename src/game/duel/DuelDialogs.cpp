@@ -26,7 +26,7 @@ using engine::Vector2;
 
 constexpr float kZ = -1.0f;      // in front of the play field for the pick ray
 constexpr float kCardY = -4.8f;  // the middle of the bottom player's half
-const Vector2 kDugme{7.0f, 1.55f};
+const Vector2 kDialogButtonSize{7.0f, 1.55f};
 constexpr unsigned kWinnerTextGreen = 0x2e9d5b;  // the winner's line, readable on cream
 
 // Entries of the game texts that the dialogs read beyond the duel's loader.
@@ -88,13 +88,13 @@ engine::TextLabel* DialogButton(engine::Scene& s, GameObject* card, const std::s
     look.shadowCornerRadius = kShadowCornerRadius;
     look.collider = true;
     look.press = kit::PressLook::Tint;
-    auto dugme =
-        kit::TextButton(s, card, objectName, {0, y, -0.1f}, kDugme, captionText, look, std::move(onClick));
+    auto button = kit::TextButton(s, card, objectName, {0, y, -0.1f}, kDialogButtonSize, captionText, look,
+                                  std::move(onClick));
     // Room for the icon on the left; a long word wraps instead of running under it.
-    dugme.caption->maxWidth = kDugme.x - 2.6f;
-    kit::Picture(s, dugme.object, objectName + "Ikona", icon, {-2.55f, 0, 0}, {1.1f, 1.1f},
+    button.caption->maxWidth = kDialogButtonSize.x - 2.6f;
+    kit::Picture(s, button.object, objectName + "Ikona", icon, {-2.55f, 0, 0}, {1.1f, 1.1f},
                  {kDialogLayer + 3, 0});
-    return dugme.caption;
+    return button.caption;
 }
 
 GameObject* Curtain(engine::Scene& s, GameObject* dialog, const std::string& objectName) {

@@ -5,20 +5,20 @@
 namespace duel::DuelNames {
 
 // Name tests of the controller (by fragment, except the pause button).
-inline constexpr char kDugme[] = "Dugme";
-inline constexpr char kDugmeRez[] = "DugmeRez";
-inline constexpr char kDugmeRestart[] = "DugmeRestart";
-inline constexpr char kDugmeMenu[] = "DugmeMenu";
+inline constexpr char kButtonFragment[] = "Dugme";
+inline constexpr char kAnswerButtonPrefix[] = "DugmeRez";
+inline constexpr char kRestartFragment[] = "DugmeRestart";
+inline constexpr char kMenuFragment[] = "DugmeMenu";
 inline constexpr char kPauseButtonSprite[] = "PauseButtonSprite";
 
 // Clips.
 inline constexpr char kOdbrojavanje[] = "Odbrojavanje";
-inline constexpr char kOdlaziDole[] = "OdlaziDole";
-inline constexpr char kOdlaziGore[] = "OdlaziGore";
-inline constexpr char kDolaziDole[] = "DolaziDole";
-inline constexpr char kDolaziGore[] = "DolaziGore";
+inline constexpr char kLeaveBottomClip[] = "OdlaziDole";
+inline constexpr char kLeaveTopClip[] = "OdlaziGore";
+inline constexpr char kArriveBottomClip[] = "DolaziDole";
+inline constexpr char kArriveTopClip[] = "DolaziGore";
 inline constexpr char kYouWin[] = "YouWin";
 /// The little squeeze of an answer button under a finger.
-inline constexpr char kPritisak[] = "Pritisak";
+inline constexpr char kSqueezeClip[] = "Pritisak";
 
 }  // namespace duel::DuelNames

@@ -107,8 +107,10 @@ engine::TextLabel* Panel(engine::Scene& s, const Half& p, engine::Animation*& an
     kit::AddShape(o, SpriteShape::RoundedRectangle, {7.55f, 1.95f}, Color::Hex(kCream), {kPanelLayer, 0})
         ->cornerRadius = 0.3f;
     animation = o->AddComponent<engine::Animation>();
-    std::string bottom = std::string(p.side) == "Dole" ? DuelNames::kOdlaziDole : DuelNames::kOdlaziGore;
-    std::string arriveClip = std::string(p.side) == "Dole" ? DuelNames::kDolaziDole : DuelNames::kDolaziGore;
+    std::string bottom =
+        std::string(p.side) == "Dole" ? DuelNames::kLeaveBottomClip : DuelNames::kLeaveTopClip;
+    std::string arriveClip =
+        std::string(p.side) == "Dole" ? DuelNames::kArriveBottomClip : DuelNames::kArriveTopClip;
     animation->AddClip(kit::SlideXClip(bottom, kPanelX, kPanelX - kOffScreen, 0.3f));
     animation->AddClip(kit::SlideXClip(arriveClip, kPanelX + kOffScreen, kPanelX, 0.3f));
     return kit::Label(s, o, std::string("Jednacina") + p.side, "?", {}, 1.1f, Color::Hex(kDark),
@@ -123,14 +125,14 @@ void AnswerButtons(engine::Scene& s, const Half& p, GameObject* group, ManagerFr
     const bool bothSets = m->againstComputer && p.firstSlot == 1;
     for (int i = 0; i < 3; ++i) {
         int slot = p.firstSlot + i;
-        std::string objectName = std::string(DuelNames::kDugmeRez) + std::to_string(slot);
+        std::string objectName = std::string(DuelNames::kAnswerButtonPrefix) + std::to_string(slot);
         GameObject* d = kit::Object(s, group, objectName, {(i - 1) * kButtonSpacing, kButtonRowY, 0});
         kit::Shadow(s, d, d->Name() + "Senka", kShadowOffset, kAnswerButtonSize, kit::Shade(p.colour, 0.65f),
                     {kPanelLayer, -1}, kShadowCornerRadius, SpriteShape::RoundedRectangle);
         kit::AddShape(d, SpriteShape::RoundedRectangle, kAnswerButtonSize, Color::White(), {kPanelLayer, 0})
             ->cornerRadius = 0.28f;
         kit::AddCollider(d, kAnswerButtonSize);
-        d->AddComponent<engine::Animation>()->AddClip(kit::PopClip(DuelNames::kPritisak, 0.86f, 0.16f));
+        d->AddComponent<engine::Animation>()->AddClip(kit::PopClip(DuelNames::kSqueezeClip, 0.86f, 0.16f));
         labels[i] = kit::Label(s, d, "Rez" + std::to_string(slot) + "Tekst", "", {}, 1.3f, Color::Hex(kDark),
                                {kTextLayer, kTextOrder});
         m->answerButtons[static_cast<std::size_t>(slot - 1)] = d;
@@ -258,7 +260,7 @@ GameObject* PauseButton(engine::Scene& s) {
                       Color::Hex(kDark), {kTextLayer, 0})
             ->cornerRadius = 0.5f;
     kit::AddCollider(o, {1.8f, 1.8f});
-    o->AddComponent<engine::Animation>()->AddClip(kit::PopClip(DuelNames::kPritisak, 0.86f, 0.16f));
+    o->AddComponent<engine::Animation>()->AddClip(kit::PopClip(DuelNames::kSqueezeClip, 0.86f, 0.16f));
     return o;
 }
 

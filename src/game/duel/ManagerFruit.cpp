@@ -151,20 +151,20 @@ void ManagerFruit::Pritisnuto(const std::string& ime) {
     if (ime == DuelNames::kPauseButtonSprite) {
         PlaySound(DugmeSound);
         if (pausePress)
-            pausePress->Play(DuelNames::kPritisak);
+            pausePress->Play(DuelNames::kSqueezeClip);
         return;
     }
-    if (!shared::NameHas(ime, DuelNames::kDugme))
+    if (!shared::NameHas(ime, DuelNames::kButtonFragment))
         return;
     AnimateButton2(ime, 1);
-    if (!shared::NameHas(ime, DuelNames::kDugmeRez))
+    if (!shared::NameHas(ime, DuelNames::kAnswerButtonPrefix))
         return;
     const std::size_t deveti = 8;
     if (ime.size() <= deveti || ime[deveti] < '0' || ime[deveti] > '9')
         return;
     int k = ime[deveti] - '0';
     if (k >= 1 && k <= 6 && pritisakRez[static_cast<std::size_t>(k - 1)])
-        pritisakRez[static_cast<std::size_t>(k - 1)]->Play(DuelNames::kPritisak);
+        pritisakRez[static_cast<std::size_t>(k - 1)]->Play(DuelNames::kSqueezeClip);
     if (pogodioNeko)
         return;
     if (k == pozGenerisanogResenja) {
@@ -182,11 +182,11 @@ void ManagerFruit::Pritisnuto(const std::string& ime) {
 
 // Independent tests, not alternatives: a name could match more than one.
 void ManagerFruit::Released(const std::string& ime) {
-    if (shared::NameHas(ime, DuelNames::kDugmeRestart)) {
+    if (shared::NameHas(ime, DuelNames::kRestartFragment)) {
         DrugeReklame();
         engine::SceneManager::ReloadScene();
     }
-    if (shared::NameHas(ime, DuelNames::kDugmeMenu)) {
+    if (shared::NameHas(ime, DuelNames::kMenuFragment)) {
         DrugeReklame();
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
@@ -197,7 +197,7 @@ void ManagerFruit::Released(const std::string& ime) {
 }
 
 void ManagerFruit::AnimateButton2(const std::string& btn, int Onoff) {
-    if (Onoff == 1 && !shared::NameHas(btn, DuelNames::kDugmeRez))
+    if (Onoff == 1 && !shared::NameHas(btn, DuelNames::kAnswerButtonPrefix))
         PlaySound(DugmeSound);
 }
 
@@ -274,7 +274,7 @@ engine::Routine ManagerFruit::Pogodio(int p) {
     StartCoroutine(VratiBoju(p), "VratiBoju");
     *player.points += 1;
     SetLabel(player.score, std::to_string(*player.points));
-    PlayPanels(DuelNames::kOdlaziDole, DuelNames::kOdlaziGore);
+    PlayPanels(DuelNames::kLeaveBottomClip, DuelNames::kLeaveTopClip);
     const int target = pointsToWin[static_cast<std::size_t>(p - 1)];
     // The winning question's answers leave with its panels.
     if (*player.points >= target)
@@ -289,7 +289,7 @@ engine::Routine ManagerFruit::Pogodio(int p) {
             StartCoroutine(PobedioGore(), "PobedioGore");
     } else {
         GenerishiPitanje();
-        PlayPanels(DuelNames::kDolaziDole, DuelNames::kDolaziGore);
+        PlayPanels(DuelNames::kArriveBottomClip, DuelNames::kArriveTopClip);
     }
 }
 

@@ -97,8 +97,8 @@ GameObject* ShownPiece(Scene& s, GameObject* pieces, ManagerFruit4Player& m, std
     picture->SetEnabled(false);
     m.piecePictures[i] = picture;
     auto* animacija = piece->AddComponent<engine::Animation>();
-    animacija->AddClip(TurnClip(RaceNames::kRotacija, 0, 360, 3));
-    animacija->AddClip(TurnClip(RaceNames::kRotacija2, -22, 22, 0.9f));
+    animacija->AddClip(TurnClip(RaceNames::kSpinClip, 0, 360, 3));
+    animacija->AddClip(TurnClip(RaceNames::kSwayClip, -22, 22, 0.9f));
     m.SviDelovi[i] = piece;
     return piece;
 }

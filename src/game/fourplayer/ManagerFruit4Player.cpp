@@ -262,22 +262,22 @@ void ManagerFruit4Player::FollowFingers() {
     fingers.onUp = [this](std::size_t, const std::string& ime, const std::string& released,
                           engine::Vector2 at) { OnRelease(ime, released, at); };
     fingers.onCancel = [this](std::size_t, const std::string& ime) {
-        if (shared::NameHas(ime, RaceNames::kDugme))
+        if (shared::NameHas(ime, RaceNames::kButtonFragment))
             if (auto it = buttonByName.find(ime); it != buttonByName.end())
                 AnimateButton2(it->second, 2);
     };
 }
 
 void ManagerFruit4Player::OnPress(const std::string& ime) {
-    if (shared::NameHas(ime, RaceNames::kDugme)) {
+    if (shared::NameHas(ime, RaceNames::kButtonFragment)) {
         if (auto it = buttonByName.find(ime); it != buttonByName.end())
             AnimateButton2(it->second, 1);
-    } else if (ime == RaceNames::kPauza) {
+    } else if (ime == RaceNames::kPauseObject) {
         // The pause button is no "Dugme", yet a finger on it is heard and seen too.
         PlaySound(DugmeSound);
         if (PauzaDugme)
             if (auto* a = PauzaDugme->GetComponent<engine::Animation>())
-                a->Play(RaceNames::kStisni);
+                a->Play(RaceNames::kPressClip);
     }
     if (pogodioNeko)
         return;
@@ -293,7 +293,7 @@ void ManagerFruit4Player::OnPress(const std::string& ime) {
 
 void ManagerFruit4Player::OnRelease(const std::string& ime, const std::string& released,
                                     engine::Vector2 where) {
-    if (shared::NameHas(ime, RaceNames::kDugme))
+    if (shared::NameHas(ime, RaceNames::kButtonFragment))
         if (auto it = buttonByName.find(ime); it != buttonByName.end())
             AnimateButton2(it->second, 2);
     if (released != ime)
@@ -303,16 +303,16 @@ void ManagerFruit4Player::OnRelease(const std::string& ime, const std::string& r
         Promashio(left ? Dole : DoleDesno);
     } else if (shared::NameHas(ime, RaceNames::kLazniGore) && !pogodioNeko) {
         Promashio(left ? Gore : GoreDesno);
-    } else if (shared::NameHas(ime, RaceNames::kDugmeRestart)) {
+    } else if (shared::NameHas(ime, RaceNames::kRestartFragment)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::ReloadScene();
-    } else if (shared::NameHas(ime, RaceNames::kDugmeMenu)) {
+    } else if (shared::NameHas(ime, RaceNames::kMenuFragment)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
-    } else if (ime == RaceNames::kPauza && poceo) {
+    } else if (ime == RaceNames::kPauseObject && poceo) {
         pauza = true;
         Show(PauzaDole, true);
-    } else if (shared::NameHas(ime, RaceNames::kDugmeContinue)) {
+    } else if (shared::NameHas(ime, RaceNames::kContinueFragment)) {
         Show(PauzaDole, false);
         engine::Time::SetTimeScale(1);
         pauza = false;
@@ -340,9 +340,9 @@ void ManagerFruit4Player::AnimateButton2(engine::GameObject* btn, int Onoff) {
             tamniji->color = {svoj->color.r - 0.1f, svoj->color.g - 0.1f, svoj->color.b - 0.1f, 1};
             sprite->sharedMaterial = tamniji;
         }
-        if (engine::AnimationState* s = klip ? klip->State(RaceNames::kKliknuo) : nullptr) {
+        if (engine::AnimationState* s = klip ? klip->State(RaceNames::kPressedClip) : nullptr) {
             s->speed = 1;
-            klip->Play(RaceNames::kKliknuo);
+            klip->Play(RaceNames::kPressedClip);
         }
     } else if (Onoff == 2) {
         if (sprite) {
@@ -352,9 +352,9 @@ void ManagerFruit4Player::AnimateButton2(engine::GameObject* btn, int Onoff) {
                 savedMaterials.erase(it);
             }
         }
-        if (engine::AnimationState* s = klip ? klip->State(RaceNames::kKliknuo) : nullptr) {
+        if (engine::AnimationState* s = klip ? klip->State(RaceNames::kPressedClip) : nullptr) {
             s->speed = -1;
-            klip->Play(RaceNames::kKliknuo);
+            klip->Play(RaceNames::kPressedClip);
             s->SetNormalizedTime(1);
         }
     }

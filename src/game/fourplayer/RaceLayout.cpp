@@ -35,7 +35,7 @@ float SeatTurn(const SeatLook& sed) {
 
 engine::AnimationClip Kliknuo() {
     engine::AnimationClip clip;
-    clip.name = RaceNames::kKliknuo;
+    clip.name = RaceNames::kPressedClip;
     clip.length = 0.08f;
     clip.Curve(engine::AnimProperty::ScaleX, {{0, 1}, {0.08f, 0.9f}})
         .Curve(engine::AnimProperty::ScaleY, {{0, 1}, {0.08f, 0.9f}});
@@ -84,12 +84,12 @@ void MakeMiddle(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
         if (empty)
             skor->GetGameObject()->SetActive(false);
     }
-    GameObject* pauza = kit::Object(s, middle, RaceNames::kPauza, {0, 0, -0.1f});
+    GameObject* pauza = kit::Object(s, middle, RaceNames::kPauseObject, {0, 0, -0.1f});
     kit::Shadow(s, pauza, "PauzaSenka", {0, -0.08f, 0.05f}, {1.2f, 1.2f}, Color(0, 0, 0, 0.25f),
                 {kMiddleLayer.sortingLayer, 3}, 0.5f, SpriteShape::Circle);
     kit::AddPicture(pauza, "pictures/pause", {1.2f, 1.2f}, {kMiddleLayer.sortingLayer, 4});
     kit::AddCollider(pauza, {1.2f, 1.2f});
-    kit::AddAnimation(pauza, kit::PopClip(RaceNames::kStisni, 0.85f, 0.2f));
+    kit::AddAnimation(pauza, kit::PopClip(RaceNames::kPressClip, 0.85f, 0.2f));
     m.PauzaDugme = pauza;
     // A touch player's Escape, on the middle line beside the scores, where no piece is dealt.
     ManagerFruit4Player* race = &m;

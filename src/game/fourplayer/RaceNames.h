@@ -15,19 +15,19 @@ inline constexpr char kLazniDole[] = "LazniDole";
 inline constexpr char kLazniGore[] = "LazniGore";
 
 // Buttons: anything with "Dugme" in its name gets the press look.
-inline constexpr char kDugme[] = "Dugme";
-inline constexpr char kDugmeRestart[] = "DugmeRestart";
-inline constexpr char kDugmeMenu[] = "DugmeMenu";
-inline constexpr char kDugmeContinue[] = "DugmeContinue";
-inline constexpr char kPauza[] = "Pauza";
+inline constexpr char kButtonFragment[] = "Dugme";
+inline constexpr char kRestartFragment[] = "DugmeRestart";
+inline constexpr char kMenuFragment[] = "DugmeMenu";
+inline constexpr char kContinueFragment[] = "DugmeContinue";
+inline constexpr char kPauseObject[] = "Pauza";
 
 // Clips.
-inline constexpr char kRotacija[] = "rotacija";
-inline constexpr char kRotacija2[] = "rotacija2";
-inline constexpr char kKliknuo[] = "Kliknuo";
+inline constexpr char kSpinClip[] = "rotacija";
+inline constexpr char kSwayClip[] = "rotacija2";
+inline constexpr char kPressedClip[] = "Kliknuo";
 inline constexpr char kYouWin[] = "YouWin";
 inline constexpr char kOdbrojavanje[] = "Odbrojavanje";
-inline constexpr char kStisni[] = "Stisni";
+inline constexpr char kPressClip[] = "Stisni";
 
 // The Android activity's method for the ads between matches.
 inline constexpr const char* kOtherAdsMethod = shared::HostMethods::kOtherAdsMethod;
