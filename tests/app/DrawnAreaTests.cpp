@@ -17,7 +17,7 @@
 namespace {
 
 constexpr double kMostWindows = 1.5;
-constexpr float kSettleSeconds = 1.25f;  // still items join the picture after about 0.75 s
+constexpr float kSettleSeconds = 1.25f;  // still items join the picture after a third of a second
 constexpr float kEntrySeconds = 3.5f;    // the longest entry animation, a menu's, is over by then
 constexpr float kWatchSeconds = 2.0f;
 constexpr int kMostRedraws = 3;  // of the picture, in the watched frames

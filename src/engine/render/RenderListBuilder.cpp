@@ -189,6 +189,15 @@ void RenderListBuilder::Finish(RenderList& list) {
     still.Choose(list, last, frames);
 }
 
+int RenderListBuilder::DrawnQuads() const {
+    const RenderList& list = last.List();
+    int quads = list.usesPicture ? 1 : 0;
+    for (const DrawItem& item : list.items)
+        if (!list.usesPicture || !item.inPicture || still.Redrawn())
+            ++quads;
+    return quads;
+}
+
 double RenderListBuilder::DrawnScreens() const {
     // Counted when asked, from the frame kept for the next comparison: a debug statistic costs
     // the frames that nobody reads it for nothing.

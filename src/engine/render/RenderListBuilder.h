@@ -48,6 +48,9 @@ public:
     void Remember(RenderList&& list);
     /// What the last frame handed to `Remember` painted, in window areas (a debug statistic).
     double DrawnScreens() const;
+    /// Quads the last frame handed to `Remember` drew: the picture's copy and each item drawn
+    /// apart from it, or every item without a picture (a debug statistic).
+    int DrawnQuads() const;
     /// Items of the last finished frame left out because something opaque hid them.
     int HiddenItems() const { return hiddenItems; }
     /// Whether the last finished frame asked for the picture of its still items to be drawn again.

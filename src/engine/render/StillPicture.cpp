@@ -7,7 +7,12 @@ namespace engine {
 
 namespace {
 
-constexpr long kStillFrames = 45;       // frames an item must stay still before it joins the picture
+// Frames an item must stay still before it joins the picture. Until it does, it is drawn every
+// frame over the picture of what lies beneath it, and those pixels are painted twice: the duel's
+// cards and question, which appear at once and then stay, were so drawn for three quarters of a
+// second after each question (a drawn duel frame painted 1.43 windows, against 1.25 now). A third
+// of a second still keeps what pulses or pops again soon out of the picture.
+constexpr long kStillFrames = 20;
 constexpr double kWorthCaching = 1.25;  // windows the picture must hold: showing it paints one
 constexpr double kWorthGrowing = 0.25;  // windows more a new picture must hold to be drawn again
 constexpr std::size_t kLookAhead = 8;   // items looked past to match one with the frame before
