@@ -19,7 +19,8 @@ public:
     /// At most the first `bytes` bytes of a regular file (fewer when it is shorter), or nothing
     /// when it is missing, unreadable or no regular file (a folder, a pipe that would block).
     static std::optional<std::string> ReadHead(const std::string& path, std::size_t bytes);
-    /// Writes a temporary file, syncs it and renames it over `path`.
+    /// Writes a temporary file, syncs it and renames it over `path`. The temporary file is
+    /// `path.tmp`, so a file has one writer at a time.
     static bool WriteAtomically(const std::string& path, const std::string& text);
     /// Replaces the file as WriteAtomically does, without waiting for the disk: for a file the
     /// game can make again, which after a crash may be empty but is never half old, half new.
