@@ -142,10 +142,15 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
     }
     // The drawing order, with the place in the collected items as the last tie-break, is a total
     // order: if last frame's order still holds it is the one a stable sort would find.
+    // The keys are copied out first, a few bytes each: a sort that read them from the items
+    // themselves would jump about a list of many large items and wait for memory at each look.
     const std::vector<DrawItem>& items = list.items;
-    auto before = [&items](std::uint32_t a, std::uint32_t b) {
-        const DrawItem& x = items[a];
-        const DrawItem& y = items[b];
+    keys.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keys[i] = {items[i].sorting, items[i].depth};
+    auto before = [this](std::uint32_t a, std::uint32_t b) {
+        const OrderKey& x = keys[a];
+        const OrderKey& y = keys[b];
         if (x.sorting.sortingLayer != y.sorting.sortingLayer)
             return x.sorting.sortingLayer < y.sorting.sortingLayer;
         if (x.sorting.sortingOrder != y.sorting.sortingOrder)

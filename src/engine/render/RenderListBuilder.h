@@ -62,6 +62,11 @@ private:
     TrackedList<ParticleSystem> particleSystems;
     TrackedList<TextLabel> labels;
     std::vector<std::uint32_t> order;  // last frame's drawing order, as places in the collected items
+    struct OrderKey {
+        SortKey sorting;
+        float depth;
+    };
+    std::vector<OrderKey> keys;  // this frame's items' sort keys, in the order they were collected
     // The item arrays of frames gone by, kept for the next frames to fill: a frame of many items
     // in a new array would have the allocator map fresh pages, and fault each of them in, every
     // frame (glibc maps anything over 32 MiB on its own).
