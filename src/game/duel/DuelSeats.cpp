@@ -28,6 +28,13 @@ void DuelSeats::Apply() {
     for (const Seat& seat : seats)
         if (seat.root)
             seat.root->GetTransform().SetLocalEulerAngles({0, 0, seat.portraitTurn + turn});
+    for (const Moved& m : moved) {
+        if (!m.object)
+            continue;
+        float scale = sideBySide ? m.landscapeScale : 1.0f;
+        m.object->GetTransform().SetLocalPosition(sideBySide ? m.landscapePosition : m.portraitPosition);
+        m.object->GetTransform().SetLocalScale({scale, scale, 1});
+    }
     if (middle)
         middle->GetTransform().SetLocalEulerAngles({0, 0, sideBySide ? 90.0f : 0.0f});
 }

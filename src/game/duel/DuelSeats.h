@@ -24,6 +24,16 @@ public:
         float portraitTurn = 0;
     };
     std::vector<Seat> seats;
+    /// A group that stands elsewhere in its seat's frame, and smaller, when the
+    /// players sit side by side (the count-down, whose pulse would reach the
+    /// question box on the landscape field).
+    struct Moved {
+        engine::GameObject* object = nullptr;
+        engine::Vector3 portraitPosition;
+        engine::Vector3 landscapePosition;
+        float landscapeScale = 1;
+    };
+    std::vector<Moved> moved;
     /// The strip between the two halves.
     engine::GameObject* middle = nullptr;
     /// From the middle line to a player's edge, and across a half, in world units.

@@ -45,6 +45,13 @@ constexpr float kButtonSpacing = 3.5f;
 const Vector2 kAnswerButtonSize{3.15f, 2.75f};
 constexpr float kPanelX = 1.05f;
 constexpr float kOffScreen = 22.0f;
+// The count-down ring's centre in a player's frame. On the landscape field it
+// stands a little nearer the player and smaller, so that even at the top of
+// its pulse (1.3 times its size) it keeps clear of the question box and of
+// "Get ready!" below it.
+const Vector3 kCountdownAt{0, -5.2f, 0};
+const Vector3 kLandscapeCountdownAt{0, -5.45f, 0};
+constexpr float kLandscapeCountdownScale = 0.8f;
 // The winner's banner and the computer's name in the game texts.
 constexpr int kWinBannerEntry = 51;
 constexpr int kComputerEntry = 60;
@@ -157,7 +164,9 @@ engine::TextLabel* CountdownNumber(engine::Scene& s, GameObject* group, const Ha
                                    engine::Animation*& animation) {
     GameObject* sideRoot = kit::Object(s, group, std::string("Odbrojavanje") + p.side);
     sideRoot->GetTransform().SetLocalEulerAngles({0, 0, angle});
-    GameObject* o = kit::Object(s, sideRoot, std::string("BrojiAnimator") + p.side, {0, -5.2f, 0});
+    // The ring pulses in scale, so its place (and its size on a landscape field) is its holder's.
+    GameObject* place = kit::Object(s, sideRoot, std::string("CountdownPlace") + p.side, kCountdownAt);
+    GameObject* o = kit::Object(s, place, std::string("BrojiAnimator") + p.side);
     kit::AddShape(o, SpriteShape::Circle, {3.6f, 3.6f}, Color::Hex(kYellow), {kCountdownLayer, 0});
     kit::AddShape(kit::Object(s, o, std::string("Prsten") + p.side), SpriteShape::Ring, {4.1f, 4.1f},
                   Color::White(), {kCountdownLayer, 1});
@@ -340,6 +349,8 @@ void BuildGamePlayScene(engine::Scene& s) {
     for (const char* side : {"Dole", "Gore"}) {
         GameObject* number = s.FindAny(std::string("Odbrojavanje") + side);
         seatTurner->seats.push_back({number, std::string(side) == "Gore" ? 180.0f : 0.0f});
+        seatTurner->moved.push_back({s.FindAny(std::string("CountdownPlace") + side), kCountdownAt,
+                                     kLandscapeCountdownAt, kLandscapeCountdownScale});
     }
     for (const auto& par : dijalozi.sides) {
         seatTurner->seats.push_back({par[0], 0});

@@ -103,6 +103,42 @@ TEST_F(DuelSeatsTest, EachPlayerSitsAtAnEndFacingTheirOwnRowOfAnswers) {
     }
 }
 
+// Whether a disc on screen reaches into a box: the box's nearest point to its centre lies within it.
+bool Touches(const support::Disc& disc, const support::Box& box) {
+    float x = std::clamp(disc.x, box.minX, box.maxX), y = std::clamp(disc.y, box.minY, box.maxY);
+    return std::hypot(disc.x - x, disc.y - y) < disc.radius;
+}
+
+TEST_F(DuelSeatsTest, TheCountDownKeepsClearOfTheBoxesThroughItsPulse) {
+    // The landscape fields, where the count-down has its own place and size.
+    const Shape shapes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {1920, 1080}};
+    for (Shape shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        Start(shape.width, shape.height);
+        ASSERT_TRUE(Open("GamePlayScene"));
+        float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+        int framesSeen = 0;
+        // Frame by frame through the count-down, each ring at whatever size its pulse has it.
+        for (int frame = 0; frame < 400 && d().IsShown("OdbrojavanjeCelo"); ++frame, d().Step()) {
+            ++framesSeen;
+            for (const std::string side : {"Dole", "Gore"}) {
+                support::Disc ring = support::ScreenDisc(d().Find("Prsten" + side), 2.05f);
+                EXPECT_TRUE(ring.Bounds().Inside(w, h)) << side << " frame " << frame;
+                const std::pair<std::string, engine::Vector2> boxes[] = {
+                    {"Math" + side, {7.55f, 1.95f}},
+                    {"Math" + side + "Senka", {7.55f, 1.95f}},
+                    {"Kockica" + side, {1.95f, 1.95f}},
+                    {"Target" + side, {1.95f, 0.72f}},
+                    {"Spremi" + side, {6.8f, 1.1f}}};
+                for (const auto& [name, size] : boxes)
+                    ASSERT_FALSE(Touches(ring, support::ScreenBox(d().Find(name), size)))
+                        << "the ring over " << name << " at frame " << frame;
+            }
+        }
+        EXPECT_GT(framesSeen, 60);
+    }
+}
+
 TEST_F(DuelSeatsTest, TurningTheScreenMovesThePlayersToTheOtherEnds) {
     OpenDuel({1080, 1920});
     EXPECT_LT(OnScreen("DugmeRez2").y, 960);
