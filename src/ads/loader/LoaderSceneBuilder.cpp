@@ -2,7 +2,10 @@
 // while both bars fill, one along the bottom edge for the near player and one
 // along the top edge, turned, for the player across the table; then the
 // continue button takes the signs' place. Bars anchor to the top and bottom of
-// the safe area; the middle group shrinks to fit narrow phones.
+// the safe area; the middle group shrinks to fit narrow phones. On a landscape
+// screen the bars run longer (as long as the screen allows when the loader
+// opens) and everything grows, so the loader uses the width a portrait column
+// would leave empty.
 #include "ads/loader/LoaderSceneBuilder.h"
 
 #include <array>
@@ -28,19 +31,31 @@ namespace {
 constexpr float kCameraSize = 9.6f;
 constexpr float kBarWidth = 8.0f;
 constexpr float kBarHeight = 0.42f;
+// On a landscape screen: how long the bars run, and how much the bars and the
+// middle group grow (the middle group as far as the room between the bars allows).
+constexpr float kLandscapeBarWidth = 12.0f;
+constexpr float kLandscapeBarScale = 1.5f;
+constexpr float kLandscapeMiddleScale = 1.6f;
 
 /// One progress bar: a rounded track with a fill image, anchored to an edge.
 engine::Image* Bar(Scene& s, const char* name, Vector2 anchor, float offsetY, bool turned) {
+    // The bar's length is chosen once, for the screen the loader opens on; a
+    // window turned afterwards only rescales it to fit.
+    const float barWidth = kit::ScreenAspect() > 1.0f ? kLandscapeBarWidth : kBarWidth;
     auto* group = kit::Object(s, nullptr, std::string(name) + "Traka");
-    kit::Anchor(group, anchor, {0, offsetY}, {kBarWidth + 0.8f, 1.0f});
+    kit::AnchorToSafeArea::Landscape wide;
+    wide.anchor = anchor;
+    wide.offset = {0, offsetY};
+    wide.maxScale = kLandscapeBarScale;
+    kit::Anchor(group, anchor, {0, offsetY}, {barWidth + 0.8f, 1.0f}, 0, wide);
     if (turned)
         group->GetTransform().SetLocalEulerAngles({0, 0, 180});
     kit::Shape(s, group, "Okvir", {0, 0, 0.02f}, kit::SpriteShape::RoundedRectangle,
-               {kBarWidth + 0.2f, kBarHeight + 0.2f}, Color(1, 1, 1, 0.85f), SortKey{0, 1}, 0.5f);
+               {barWidth + 0.2f, kBarHeight + 0.2f}, Color(1, 1, 1, 0.85f), SortKey{0, 1}, 0.5f);
     auto* fillObject = kit::Object(s, group, name, {0, 0, 0.01f});
     auto* fill = fillObject->AddComponent<engine::Image>();
     fill->shape = engine::SpriteShape::RoundedRectangle;
-    fill->size = {kBarWidth, kBarHeight};
+    fill->size = {barWidth, kBarHeight};
     fill->color = Color::Hex(0x43a047);
     fill->cornerRadius = 0.5f;
     fill->fillAmount = 0;
@@ -106,7 +121,11 @@ void BuildLoaderScene(Scene& s, const LoaderSceneInputs& inputs) {
                  SortKey{-10, 0});
 
     auto* middle = kit::Object(s, nullptr, "Sredina");
-    kit::Anchor(middle, {0.5f, 0.5f}, {}, {8.4f, 9.0f});
+    kit::AnchorToSafeArea::Landscape wide;
+    wide.maxScale = kLandscapeMiddleScale;
+    // The title above the signs makes the group top-heavy: lowered, it stands midway between the bars.
+    wide.offset = {0, -1.1f};
+    kit::Anchor(middle, {0.5f, 0.5f}, {}, {8.4f, 9.0f}, 0, wide);
     // The game's name, as the menu shows it.
     auto* face =
         kit::Label(s, middle, "NaslovFaceOff", "Face-Off", {0, 3.4f, 0}, 1.7f, Color::White(), SortKey{0, 5});

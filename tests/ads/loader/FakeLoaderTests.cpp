@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/shared/Komunikacija.h"
 #include "support/SceneFixture.h"
+#include "support/ScreenChecks.h"
 
 namespace {
 
@@ -158,6 +159,39 @@ TEST_F(LoaderTest, LeavingTheLoaderSceneOpensNothingMore) {
     d().Engine().QueueLoad(shared::Scenes::kTicTacToe);
     d().Step(2);
     EXPECT_EQ(d().CurrentScene(), shared::Scenes::kTicTacToe);
+}
+
+// On a landscape screen the loader uses the width: long bars at the top and
+// bottom edges, a title large enough for the screen, and nothing of the middle
+// group reaching a bar or an edge.
+TEST_F(LoaderTest, LandscapeUsesTheWidthAndKeepsTheMiddleClearOfTheBars) {
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{1280, 720}, Shape{2400, 1080}, Shape{1024, 768}, Shape{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        Start(shape.width, shape.height);
+        Register();
+        d().Prefs().SetString(kCheckFirstSession, "aaa");
+        ASSERT_TRUE(Open(shared::Scenes::kLoader));
+        d().Advance(0.5f);
+        float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+        std::vector<support::Box> bars;
+        for (const char* bar : {kFillBar1, kFillBar2}) {
+            auto* fill = d().Find(bar)->GetComponent<engine::Image>();
+            support::Box box = support::ScreenBox(fill->GetGameObject(), fill->size);
+            EXPECT_TRUE(box.Inside(w, h)) << bar;
+            EXPECT_GE(box.Width(), 0.4f * w) << bar;
+            bars.push_back(box);
+        }
+        for (const char* text : {"NaslovFaceOff", "NaslovMath", "LoadingCaption"}) {
+            support::Box box = support::LabelBox(d().Find(text)->GetComponent<engine::TextLabel>());
+            EXPECT_TRUE(box.Inside(w, h)) << text;
+            for (const support::Box& bar : bars)
+                EXPECT_FALSE(box.Overlaps(bar)) << text << " over a bar";
+        }
+        EXPECT_GE(support::LinePixels(d().Find("NaslovFaceOff")->GetComponent<engine::TextLabel>()), h / 10);
+    }
 }
 
 }  // namespace
