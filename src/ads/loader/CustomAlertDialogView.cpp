@@ -2,7 +2,8 @@
 // with the title and two buttons, decline on the left and confirm on the
 // right as on the phone. It stands on its own canvas above every scene and
 // keeps to the safe area. The title is centred in the room above the buttons,
-// which holds six lines (the question and a note under it).
+// which holds six lines (the question and a note under it). On a landscape
+// screen the card grows, so that its text reads at the size a phone shows.
 #include "ads/loader/CustomAlertDialogAsHelper.h"
 #include "ads/loader/LoaderNames.h"
 #include "common/AnchorToSafeArea.h"
@@ -46,7 +47,9 @@ CustomAlertDialogAsHelper* BuildCustomAlertDialog(engine::Scene& s) {
         Color::White();
 
     auto* card = kit::Object(s, view, "AlertCard");
-    kit::Anchor(card, {0.5f, 0.5f}, {}, {960, 680}, 30)->canvas = canvas;
+    kit::AnchorToSafeArea::Landscape wide;
+    wide.maxScale = 1.6f;
+    kit::Anchor(card, {0.5f, 0.5f}, {}, {960, 680}, 30, wide)->canvas = canvas;
     kit::Shape(s, card, "AlertPanel", {0, 0, 0.01f}, kit::SpriteShape::RoundedRectangle, {900, 620},
                Color::White(), SortKey{kDialogLayer, 1}, 0.08f);
     auto* title = kit::Label(s, card, kAlertTitle, "", {0, 50, 0}, 54, Color::Hex(0x263238),

@@ -11,6 +11,7 @@
 #include "ads/loader/OnlineConnectionController.h"
 #include "common/MiscellaneousLibrary.h"
 #include "common/NetworkSettings.h"
+#include "common/SceneKit.h"
 #include "common/Settings.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "support/SceneFixture.h"
@@ -101,6 +102,26 @@ TEST_F(OnlineCheckTest, SettingsSaysInTheDialogWhenThereIsNothingToOpen) {
     EXPECT_EQ(d().Logs().Count("OpenWiFiSettings(\"AAAA\"): started /bin/true"), 1);
     EXPECT_FALSE(d().Logs().Contains("no network settings program"));
     EXPECT_TRUE(DialogShown());
+}
+
+// On a landscape screen the card grows from its portrait size, so its text
+// reads as on a phone, and still fits the screen with the note under the question.
+TEST_F(OnlineCheckTest, OnALandscapeScreenTheDialogGrowsAndFits) {
+    Start(1280, 720);
+    SetOnline(false);
+    ASSERT_TRUE(Open(shared::Scenes::kLoader));
+    ASSERT_TRUE(DialogShown());
+    ASSERT_TRUE(d().Tap(kAlertConfirm));
+    d().Step();
+    engine::GameObject* card = d().Find("AlertCard");
+    auto* canvas = d().Find(kAlertDialog)->GetComponent<engine::Canvas>();
+    kit::Area visible = kit::VisibleArea(*canvas);
+    float scale = card->GetTransform().LocalScale().x;
+    EXPECT_GE(scale, 1.5f);
+    // The panel is 900 by 620 reference units at full scale.
+    EXPECT_LE(900 * scale, visible.Size().x);
+    EXPECT_LE(620 * scale, visible.Size().y);
+    EXPECT_TRUE(d().Tap(kAlertConfirm)) << "the Settings button is still where a tap finds it";
 }
 
 TEST_F(OnlineCheckTest, TheDialogHoldsTapsAwayFromTheScene) {
