@@ -40,7 +40,7 @@ void BM_WholePracticeScriptedPlayer(benchmark::State& state) {
                 ++waited;
             }
             const char* real =
-                Placed(practiceScript->PraviDole) ? practice::kPraviDole : practice::kPraviDole2;
+                Placed(practiceScript->PraviDole) ? practice::kRightBottom : practice::kRightBottom2;
             d.Tap(real);
             frames += waited + 2;
         }

@@ -224,7 +224,7 @@ TEST_F(BuildWalk, PracticeReturnsToItsStartMenuAfterTenPicturesOrTheBackButton) 
     ASSERT_TRUE(Runs<practice::PracticeSkripta>());
     for (int found = 0; found < 10; ++found) {
         d().Advance(0.5f);
-        ASSERT_TRUE(d().Tap(practice::kPraviDole)) << found;
+        ASSERT_TRUE(d().Tap(practice::kRightBottom)) << found;
     }
     ASSERT_TRUE(Reaches(scenes::kMainScene));
     ASSERT_TRUE(Runs<menu::PrviMeni>());

@@ -41,7 +41,7 @@ void AgainstTheComputer(backend::HeadlessDriver& d) {
 /// The math tutorial answered right, then its background tapped `taps` times.
 bool MathTutorialAt(backend::HeadlessDriver& d, int taps) {
     d.Advance(0.7f);
-    if (!d.Tap(practice::kDugmeRez2))
+    if (!d.Tap(practice::kAnswerButton2))
         return false;
     for (int i = 0; i < taps; ++i) {
         d.Advance(0.5f);
@@ -199,18 +199,18 @@ const std::vector<Screen>& Screens() {
         {"Practice", "first deal",
          [](auto& d) {
              d.Advance(0.5f);
-             return d.IsShown(practice::kPraviDole);
+             return d.IsShown(practice::kRightBottom);
          }},
         {"Practice", "two deals side by side",
          [](auto& d) {
              d.Advance(0.5f);
-             return d.Tap(practice::kPraviDole) && d.Tap(practice::kPraviDole2);
+             return d.Tap(practice::kRightBottom) && d.Tap(practice::kRightBottom2);
          }},
         {"Practice", "after three correct taps",
          [](auto& d) {
              for (int i = 0; i < 3; ++i) {
                  d.Advance(0.5f);
-                 if (!d.Tap(practice::kPraviDole))
+                 if (!d.Tap(practice::kRightBottom))
                      return false;
              }
              return true;

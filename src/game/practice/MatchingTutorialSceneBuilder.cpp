@@ -249,7 +249,7 @@ void BuildMatchingTutorialScene(Scene& s) {
     auto* controller = s.CreateObject("TutorialMatching");
     auto* tutorial = controller->AddComponent<TutorialMatching>();
     tutorial->clickSound = kit::Sound(s, controller, "KlikZvuk", shared::Sounds::kClick);
-    tutorial->tacnoSound = kit::Sound(s, controller, "TacnoZvuk", shared::Sounds::kCorrect);
+    tutorial->correctSound = kit::Sound(s, controller, "TacnoZvuk", shared::Sounds::kCorrect);
 
     auto* layout = controller->AddComponent<MatchingTutorialLayout>();
     layout->tutorial = tutorial;

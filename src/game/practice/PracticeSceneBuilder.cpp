@@ -109,9 +109,9 @@ void BuildPieces(Scene& s, PracticeSkripta* practiceScript) {
         practiceScript->LazniDole[i] =
             BuildPiece(s, "LazniDole" + std::to_string(i), practiceScript->Materiali[decoySlots[i]],
                        static_cast<int>(i));
-    practiceScript->PraviDole = BuildPiece(s, kPraviDole, practiceScript->Materiali[0], 5);
+    practiceScript->PraviDole = BuildPiece(s, kRightBottom, practiceScript->Materiali[0], 5);
     // The second real piece scores under the second name.
-    practiceScript->PraviGore = BuildPiece(s, kPraviDole2, practiceScript->Materiali[0], 6);
+    practiceScript->PraviGore = BuildPiece(s, kRightBottom2, practiceScript->Materiali[0], 6);
 }
 
 GameObject* BuildProgress(Scene& s, PracticeSkripta* practiceScript) {

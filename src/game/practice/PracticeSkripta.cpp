@@ -162,7 +162,7 @@ void PracticeSkripta::Update() {
 }
 
 void PracticeSkripta::OnTap(const std::string& name) {
-    if (name != kPraviDole && name != kPraviDole2)
+    if (name != kRightBottom && name != kRightBottom2)
         return;
     if (zavrshio)
         return;

@@ -20,8 +20,8 @@
 namespace practice {
 
 /// Names of the practice scene that the script matches.
-inline constexpr char kPraviDole[] = "PraviDole";
-inline constexpr char kPraviDole2[] = "PraviDole2";
+inline constexpr char kRightBottom[] = "PraviDole";
+inline constexpr char kRightBottom2[] = "PraviDole2";
 
 class PracticeSkripta : public engine::Component {
 public:

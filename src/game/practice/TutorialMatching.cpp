@@ -192,8 +192,8 @@ void TutorialMatching::Update() {
             Emiter->Emit(kBurst);
         if (SviElementi)
             SviElementi->SetActive(false);
-        if (tacnoSound)
-            tacnoSound->Play();
+        if (correctSound)
+            correctSound->Play();
         StartCoroutine(Pogodio(), "Pogodio");
     }
 

@@ -52,7 +52,7 @@ public:
     std::array<std::string, 6> poruka;
 
     engine::AudioSource* clickSound = nullptr;
-    engine::AudioSource* tacnoSound = nullptr;
+    engine::AudioSource* correctSound = nullptr;
 
     void Start() override;
     void Update() override;

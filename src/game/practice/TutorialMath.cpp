@@ -74,9 +74,9 @@ void TutorialMath::ShowHit() {
         Kockica->color = engine::Color(0, 1, 0, 1);
     if (BrojPoena)
         BrojPoena->text = std::to_string(stanje);
-    if (tacnoSound)
-        tacnoSound->Play();
-    PokreniIspis(1);
+    if (correctSound)
+        correctSound->Play();
+    StartTyping(1);
 }
 
 void TutorialMath::SrediSveSemKine() {
@@ -106,7 +106,7 @@ void TutorialMath::Update() {
 }
 
 void TutorialMath::OnTap(const std::string& name) {
-    if (name == kDugmeRez2 && stanje == 0) {
+    if (name == kAnswerButton2 && stanje == 0) {
         stanje = 1;
         StartCoroutine(Pogodio(), "Pogodio");
     } else if (name == kUprightBackground && stanje >= 1) {
@@ -114,7 +114,7 @@ void TutorialMath::OnTap(const std::string& name) {
             clickSound->Play();
         if (stanje <= 3) {
             ++stanje;
-            PokreniIspis(stanje);
+            StartTyping(stanje);
         } else {
             LeaveTutorial();
         }
@@ -125,7 +125,7 @@ void TutorialMath::OnTap(const std::string& name) {
     }
 }
 
-void TutorialMath::PokreniIspis(int p) {
+void TutorialMath::StartTyping(int p) {
     StartCoroutine(IspishiTekst(p), "IspishiTekst");
 }
 

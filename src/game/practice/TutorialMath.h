@@ -16,7 +16,7 @@
 namespace practice {
 
 /// Names the tutorial's picking depends on.
-inline constexpr char kDugmeRez2[] = "DugmeRez2";
+inline constexpr char kAnswerButton2[] = "DugmeRez2";
 inline constexpr char kUprightBackground[] = "PozadinaUspravna";
 inline constexpr char kMathSkipButton[] = "DugmeSkip";
 inline constexpr char kBubbleClip[] = "Oblacic";
@@ -43,7 +43,7 @@ public:
     std::array<std::string, kMessages> messageScenes;
     /// Shown once the question is answered: tapping anywhere goes on.
     engine::GameObject* goOnSign = nullptr;
-    engine::AudioSource* tacnoSound = nullptr;
+    engine::AudioSource* correctSound = nullptr;
     engine::AudioSource* clickSound = nullptr;
 
     void Start() override;
@@ -59,7 +59,7 @@ public:
 private:
     void OnTap(const std::string& name);
     /// Starts IspishiTekst(p) as a routine of its own.
-    void PokreniIspis(int p);
+    void StartTyping(int p);
     /// The first steps of the right answer: question away, score 1, square green.
     void ShowHit();
     void LeaveTutorial();

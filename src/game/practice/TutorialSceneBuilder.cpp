@@ -174,7 +174,7 @@ void BuildTutorialScene(Scene& s) {
     BuildBackground(s);
     auto* controller = s.CreateObject("TutorialMath");
     auto* tutorial = controller->AddComponent<TutorialMath>();
-    tutorial->tacnoSound = kit::Sound(s, controller, "TacnoZvuk", shared::Sounds::kCorrect);
+    tutorial->correctSound = kit::Sound(s, controller, "TacnoZvuk", shared::Sounds::kCorrect);
     tutorial->clickSound = kit::Sound(s, controller, "KlikZvuk", shared::Sounds::kClick);
     // No messages of the scene's own: a table that lacks them leaves the bubble empty.
     BuildScore(s, tutorial);

@@ -111,9 +111,9 @@ protected:
 
 TEST_F(PracticeTest, OnlyAPressAndReleaseOnTheSameRealPieceScores) {
     OpenPractice();
-    ASSERT_TRUE(d().Drag(practice::kPraviDole, practice::kPraviDole2));
-    ASSERT_TRUE(d().Drag(practice::kPraviDole, "LazniDole0"));
-    ASSERT_TRUE(d().Drag("LazniDole1", practice::kPraviDole));
+    ASSERT_TRUE(d().Drag(practice::kRightBottom, practice::kRightBottom2));
+    ASSERT_TRUE(d().Drag(practice::kRightBottom, "LazniDole0"));
+    ASSERT_TRUE(d().Drag("LazniDole1", practice::kRightBottom));
     for (const char* decoy : {"LazniDole0", "LazniDole2", "LazniDole4"})
         ASSERT_TRUE(d().Tap(decoy));
     EXPECT_EQ(practiceScript->brojPoenaDole, 0);
@@ -137,12 +137,12 @@ TEST_F(PracticeTest, OnlyAPressAndReleaseOnTheSameRealPieceScores) {
     EXPECT_EQ(practiceScript->brojPoenaDole, 0);
 
     engine::Vector3 before = practiceScript->PraviDole->GetTransform().Position();
-    ASSERT_TRUE(d().Tap(practice::kPraviDole));
+    ASSERT_TRUE(d().Tap(practice::kRightBottom));
     EXPECT_EQ(practiceScript->brojPoenaDole, 1);
     FinishDeal();
     EXPECT_NE(practiceScript->PraviDole->GetTransform().Position(), before)
         << "a correct tap deals a new board";
-    ASSERT_TRUE(d().Tap(practice::kPraviDole2));
+    ASSERT_TRUE(d().Tap(practice::kRightBottom2));
     EXPECT_EQ(practiceScript->brojPoenaDole, 2);
 }
 
@@ -151,7 +151,7 @@ TEST_F(PracticeTest, TheTenthCorrectTapEndsThePracticeAndTheScoreNeverFalls) {
     for (int i = 1; i <= 10; ++i) {
         ASSERT_TRUE(d().Tap("LazniDole3"));
         EXPECT_EQ(practiceScript->brojPoenaDole, i - 1);
-        ASSERT_TRUE(d().Tap(i % 2 ? practice::kPraviDole : practice::kPraviDole2));
+        ASSERT_TRUE(d().Tap(i % 2 ? practice::kRightBottom : practice::kRightBottom2));
         if (i < 10) {
             EXPECT_EQ(practiceScript->brojPoenaDole, i);
             EXPECT_FALSE(practiceScript->zavrshio);
@@ -308,11 +308,11 @@ TEST_F(PracticeTest, ACrowdedBoardParksThePiecesWithOneLineEachAndNeverHangs) {
 
 TEST_F(PracticeTest, ATapWhileADealPlacesStartsASecondDealBesideIt) {
     OpenPractice();
-    ASSERT_TRUE(d().Tap(practice::kPraviDole));
+    ASSERT_TRUE(d().Tap(practice::kRightBottom));
     // As soon as the new deal has placed the real piece, tap it again.
     ASSERT_TRUE(d().StepUntil([&] { return OnBoard(practiceScript->PraviDole); }, 1.0f));
     ASSERT_FALSE(OnBoard(practiceScript->LazniDole[4])) << "the first deal should still be placing";
-    ASSERT_TRUE(d().Tap(practice::kPraviDole));
+    ASSERT_TRUE(d().Tap(practice::kRightBottom));
     EXPECT_EQ(practiceScript->brojPoenaDole, 2);
     d().Advance(1.0f);
     for (engine::GameObject* piece : PlacingOrder())

@@ -54,7 +54,7 @@ protected:
         return localization::SpaceWrap(English(TutorialMath::kFirstMessageEntry + message));
     }
     void AnswerRight() {
-        ASSERT_TRUE(d().Tap(practice::kDugmeRez2));
+        ASSERT_TRUE(d().Tap(practice::kAnswerButton2));
         ASSERT_EQ(tutorial->stanje, 1);
     }
 
@@ -93,14 +93,14 @@ TEST_F(TutorialTest, OnALandscapeScreenTheGuideTalksFromTheLeftAndTheQuestionSta
     Open("Engleski");
     d().Advance(0.6f);
     engine::Vector3 portraitBubble = d().Find("Oblacic")->GetTransform().Position();
-    engine::Vector3 portraitAnswer = d().Find(practice::kDugmeRez2)->GetTransform().Position();
+    engine::Vector3 portraitAnswer = d().Find(practice::kAnswerButton2)->GetTransform().Position();
 
     d().Backend().Resize(1920, 1080);
     d().Step();
     auto screenX = [&](const char* name) { return d().ScreenPointOf(name)->x; };
     for (const char* left : {"Oblacic", "Vodic"})
         EXPECT_LT(screenX(left), 960) << left;
-    for (const char* right : {practice::kDugmeRez2, "Kockica", practice::kMathSkipButton})
+    for (const char* right : {practice::kAnswerButton2, "Kockica", practice::kMathSkipButton})
         EXPECT_GT(screenX(right), 960) << right;
     // The meadow, which takes the taps that go on, covers the whole width.
     EXPECT_GE(d().Find(practice::kUprightBackground)->GetComponent<engine::BoxCollider>()->size.x,
@@ -113,7 +113,7 @@ TEST_F(TutorialTest, OnALandscapeScreenTheGuideTalksFromTheLeftAndTheQuestionSta
     d().Backend().Resize(1080, 1920);
     d().Step();
     EXPECT_EQ(d().Find("Oblacic")->GetTransform().Position(), portraitBubble);
-    EXPECT_EQ(d().Find(practice::kDugmeRez2)->GetTransform().Position(), portraitAnswer);
+    EXPECT_EQ(d().Find(practice::kAnswerButton2)->GetTransform().Position(), portraitAnswer);
 }
 
 TEST_F(TutorialTest, AnAnswerBeforeTheFirstMessageIsAcceptedAndKeepsItsMessage) {
@@ -144,7 +144,7 @@ TEST_F(TutorialTest, TheAnswerCountsOnce) {
     d().Advance(0.6f);
     AnswerRight();
     // Where the answer stood there is only background now.
-    ASSERT_TRUE(d().Tap(practice::kDugmeRez2));
+    ASSERT_TRUE(d().Tap(practice::kAnswerButton2));
     EXPECT_EQ(d().Label("BrojPoena"), "1");
     EXPECT_EQ(tutorial->stanje, 2);
 }
@@ -182,10 +182,10 @@ TEST_F(TutorialTest, SkipLeavesAtAnyStep) {
 
 TEST_F(TutorialTest, APressThatSlidesToAnotherObjectDoesNothing) {
     Open();
-    ASSERT_TRUE(d().Drag(practice::kDugmeRez2, practice::kUprightBackground));
+    ASSERT_TRUE(d().Drag(practice::kAnswerButton2, practice::kUprightBackground));
     EXPECT_EQ(tutorial->stanje, 0);
     EXPECT_TRUE(d().IsShown("Pitanje"));
-    ASSERT_TRUE(d().Drag("DugmeRez1", practice::kDugmeRez2));
+    ASSERT_TRUE(d().Drag("DugmeRez1", practice::kAnswerButton2));
     EXPECT_EQ(tutorial->stanje, 0);
     ASSERT_TRUE(d().Drag(practice::kUprightBackground, practice::kMathSkipButton));
     d().Step();
