@@ -49,23 +49,23 @@ void ManagerFruit::Start() {
     }
     lista.clear();
     if (gameSettings->addition)
-        lista.push_back(kSabiranje);
+        lista.push_back(kAddition);
     if (gameSettings->subtraction)
-        lista.push_back(kOduzimanje);
+        lista.push_back(kSubtraction);
     if (gameSettings->multiplication)
-        lista.push_back(kMnozenje);
+        lista.push_back(kMultiplication);
     if (gameSettings->division)
-        lista.push_back(kDeljenje);
+        lista.push_back(kDivision);
     for (int op : lista)
         engine::Log::Info(std::to_string(op));
     tezina = gameSettings->Level();
     rez.assign(kMaxTouches, "");
     rez2.assign(kMaxTouches, "");
     fingers.pick = [](engine::Vector2 p) { return common::RaycastFunct(p); };
-    fingers.onDown = [this](std::size_t, const std::string& ime) { Pritisnuto(ime); };
-    fingers.onUp = [this](std::size_t, const std::string& ime, const std::string& gde, engine::Vector2) {
-        if (gde == ime)
-            Released(ime);
+    fingers.onDown = [this](std::size_t, const std::string& name) { Pressed(name); };
+    fingers.onUp = [this](std::size_t, const std::string& name, const std::string& where, engine::Vector2) {
+        if (where == name)
+            Released(name);
     };
     // Off a phone a lift is judged where the pointer is.
     fingers.releasePoint = [this](const engine::Touch& t) {
@@ -75,7 +75,7 @@ void ManagerFruit::Start() {
         return engine::Vector2{m.x, m.y};
     };
     for (std::size_t i = 0; i < answerButtons.size(); ++i)
-        pritisakRez[i] = answerButtons[i] ? answerButtons[i]->GetComponent<engine::Animation>() : nullptr;
+        answerPresses[i] = answerButtons[i] ? answerButtons[i]->GetComponent<engine::Animation>() : nullptr;
     pausePress = pauseButton ? pauseButton->GetComponent<engine::Animation>() : nullptr;
     for (int& points : pointsToWin)
         points = std::clamp(points, shared::DuelOptions::kMinPoints, shared::DuelOptions::kMaxPoints);
@@ -125,9 +125,9 @@ void ManagerFruit::Tasteri() {
         std::optional<engine::Vector2> s = ButtonScreenPoint(slot);
         if (!s)
             continue;
-        std::string ime = common::RaycastFunct(*s);
-        if (ime == answerButtons[i]->Name())
-            Pritisnuto(ime);
+        std::string name = common::RaycastFunct(*s);
+        if (name == answerButtons[i]->Name())
+            Pressed(name);
     }
 }
 
@@ -145,26 +145,26 @@ std::optional<engine::Vector2> ManagerFruit::ButtonScreenPoint(int slot) const {
     return engine::Vector2{s.x, s.y};
 }
 
-void ManagerFruit::Pritisnuto(const std::string& ime) {
+void ManagerFruit::Pressed(const std::string& name) {
     // The pause button is no "Dugme", yet a finger on it is heard and seen at
     // once, also while it cannot open the dialog (count-down, win).
-    if (ime == DuelNames::kPauseButtonSprite) {
+    if (name == DuelNames::kPauseButtonSprite) {
         PlaySound(DugmeSound);
         if (pausePress)
             pausePress->Play(DuelNames::kSqueezeClip);
         return;
     }
-    if (!shared::NameHas(ime, DuelNames::kButtonFragment))
+    if (!shared::NameHas(name, DuelNames::kButtonFragment))
         return;
-    AnimateButton2(ime, 1);
-    if (!shared::NameHas(ime, DuelNames::kAnswerButtonPrefix))
+    AnimateButton2(name, 1);
+    if (!shared::NameHas(name, DuelNames::kAnswerButtonPrefix))
         return;
-    const std::size_t deveti = 8;
-    if (ime.size() <= deveti || ime[deveti] < '0' || ime[deveti] > '9')
+    const std::size_t ninth = 8;
+    if (name.size() <= ninth || name[ninth] < '0' || name[ninth] > '9')
         return;
-    int k = ime[deveti] - '0';
-    if (k >= 1 && k <= 6 && pritisakRez[static_cast<std::size_t>(k - 1)])
-        pritisakRez[static_cast<std::size_t>(k - 1)]->Play(DuelNames::kSqueezeClip);
+    int k = name[ninth] - '0';
+    if (k >= 1 && k <= 6 && answerPresses[static_cast<std::size_t>(k - 1)])
+        answerPresses[static_cast<std::size_t>(k - 1)]->Play(DuelNames::kSqueezeClip);
     if (pogodioNeko)
         return;
     if (k == pozGenerisanogResenja) {
@@ -181,16 +181,16 @@ void ManagerFruit::Pritisnuto(const std::string& ime) {
 }
 
 // Independent tests, not alternatives: a name could match more than one.
-void ManagerFruit::Released(const std::string& ime) {
-    if (shared::NameHas(ime, DuelNames::kRestartFragment)) {
+void ManagerFruit::Released(const std::string& name) {
+    if (shared::NameHas(name, DuelNames::kRestartFragment)) {
         DrugeReklame();
         engine::SceneManager::ReloadScene();
     }
-    if (shared::NameHas(ime, DuelNames::kMenuFragment)) {
+    if (shared::NameHas(name, DuelNames::kMenuFragment)) {
         DrugeReklame();
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
     }
-    if (ime == DuelNames::kPauseButtonSprite && poceo) {
+    if (name == DuelNames::kPauseButtonSprite && poceo) {
         ShowObject(pauseDialog, true);
         pauza = true;
     }
@@ -349,21 +349,21 @@ engine::Routine ManagerFruit::Pobedio(int p) {
     ShowObject(finishDialog, true);
 }
 
-void ManagerFruit::PlayPanels(const char* dole, const char* gore) {
+void ManagerFruit::PlayPanels(const char* bottom, const char* top) {
     if (MathDole)
-        MathDole->Play(dole);
+        MathDole->Play(bottom);
     if (MathGore)
-        MathGore->Play(gore);
+        MathGore->Play(top);
 }
 
-void ManagerFruit::PlaySound(engine::AudioSource* zvuk) {
-    if (zvuk)
-        zvuk->Play();
+void ManagerFruit::PlaySound(engine::AudioSource* sound) {
+    if (sound)
+        sound->Play();
 }
 
-void ManagerFruit::Paint(engine::SpriteRenderer* square, engine::Color boja) {
+void ManagerFruit::Paint(engine::SpriteRenderer* square, engine::Color color) {
     if (square)
-        square->color = boja;
+        square->color = color;
 }
 
 }  // namespace duel

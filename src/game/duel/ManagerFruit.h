@@ -146,13 +146,13 @@ private:
     void Escape();
     void Tasteri();
     /// A finger (or an answer key) going down on the named object.
-    void Pritisnuto(const std::string& ime);
-    void Released(const std::string& ime);
-    void PlayPanels(const char* dole, const char* gore);
-    static void PlaySound(engine::AudioSource* zvuk);
-    static void Paint(engine::SpriteRenderer* square, engine::Color boja);
+    void Pressed(const std::string& name);
+    void Released(const std::string& name);
+    void PlayPanels(const char* bottom, const char* top);
+    static void PlaySound(engine::AudioSource* sound);
+    static void Paint(engine::SpriteRenderer* square, engine::Color color);
 
-    std::array<engine::Animation*, 6> pritisakRez{};
+    std::array<engine::Animation*, 6> answerPresses{};
     engine::Animation* pausePress = nullptr;
 };
 

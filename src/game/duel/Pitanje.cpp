@@ -79,13 +79,13 @@ void Deljenje(int tezina, const std::string& nesto, Pitanje& p) {
 
 // Index ranges [first, second) of the offset table for the two wrong answers;
 // the ranges never overlap, so the three answers always differ.
-struct Opsezi {
+struct OffsetRanges {
     int firstFrom, firstTo, secondFrom, secondTo;
 };
 
-Opsezi OpseziPomeraja(int operacija, int tezina) {
-    bool sabiranjeIliOduzimanje = operacija == kSabiranje || operacija == kOduzimanje;
-    if (!sabiranjeIliOduzimanje || tezina == 1)
+OffsetRanges WrongOffsetRanges(int operacija, int tezina) {
+    bool addOrSubtract = operacija == kAddition || operacija == kSubtraction;
+    if (!addOrSubtract || tezina == 1)
         return {0, 2, 2, 4};
     if (tezina <= 3)
         return {0, 4, 4, 8};
@@ -116,7 +116,7 @@ std::optional<Pitanje> MakeQuestion(int tezina, const std::vector<int>& lista, i
     Pitanje p;
     p.operacija = lista[static_cast<std::size_t>(Draw(0, static_cast<int>(lista.size())))];
     switch (p.operacija) {
-        case kSabiranje: {
+        case kAddition: {
             int a = Draw(L, U + 1);
             int b = Draw(L, U + 1 - a);
             p.op1 = a;
@@ -125,7 +125,7 @@ std::optional<Pitanje> MakeQuestion(int tezina, const std::vector<int>& lista, i
             p.resenje = a + b;
             break;
         }
-        case kOduzimanje: {
+        case kSubtraction: {
             int s = Draw(L, U + 1);
             int m = Draw(s, U + 1);
             p.op1 = m;
@@ -134,10 +134,10 @@ std::optional<Pitanje> MakeQuestion(int tezina, const std::vector<int>& lista, i
             p.resenje = m - s;
             break;
         }
-        case kMnozenje:
+        case kMultiplication:
             Mnozenje(tezina, p);
             break;
-        case kDeljenje:
+        case kDivision:
             Deljenje(tezina, nesto, p);
             break;
         default:
@@ -145,9 +145,9 @@ std::optional<Pitanje> MakeQuestion(int tezina, const std::vector<int>& lista, i
             return std::nullopt;
     }
 
-    Opsezi o = OpseziPomeraja(p.operacija, tezina);
-    p.pogresno1 = p.resenje + kPomeraji[static_cast<std::size_t>(Draw(o.firstFrom, o.firstTo))];
-    p.pogresno2 = p.resenje + kPomeraji[static_cast<std::size_t>(Draw(o.secondFrom, o.secondTo))];
+    OffsetRanges o = WrongOffsetRanges(p.operacija, tezina);
+    p.pogresno1 = p.resenje + kWrongOffsets[static_cast<std::size_t>(Draw(o.firstFrom, o.firstTo))];
+    p.pogresno2 = p.resenje + kWrongOffsets[static_cast<std::size_t>(Draw(o.secondFrom, o.secondTo))];
 
     p.pozicija = Draw(1, 4);
     p.pozicija2 = Draw(4, 7);

@@ -12,14 +12,14 @@
 namespace duel {
 
 /// Operation codes of the duel.
-enum Operacija { kSabiranje = 1, kOduzimanje = 2, kMnozenje = 3, kDeljenje = 4 };
+enum Operation { kAddition = 1, kSubtraction = 2, kMultiplication = 3, kDivision = 4 };
 
 /// The offsets from the correct answer that wrong answers are made of.
-inline constexpr std::array<int, 14> kPomeraji = {-1, 1,    -2,  2,    -10, 10,   -20,
-                                                  20, -100, 100, -110, 110, -120, 120};
+inline constexpr std::array<int, 14> kWrongOffsets = {-1, 1,    -2,  2,    -10, 10,   -20,
+                                                      20, -100, 100, -110, 110, -120, 120};
 
 struct Pitanje {
-    int operacija = kSabiranje;
+    int operacija = kAddition;
     int op1 = 0, op2 = 0;  // the two numbers as shown in the equation
     std::string jednacina;
     int resenje = 0;

@@ -72,7 +72,7 @@ TEST_F(PitanjeTest, AdditionStaysInRangeAndPastTheRangeTakesTheLowerBound) {
         SCOPED_TRACE(g.tezina);
         int prekoraceno = 0;
         ZaSvaka(g.tezina, {1}, g.L, g.U, [&](const Pitanje& p) {
-            ASSERT_EQ(p.operacija, duel::kSabiranje);
+            ASSERT_EQ(p.operacija, duel::kAddition);
             EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " + " + std::to_string(p.op2));
             EXPECT_EQ(p.resenje, p.op1 + p.op2);
             ASSERT_GE(p.op1, g.L);
