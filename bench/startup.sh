@@ -17,6 +17,7 @@
 #                  PASSES=0 makes only this check
 #   GAME=NAME      starts that game's scenes (--game NAME)
 #   FACEOFF=PATH   another build of the game (an earlier one, to measure a change)
+#   STAGGER=0.25   seconds between the start of twin B's 60-frame run and the game's
 #   STEADY=1       also runs bench_sdl_frame (CPU of steady frames) at the end
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -121,8 +122,14 @@ for pass in $(seq "$passes"); do
       twin_a 1 >>"$d/a1"
       twin_b 1 >>"$d/b1"
       faceoff 1 "$name" >>"$d/g1"
-      twin_b 60 >>"$d/b60"
+      # Each 60-frame run lasts a second (vsync paces both programs), and almost all of it is
+      # waiting: the game starts once twin B is past its start-up and only presents, so the two
+      # seconds of a pair become one and a pass fits a quarter of an hour.
+      twin_b 60 >"$d/b60.one" &
+      sleep "${STAGGER:-0.25}"
       faceoff 60 "$name" >>"$d/g60"
+      wait
+      cat "$d/b60.one" >>"$d/b60"
     done
     awk -v name="$(label "$name")" -v pass="$pass" -v before="$before" -v after="$(load)" \
       -v ff="$(stats "$d/g1" 1)" -v ffb="$(stats "$d/b1" 1)" -v ffa="$(median "$d/a1" 1)" \
