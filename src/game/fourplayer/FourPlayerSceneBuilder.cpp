@@ -119,10 +119,10 @@ void Delovi(Scene& s, ManagerFruit4Player& m) {
     GameObject* pieces = kit::Object(s, nullptr, "Delovi");
     GameObject* layout = kit::Object(s, nullptr, "Raspored");
     m.Delovi = pieces;
-    m.PraviDole = ShownPiece(s, pieces, m, 0, RaceNames::kPraviDole);
-    m.PraviDoleDesno = ShownPiece(s, pieces, m, 1, RaceNames::kPraviDoleDesno);
-    m.PraviGore = ShownPiece(s, pieces, m, 2, RaceNames::kPraviGore);
-    m.PraviGoreDesno = ShownPiece(s, pieces, m, 3, RaceNames::kPraviGoreDesno);
+    m.PraviDole = ShownPiece(s, pieces, m, 0, RaceNames::kRightBottom);
+    m.PraviDoleDesno = ShownPiece(s, pieces, m, 1, RaceNames::kRightBottomRight);
+    m.PraviGore = ShownPiece(s, pieces, m, 2, RaceNames::kRightTop);
+    m.PraviGoreDesno = ShownPiece(s, pieces, m, 3, RaceNames::kRightTopRight);
     m.PraviDolePom = LayoutPiece(s, layout, m, 0, "PraviDolePom");
     m.PraviDoleDesnoPom = LayoutPiece(s, layout, m, 1, "PraviDoleDesnoPom");
     m.PraviGorePom = LayoutPiece(s, layout, m, 2, "PraviGorePom");
@@ -131,8 +131,8 @@ void Delovi(Scene& s, ManagerFruit4Player& m) {
     const std::size_t gore[5] = {4, 5, 8, 10, 12}, dole[5] = {6, 7, 9, 11, 13};
     for (std::size_t e = 0; e < 5; ++e) {
         std::string n = std::to_string(e);
-        ShownPiece(s, pieces, m, gore[e], RaceNames::kLazniGore + n);
-        ShownPiece(s, pieces, m, dole[e], RaceNames::kLazniDole + n);
+        ShownPiece(s, pieces, m, gore[e], RaceNames::kFalseTop + n);
+        ShownPiece(s, pieces, m, dole[e], RaceNames::kFalseBottom + n);
         m.LazniGore[e] = LayoutPiece(s, layout, m, gore[e], "PomGore" + n);
         m.LazniDole[e] = LayoutPiece(s, layout, m, dole[e], "PomDole" + n);
     }

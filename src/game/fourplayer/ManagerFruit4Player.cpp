@@ -258,21 +258,21 @@ void ManagerFruit4Player::Fly() {
 
 void ManagerFruit4Player::FollowFingers() {
     fingers.pick = [](engine::Vector2 p) { return common::RaycastFunct(p); };
-    fingers.onDown = [this](std::size_t, const std::string& ime) { OnPress(ime); };
-    fingers.onUp = [this](std::size_t, const std::string& ime, const std::string& released,
-                          engine::Vector2 at) { OnRelease(ime, released, at); };
-    fingers.onCancel = [this](std::size_t, const std::string& ime) {
-        if (shared::NameHas(ime, RaceNames::kButtonFragment))
-            if (auto it = buttonByName.find(ime); it != buttonByName.end())
+    fingers.onDown = [this](std::size_t, const std::string& name) { OnPress(name); };
+    fingers.onUp = [this](std::size_t, const std::string& name, const std::string& released,
+                          engine::Vector2 at) { OnRelease(name, released, at); };
+    fingers.onCancel = [this](std::size_t, const std::string& name) {
+        if (shared::NameHas(name, RaceNames::kButtonFragment))
+            if (auto it = buttonByName.find(name); it != buttonByName.end())
                 AnimateButton2(it->second, 2);
     };
 }
 
-void ManagerFruit4Player::OnPress(const std::string& ime) {
-    if (shared::NameHas(ime, RaceNames::kButtonFragment)) {
-        if (auto it = buttonByName.find(ime); it != buttonByName.end())
+void ManagerFruit4Player::OnPress(const std::string& name) {
+    if (shared::NameHas(name, RaceNames::kButtonFragment)) {
+        if (auto it = buttonByName.find(name); it != buttonByName.end())
             AnimateButton2(it->second, 1);
-    } else if (ime == RaceNames::kPauseObject) {
+    } else if (name == RaceNames::kPauseObject) {
         // The pause button is no "Dugme", yet a finger on it is heard and seen too.
         PlaySound(DugmeSound);
         if (PauzaDugme)
@@ -281,38 +281,38 @@ void ManagerFruit4Player::OnPress(const std::string& ime) {
     }
     if (pogodioNeko)
         return;
-    if (ime == RaceNames::kPraviDole)
+    if (name == RaceNames::kRightBottom)
         Pogodio(Dole);
-    else if (ime == RaceNames::kPraviDoleDesno)
+    else if (name == RaceNames::kRightBottomRight)
         Pogodio(DoleDesno);
-    else if (ime == RaceNames::kPraviGore)
+    else if (name == RaceNames::kRightTop)
         Pogodio(Gore);
-    else if (ime == RaceNames::kPraviGoreDesno)
+    else if (name == RaceNames::kRightTopRight)
         Pogodio(GoreDesno);
 }
 
-void ManagerFruit4Player::OnRelease(const std::string& ime, const std::string& released,
+void ManagerFruit4Player::OnRelease(const std::string& name, const std::string& released,
                                     engine::Vector2 where) {
-    if (shared::NameHas(ime, RaceNames::kButtonFragment))
-        if (auto it = buttonByName.find(ime); it != buttonByName.end())
+    if (shared::NameHas(name, RaceNames::kButtonFragment))
+        if (auto it = buttonByName.find(name); it != buttonByName.end())
             AnimateButton2(it->second, 2);
-    if (released != ime)
+    if (released != name)
         return;
     const bool left = where.x < static_cast<float>(engine::Screen::Width() / 2);
-    if (shared::NameHas(ime, RaceNames::kLazniDole) && !pogodioNeko) {
+    if (shared::NameHas(name, RaceNames::kFalseBottom) && !pogodioNeko) {
         Promashio(left ? Dole : DoleDesno);
-    } else if (shared::NameHas(ime, RaceNames::kLazniGore) && !pogodioNeko) {
+    } else if (shared::NameHas(name, RaceNames::kFalseTop) && !pogodioNeko) {
         Promashio(left ? Gore : GoreDesno);
-    } else if (shared::NameHas(ime, RaceNames::kRestartFragment)) {
+    } else if (shared::NameHas(name, RaceNames::kRestartFragment)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::ReloadScene();
-    } else if (shared::NameHas(ime, RaceNames::kMenuFragment)) {
+    } else if (shared::NameHas(name, RaceNames::kMenuFragment)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::LoadScene(shared::Scenes::kMainScene);
-    } else if (ime == RaceNames::kPauseObject && poceo) {
+    } else if (name == RaceNames::kPauseObject && poceo) {
         pauza = true;
         Show(PauzaDole, true);
-    } else if (shared::NameHas(ime, RaceNames::kContinueFragment)) {
+    } else if (shared::NameHas(name, RaceNames::kContinueFragment)) {
         Show(PauzaDole, false);
         engine::Time::SetTimeScale(1);
         pauza = false;

@@ -182,8 +182,8 @@ private:
     void Fly();
     /// Hands the fingers' presses, lifts and cancels to OnPress, OnRelease and the buttons.
     void FollowFingers();
-    void OnPress(const std::string& ime);
-    void OnRelease(const std::string& ime, const std::string& released, engine::Vector2 where);
+    void OnPress(const std::string& name);
+    void OnRelease(const std::string& name, const std::string& released, engine::Vector2 where);
     void Pogodio(Seat i);
     void Promashio(Seat i);
     void FlyTowards(Seat i);

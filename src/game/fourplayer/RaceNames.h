@@ -7,12 +7,12 @@
 namespace fourplayer::RaceNames {
 
 // Real pieces, matched exactly; decoys by a part of their name.
-inline constexpr char kPraviDole[] = "PraviDole";
-inline constexpr char kPraviDoleDesno[] = "PraviDoleDesno";
-inline constexpr char kPraviGore[] = "PraviGore";
-inline constexpr char kPraviGoreDesno[] = "PraviGoreDesno";
-inline constexpr char kLazniDole[] = "LazniDole";
-inline constexpr char kLazniGore[] = "LazniGore";
+inline constexpr char kRightBottom[] = "PraviDole";
+inline constexpr char kRightBottomRight[] = "PraviDoleDesno";
+inline constexpr char kRightTop[] = "PraviGore";
+inline constexpr char kRightTopRight[] = "PraviGoreDesno";
+inline constexpr char kFalseBottom[] = "LazniDole";
+inline constexpr char kFalseTop[] = "LazniGore";
 
 // Buttons: anything with "Dugme" in its name gets the press look.
 inline constexpr char kButtonFragment[] = "Dugme";

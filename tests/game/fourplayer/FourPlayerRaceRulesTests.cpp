@@ -14,7 +14,7 @@ using race_test::RaceTest;
 
 namespace {
 
-const char* const kPravi[] = {"PraviDole", "PraviDoleDesno", "PraviGore", "PraviGoreDesno"};
+const char* const kRightPieces[] = {"PraviDole", "PraviDoleDesno", "PraviGore", "PraviGoreDesno"};
 
 }  // namespace
 
@@ -203,12 +203,12 @@ TEST_F(RaceTest, FourFingersPlayAWholeMatchThatReplaysFromItsSeed) {
         for (int deal = 0; deal < 80 && m->poceo; ++deal) {
             // Now and then a player taps a decoy of their quarter first.
             if (deal % 3 == 0) {
-                if (auto lazni = Lazni(deal % 2 == 1, deal % 4 >= 2))
-                    d().Tap(*lazni);
+                if (auto decoy = Decoy(deal % 2 == 1, deal % 4 >= 2))
+                    d().Tap(*decoy);
             }
             // Four fingers land in one frame; the first finger's seat turns from deal to deal.
             for (int k = 0; k < 4; ++k)
-                EXPECT_TRUE(d().FingerDownOn(k, kPravi[(deal + k) % 4]));
+                EXPECT_TRUE(d().FingerDownOn(k, kRightPieces[(deal + k) % 4]));
             d().Step();
             for (int k = 0; k < 4; ++k)
                 d().FingerUp(k, {1, 1});

@@ -101,16 +101,16 @@ TEST_F(RaceTest, AHitCountsAsTheFingerGoesDownEvenIfItSlidesOff) {
 
 TEST_F(RaceTest, AMissNeedsTheReleaseOnTheSameDecoyAndFloorsAtZero) {
     StartMatch();
-    auto lazni = Lazni(false, false);
-    ASSERT_TRUE(lazni);
+    auto decoy = Decoy(false, false);
+    ASSERT_TRUE(decoy);
     // Lifted somewhere else: nothing.
-    ASSERT_TRUE(d().FingerDownOn(0, *lazni));
+    ASSERT_TRUE(d().FingerDownOn(0, *decoy));
     d().Step();
     d().FingerUp(0, {3, 3});
     d().Step();
     EXPECT_EQ(Count("sounds/wrong"), 0);
     // Lifted on it: the bottom-left player misses at 0 points.
-    ASSERT_TRUE(d().Tap(*lazni));
+    ASSERT_TRUE(d().Tap(*decoy));
     EXPECT_EQ(Count("sounds/wrong"), 1);
     EXPECT_EQ(Poeni(0), 0);
     EXPECT_EQ(d().Label("ScoreDole"), "0");
@@ -120,21 +120,21 @@ TEST_F(RaceTest, AMissNeedsTheReleaseOnTheSameDecoyAndFloorsAtZero) {
     // With a point to lose, a miss takes it.
     ASSERT_TRUE(d().Tap("PraviGoreDesno"));
     ASSERT_TRUE(NextDeal());
-    auto gore = Lazni(true, true);
-    ASSERT_TRUE(gore);
-    ASSERT_TRUE(d().Tap(*gore));
+    auto topDecoy = Decoy(true, true);
+    ASSERT_TRUE(topDecoy);
+    ASSERT_TRUE(d().Tap(*topDecoy));
     EXPECT_EQ(Poeni(3), 0);
     EXPECT_EQ(d().ColorOf("KvadratGoreDesno"), Color(1, 0, 0, 1));
 }
 
 TEST_F(RaceTest, NothingCountsDuringTheFlight) {
     StartMatch();
-    auto lazni = Lazni(true, false);
-    ASSERT_TRUE(lazni);
+    auto decoy = Decoy(true, false);
+    ASSERT_TRUE(decoy);
     ASSERT_TRUE(d().Tap("PraviDole"));
     ASSERT_TRUE(M()->PogodioDole);
     ASSERT_TRUE(d().Tap("PraviGore"));
-    ASSERT_TRUE(d().Tap(*lazni));
+    ASSERT_TRUE(d().Tap(*decoy));
     EXPECT_EQ(Poeni(0), 1);
     EXPECT_EQ(Poeni(2), 0);
     EXPECT_EQ(Count("sounds/wrong"), 0);

@@ -130,7 +130,7 @@ TEST(Deljenje, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) 
     const BoardEdges board{7.0f};
     struct Slucaj {
         Variant v;
-        int gore;
+        int top;
         float xOd, xDo;
     };
     const Slucaj slucajevi[] = {{Variant::Left1, 1, -7, 0},
@@ -142,14 +142,14 @@ TEST(Deljenje, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) 
         for (int ponovi = 0; ponovi < 20; ++ponovi) {
             int celija = 0;
             float prvaX = 0;
-            auto spot = Scan(c.v, c.gore, 1, board, [&](engine::Vector3 p, float) {
+            auto spot = Scan(c.v, c.top, 1, board, [&](engine::Vector3 p, float) {
                 if (celija++ == 0)
                     prvaX = p.x;
                 EXPECT_GE(p.x, c.xOd - 1e-4f);
                 EXPECT_LE(p.x, c.xDo + 1e-4f);
                 // Rows run from one step off the starting edge to the far edge of the half.
-                EXPECT_GE(p.y, c.gore ? -1e-3f : -12.7f - 1e-3f);
-                EXPECT_LE(p.y, c.gore ? 12.7f + 1e-3f : 1e-3f);
+                EXPECT_GE(p.y, c.top ? -1e-3f : -12.7f - 1e-3f);
+                EXPECT_LE(p.y, c.top ? 12.7f + 1e-3f : 1e-3f);
                 return false;
             });
             EXPECT_FALSE(spot.has_value());

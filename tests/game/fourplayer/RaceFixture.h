@@ -62,14 +62,14 @@ protected:
         return false;
     }
 
-    /// A shown decoy in the quarter of a seat (gore: top half, desno: right half).
-    std::optional<std::string> Lazni(bool gore, bool desno) {
+    /// A shown decoy in the quarter of a seat (top: top half, right: right half).
+    std::optional<std::string> Decoy(bool top, bool right) {
         for (int e = 0; e < 5; ++e) {
-            std::string ime = std::string(gore ? "LazniGore" : "LazniDole") + std::to_string(e);
-            if (!Vidljiv(ime))
+            std::string name = std::string(top ? "LazniGore" : "LazniDole") + std::to_string(e);
+            if (!Vidljiv(name))
                 continue;
-            if ((d().Find(ime)->GetTransform().Position().x > 0) == desno)
-                return ime;
+            if ((d().Find(name)->GetTransform().Position().x > 0) == right)
+                return name;
         }
         return std::nullopt;
     }

@@ -18,10 +18,10 @@ using race_test::RaceTest;
 
 namespace {
 
-struct Ekran {
+struct Screen {
     int w, h;
 };
-const Ekran kEkrani[] = {{1080, 1920}, {1080, 2400}, {1080, 2520}, {768, 1024}, {1280, 720}};
+const Screen kScreens[] = {{1080, 1920}, {1080, 2400}, {1080, 2520}, {768, 1024}, {1280, 720}};
 
 /// Quarter of layout piece i: -1 or 1 in x and y (see the order of the 14 pieces).
 std::pair<int, int> Quarter(std::size_t i) {
@@ -34,7 +34,7 @@ std::pair<int, int> Quarter(std::size_t i) {
 
 TEST_F(RaceTest, LayoutsKeepEveryPieceInItsQuarterAndClearOfEverythingPlacedBefore) {
     for (const char* scena : {"FourPlayer", "ThreePlayer"}) {
-        for (const Ekran& e : kEkrani) {
+        for (const Screen& e : kScreens) {
             SCOPED_TRACE(std::string(scena) + " " + std::to_string(e.w) + "x" + std::to_string(e.h));
             Start(e.w, e.h);
             ASSERT_TRUE(Open(scena));
@@ -94,7 +94,7 @@ TEST_F(RaceTest, LayoutsKeepEveryPieceInItsQuarterAndClearOfEverythingPlacedBefo
 }
 
 TEST_F(RaceTest, EveryDrawnPieceIsWhatAFingerOnItsMiddlePicks) {
-    for (const Ekran& e : {kEkrani[0], kEkrani[2], kEkrani[4]}) {
+    for (const Screen& e : {kScreens[0], kScreens[2], kScreens[4]}) {
         SCOPED_TRACE(std::to_string(e.w) + "x" + std::to_string(e.h));
         Start(e.w, e.h);
         StartMatch();
