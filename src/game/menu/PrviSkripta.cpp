@@ -49,10 +49,10 @@ void PrviSkripta::Start() {
     if (!PlayerPrefs::HasKey(keys::kDifficulty))
         PlayerPrefs::SetInt(keys::kDifficulty, 1);
 
-    ProveriOperaciju(keys::kAddition, sabiranje, SabiranjeCheck);
-    ProveriOperaciju(keys::kSubtraction, oduzimanje, OduzimanjeCheck);
-    ProveriOperaciju(keys::kMultiplication, mnozenje, MnozenjeCheck);
-    ProveriOperaciju(keys::kDivision, deljenje, DeljenjeCheck);
+    RestoreOperation(keys::kAddition, sabiranje, SabiranjeCheck);
+    RestoreOperation(keys::kSubtraction, oduzimanje, OduzimanjeCheck);
+    RestoreOperation(keys::kMultiplication, mnozenje, MnozenjeCheck);
+    RestoreOperation(keys::kDivision, deljenje, DeljenjeCheck);
 
     if (prviput) {
         FirstStartOfRun();
@@ -72,7 +72,7 @@ void PrviSkripta::Start() {
         StartCoroutine(PrikaziSve(), "PrikaziSve");
 }
 
-void PrviSkripta::ProveriOperaciju(const char* key, bool& flag, engine::GameObject* check) {
+void PrviSkripta::RestoreOperation(const char* key, bool& flag, engine::GameObject* check) {
     if (!PlayerPrefs::HasKey(key))
         return;
     flag = true;

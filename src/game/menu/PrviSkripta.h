@@ -79,7 +79,7 @@ public:
 private:
     /// Activating the parser object (re)loads the texts of the stored language.
     void ReloadTexts();
-    void ProveriOperaciju(const char* key, bool& flag, engine::GameObject* check);
+    void RestoreOperation(const char* key, bool& flag, engine::GameObject* check);
     void FirstStartOfRun();
     void SetSound(bool on, bool store);
     void DelujNa(const std::string& name);

@@ -22,7 +22,7 @@ namespace n = menu::names;
 std::string CaptionOf(backend::HeadlessDriver& d, const std::string& object) {
     return d.Find(object)->FindDescendant("Text")->GetComponent<engine::TextLabel>()->text;
 }
-std::string TekstOf(backend::HeadlessDriver& d, const std::string& object) {
+std::string TextOf(backend::HeadlessDriver& d, const std::string& object) {
     return d.Find(object)->FindDescendant("Tekst")->GetComponent<engine::TextLabel>()->text;
 }
 std::string Row(const char* table) {
@@ -51,15 +51,15 @@ TEST_F(MenuTest, TheOptionsDialogsLanguageButtonChangesEveryTextAtOnce) {
     EXPECT_TRUE(localization::LanguageChosenByPlayer());
     auto german = localization::TextTable::LoadGame("Nemacki");
     ASSERT_TRUE(german);
-    EXPECT_EQ(TekstOf(d(), n::kBackButton), german->Entry(36));
-    EXPECT_EQ(TekstOf(d(), n::kOptionsPlayButton), german->Entry(25));
+    EXPECT_EQ(TextOf(d(), n::kBackButton), german->Entry(36));
+    EXPECT_EQ(TextOf(d(), n::kOptionsPlayButton), german->Entry(25));
     EXPECT_EQ(CaptionOf(d(), menu::kLanguageButton), "Deutsch");
 
     // Back on the entry dialog the words are German too, and a new visit keeps them.
     ASSERT_TRUE(d().Tap(n::kBackButton));
-    EXPECT_EQ(TekstOf(d(), n::kPlayButton), german->Entry(25));
+    EXPECT_EQ(TextOf(d(), n::kPlayButton), german->Entry(25));
     ASSERT_TRUE(d().LoadScene(shared::Scenes::kMainScene));
-    EXPECT_EQ(TekstOf(d(), n::kTutorialButton), german->Entry(26));
+    EXPECT_EQ(TextOf(d(), n::kTutorialButton), german->Entry(26));
 }
 
 TEST_F(MenuTest, TheLanguageListClosesWithoutAChoice) {
