@@ -49,21 +49,20 @@ void BoardView::ShowResults(int x, int o, int nereseno) const {
             Rezultati[i]->text = std::to_string(values[i]);
 }
 
-void BoardView::ShowMessage(int rezultat) const {
+void BoardView::ShowMessage(int result) const {
     int jezik = MessageLanguage();
     if (PorukaText) {
-        if (rezultat == kDraw) {
-            PorukaText->text =
-                localization::ShapedIfArabic(tekstovi ? tekstovi->Neresheno[jezik] : std::string());
+        if (result == kDraw) {
+            PorukaText->text = localization::ShapedIfArabic(texts ? texts->Neresheno[jezik] : std::string());
             PorukaText->align = engine::TextAlign::Center;
         } else {
-            PorukaText->text = kIconRoom + localization::ShapedIfArabic(tekstovi ? tekstovi->JePobedio[jezik]
-                                                                                 : std::string());
+            PorukaText->text =
+                kIconRoom + localization::ShapedIfArabic(texts ? texts->JePobedio[jezik] : std::string());
             PorukaText->align = engine::TextAlign::Left;
         }
     }
     if (TeksturaPoruka)
-        TeksturaPoruka->sharedMaterial = rezultat == kXWins ? Iks : (rezultat == kOWins ? Oks : PraznoPolje);
+        TeksturaPoruka->sharedMaterial = result == kXWins ? Iks : (result == kOWins ? Oks : PraznoPolje);
     if (Poruka)
         Poruka->SetActive(true);
     CellsTakeTaps(false);

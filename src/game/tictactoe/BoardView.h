@@ -24,7 +24,7 @@ struct BoardView {
     engine::SpriteRenderer* TeksturaPoruka = nullptr;
     std::array<engine::TextLabel*, 3> Rezultati{};  // X wins, O wins, draws
     engine::AudioSource* zvuk = nullptr;
-    std::shared_ptr<const TicTacToeTexts> tekstovi;
+    std::shared_ptr<const TicTacToeTexts> texts;
 
     /// Every marked cell gets the material of its mark; empty cells stay as they are.
     void PromeniPolja(const Board& board) const;
@@ -35,7 +35,7 @@ struct BoardView {
     void ShowLine(int linija) const;
     void ShowResults(int x, int o, int nereseno) const;
     /// Fills and shows the result panel for a result code, in the stored language.
-    void ShowMessage(int rezultat) const;
+    void ShowMessage(int result) const;
     void HideMessage() const;
     void Zvuk(const char* clip) const;
 };

@@ -124,11 +124,11 @@ bool Manager::ProveriKrajIgre(int who) {
     return linija >= 0;
 }
 
-void Manager::CountMarks(int rezultat) {
-    int kolona = rezultat == kXWins ? 0 : (rezultat == kOWins ? 1 : 2);
+void Manager::CountMarks(int result) {
+    int kolona = result == kXWins ? 0 : (result == kOWins ? 1 : 2);
     RaiseCounter(counters[kolona]);
     RaiseCounter(counters[3 * Tezina + kolona]);
-    if (rezultat != kXWins)
+    if (result != kXWins)
         return;
     ++brojPobedaNaTezini;
     if (Tezina < kExpert && brojPobedaNaTezini >= kWinsToLevelUp) {
@@ -137,11 +137,11 @@ void Manager::CountMarks(int rezultat) {
     }
 }
 
-engine::Routine Manager::SacekajIResetuj(float t, int rezultat) {
+engine::Routine Manager::SacekajIResetuj(float t, int result) {
     mozeDaIgra = false;
-    view.ShowMessage(rezultat);
-    view.Zvuk(rezultat == kXWins ? kWinSound : (rezultat == kOWins ? kWrongSound : kCorrectSound));
-    CountMarks(rezultat);
+    view.ShowMessage(result);
+    view.Zvuk(result == kXWins ? kWinSound : (result == kOWins ? kWrongSound : kCorrectSound));
+    CountMarks(result);
     ShowTotals();
     SacuvajStatistiku();
     co_await engine::WaitForSeconds(t);

@@ -44,7 +44,7 @@ public:
     void BotIgra();
     bool ProveriKrajIgre(int who);
     void PromeniPolja() { view.PromeniPolja(board); }
-    engine::Routine SacekajIResetuj(float t, int rezultat);
+    engine::Routine SacekajIResetuj(float t, int result);
     void Resetuj(int level);
     void UcitajStatistiku();
     void SacuvajStatistiku();
@@ -52,7 +52,7 @@ public:
 
 private:
     void OnTap(const std::string& name);
-    void CountMarks(int rezultat);
+    void CountMarks(int result);
     void ShowTotals();
     TapReader tap;
 };

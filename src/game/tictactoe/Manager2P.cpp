@@ -69,11 +69,11 @@ void Manager2P::PromeniPolja() {
         TurnZnak->sharedMaterial = Igrac1 ? view.Iks : view.Oks;
 }
 
-engine::Routine Manager2P::SacekajIResetuj(float t, int rezultat) {
+engine::Routine Manager2P::SacekajIResetuj(float t, int result) {
     gameOver = true;
-    view.ShowMessage(rezultat);
-    view.Zvuk(rezultat == kDraw ? kCorrectSound : kWinSound);
-    RaiseCounter(counters[rezultat == kXWins ? 0 : (rezultat == kOWins ? 1 : 2)]);
+    view.ShowMessage(result);
+    view.Zvuk(result == kDraw ? kCorrectSound : kWinSound);
+    RaiseCounter(counters[result == kXWins ? 0 : (result == kOWins ? 1 : 2)]);
     view.ShowResults(counters[0], counters[1], counters[2]);
     SacuvajStatistiku();
     co_await engine::WaitForSeconds(t);

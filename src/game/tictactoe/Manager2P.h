@@ -36,7 +36,7 @@ public:
     void Unesi(int index, int who);
     bool ProveriKrajIgre(int who);
     void PromeniPolja();
-    engine::Routine SacekajIResetuj(float t, int rezultat);
+    engine::Routine SacekajIResetuj(float t, int result);
     void Resetuj(int level);
     void UcitajStatistiku();
     void SacuvajStatistiku();

@@ -21,7 +21,7 @@ namespace {
 
 GameObject* Ekran(Scene& s, const std::string& name, Color colour) {
     GameObject* e = kit::Object(s, nullptr, name, {0, 0, -2});
-    kit::Shape(s, e, name + "Pozadina", {0, 0, 1}, SpriteShape::Rectangle, kPozadina, colour,
+    kit::Shape(s, e, name + "Pozadina", {0, 0, 1}, SpriteShape::Rectangle, kBackdropSize, colour,
                {0, kScreenOrder});
     return e;
 }
@@ -33,8 +33,8 @@ void Columns(GameObject* e, float split, kit::LandscapeColumns::Span left,
 }
 
 /// A round close button in the top right corner.
-void Zatvori(Scene& s, GameObject* ekran, const std::string& name) {
-    auto d = kit::TextButton(s, ekran, name, {5.6f, 11.3f, 0}, {1.7f, 1.7f}, "",
+void Zatvori(Scene& s, GameObject* screen, const std::string& name) {
+    auto d = kit::TextButton(s, screen, name, {5.6f, 11.3f, 0}, {1.7f, 1.7f}, "",
                              ButtonLookOf(Color::Hex(0xe53935), 0.5f, kScreenOrder + 2));
     d.face->shape = SpriteShape::Circle;
     kit::Shape(s, d.object, name + "Ikona", {0, 0, 0}, SpriteShape::Texture, {1.5f, 1.5f}, Color::White(),

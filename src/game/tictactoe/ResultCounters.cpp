@@ -35,9 +35,9 @@ void ClearCounters(std::span<const char* const> keys) {
         engine::PlayerPrefs::SetInt(key, 0);
 }
 
-void RaiseCounter(int& brojac) {
-    if (brojac < std::numeric_limits<int>::max())
-        ++brojac;
+void RaiseCounter(int& counter) {
+    if (counter < std::numeric_limits<int>::max())
+        ++counter;
 }
 
 }  // namespace tictactoe

@@ -18,6 +18,6 @@ void SaveCounters(std::span<const char* const> keys, std::span<const int> counte
 void ClearCounters(std::span<const char* const> keys);
 
 /// Raises a stored counter by one; it stops at the largest int instead of overflowing.
-void RaiseCounter(int& brojac);
+void RaiseCounter(int& counter);
 
 }  // namespace tictactoe

@@ -99,27 +99,27 @@ void StartScript::Update() {
         OnTap(name);
 }
 
-void StartScript::PrikaziPocetak(engine::GameObject* skloni) {
-    Show(skloni, false);
+void StartScript::ShowStart(engine::GameObject* leaving) {
+    Show(leaving, false);
     Show(SvePocetak, true);
     stanje = kPocetak;
 }
 
-void StartScript::NazadIz(int ekran) {
-    switch (ekran) {
+void StartScript::BackFrom(int screen) {
+    switch (screen) {
         case kPocetak:
             engine::Application::Quit();
             break;
         case kStatisticsSize:
-            PrikaziPocetak(Statistika);
+            ShowStart(Statistika);
             SendIfHandled(Manager1, "UcitajStatistiku");
             SendIfHandled(Manager2, "UcitajStatistiku");
             break;
         case kThemesSize:
-            PrikaziPocetak(Themes);
+            ShowStart(Themes);
             break;
         case kRulesSize:
-            PrikaziPocetak(PrviEkran);
+            ShowStart(PrviEkran);
             break;
         default:
             break;
@@ -146,9 +146,9 @@ void StartScript::OnTap(const std::string& name) {
         Show(Themes, true);
         Show(SvePocetak, false);
     } else if (name == "CloseStats") {
-        NazadIz(kStatisticsSize);
+        BackFrom(kStatisticsSize);
     } else if (name == "CloseTeme") {
-        NazadIz(kThemesSize);
+        BackFrom(kThemesSize);
     } else if (name == "DugmeReset1Play") {
         ResetujStatistiku1();
     } else if (name == "DugmeReset2Play") {
@@ -157,7 +157,7 @@ void StartScript::OnTap(const std::string& name) {
         cekiran = !cekiran;
         Show(Check, cekiran);
     } else if (name == "OK") {
-        NazadIz(kRulesSize);
+        BackFrom(kRulesSize);
         if (cekiran)
             engine::PlayerPrefs::SetString(kRulesScreenKey, "a");
     } else {
@@ -185,17 +185,17 @@ void StartScript::ApplyLanguage(int index) {
     else
         engine::Log::Warning("Language index " + std::to_string(index) +
                              " has no menu texts; keeping the current ones");
-    if (tekstovi && pomocni > 0) {
+    if (texts && pomocni > 0) {
         for (std::size_t i = 0; i < Tekstovi.size(); ++i)
-            SetText(Tekstovi[i], tekstovi->Text(pomocni, kMenuEntries[i]));
+            SetText(Tekstovi[i], texts->Text(pomocni, kMenuEntries[i]));
         for (std::size_t i = 0; i < TekstoviStats.size(); ++i)
-            SetText(TekstoviStats[i], tekstovi->Text(pomocni, kStatsEntries[i]));
+            SetText(TekstoviStats[i], texts->Text(pomocni, kStatsEntries[i]));
     }
-    if (!tekstovi || index < 0 || index >= kLanguageCount)
+    if (!texts || index < 0 || index >= kLanguageCount)
         return;
-    if (static_cast<std::size_t>(index) < tekstovi->Dont.size())
-        SetText(PrviEkranText[0], tekstovi->Dont[index]);
-    SetText(PrviEkranText[1], tekstovi->HelpText[index]);
+    if (static_cast<std::size_t>(index) < texts->Dont.size())
+        SetText(PrviEkranText[0], texts->Dont[index]);
+    SetText(PrviEkranText[1], texts->HelpText[index]);
     // The rules read from the side their lines start on.
     if (PrviEkranText[1])
         PrviEkranText[1]->align =

@@ -41,7 +41,7 @@ public:
     using Red = std::array<engine::TextLabel*, 3>;  // X wins, O wins, draws
     Red Easy{}, Medium{}, Hard{}, Expert{}, Total{}, TwoPlayers{};
     engine::AudioSource* zvuk = nullptr;
-    std::shared_ptr<const TicTacToeTexts> tekstovi;
+    std::shared_ptr<const TicTacToeTexts> texts;
 
     /// The language array in force (0: none chosen yet).
     int pomocni = 0;
@@ -51,7 +51,7 @@ public:
     void Update() override;
     /// What Escape does on the screen in front (on the board: ends the game). The board's
     /// on-screen back button calls it too.
-    void Back() { NazadIz(stanje); }
+    void Back() { BackFrom(stanje); }
 
     void Lokalizuj(const std::string& p);
     void PrikaziStatistiku();
@@ -64,10 +64,10 @@ public:
     engine::Routine PodeliTablu();
 
 private:
-    /// What the back key does on screen `ekran`.
-    void NazadIz(int ekran);
+    /// What the back key does on screen `screen`.
+    void BackFrom(int screen);
     void OnTap(const std::string& name);
-    void PrikaziPocetak(engine::GameObject* skloni);
+    void ShowStart(engine::GameObject* leaving);
     void Zvuk() const;
     /// Stores the index and shows the menu, rules and statistics in that language.
     void ApplyLanguage(int index);

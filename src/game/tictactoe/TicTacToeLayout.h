@@ -14,7 +14,7 @@ constexpr float kWorldHeight = 12.7f;
 /// Half the layout's width: what a 9:16 screen shows.
 constexpr float kPolaSirine = 7.15f;
 /// A screen's background, large enough for any window the camera zooms out to.
-inline const engine::Vector2 kPozadina{100, 80};
+inline const engine::Vector2 kBackdropSize{100, 80};
 
 /// Text colours: dark for what is read, grey for captions.
 inline const engine::Color kTamno = engine::Color::Hex(0x37474f);

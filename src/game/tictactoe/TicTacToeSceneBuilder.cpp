@@ -137,8 +137,8 @@ void MakeTotals(Scene& s, GameObject* parent, BoardView& p, StartScript& menu, c
 }  // namespace
 
 void BuildTicTacToeScene(Scene& s) {
-    auto tekstovi = std::make_shared<const TicTacToeTexts>(TicTacToeTexts::Ucitaj());
-    const TicTacToeTexts& t = *tekstovi;
+    auto texts = std::make_shared<const TicTacToeTexts>(TicTacToeTexts::Load());
+    const TicTacToeTexts& t = *texts;
 
     // The board's layout stays whole on every window: narrower ones zoom out.
     kit::OpenBoard(s, {kWorldHeight, Color::Hex(0xfff3d9), kPolaSirine});
@@ -151,13 +151,13 @@ void BuildTicTacToeScene(Scene& s) {
 
     GameObject* menuObject = kit::Object(s, nullptr, "StartScript", {0, 0, 0});
     auto* menu = menuObject->AddComponent<StartScript>();
-    menu->tekstovi = tekstovi;
+    menu->texts = texts;
     menu->zvuk = zvuk;
 
     // The start panel: top bars, totals, board, result panel, languages.
     GameObject* pocetak = kit::Object(s, nullptr, "SvePocetak", {0, 0, 0});
-    auto* pozadinaEkrana = kit::Shape(s, pocetak, "PozadinaEkrana", {0, 0, 1}, SpriteShape::Rectangle,
-                                      kPozadina, Color::Hex(0xfff3d9), {0, kBackgroundOrder});
+    auto* screenBackground = kit::Shape(s, pocetak, "PozadinaEkrana", {0, 0, 1}, SpriteShape::Rectangle,
+                                        kBackdropSize, Color::Hex(0xfff3d9), {0, kBackgroundOrder});
 
     // The top bars stand at the difficulties' height, so that a landscape screen moves them as one part.
     GameObject* topBarOnePlayer = kit::Object(s, pocetak, "GornjiSingle", {0, kDifficultiesY, 0});
@@ -197,25 +197,25 @@ void BuildTicTacToeScene(Scene& s) {
     menu->Tekstovi[13] = kit::Label(s, topBarTwoPlayers, "TurnText", t.Text(1, MenuEntry::Turn),
                                     {-1.2f, 0, 0}, 0.9f, kTamno, {0, kTextOrder}, false);
     menu->Tekstovi[13]->bold = true;
-    auto* turnZnak = kit::Shape(s, topBarTwoPlayers, "TurnZnak", {2.0f, 0, 0}, SpriteShape::Texture,
+    auto* turnSign = kit::Shape(s, topBarTwoPlayers, "TurnZnak", {2.0f, 0, 0}, SpriteShape::Texture,
                                 {1.6f, 1.6f}, Color::White(), {0, kTextOrder});
-    turnZnak->sharedMaterial = m.Iks;
+    turnSign->sharedMaterial = m.Iks;
     topBarTwoPlayers->SetActive(false);
 
     // The pinned row sits in a holder of its own, which a landscape screen moves.
-    GameObject* desniRed = kit::Object(s, pocetak, "DesniRed", {0, kTopBarY, 0});
-    GameObject* right = kit::Object(s, desniRed, "DesnoGore", {0, 0, 0});
+    GameObject* rightRow = kit::Object(s, pocetak, "DesniRed", {0, kTopBarY, 0});
+    GameObject* right = kit::Object(s, rightRow, "DesnoGore", {0, 0, 0});
     right->AddComponent<SveDesno>();
     // From the right edge leftwards: More apps, Themes, Stats, Share (menu labels 12, 10, 9, 11).
     const char* rightNames[4] = {"Share", "Stats", "Themes", "More"};
-    const MenuEntry desniUnosi[4] = {MenuEntry::Share, MenuEntry::Stats, MenuEntry::Themes,
-                                     MenuEntry::MoreApps};
+    const MenuEntry rightEntries[4] = {MenuEntry::Share, MenuEntry::Stats, MenuEntry::Themes,
+                                       MenuEntry::MoreApps};
     const int desneLabele[4] = {11, 9, 10, 12};
     const Color rightColours[4] = {Color::Hex(0xf4511e), Color::Hex(0x00897b), Color::Hex(0xd81b60),
                                    Color::Hex(0x5c6bc0)};
     for (int i = 0; i < 4; ++i) {
         auto d = kit::TextButton(s, right, rightNames[i], {-1.475f - (3 - i) * 2.7f, 0, 0}, {2.55f, 1.5f},
-                                 t.Text(1, desniUnosi[i]), ButtonLookOf(rightColours[i], 0.5f));
+                                 t.Text(1, rightEntries[i]), ButtonLookOf(rightColours[i], 0.5f));
         menu->Tekstovi[desneLabele[i]] = d.caption;
     }
 
@@ -225,7 +225,7 @@ void BuildTicTacToeScene(Scene& s) {
     p.Oks = m.Oks;
     p.PraznoPolje = m.PraznoPolje;
     p.zvuk = zvuk;
-    p.tekstovi = tekstovi;
+    p.texts = texts;
     MakeTotals(s, pocetak, p, *menu, t, m);
     MakeResultPanel(s, pocetak, p);
     MakeLanguageButtons(s, pocetak, *menu, t, {0, -8.7f, 0}, 9, {1.45f, 1.0f}, false);
@@ -236,7 +236,7 @@ void BuildTicTacToeScene(Scene& s) {
 
     // Landscape: the bars, the difficulties and the totals on the left; the board and the languages on the
     // right.
-    SideBySideInLandscape(pocetak, pozadinaEkrana->GetGameObject(), 5.4f, {12.0f, 5.5f}, {5.3f, -12.6f});
+    SideBySideInLandscape(pocetak, screenBackground->GetGameObject(), 5.4f, {12.0f, 5.5f}, {5.3f, -12.6f});
 
     // The two board controllers, outside the panels so that hiding a panel
     // never stops a game's timed end.
@@ -251,7 +251,7 @@ void BuildTicTacToeScene(Scene& s) {
     onePlayer->GornjiSingle = topBarOnePlayer;
     onePlayer->GornjiMulti = topBarTwoPlayers;
     twoPlayers->view = p;
-    twoPlayers->TurnZnak = turnZnak;
+    twoPlayers->TurnZnak = turnSign;
     twoPlayers->Singleplayer = m1;
     twoPlayers->SingleGornji = topBarOnePlayer;
     twoPlayers->GornjiMulti = topBarTwoPlayers;

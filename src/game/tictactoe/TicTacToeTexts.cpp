@@ -49,7 +49,7 @@ void CopyInto(std::array<std::string, N>& to, const std::vector<std::string>& fr
 
 }  // namespace
 
-TicTacToeTexts TicTacToeTexts::Ucitaj() {
+TicTacToeTexts TicTacToeTexts::Load() {
     auto text = engine::Resources::LoadText(kTextsResource);
     if (!text) {
         engine::Log::Error("Tic-tac-toe texts not found; messages and menus stay empty");

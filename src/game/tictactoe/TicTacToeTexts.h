@@ -59,7 +59,7 @@ struct TicTacToeTexts {
     std::vector<LanguageButton> languageButtons;
 
     /// Reads the built-in text file.
-    static TicTacToeTexts Ucitaj();
+    static TicTacToeTexts Load();
     /// Reads texts from JSON text (tests feed broken documents).
     static TicTacToeTexts FromJson(const std::string& text);
 

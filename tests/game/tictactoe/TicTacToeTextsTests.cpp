@@ -9,7 +9,7 @@ using namespace tictactoe;
 using tictactoe::test::TicTacToeScene;
 
 TEST_F(TicTacToeScene, EveryLanguageHasItsFullArrayAndRules) {
-    TicTacToeTexts t = TicTacToeTexts::Ucitaj();
+    TicTacToeTexts t = TicTacToeTexts::Load();
     for (int i = 1; i < kLanguageCount; ++i) {
         for (int u = 0; u < kEntryCount; ++u)
             EXPECT_FALSE(t.Text(i, static_cast<MenuEntry>(u)).empty())
