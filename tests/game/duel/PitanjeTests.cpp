@@ -16,14 +16,14 @@ using duel::Pitanje;
 
 namespace {
 
-constexpr int kIzvlacenja = 20000;
-const char kZnak[] = ":";
+constexpr int kDraws = 20000;
+const char kDivisionSign[] = ":";
 
-struct Granice {
+struct Bounds {
     int tezina, L, U;
 };
 // The bounds each level hands to the generator for addition and subtraction.
-constexpr Granice kNivoi[] = {{1, 0, 10}, {2, 10, 50}, {3, 10, 100}, {4, 10, 1000}};
+constexpr Bounds kLevels[] = {{1, 0, 10}, {2, 10, 50}, {3, 10, 100}, {4, 10, 1000}};
 
 class PitanjeTest : public ::testing::Test {
 protected:
@@ -34,18 +34,18 @@ protected:
     void TearDown() override { engine::Log::SetEcho(true); }
 
     template <class F>
-    void ZaSvaka(int tezina, std::vector<int> lista, int L, int U, F&& proveri) {
-        for (int i = 0; i < kIzvlacenja; ++i) {
-            auto p = MakeQuestion(tezina, lista, L, U, kZnak);
+    void ForEachDraw(int tezina, std::vector<int> lista, int L, int U, F&& check) {
+        for (int i = 0; i < kDraws; ++i) {
+            auto p = MakeQuestion(tezina, lista, L, U, kDivisionSign);
             ASSERT_TRUE(p.has_value());
-            proveri(*p);
+            check(*p);
         }
     }
 };
 
-std::set<int> Pomeraji(const std::map<int, int>& broj) {
+std::set<int> OffsetsSeen(const std::map<int, int>& counts) {
     std::set<int> s;
-    for (auto& [k, v] : broj)
+    for (auto& [k, v] : counts)
         s.insert(k);
     return s;
 }
@@ -54,24 +54,24 @@ std::set<int> Pomeraji(const std::map<int, int>& broj) {
 
 TEST(Draw, BoundsAndBoundsThatCross) {
     engine::Random::InitState(7);
-    const std::pair<int, int> iste[] = {{5, 5}, {10, 3}, {0, -4}, {41, 41}};
-    for (auto [lo, hi] : iste)
+    const std::pair<int, int> equalOrCrossed[] = {{5, 5}, {10, 3}, {0, -4}, {41, 41}};
+    for (auto [lo, hi] : equalOrCrossed)
         EXPECT_EQ(duel::Draw(lo, hi), lo) << lo << "," << hi;
-    std::set<int> vidjeno;
+    std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
         int v = duel::Draw(3, 7);
         ASSERT_GE(v, 3);
         ASSERT_LT(v, 7);
-        vidjeno.insert(v);
+        seen.insert(v);
     }
-    EXPECT_EQ(vidjeno, (std::set<int>{3, 4, 5, 6}));
+    EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6}));
 }
 
 TEST_F(PitanjeTest, AdditionStaysInRangeAndPastTheRangeTakesTheLowerBound) {
-    for (const Granice& g : kNivoi) {
+    for (const Bounds& g : kLevels) {
         SCOPED_TRACE(g.tezina);
-        int prekoraceno = 0;
-        ZaSvaka(g.tezina, {1}, g.L, g.U, [&](const Pitanje& p) {
+        int passed = 0;
+        ForEachDraw(g.tezina, {1}, g.L, g.U, [&](const Pitanje& p) {
             ASSERT_EQ(p.operacija, duel::kAddition);
             EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " + " + std::to_string(p.op2));
             EXPECT_EQ(p.resenje, p.op1 + p.op2);
@@ -83,22 +83,22 @@ TEST_F(PitanjeTest, AdditionStaysInRangeAndPastTheRangeTakesTheLowerBound) {
             } else {
                 // The second draw's bounds meet or cross: it gives the lower bound.
                 ASSERT_EQ(p.op2, g.L);
-                ++prekoraceno;
+                ++passed;
             }
         });
         if (g.tezina == 1) {
-            EXPECT_EQ(prekoraceno, 0) << "level 1 sums never pass 10";
+            EXPECT_EQ(passed, 0) << "level 1 sums never pass 10";
         } else {
-            EXPECT_GT(prekoraceno, 0);
+            EXPECT_GT(passed, 0);
         }
     }
 }
 
 TEST_F(PitanjeTest, SubtractionShowsTheLargerNumberFirst) {
-    for (const Granice& g : kNivoi) {
+    for (const Bounds& g : kLevels) {
         SCOPED_TRACE(g.tezina);
         std::set<std::pair<int, int>> ends;
-        ZaSvaka(g.tezina, {2}, g.L, g.U, [&](const Pitanje& p) {
+        ForEachDraw(g.tezina, {2}, g.L, g.U, [&](const Pitanje& p) {
             EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " - " + std::to_string(p.op2));
             ASSERT_GE(p.op2, g.L);
             ASSERT_LE(p.op2, p.op1);
@@ -115,28 +115,28 @@ TEST_F(PitanjeTest, SubtractionShowsTheLargerNumberFirst) {
 
 TEST_F(PitanjeTest, MultiplicationFactorsPerLevel) {
     struct Case {
-        int tezina, aOd, aDo, bOd, bDo;
+        int tezina, aFrom, aTo, bFrom, bTo;
     };
     const Case cases[] = {{1, 0, 9, 0, 9}, {2, 0, 7, 0, 7}, {3, 3, 9, 3, 9}, {4, 3, 19, 3, 19}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tezina);
-        std::set<int> prvi, drugi;
+        std::set<int> firsts, seconds;
         int largestSecondForLarge = 0;
-        ZaSvaka(c.tezina, {3}, 0, 0, [&](const Pitanje& p) {
+        ForEachDraw(c.tezina, {3}, 0, 0, [&](const Pitanje& p) {
             EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " x " + std::to_string(p.op2));
             EXPECT_EQ(p.resenje, p.op1 * p.op2);
-            prvi.insert(p.op1);
-            drugi.insert(p.op2);
+            firsts.insert(p.op1);
+            seconds.insert(p.op2);
             if (c.tezina == 1) {
                 ASSERT_LE(p.resenje, 10) << p.jednacina;
                 if (p.op1 >= 2)
                     largestSecondForLarge = std::max(largestSecondForLarge, p.op2);
             }
         });
-        EXPECT_EQ(*prvi.begin(), c.aOd);
-        EXPECT_EQ(*prvi.rbegin(), c.aDo);
-        EXPECT_EQ(*drugi.begin(), c.bOd);
-        EXPECT_EQ(*drugi.rbegin(), c.bDo) << "level 1 reaches 9 only through a first factor of 0 or 1";
+        EXPECT_EQ(*firsts.begin(), c.aFrom);
+        EXPECT_EQ(*firsts.rbegin(), c.aTo);
+        EXPECT_EQ(*seconds.begin(), c.bFrom);
+        EXPECT_EQ(*seconds.rbegin(), c.bTo) << "level 1 reaches 9 only through a first factor of 0 or 1";
         if (c.tezina == 1) {
             EXPECT_EQ(largestSecondForLarge, 5);
         }
@@ -145,39 +145,39 @@ TEST_F(PitanjeTest, MultiplicationFactorsPerLevel) {
 
 TEST_F(PitanjeTest, DivisionIsAlwaysExact) {
     struct Case {
-        int tezina, od, doo;
+        int tezina, from, to;
     };
     const Case cases[] = {{1, 1, 3}, {2, 1, 5}, {3, 3, 9}, {4, 10, 29}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tezina);
-        std::set<int> delioci, deljenici;
-        ZaSvaka(c.tezina, {4}, 0, 0, [&](const Pitanje& p) {
+        std::set<int> divisors, dividends;
+        ForEachDraw(c.tezina, {4}, 0, 0, [&](const Pitanje& p) {
             EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " : " + std::to_string(p.op2));
-            ASSERT_GE(p.op2, c.od);
-            ASSERT_LE(p.op2, c.doo);
-            ASSERT_GE(p.resenje, c.od);
-            ASSERT_LE(p.resenje, c.doo);
+            ASSERT_GE(p.op2, c.from);
+            ASSERT_LE(p.op2, c.to);
+            ASSERT_GE(p.resenje, c.from);
+            ASSERT_LE(p.resenje, c.to);
             EXPECT_EQ(p.op1, p.resenje * p.op2);
-            delioci.insert(p.op2);
-            deljenici.insert(p.op1);
+            divisors.insert(p.op2);
+            dividends.insert(p.op1);
         });
-        EXPECT_EQ(static_cast<int>(delioci.size()), c.doo - c.od + 1);
-        EXPECT_EQ(*deljenici.begin(), c.od * c.od);
-        EXPECT_EQ(*deljenici.rbegin(), c.doo * c.doo) << "level 4 shows dividends 100 to 841";
+        EXPECT_EQ(static_cast<int>(divisors.size()), c.to - c.from + 1);
+        EXPECT_EQ(*dividends.begin(), c.from * c.from);
+        EXPECT_EQ(*dividends.rbegin(), c.to * c.to) << "level 4 shows dividends 100 to 841";
     }
 }
 
 TEST_F(PitanjeTest, WrongAnswersComeFromTheirOffsetRanges) {
     struct Case {
         int operacija, tezina;
-        std::set<int> prvi, drugi;
+        std::set<int> firsts, seconds;
     };
-    const std::set<int> mali1{-1, 1}, mali2{-2, 2};
+    const std::set<int> small1{-1, 1}, small2{-2, 2};
     const Case cases[] = {
-        {1, 1, mali1, mali2},
-        {2, 1, mali1, mali2},
-        {3, 2, mali1, mali2},
-        {4, 4, mali1, mali2},
+        {1, 1, small1, small2},
+        {2, 1, small1, small2},
+        {3, 2, small1, small2},
+        {4, 4, small1, small2},
         {1, 2, {-1, 1, -2, 2}, {-10, 10, -20, 20}},
         {2, 3, {-1, 1, -2, 2}, {-10, 10, -20, 20}},
         {1, 4, {-1, 1, -2, 2, -10, 10, -20}, {20, -100, 100, -110, 110, -120, 120}},
@@ -185,64 +185,64 @@ TEST_F(PitanjeTest, WrongAnswersComeFromTheirOffsetRanges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "operation " << c.operacija << " level " << c.tezina);
-        const Granice& g = kNivoi[c.tezina - 1];
-        std::map<int, int> prvi, drugi;
-        bool negativno = false;
-        ZaSvaka(c.tezina, {c.operacija}, g.L, g.U, [&](const Pitanje& p) {
-            ++prvi[p.pogresno1 - p.resenje];
-            ++drugi[p.pogresno2 - p.resenje];
+        const Bounds& g = kLevels[c.tezina - 1];
+        std::map<int, int> firsts, seconds;
+        bool negative = false;
+        ForEachDraw(c.tezina, {c.operacija}, g.L, g.U, [&](const Pitanje& p) {
+            ++firsts[p.pogresno1 - p.resenje];
+            ++seconds[p.pogresno2 - p.resenje];
             EXPECT_NE(p.pogresno1, p.resenje);
             EXPECT_NE(p.pogresno2, p.resenje);
             EXPECT_NE(p.pogresno1, p.pogresno2);
-            negativno |= p.pogresno1 < 0 || p.pogresno2 < 0;
+            negative |= p.pogresno1 < 0 || p.pogresno2 < 0;
         });
-        EXPECT_EQ(Pomeraji(prvi), c.prvi);
-        EXPECT_EQ(Pomeraji(drugi), c.drugi);
+        EXPECT_EQ(OffsetsSeen(firsts), c.firsts);
+        EXPECT_EQ(OffsetsSeen(seconds), c.seconds);
         if (c.tezina == 1 && c.operacija <= 2) {
-            EXPECT_TRUE(negativno) << "a correct 0 or 1 gives a negative choice";
+            EXPECT_TRUE(negative) << "a correct 0 or 1 gives a negative choice";
         }
     }
 }
 
 TEST_F(PitanjeTest, SlotsAreIndependentAndKeepTheWrongAnswersInOrder) {
-    std::map<std::pair<int, int>, int> parovi;
-    ZaSvaka(2, {1, 2, 3, 4}, 10, 50, [&](const Pitanje& p) {
-        ++parovi[{p.pozicija, p.pozicija2}];
-        for (int strana = 0; strana < 2; ++strana) {
-            int tacan = (strana == 0 ? p.pozicija : p.pozicija2) - 1 - 3 * strana;
-            std::vector<int> ostali;
+    std::map<std::pair<int, int>, int> pairs;
+    ForEachDraw(2, {1, 2, 3, 4}, 10, 50, [&](const Pitanje& p) {
+        ++pairs[{p.pozicija, p.pozicija2}];
+        for (int side = 0; side < 2; ++side) {
+            int correct = (side == 0 ? p.pozicija : p.pozicija2) - 1 - 3 * side;
+            std::vector<int> others;
             for (int i = 0; i < 3; ++i) {
-                int v = p.slotovi[static_cast<std::size_t>(3 * strana + i)];
-                if (i == tacan) {
+                int v = p.slotovi[static_cast<std::size_t>(3 * side + i)];
+                if (i == correct) {
                     EXPECT_EQ(v, p.resenje);
                 } else {
-                    ostali.push_back(v);
+                    others.push_back(v);
                 }
             }
-            EXPECT_EQ(ostali, (std::vector<int>{p.pogresno1, p.pogresno2}));
+            EXPECT_EQ(others, (std::vector<int>{p.pogresno1, p.pogresno2}));
         }
     });
-    ASSERT_EQ(parovi.size(), 9u);
-    for (auto& [par, broj] : parovi)
-        EXPECT_NEAR(broj, kIzvlacenja / 9.0, kIzvlacenja * 0.02) << par.first;
+    ASSERT_EQ(pairs.size(), 9u);
+    for (auto& [couple, counts] : pairs)
+        EXPECT_NEAR(counts, kDraws / 9.0, kDraws * 0.02) << couple.first;
 }
 
 TEST_F(PitanjeTest, EnabledOperationsAreEquallyLikely) {
-    std::map<int, int> broj;
-    ZaSvaka(3, {1, 2, 3, 4}, 10, 100, [&](const Pitanje& p) { ++broj[p.operacija]; });
-    ASSERT_EQ(broj.size(), 4u);
-    for (auto& [op, n] : broj)
-        EXPECT_NEAR(n, kIzvlacenja / 4.0, kIzvlacenja * 0.025) << op;
+    std::map<int, int> counts;
+    ForEachDraw(3, {1, 2, 3, 4}, 10, 100, [&](const Pitanje& p) { ++counts[p.operacija]; });
+    ASSERT_EQ(counts.size(), 4u);
+    for (auto& [op, n] : counts)
+        EXPECT_NEAR(n, kDraws / 4.0, kDraws * 0.025) << op;
 
-    broj.clear();
-    ZaSvaka(3, {3}, 10, 100, [&](const Pitanje& p) { ++broj[p.operacija]; });
-    EXPECT_EQ(broj, (std::map<int, int>{{3, kIzvlacenja}}));
+    counts.clear();
+    ForEachDraw(3, {3}, 10, 100, [&](const Pitanje& p) { ++counts[p.operacija]; });
+    EXPECT_EQ(counts, (std::map<int, int>{{3, kDraws}}));
 }
 
 TEST_F(PitanjeTest, LogLinesFollowTheDraws) {
     struct Case {
         int operacija;
-        std::vector<std::string> pocetak;  // fragments expected in this order before "Op1 "
+        std::vector<std::string> start;  // fragments expected in this order before "Op1 "
     };
     const Case cases[] = {{1, {}}, {2, {}}, {3, {"mnozenje"}}, {4, {"deljenje", "deljenje2", "j1 ", "j2 "}}};
     for (const Case& c : cases) {
@@ -251,7 +251,7 @@ TEST_F(PitanjeTest, LogLinesFollowTheDraws) {
         auto p = MakeQuestion(2, {c.operacija}, 10, 50, "/");
         ASSERT_TRUE(p);
         std::vector<std::string> expected;
-        for (const auto& s : c.pocetak)
+        for (const auto& s : c.start)
             expected.push_back(s == "j1 " || s == "j2 " ? s + p->jednacina : s);
         expected.push_back("Op1 " + std::to_string(p->op1));
         expected.push_back("Op2 " + std::to_string(p->op2));
@@ -264,19 +264,19 @@ TEST_F(PitanjeTest, LogLinesFollowTheDraws) {
 
 TEST_F(PitanjeTest, NoOperationMeansNoQuestion) {
     engine::LogCapture log;
-    EXPECT_FALSE(MakeQuestion(1, {}, 0, 10, kZnak).has_value());
+    EXPECT_FALSE(MakeQuestion(1, {}, 0, 10, kDivisionSign).has_value());
     EXPECT_TRUE(log.Contains("no operation"));
 }
 
 TEST_F(PitanjeTest, SameSeedSameQuestions) {
-    auto niz = [] {
+    auto sequence = [] {
         std::vector<std::string> v;
         for (int i = 0; i < 50; ++i)
-            v.push_back(MakeQuestion(4, {1, 2, 3, 4}, 10, 1000, kZnak)->jednacina);
+            v.push_back(MakeQuestion(4, {1, 2, 3, 4}, 10, 1000, kDivisionSign)->jednacina);
         return v;
     };
     engine::Random::InitState(99);
-    auto a = niz();
+    auto a = sequence();
     engine::Random::InitState(99);
-    EXPECT_EQ(niz(), a);
+    EXPECT_EQ(sequence(), a);
 }
