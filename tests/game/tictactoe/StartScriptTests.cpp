@@ -114,7 +114,7 @@ TEST_F(TicTacToeScene, LanguageButtonsRelabelTheMenuAndStoreTheIndex) {
     EXPECT_EQ(d.Label("Easy"), "Fácil");
     EXPECT_EQ(d.Label("DugmeReset2Play"), "Borrar 2J");
 
-    StartScript& menu = Meni();
+    StartScript& menu = Menu();
     menu.Lokalizuj("17");
     EXPECT_TRUE(d.Label("PravilaText").starts_with("टिक टैक टो")) << "Hindi has its rules";
     EXPECT_EQ(d.Label("DontText"), "फिर से न दिखाएँ");

@@ -42,7 +42,7 @@ protected:
 
     Manager& M1() { return *d.Find("Manager1")->GetComponent<Manager>(); }
     Manager2P& M2() { return *d.Find("Manager2")->GetComponent<Manager2P>(); }
-    StartScript& Meni() { return *d.Find("StartScript")->GetComponent<StartScript>(); }
+    StartScript& Menu() { return *d.Find("StartScript")->GetComponent<StartScript>(); }
     ThemeScript& Teme() { return *d.Find("Teme")->GetComponent<ThemeScript>(); }
 
     /// Puts marks on the one-player board as if the game had got there.

@@ -86,78 +86,78 @@ int RandomForX(const Board& t, std::mt19937_64& rng) {
     return free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)];
 }
 
-struct Ishodi {
-    int wins = 0, draws = 0, porazi = 0;  // from the computer's side
-    int Ukupno() const { return wins + draws + porazi; }
-    double Share(int n) const { return 100.0 * n / Ukupno(); }
+struct Outcomes {
+    int wins = 0, draws = 0, losses = 0;  // from the computer's side
+    int Games() const { return wins + draws + losses; }
+    double Share(int n) const { return 100.0 * n / Games(); }
     /// Points per game for the computer: a win 1, a draw one half.
-    double Poeni() const { return (wins + 0.5 * draws) / Ukupno(); }
+    double Points() const { return (wins + 0.5 * draws) / Games(); }
 };
 
-enum class Protivnik { Savrseni, Nasumicni };
+enum class Opponent { Perfect, RandomPlayer };
 
-Ishodi PlayOnce(int tezina, Protivnik ko, int igara, std::uint64_t seed) {
+Outcomes PlayOnce(int tezina, Opponent who, int games, std::uint64_t seed) {
     std::mt19937_64 rng(seed);
     RandomDraw draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
     Minimax minimax;
-    Ishodi ishodi;
+    Outcomes outcomes;
     bool botWon = false;
-    for (int g = 0; g < igara; ++g) {
+    for (int g = 0; g < games; ++g) {
         Board t;
-        bool botNaPotezu = botWon || draw(0, 100) <= 29;
+        bool botToMove = botWon || draw(0, 100) <= 29;
         botWon = false;
         while (true) {
-            if (botNaPotezu) {
+            if (botToMove) {
                 t.BotIgra(tezina, draw);
                 if (t.WinningLine(kMarkO) >= 0) {
-                    ++ishodi.wins;
+                    ++outcomes.wins;
                     botWon = true;
                     break;
                 }
             } else {
-                int c = ko == Protivnik::Savrseni ? minimax.BestForX(t, rng) : RandomForX(t, rng);
+                int c = who == Opponent::Perfect ? minimax.BestForX(t, rng) : RandomForX(t, rng);
                 t.Stanje[c] = kMarkX;
                 if (t.WinningLine(kMarkX) >= 0) {
-                    ++ishodi.porazi;
+                    ++outcomes.losses;
                     break;
                 }
             }
             if (t.EmptyCount() == 0) {
-                ++ishodi.draws;
+                ++outcomes.draws;
                 break;
             }
-            botNaPotezu = !botNaPotezu;
+            botToMove = !botToMove;
         }
     }
-    return ishodi;
+    return outcomes;
 }
 
 }  // namespace
 
 TEST(TicTacToeOpponentStrength, StrengthRisesFromEasyToExpert) {
-    constexpr int kIgara = 20000;
-    const char* imena[] = {"", "Easy", "Medium", "Hard", "Expert"};
-    std::array<Ishodi, 5> againstPerfect, againstRandom;
-    std::printf("\nComputer (O) results per level, %d seeded games each (win / draw / loss %%)\n", kIgara);
+    constexpr int kGames = 20000;
+    const char* names[] = {"", "Easy", "Medium", "Hard", "Expert"};
+    std::array<Outcomes, 5> againstPerfect, againstRandom;
+    std::printf("\nComputer (O) results per level, %d seeded games each (win / draw / loss %%)\n", kGames);
     std::printf("%-8s | vs perfect X           | vs random X\n", "level");
     for (int tezina = kEasy; tezina <= kExpert; ++tezina) {
-        againstPerfect[tezina] = PlayOnce(tezina, Protivnik::Savrseni, kIgara, 1000 + tezina);
-        againstRandom[tezina] = PlayOnce(tezina, Protivnik::Nasumicni, kIgara, 2000 + tezina);
-        const Ishodi& p = againstPerfect[tezina];
-        const Ishodi& n = againstRandom[tezina];
-        std::printf("%-8s | %5.1f / %5.1f / %5.1f  | %5.1f / %5.1f / %5.1f\n", imena[tezina], p.Share(p.wins),
-                    p.Share(p.draws), p.Share(p.porazi), n.Share(n.wins), n.Share(n.draws),
-                    n.Share(n.porazi));
+        againstPerfect[tezina] = PlayOnce(tezina, Opponent::Perfect, kGames, 1000 + tezina);
+        againstRandom[tezina] = PlayOnce(tezina, Opponent::RandomPlayer, kGames, 2000 + tezina);
+        const Outcomes& p = againstPerfect[tezina];
+        const Outcomes& n = againstRandom[tezina];
+        std::printf("%-8s | %5.1f / %5.1f / %5.1f  | %5.1f / %5.1f / %5.1f\n", names[tezina], p.Share(p.wins),
+                    p.Share(p.draws), p.Share(p.losses), n.Share(n.wins), n.Share(n.draws),
+                    n.Share(n.losses));
     }
 
     for (int tezina = kEasy; tezina <= kExpert; ++tezina) {
         // Nobody beats perfect play.
-        EXPECT_EQ(againstPerfect[tezina].wins, 0) << imena[tezina];
+        EXPECT_EQ(againstPerfect[tezina].wins, 0) << names[tezina];
         if (tezina == kEasy)
             continue;
-        EXPECT_GT(againstPerfect[tezina].Poeni(), againstPerfect[tezina - 1].Poeni()) << imena[tezina];
-        EXPECT_GT(againstRandom[tezina].Poeni(), againstRandom[tezina - 1].Poeni()) << imena[tezina];
-        EXPECT_LT(againstRandom[tezina].porazi, againstRandom[tezina - 1].porazi) << imena[tezina];
+        EXPECT_GT(againstPerfect[tezina].Points(), againstPerfect[tezina - 1].Points()) << names[tezina];
+        EXPECT_GT(againstRandom[tezina].Points(), againstRandom[tezina - 1].Points()) << names[tezina];
+        EXPECT_LT(againstRandom[tezina].losses, againstRandom[tezina - 1].losses) << names[tezina];
     }
 }
 
@@ -166,7 +166,7 @@ TEST(TicTacToeOpponentStrength, ExpertNeverMissesAWinOrASingleThreat) {
     // and whenever X threatens exactly one line and O cannot win, O blocks it.
     std::mt19937_64 rng(7);
     RandomDraw draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
-    int provereno = 0;
+    int checked = 0;
     for (int g = 0; g < 3000; ++g) {
         Board t;
         int toMove = g % 2;
@@ -178,11 +178,11 @@ TEST(TicTacToeOpponentStrength, ExpertNeverMissesAWinOrASingleThreat) {
                 for (int c = 0; c < 9; ++c) {
                     if (!pre.IsEmpty(c))
                         continue;
-                    Board probaO = pre, probaX = pre;
-                    probaO.Stanje[c] = kMarkO;
-                    probaX.Stanje[c] = kMarkX;
-                    canWin |= probaO.WinningLine(kMarkO) >= 0;
-                    threats += probaX.WinningLine(kMarkX) >= 0 ? 1 : 0;
+                    Board tryO = pre, tryX = pre;
+                    tryO.Stanje[c] = kMarkO;
+                    tryX.Stanje[c] = kMarkX;
+                    canWin |= tryO.WinningLine(kMarkO) >= 0;
+                    threats += tryX.WinningLine(kMarkX) >= 0 ? 1 : 0;
                 }
                 t.BotIgra(kExpert, draw);
                 if (canWin) {
@@ -192,11 +192,11 @@ TEST(TicTacToeOpponentStrength, ExpertNeverMissesAWinOrASingleThreat) {
                     for (int c = 0; c < 9; ++c) {
                         if (!t.IsEmpty(c))
                             continue;
-                        Board probaX = t;
-                        probaX.Stanje[c] = kMarkX;
-                        EXPECT_LT(probaX.WinningLine(kMarkX), 0) << "X still wins at " << c;
+                        Board tryX = t;
+                        tryX.Stanje[c] = kMarkX;
+                        EXPECT_LT(tryX.WinningLine(kMarkX), 0) << "X still wins at " << c;
                     }
-                    ++provereno;
+                    ++checked;
                 }
             } else {
                 t.Stanje[RandomForX(t, rng)] = kMarkX;
@@ -204,5 +204,5 @@ TEST(TicTacToeOpponentStrength, ExpertNeverMissesAWinOrASingleThreat) {
             toMove = 1 - toMove;
         }
     }
-    EXPECT_GT(provereno, 100);
+    EXPECT_GT(checked, 100);
 }
