@@ -19,17 +19,17 @@ const char* const kRightPieces[] = {"PraviDole", "PraviDoleDesno", "PraviGore", 
 }  // namespace
 
 TEST_F(RaceTest, ScoresChooseTheLevelAndHowManyPiecesAreDrawn) {
-    struct Slucaj {
+    struct Case {
         std::array<int, 4> points;  // Dole, DoleDesno, Gore, GoreDesno
-        int nivo, nacrtano;
+        int level, drawnPieces;
     };
-    const Slucaj slucajevi[] = {{{0, 0, 0, 0}, 3, 8},  {{1, 1, 1, 0}, 3, 10}, {{2, 2, 1, 1}, 3, 14},
-                                {{5, 0, 0, 0}, 2, 10}, {{0, 6, 0, 0}, 2, 14}, {{7, 0, 0, 0}, 1, 14},
-                                {{0, 0, 8, 0}, 1, 14}, {{0, 0, 0, 9}, 0, 14}, {{9, 8, 7, 6}, 0, 14}};
+    const Case cases[] = {{{0, 0, 0, 0}, 3, 8},  {{1, 1, 1, 0}, 3, 10}, {{2, 2, 1, 1}, 3, 14},
+                          {{5, 0, 0, 0}, 2, 10}, {{0, 6, 0, 0}, 2, 14}, {{7, 0, 0, 0}, 1, 14},
+                          {{0, 0, 8, 0}, 1, 14}, {{0, 0, 0, 9}, 0, 14}, {{9, 8, 7, 6}, 0, 14}};
     // The tablet's board has room for every decoy, so the count is what the rule says.
     Start(768, 1024);
     StartMatch("FourPlayer");
-    for (const Slucaj& c : slucajevi) {
+    for (const Case& c : cases) {
         auto* m = M();
         m->brojPoenaDole = c.points[0];
         m->brojPoenaDoleDesno = c.points[1];
@@ -39,19 +39,19 @@ TEST_F(RaceTest, ScoresChooseTheLevelAndHowManyPiecesAreDrawn) {
             m->pogodioNeko = true;
             m->HocuDalje = true;
             ASSERT_TRUE(d().StepUntil([&] { return !m->pogodioNeko; }, 2));
-            EXPECT_EQ(m->nivo, c.nivo);
-            int nacrtano = 0, aktivno = 0;
+            EXPECT_EQ(m->nivo, c.level);
+            int drawnPieces = 0, aktivno = 0;
             for (std::size_t i = 0; i < m->SviDelovi.size(); ++i) {
-                nacrtano += m->piecePictures[i]->Enabled();
+                drawnPieces += m->piecePictures[i]->Enabled();
                 aktivno += m->SviDelovi[i]->ActiveSelf();
             }
-            EXPECT_EQ(nacrtano, c.nacrtano) << c.points[0] << c.points[1] << c.points[2] << c.points[3];
-            EXPECT_EQ(aktivno, c.nacrtano) << "the pieces not drawn are switched off";
+            EXPECT_EQ(drawnPieces, c.drawnPieces) << c.points[0] << c.points[1] << c.points[2] << c.points[3];
+            EXPECT_EQ(aktivno, c.drawnPieces) << "the pieces not drawn are switched off";
             // The real pieces show the target, every decoy one of the other ten pictures.
             const auto& meta = m->Materiali[10];
             for (int p = 0; p < 4; ++p)
                 EXPECT_EQ(m->piecePictures[static_cast<std::size_t>(p)]->sharedMaterial, meta);
-            if (c.nivo <= 1) {
+            if (c.level <= 1) {
                 for (const auto& picture : m->pictures)
                     EXPECT_EQ(picture.red, m->pictures[10].red);
             }
@@ -63,11 +63,11 @@ TEST_F(RaceTest, ScoresChooseTheLevelAndHowManyPiecesAreDrawn) {
 TEST_F(RaceTest, IdleAnimationPatternsStartTheirClipsWithTheirWrapsAndSpeeds) {
     StartMatch();
     using engine::WrapMode;
-    struct Slucaj {
+    struct Case {
         int mod;
         std::vector<std::tuple<int, const char*, WrapMode, float, float>> pieces;
     };
-    const Slucaj slucajevi[] = {
+    const Case cases[] = {
         {0, {}},
         {12, {}},
         {1, {{2, "rotacija2", WrapMode::PingPong, -1, 1}, {3, "rotacija", WrapMode::Loop, -1, 1}}},
@@ -83,18 +83,18 @@ TEST_F(RaceTest, IdleAnimationPatternsStartTheirClipsWithTheirWrapsAndSpeeds) {
         {11, {{10, "rotacija2", WrapMode::PingPong, 1, 1.4f}}},
     };
     auto* m = M();
-    for (const Slucaj& c : slucajevi) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.mod);
         for (int ponovi = 0; ponovi < 20; ++ponovi) {
             m->ZaustaviAnimacije();
             m->PustiAnimacije(c.mod);
             std::set<int> pokrenuti;
-            for (const auto& [piece, klip, wrap, od, toSpeed] : c.pieces) {
+            for (const auto& [piece, clip, wrap, fromSpeed, toSpeed] : c.pieces) {
                 auto* a = m->SviDelovi[static_cast<std::size_t>(piece)]->GetComponent<engine::Animation>();
-                ASSERT_TRUE(a->IsPlaying(klip)) << piece;
-                EXPECT_EQ(a->State(klip)->wrapMode, wrap);
-                EXPECT_GE(a->State(klip)->speed, od);
-                EXPECT_LE(a->State(klip)->speed, toSpeed);
+                ASSERT_TRUE(a->IsPlaying(clip)) << piece;
+                EXPECT_EQ(a->State(clip)->wrapMode, wrap);
+                EXPECT_GE(a->State(clip)->speed, fromSpeed);
+                EXPECT_LE(a->State(clip)->speed, toSpeed);
                 pokrenuti.insert(piece);
             }
             for (int i = 0; i < 14; ++i) {
@@ -113,12 +113,12 @@ TEST_F(RaceTest, IdleAnimationPatternsStartTheirClipsWithTheirWrapsAndSpeeds) {
 }
 
 TEST_F(RaceTest, TheBottomRightFlightTurnsWithItsOwnFixedFactor) {
-    struct Slucaj {
+    struct Case {
         const char* piece;
-        float ocekivano;  // share of the turn done in the first frame
+        float expected;  // share of the turn done in the first frame
     };
-    const Slucaj slucajevi[] = {{"PraviDole", 1.0f}, {"PraviDoleDesno", 0.2f}, {"PraviGore", 1.0f}};
-    for (const Slucaj& c : slucajevi) {
+    const Case cases[] = {{"PraviDole", 1.0f}, {"PraviDoleDesno", 0.2f}, {"PraviGore", 1.0f}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.piece);
         StartMatch();
         auto* m = M();
@@ -133,7 +133,7 @@ TEST_F(RaceTest, TheBottomRightFlightTurnsWithItsOwnFixedFactor) {
         float z = m->PraviGore->GetTransform().LocalEulerAngles().z;
         float okrenuto = 1 - std::fabs(std::remainder(z - target, 360.0f)) / 90.0f;
         // Normalised interpolation of quarter turns is close to linear for 0.2.
-        EXPECT_NEAR(okrenuto, c.ocekivano, 0.06f) << z;
+        EXPECT_NEAR(okrenuto, c.expected, 0.06f) << z;
         d().Release(c.piece);
         d().Step();
     }
@@ -154,7 +154,7 @@ TEST_F(RaceTest, ThreePlayersLeaveTheTopRightQuarterEmpty) {
         EXPECT_FALSE(m->LazniGore[1]->ActiveSelf());
         EXPECT_FALSE(m->LazniGore[3]->ActiveSelf());
         for (std::size_t i = 0; i < m->SviDelovi.size(); ++i) {
-            if (!Vidljiv(m->SviDelovi[i]->Name()))
+            if (!Visible(m->SviDelovi[i]->Name()))
                 continue;
             auto p = m->SviDelovi[i]->GetTransform().Position();
             EXPECT_FALSE(p.x > 0 && p.y > 0) << m->SviDelovi[i]->Name() << " in the empty quarter";
@@ -186,17 +186,17 @@ TEST_F(RaceTest, FingersBeyondTheTwentiethAreIgnored) {
     d().Step();
     ASSERT_TRUE(d().FingerDownOn(30, "PraviDoleDesno"));
     d().Step();
-    EXPECT_EQ(Poeni(1), 0) << "a 25th finger is not followed";
+    EXPECT_EQ(Points(1), 0) << "a 25th finger is not followed";
     for (int f = 0; f < 24; ++f)
         d().FingerUp(f, {5.0f + f, 5});
     d().FingerUp(30, {0, 0});
     d().Step(2);
     ASSERT_TRUE(d().Tap("PraviDoleDesno"));
-    EXPECT_EQ(Poeni(1), 1);
+    EXPECT_EQ(Points(1), 1);
 }
 
 TEST_F(RaceTest, FourFingersPlayAWholeMatchThatReplaysFromItsSeed) {
-    auto igraj = [&] {
+    auto play = [&] {
         std::vector<std::string> tok;
         StartMatch();
         auto* m = M();
@@ -214,8 +214,8 @@ TEST_F(RaceTest, FourFingersPlayAWholeMatchThatReplaysFromItsSeed) {
                 d().FingerUp(k, {1, 1});
             d().Step();
             tok.push_back(std::to_string(m->pictures[10].red) + "/" + std::to_string(m->pictures[10].kolona) +
-                          " " + std::to_string(Poeni(0)) + std::to_string(Poeni(1)) +
-                          std::to_string(Poeni(2)) + std::to_string(Poeni(3)));
+                          " " + std::to_string(Points(0)) + std::to_string(Points(1)) +
+                          std::to_string(Points(2)) + std::to_string(Points(3)));
             EXPECT_TRUE(d().StepUntil([&] { return !m->poceo || !m->pogodioNeko; }, 4));
         }
         EXPECT_FALSE(m->poceo) << "somebody won";
@@ -224,9 +224,9 @@ TEST_F(RaceTest, FourFingersPlayAWholeMatchThatReplaysFromItsSeed) {
     };
     seed = 77;
     Start(1080, 1920);
-    auto prvi = igraj();
+    auto prvi = play();
     Start(1080, 1920);
-    auto drugi = igraj();
+    auto drugi = play();
     EXPECT_EQ(prvi, drugi);
     ASSERT_FALSE(prvi.empty());
     EXPECT_NE(prvi.back().find('9'), std::string::npos) << prvi.back();

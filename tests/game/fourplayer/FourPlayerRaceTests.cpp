@@ -18,13 +18,13 @@ TEST_F(RaceTest, CountDownThenTheFirstDealOfEightPiecesAtLevelThree) {
     EXPECT_EQ(d().Label("TekstBrojDole"), "3");
     EXPECT_EQ(d().Label("UputstvoDole"), "Find the picture that all four corners have!");
     EXPECT_EQ(d().Label("UputstvoGore"), d().Label("UputstvoDole"));
-    struct Korak {
+    struct Stage {
         float at;
         const char* number;
     };
-    const Korak koraci[] = {{1.5f, "3"}, {2.1f, "2"}, {3.0f, "1"}, {4.0f, "0"}, {4.6f, "0"}};
+    const Stage stages[] = {{1.5f, "3"}, {2.1f, "2"}, {3.0f, "1"}, {4.0f, "0"}, {4.6f, "0"}};
     float now = 1.0f / 60;
-    for (const Korak& k : koraci) {
+    for (const Stage& k : stages) {
         d().Advance(k.at - now);
         now = k.at;
         for (const char* l : {"TekstBrojDole", "TekstBrojDoleDesno", "TekstBrojGore", "TekstBrojGoreDesno"})
@@ -39,30 +39,30 @@ TEST_F(RaceTest, CountDownThenTheFirstDealOfEightPiecesAtLevelThree) {
     EXPECT_EQ(M()->nivo, 3);
     int drawn = 0;
     for (std::size_t i = 0; i < M()->SviDelovi.size(); ++i)
-        drawn += Vidljiv(M()->SviDelovi[i]->Name());
+        drawn += Visible(M()->SviDelovi[i]->Name());
     EXPECT_EQ(drawn, 8);
     for (const char* p : {"PraviDole", "PraviDoleDesno", "PraviGore", "PraviGoreDesno"})
-        EXPECT_TRUE(Vidljiv(p)) << p;
+        EXPECT_TRUE(Visible(p)) << p;
 }
 
 TEST_F(RaceTest, AHitScoresFliesTheRealPiecesToTheScorerAndDealsAgain) {
     StartMatch();
-    struct Slucaj {
+    struct Case {
         const char* piece;
-        int igrac;
+        int player;
         const char* score;
         const char* square;
     };
-    const Slucaj slucajevi[] = {{"PraviDole", 0, "ScoreDole", "KvadratDole"},
-                                {"PraviDoleDesno", 1, "ScoreDoleDesno", "KvadratDoleDesno"},
-                                {"PraviGore", 2, "ScoreGore", "KvadratGore"},
-                                {"PraviGoreDesno", 3, "ScoreGoreDesno", "KvadratGoreDesno"}};
-    for (const Slucaj& c : slucajevi) {
+    const Case cases[] = {{"PraviDole", 0, "ScoreDole", "KvadratDole"},
+                          {"PraviDoleDesno", 1, "ScoreDoleDesno", "KvadratDoleDesno"},
+                          {"PraviGore", 2, "ScoreGore", "KvadratGore"},
+                          {"PraviGoreDesno", 3, "ScoreGoreDesno", "KvadratGoreDesno"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.piece);
         auto target = M()->pictures[10];
         ASSERT_TRUE(d().Press(c.piece));
         d().Step();
-        EXPECT_EQ(Poeni(c.igrac), 1);
+        EXPECT_EQ(Points(c.player), 1);
         EXPECT_EQ(d().Label(c.score), "1");
         EXPECT_EQ(d().ColorOf(c.square), Color(0, 1, 0, 1));
         EXPECT_TRUE(M()->pogodioNeko);
@@ -80,8 +80,8 @@ TEST_F(RaceTest, TheLowerTouchWinsWhenTwoPlayersHitInTheSameFrame) {
     ASSERT_TRUE(d().FingerDownOn(1, "PraviGore"));
     ASSERT_TRUE(d().FingerDownOn(2, "PraviDole"));
     d().Step();
-    EXPECT_EQ(Poeni(2), 1);
-    EXPECT_EQ(Poeni(0), 0);
+    EXPECT_EQ(Points(2), 1);
+    EXPECT_EQ(Points(0), 0);
     EXPECT_EQ(d().ColorOf("KvadratDole"), Color::White());
     d().FingerUp(1, {0, 0});
     d().FingerUp(2, {0, 0});
@@ -96,7 +96,7 @@ TEST_F(RaceTest, AHitCountsAsTheFingerGoesDownEvenIfItSlidesOff) {
     d().Step();
     d().FingerUp(0, {5, 5});
     d().Step();
-    EXPECT_EQ(Poeni(1), 1);
+    EXPECT_EQ(Points(1), 1);
 }
 
 TEST_F(RaceTest, AMissNeedsTheReleaseOnTheSameDecoyAndFloorsAtZero) {
@@ -112,7 +112,7 @@ TEST_F(RaceTest, AMissNeedsTheReleaseOnTheSameDecoyAndFloorsAtZero) {
     // Lifted on it: the bottom-left player misses at 0 points.
     ASSERT_TRUE(d().Tap(*decoy));
     EXPECT_EQ(Count("sounds/wrong"), 1);
-    EXPECT_EQ(Poeni(0), 0);
+    EXPECT_EQ(Points(0), 0);
     EXPECT_EQ(d().Label("ScoreDole"), "0");
     EXPECT_EQ(d().ColorOf("KvadratDole"), Color(1, 0, 0, 1));
     d().Advance(0.3f);
@@ -123,7 +123,7 @@ TEST_F(RaceTest, AMissNeedsTheReleaseOnTheSameDecoyAndFloorsAtZero) {
     auto topDecoy = Decoy(true, true);
     ASSERT_TRUE(topDecoy);
     ASSERT_TRUE(d().Tap(*topDecoy));
-    EXPECT_EQ(Poeni(3), 0);
+    EXPECT_EQ(Points(3), 0);
     EXPECT_EQ(d().ColorOf("KvadratGoreDesno"), Color(1, 0, 0, 1));
 }
 
@@ -135,8 +135,8 @@ TEST_F(RaceTest, NothingCountsDuringTheFlight) {
     ASSERT_TRUE(M()->PogodioDole);
     ASSERT_TRUE(d().Tap("PraviGore"));
     ASSERT_TRUE(d().Tap(*decoy));
-    EXPECT_EQ(Poeni(0), 1);
-    EXPECT_EQ(Poeni(2), 0);
+    EXPECT_EQ(Points(0), 1);
+    EXPECT_EQ(Points(2), 0);
     EXPECT_EQ(Count("sounds/wrong"), 0);
 }
 
@@ -148,7 +148,7 @@ TEST_F(RaceTest, TheTenthPointFliesThenTheWinShowThenTheEndScreen) {
             ASSERT_TRUE(NextDeal()) << i;
         }
     }
-    EXPECT_EQ(Poeni(2), 10);
+    EXPECT_EQ(Points(2), 10);
     EXPECT_TRUE(M()->PogodioGore) << "the tenth point still flies";
     EXPECT_TRUE(d().IsShown("Delovi"));
     ASSERT_TRUE(d().StepUntil([&] { return d().IsShown("WinerGore"); }, 2));
@@ -230,7 +230,7 @@ TEST_F(RaceTest, PausePanelContinueRestartAndMenu) {
     d().Step();
     EXPECT_EQ(d().CurrentScene(), "FourPlayer");
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
-    EXPECT_EQ(Poeni(1), 0) << "a restart starts a new match";
+    EXPECT_EQ(Points(1), 0) << "a restart starts a new match";
     EXPECT_TRUE(d().IsShown("OdbrojavanjeCelo"));
 
     StartMatch();
@@ -259,7 +259,7 @@ TEST_F(RaceTest, ButtonsDarkenWhileHeldAndEachGetsItsOwnLookBack) {
     StartMatch();
     ASSERT_TRUE(d().Tap("Pauza"));
     const Color pre = *d().ColorOf("DugmeContinue");
-    const Color meni = *d().ColorOf("DugmeMenuPauza");
+    const Color menu = *d().ColorOf("DugmeMenuPauza");
     ASSERT_TRUE(d().FingerDownOn(0, "DugmeContinue"));
     d().Step();
     Color drzi = *d().ColorOf("DugmeContinue");
@@ -278,6 +278,6 @@ TEST_F(RaceTest, ButtonsDarkenWhileHeldAndEachGetsItsOwnLookBack) {
     EXPECT_EQ(klik->State("Kliknuo")->speed, -1.0f);
     d().FingerUp(1, {1, 1});
     d().Step();
-    EXPECT_EQ(*d().ColorOf("DugmeMenuPauza"), meni);
+    EXPECT_EQ(*d().ColorOf("DugmeMenuPauza"), menu);
     EXPECT_TRUE(d().IsShown("PauzaDole")) << "both fingers lifted off their buttons";
 }

@@ -52,7 +52,7 @@ protected:
     }
 
     /// Whether shown piece `ime` is drawn where a player can see it.
-    bool Vidljiv(const std::string& ime) {
+    bool Visible(const std::string& ime) {
         engine::GameObject* o = d().Find(ime);
         if (!o || !o->ActiveInHierarchy())
             return false;
@@ -66,7 +66,7 @@ protected:
     std::optional<std::string> Decoy(bool top, bool right) {
         for (int e = 0; e < 5; ++e) {
             std::string name = std::string(top ? "LazniGore" : "LazniDole") + std::to_string(e);
-            if (!Vidljiv(name))
+            if (!Visible(name))
                 continue;
             if ((d().Find(name)->GetTransform().Position().x > 0) == right)
                 return name;
@@ -74,10 +74,10 @@ protected:
         return std::nullopt;
     }
 
-    int Poeni(int igrac) {
+    int Points(int player) {
         const int* p[] = {&M()->brojPoenaDole, &M()->brojPoenaDoleDesno, &M()->brojPoenaGore,
                           &M()->brojPoenaGoreDesno};
-        return *p[igrac];
+        return *p[player];
     }
 
     int Count(const std::string& clip) {

@@ -33,33 +33,33 @@ std::pair<int, int> Quarter(std::size_t i) {
 }  // namespace
 
 TEST_F(RaceTest, LayoutsKeepEveryPieceInItsQuarterAndClearOfEverythingPlacedBefore) {
-    for (const char* scena : {"FourPlayer", "ThreePlayer"}) {
+    for (const char* scene : {"FourPlayer", "ThreePlayer"}) {
         for (const Screen& e : kScreens) {
-            SCOPED_TRACE(std::string(scena) + " " + std::to_string(e.w) + "x" + std::to_string(e.h));
+            SCOPED_TRACE(std::string(scene) + " " + std::to_string(e.w) + "x" + std::to_string(e.h));
             Start(e.w, e.h);
-            ASSERT_TRUE(Open(scena));
+            ASSERT_TRUE(Open(scene));
             auto* m = M();
-            const bool threePlayers = std::string(scena) == "ThreePlayer";
+            const bool threePlayers = std::string(scene) == "ThreePlayer";
             const float halfWidth = engine::Camera::Main()->ScreenToWorldPoint({float(e.w), 0, 0}).x;
-            int parkiranoUvek = 0;  // of the four decoys every deal shows
+            int alwaysParked = 0;  // of the four decoys every deal shows
             for (int n = 0; n < 600; ++n) {
                 m->ArrangeNow();
                 ASSERT_TRUE(m->namestioPomocne);
-                std::vector<engine::Collider*> ranije;
+                std::vector<engine::Collider*> earlier;
                 for (const auto& red : fourplayer::PlacementOrder()) {
                     const auto i = static_cast<std::size_t>(red.piece);
                     engine::GameObject* pom = m->SviDeloviNovi[i];
                     engine::Vector3 p = pom->GetTransform().Position();
-                    const bool parkiran = p.x == 40 && p.y == 40;
+                    const bool parked = p.x == 40 && p.y == 40;
                     if (threePlayers && red.skipWithoutThird) {
-                        EXPECT_TRUE(parkiran);
+                        EXPECT_TRUE(parked);
                         continue;
                     }
                     if (i < 4) {
-                        ASSERT_FALSE(parkiran) << "real piece " << i << " found no place";
+                        ASSERT_FALSE(parked) << "real piece " << i << " found no place";
                     }
-                    if (parkiran) {
-                        parkiranoUvek += i < 8;
+                    if (parked) {
+                        alwaysParked += i < 8;
                         continue;
                     }
                     const float r = pom->GetTransform().LocalScale().x;
@@ -72,23 +72,23 @@ TEST_F(RaceTest, LayoutsKeepEveryPieceInItsQuarterAndClearOfEverythingPlacedBefo
                     for (engine::Collider* z : m->walls)
                         EXPECT_FALSE(z->OverlapsSphere(p, r))
                             << i << " touches " << z->GetGameObject()->Name();
-                    for (engine::GameObject* roditelj : {m->NevidljiviGore, m->NevidljiviDole})
-                        for (const auto& b : roditelj->Children())
+                    for (engine::GameObject* parent : {m->NevidljiviGore, m->NevidljiviDole})
+                        for (const auto& b : parent->Children())
                             EXPECT_FALSE(b->GetComponent<engine::Collider>()->OverlapsSphere(p, r)) << i;
-                    for (engine::Collider* c : ranije) {
+                    for (engine::Collider* c : earlier) {
                         EXPECT_FALSE(c->OverlapsSphere(p, r))
                             << i << " touches " << c->GetGameObject()->Name();
                         // And the pictures themselves never overlap.
                         const auto& t = c->GetTransform();
                         EXPECT_GE((t.Position() - p).Length(), 0.5f * (r + t.LocalScale().x)) << i;
                     }
-                    ranije.push_back(pom->GetComponent<engine::Collider>());
+                    earlier.push_back(pom->GetComponent<engine::Collider>());
                 }
                 if (HasFatalFailure())
                     return;
             }
             // Later decoys may find no room on narrow screens; the first four nearly always do.
-            EXPECT_LT(parkiranoUvek, 600 * 4 / 50) << parkiranoUvek << " of the always shown decoys parked";
+            EXPECT_LT(alwaysParked, 600 * 4 / 50) << alwaysParked << " of the always shown decoys parked";
         }
     }
 }
@@ -107,11 +107,11 @@ TEST_F(RaceTest, EveryDrawnPieceIsWhatAFingerOnItsMiddlePicks) {
             ASSERT_TRUE(d().StepUntil([&] { return !m->pogodioNeko; }, 2));
             for (std::size_t i = 0; i < m->SviDelovi.size(); ++i) {
                 const std::string ime = m->SviDelovi[i]->Name();
-                if (!Vidljiv(ime))
+                if (!Visible(ime))
                     continue;
-                auto tacka = d().ScreenPointOf(ime);
-                ASSERT_TRUE(tacka);
-                EXPECT_EQ(common::RaycastFunct(*tacka), ime) << "deal " << deal;
+                auto point = d().ScreenPointOf(ime);
+                ASSERT_TRUE(point);
+                EXPECT_EQ(common::RaycastFunct(*point), ime) << "deal " << deal;
             }
             d().Step(20);
         }
