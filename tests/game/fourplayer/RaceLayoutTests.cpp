@@ -106,12 +106,12 @@ TEST_F(RaceTest, EveryDrawnPieceIsWhatAFingerOnItsMiddlePicks) {
             m->HocuDalje = true;
             ASSERT_TRUE(d().StepUntil([&] { return !m->pogodioNeko; }, 2));
             for (std::size_t i = 0; i < m->SviDelovi.size(); ++i) {
-                const std::string ime = m->SviDelovi[i]->Name();
-                if (!Visible(ime))
+                const std::string pieceName = m->SviDelovi[i]->Name();
+                if (!Visible(pieceName))
                     continue;
-                auto point = d().ScreenPointOf(ime);
+                auto point = d().ScreenPointOf(pieceName);
                 ASSERT_TRUE(point);
-                EXPECT_EQ(common::RaycastFunct(*point), ime) << "deal " << deal;
+                EXPECT_EQ(common::RaycastFunct(*point), pieceName) << "deal " << deal;
             }
             d().Step(20);
         }
@@ -121,9 +121,9 @@ TEST_F(RaceTest, EveryDrawnPieceIsWhatAFingerOnItsMiddlePicks) {
 TEST_F(RaceTest, ABoardWithNoRoomParksEveryPieceAndDealsOn) {
     ASSERT_TRUE(Open("FourPlayer"));
     auto* m = M();
-    auto* zid = d().Find("Zidovi")->CreateChild("ZidSvuda")->AddComponent<engine::BoxCollider>();
-    zid->size = {200, 200, 1};
-    m->walls.push_back(zid);
+    auto* wall = d().Find("Zidovi")->CreateChild("ZidSvuda")->AddComponent<engine::BoxCollider>();
+    wall->size = {200, 200, 1};
+    m->walls.push_back(wall);
     m->ArrangeNow();
     for (engine::GameObject* pom : m->SviDeloviNovi)
         EXPECT_EQ(pom->GetTransform().Position(), engine::Vector3(40, 40, 0));
