@@ -30,21 +30,23 @@ using namespace layout;
 
 constexpr float kPictureSize = 1.0f;  // picture width for a scale of 1: pieces of 1.8 to 4 units
 constexpr float kLayoutRadius = 0.3f;
-constexpr float kIzaIvice = 0.9f;  // how far outside the screen the edges stand: half the smallest piece
-constexpr float kPolumerSredine = 2.2f;
+constexpr float kBeyondEdge = 0.9f;  // how far outside the screen the edges stand: half the smallest piece
+constexpr float kMiddleRadius = 2.2f;
 constexpr int kNevidljivih = 1;  // blockers per half: small, or a narrow quarter may have no room left
-constexpr float kZDela = -3.0f;
+constexpr float kPieceZ = -3.0f;
 
 void Pozadina(Scene& s, const Measures& measures) {
     GameObject* background = kit::Object(s, nullptr, "Pozadina", {0, 0, 5});
-    for (const SeatLook& sed : kSeatLooks) {
-        const bool empty = measures.threePlayers && std::string(sed.ime) == "GoreDesno";
-        std::string ime = sed.ime;
-        kit::Shape(s, background, "Polje" + ime, {sed.sx * 30, sed.sy * 6.35f, 0}, SpriteShape::Rectangle,
-                   {60, 12.7f}, Color::Hex(empty ? kGrey : sed.lightColour), kBackLayer);
+    for (const SeatLook& seatLook : kSeatLooks) {
+        const bool empty = measures.threePlayers && std::string(seatLook.ime) == "GoreDesno";
+        std::string objectName = seatLook.ime;
+        kit::Shape(s, background, "Polje" + objectName, {seatLook.sx * 30, seatLook.sy * 6.35f, 0},
+                   SpriteShape::Rectangle, {60, 12.7f}, Color::Hex(empty ? kGrey : seatLook.lightColour),
+                   kBackLayer);
         // The seat's corner: a soft quarter circle in the player's colour.
-        kit::Shape(s, background, "Ugao" + ime, {sed.sx * measures.halfWidth, sed.sy * 12.7f, -0.1f},
-                   SpriteShape::Circle, {7, 7}, Color::Hex(empty ? 0x9a9cab : sed.strongColour, 0.16f),
+        kit::Shape(s, background, "Ugao" + objectName,
+                   {seatLook.sx * measures.halfWidth, seatLook.sy * 12.7f, -0.1f}, SpriteShape::Circle,
+                   {7, 7}, Color::Hex(empty ? 0x9a9cab : seatLook.strongColour, 0.16f),
                    {kBackLayer.sortingLayer, 1});
         if (empty) {
             auto* sign =
@@ -59,36 +61,37 @@ void Pozadina(Scene& s, const Measures& measures) {
                {4 * measures.halfWidth, 0.14f}, Color::White(), {kBackLayer.sortingLayer, 3});
 }
 
-void Zid(Scene& s, GameObject* walls, ManagerFruit4Player& m, const std::string& ime, Vector3 p, Vector2 v) {
-    m.walls.push_back(kit::AddCollider(kit::Object(s, walls, ime, p), v));
+void AddWall(Scene& s, GameObject* walls, ManagerFruit4Player& m, const std::string& objectName, Vector3 p,
+             Vector2 v) {
+    m.walls.push_back(kit::AddCollider(kit::Object(s, walls, objectName, p), v));
 }
 
 void Walls(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
     GameObject* walls = kit::Object(s, nullptr, "Zidovi");
-    const float w = measures.halfWidth, siroko = 4 * w + 40;
-    Zid(s, walls, m, "ZidLevo", {-(w + kIzaIvice + 5), 0, 0}, {10, 40});
-    Zid(s, walls, m, "ZidDesno", {w + kIzaIvice + 5, 0, 0}, {10, 40});
-    Zid(s, walls, m, "ZidGore", {0, 12.7f + kIzaIvice + 5, 0}, {siroko, 10});
-    Zid(s, walls, m, "ZidDole", {0, -(12.7f + kIzaIvice + 5), 0}, {siroko, 10});
-    Zid(s, walls, m, "ZidUspravni", {}, {0.02f, 30});
-    Zid(s, walls, m, "ZidVodoravni", {}, {siroko, 0.02f});
+    const float w = measures.halfWidth, wide = 4 * w + 40;
+    AddWall(s, walls, m, "ZidLevo", {-(w + kBeyondEdge + 5), 0, 0}, {10, 40});
+    AddWall(s, walls, m, "ZidDesno", {w + kBeyondEdge + 5, 0, 0}, {10, 40});
+    AddWall(s, walls, m, "ZidGore", {0, 12.7f + kBeyondEdge + 5, 0}, {wide, 10});
+    AddWall(s, walls, m, "ZidDole", {0, -(12.7f + kBeyondEdge + 5), 0}, {wide, 10});
+    AddWall(s, walls, m, "ZidUspravni", {}, {0.02f, 30});
+    AddWall(s, walls, m, "ZidVodoravni", {}, {wide, 0.02f});
     // The scores in the middle: a round keep-out, which leaves the pieces more room than a square.
     auto* middle = kit::Object(s, walls, "ZidSredina")->AddComponent<engine::SphereCollider>();
-    middle->radius = kPolumerSredine;
+    middle->radius = kMiddleRadius;
     m.walls.push_back(middle);
 }
 
-engine::AnimationClip TurnClip(const char* ime, float od, float doUgla, float trajanje) {
+engine::AnimationClip TurnClip(const char* clipName, float fromAngle, float toAngle, float duration) {
     engine::AnimationClip clip;
-    clip.name = ime;
-    clip.length = trajanje;
-    clip.Curve(engine::AnimProperty::RotZ, {{0, od}, {trajanje, doUgla}}, "Slika");
+    clip.name = clipName;
+    clip.length = duration;
+    clip.Curve(engine::AnimProperty::RotZ, {{0, fromAngle}, {duration, toAngle}}, "Slika");
     return clip;
 }
 
 GameObject* ShownPiece(Scene& s, GameObject* pieces, ManagerFruit4Player& m, std::size_t i,
-                       const std::string& ime) {
-    GameObject* piece = kit::Object(s, pieces, ime, {40, 40, kZDela});
+                       const std::string& objectName) {
+    GameObject* piece = kit::Object(s, pieces, objectName, {40, 40, kPieceZ});
     // A flat box, not a sphere: a big piece's sphere would reach the pick ray's start and not be hit.
     kit::AddCollider(piece, {kPictureSize, kPictureSize});
     auto* picture =
@@ -104,8 +107,8 @@ GameObject* ShownPiece(Scene& s, GameObject* pieces, ManagerFruit4Player& m, std
 }
 
 GameObject* LayoutPiece(Scene& s, GameObject* layout, ManagerFruit4Player& m, std::size_t i,
-                        const std::string& ime) {
-    GameObject* pom = kit::Object(s, layout, ime, m.pomeriUDjavola);
+                        const std::string& objectName) {
+    GameObject* pom = kit::Object(s, layout, objectName, m.pomeriUDjavola);
     // Smaller than the picture: a later piece's test sphere (1.8 at least) keeps the pictures apart,
     // even next to the largest piece (4), and quarters hold more pieces.
     pom->AddComponent<engine::SphereCollider>()->radius = kLayoutRadius;
