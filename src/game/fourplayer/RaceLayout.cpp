@@ -29,8 +29,8 @@ namespace {
 constexpr float kSquareFromMiddle = 1.3f;
 constexpr float kSquareSide = 1.5f;
 
-float SeatTurn(const SeatLook& sed) {
-    return sed.sy > 0 ? 180.0f : 0.0f;
+float SeatTurn(const SeatLook& seatLook) {
+    return seatLook.sy > 0 ? 180.0f : 0.0f;
 }
 
 engine::AnimationClip Kliknuo() {
@@ -44,13 +44,13 @@ engine::AnimationClip Kliknuo() {
 
 }  // namespace
 
-GameObject* MakeButton(Scene& s, GameObject* parent, const std::string& ime, Vector3 position,
+GameObject* MakeButton(Scene& s, GameObject* parent, const std::string& objectName, Vector3 position,
                        SpriteShape shape, Vector2 size, unsigned colour, ManagerFruit4Player& m) {
-    GameObject* o = kit::Object(s, parent, ime, position);
-    kit::Shadow(s, o, ime + "Senka", {0, -0.12f, 0.05f}, size, kit::Shade(colour, 0.6f),
+    GameObject* o = kit::Object(s, parent, objectName, position);
+    kit::Shadow(s, o, objectName + "Senka", {0, -0.12f, 0.05f}, size, kit::Shade(colour, 0.6f),
                 {kPanelLayer.sortingLayer, 2}, 0.35f, shape);
     auto* figure = kit::AddShape(o, shape, size, Color::White(), {kPanelLayer.sortingLayer, 3}, 0.35f);
-    figure->sharedMaterial = kit::NewMaterial(ime);
+    figure->sharedMaterial = kit::NewMaterial(objectName);
     figure->sharedMaterial->color = Color::Hex(colour);
     kit::AddCollider(o, size);
     kit::AddAnimation(o, Kliknuo());
@@ -62,27 +62,27 @@ void MakeMiddle(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
     GameObject* middle = kit::Object(s, nullptr, "Sredina", {0, 0, -4.5f});
     // Square numbers: 1 DoleDesno, 2 GoreDesno, 3 Dole, 4 Gore.
     std::shared_ptr<engine::Material>* squares[] = {&m.kockica3, &m.kockica1, &m.kockica4, &m.kockica2};
-    engine::TextLabel** skorovi[] = {&m.ScoreDole, &m.ScoreDoleDesno, &m.ScoreGore, &m.ScoreGoreDesno};
+    engine::TextLabel** scoreLabels[] = {&m.ScoreDole, &m.ScoreDoleDesno, &m.ScoreGore, &m.ScoreGoreDesno};
     for (std::size_t i = 0; i < kSeatLooks.size(); ++i) {
-        const SeatLook& sed = kSeatLooks[i];
+        const SeatLook& seatLook = kSeatLooks[i];
         const bool empty = measures.threePlayers && i == 3;
-        std::string ime = sed.ime;
-        GameObject* o = kit::Object(s, middle, "Kockica" + ime,
-                                    {sed.sx * kSquareFromMiddle, sed.sy * kSquareFromMiddle, 0});
-        o->GetTransform().SetLocalEulerAngles({0, 0, SeatTurn(sed)});
-        kit::Shape(s, o, "Okvir" + ime, {0, 0, 0.05f}, SpriteShape::RoundedRectangle,
+        std::string objectName = seatLook.ime;
+        GameObject* o = kit::Object(s, middle, "Kockica" + objectName,
+                                    {seatLook.sx * kSquareFromMiddle, seatLook.sy * kSquareFromMiddle, 0});
+        o->GetTransform().SetLocalEulerAngles({0, 0, SeatTurn(seatLook)});
+        kit::Shape(s, o, "Okvir" + objectName, {0, 0, 0.05f}, SpriteShape::RoundedRectangle,
                    {kSquareSide + 0.24f, kSquareSide + 0.24f},
-                   Color::Hex(empty ? 0xa7a9b6 : sed.strongColour), kMiddleLayer, 0.28f);
+                   Color::Hex(empty ? 0xa7a9b6 : seatLook.strongColour), kMiddleLayer, 0.28f);
         auto* bela =
-            kit::Shape(s, o, "Kvadrat" + ime, {}, SpriteShape::RoundedRectangle, {kSquareSide, kSquareSide},
-                       Color::White(), {kMiddleLayer.sortingLayer, 1}, 0.24f);
-        *squares[i] = kit::NewMaterial("kockica" + ime);
+            kit::Shape(s, o, "Kvadrat" + objectName, {}, SpriteShape::RoundedRectangle,
+                       {kSquareSide, kSquareSide}, Color::White(), {kMiddleLayer.sortingLayer, 1}, 0.24f);
+        *squares[i] = kit::NewMaterial("kockica" + objectName);
         bela->sharedMaterial = *squares[i];
-        auto* skor = kit::Label(s, o, "Score" + ime, "0", {0, 0.02f, -0.05f}, 1.15f,
-                                Color::Hex(sed.strongColour), {kMiddleLayer.sortingLayer, 2});
-        *skorovi[i] = skor;
+        auto* scoreLabel = kit::Label(s, o, "Score" + objectName, "0", {0, 0.02f, -0.05f}, 1.15f,
+                                      Color::Hex(seatLook.strongColour), {kMiddleLayer.sortingLayer, 2});
+        *scoreLabels[i] = scoreLabel;
         if (empty)
-            skor->GetGameObject()->SetActive(false);
+            scoreLabel->GetGameObject()->SetActive(false);
     }
     GameObject* pauza = kit::Object(s, middle, RaceNames::kPauseObject, {0, 0, -0.1f});
     kit::Shadow(s, pauza, "PauzaSenka", {0, -0.08f, 0.05f}, {1.2f, 1.2f}, Color(0, 0, 0, 0.25f),
@@ -109,7 +109,7 @@ void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Measures& measures, Te
                                           &m.TekstBrojGoreDesno};
     engine::Animation** animatori[] = {&m.BrojiAnimator, &m.BrojiAnimator2, &m.BrojiAnimator3,
                                        &m.BrojiAnimator4};
-    const int natpisi[] = {2, 3, 10, 11};
+    const int captions[] = {2, 3, 10, 11};
     for (int gore = 0; gore < 2; ++gore) {
         // Each half is laid out in its own players' frame: left and right as they see them.
         GameObject* half = kit::Object(s, celo, gore ? "OdbrojavanjeGore" : "OdbrojavanjeDole");
@@ -132,23 +132,23 @@ void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Measures& measures, Te
         for (int side = 0; side < 2; ++side) {
             // Bottom half: left Dole, right DoleDesno; top half, seen from the top: left GoreDesno.
             const std::size_t i = gore ? (side == 0 ? 3 : 2) : static_cast<std::size_t>(side);
-            const SeatLook& sed = kSeatLooks[i];
-            std::string ime = sed.ime;
+            const SeatLook& seatLook = kSeatLooks[i];
+            std::string objectName = seatLook.ime;
             const float x = (side == 0 ? -1.0f : 1.0f) * measures.Quarter();
-            GameObject* number = kit::Object(s, half, "Broji" + ime, {x, -9.3f, 0});
-            kit::Shape(s, number, "KrugBroja" + ime, {0, 0, 0.05f}, SpriteShape::Circle, {3.0f, 3.0f},
-                       Color::Hex(sed.strongColour), kMiddleLayer);
-            *numberLabels[i] = kit::Label(s, number, "TekstBroj" + ime, "3", {0, 0.05f, 0}, 2.1f,
+            GameObject* number = kit::Object(s, half, "Broji" + objectName, {x, -9.3f, 0});
+            kit::Shape(s, number, "KrugBroja" + objectName, {0, 0, 0.05f}, SpriteShape::Circle, {3.0f, 3.0f},
+                       Color::Hex(seatLook.strongColour), kMiddleLayer);
+            *numberLabels[i] = kit::Label(s, number, "TekstBroj" + objectName, "3", {0, 0.05f, 0}, 2.1f,
                                           Color::White(), {kMiddleLayer.sortingLayer, 1});
             *animatori[i] =
                 kit::AddAnimation(number, kit::PulseClip(RaceNames::kOdbrojavanje, 1, 1.12f, 0.5f));
-            auto* natpis = kit::Label(s, half, "Spremi" + ime, "", {x, -11.7f, 0}, 0.66f,
-                                      Color::Hex(sed.strongColour), kMiddleLayer);
-            natpis->maxWidth = measures.halfWidth - 0.5f;
-            texts[static_cast<std::size_t>(natpisi[i])] = natpis;
+            auto* readyCaption = kit::Label(s, half, "Spremi" + objectName, "", {x, -11.7f, 0}, 0.66f,
+                                            Color::Hex(seatLook.strongColour), kMiddleLayer);
+            readyCaption->maxWidth = measures.halfWidth - 0.5f;
+            texts[static_cast<std::size_t>(captions[i])] = readyCaption;
             if (measures.threePlayers && i == 3) {
                 number->SetActive(false);
-                natpis->GetGameObject()->SetActive(false);
+                readyCaption->GetGameObject()->SetActive(false);
             }
         }
     }

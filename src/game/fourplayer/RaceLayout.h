@@ -46,7 +46,7 @@ using Tekstovi = std::array<engine::TextLabel*, 14>;
 
 /// A button the controller judges by name: a shape with a collider at the pick depth, the
 /// "Kliknuo" clip (it shrinks while held) and its own material, which darkens while held.
-engine::GameObject* MakeButton(engine::Scene& s, engine::GameObject* parent, const std::string& ime,
+engine::GameObject* MakeButton(engine::Scene& s, engine::GameObject* parent, const std::string& objectName,
                                engine::Vector3 position, engine::SpriteShape shape, engine::Vector2 size,
                                unsigned colour, ManagerFruit4Player& m);
 

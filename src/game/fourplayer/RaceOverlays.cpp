@@ -23,9 +23,9 @@ namespace {
 constexpr int kPausedEntry = 49;
 constexpr unsigned kGreen = 0x43a047, kOrange = 0xf57c00, kBlue = 0x1e6fd6;
 
-GameObject* Dimmer(Scene& s, GameObject* roditelj, float providnost, engine::SortKey layer) {
-    return kit::Shape(s, roditelj, roditelj->Name() + "Zatamnjenje", {0, 0, 0.2f}, SpriteShape::Rectangle,
-                      {80, 40}, Color(0.08f, 0.07f, 0.15f, providnost), layer)
+GameObject* Dimmer(Scene& s, GameObject* parentObject, float providnost, engine::SortKey layer) {
+    return kit::Shape(s, parentObject, parentObject->Name() + "Zatamnjenje", {0, 0, 0.2f},
+                      SpriteShape::Rectangle, {80, 40}, Color(0.08f, 0.07f, 0.15f, providnost), layer)
         ->GetGameObject();
 }
 
@@ -34,20 +34,22 @@ void Ikona(Scene& s, GameObject* dugme, const std::string& picture, Vector3 wher
                  {kPanelLayer.sortingLayer, 4});
 }
 
-engine::TextLabel* Natpis(Scene& s, GameObject* roditelj, const std::string& ime, Vector3 where, float size,
-                          Color colour, float sirina) {
-    auto* l = kit::Label(s, roditelj, ime, "", where, size, colour, {kPanelLayer.sortingLayer, 5});
-    l->maxWidth = sirina;
+engine::TextLabel* Caption(Scene& s, GameObject* parentObject, const std::string& objectName, Vector3 where,
+                           float size, Color colour, float buttonWidth) {
+    auto* l = kit::Label(s, parentObject, objectName, "", where, size, colour, {kPanelLayer.sortingLayer, 5});
+    l->maxWidth = buttonWidth;
     return l;
 }
 
 /// A wide button with an icon at its left and a caption.
-engine::TextLabel* WideButton(Scene& s, GameObject* roditelj, const std::string& ime, float y, float sirina,
-                              unsigned colour, const std::string& picture, ManagerFruit4Player& m) {
-    GameObject* d =
-        MakeButton(s, roditelj, ime, {0, y, 0}, SpriteShape::RoundedRectangle, {sirina, 2.0f}, colour, m);
-    Ikona(s, d, picture, {-sirina / 2 + 1.05f, 0, -0.05f}, 1.45f);
-    return Natpis(s, d, ime + "Tekst", {0.7f, 0.02f, -0.05f}, 0.72f, Color::White(), sirina - 2.4f);
+engine::TextLabel* WideButton(Scene& s, GameObject* parentObject, const std::string& objectName, float y,
+                              float buttonWidth, unsigned colour, const std::string& picture,
+                              ManagerFruit4Player& m) {
+    GameObject* d = MakeButton(s, parentObject, objectName, {0, y, 0}, SpriteShape::RoundedRectangle,
+                               {buttonWidth, 2.0f}, colour, m);
+    Ikona(s, d, picture, {-buttonWidth / 2 + 1.05f, 0, -0.05f}, 1.45f);
+    return Caption(s, d, objectName + "Tekst", {0.7f, 0.02f, -0.05f}, 0.72f, Color::White(),
+                   buttonWidth - 2.4f);
 }
 
 }  // namespace
@@ -59,16 +61,16 @@ void MakePauseOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures
     m.PauzaDole = panel;
     Dimmer(s, panel, 0.35f, kPanelLayer);
     const Vector2 card{10.6f, 7.6f};
-    GameObject* grupa = kit::Object(s, panel, "PauzaKartica");
+    GameObject* pauseCard = kit::Object(s, panel, "PauzaKartica");
     float mera = kit::FitScale(
         card, kit::Area{{-measures.halfWidth + 0.3f, -12.7f}, {measures.halfWidth - 0.3f, 12.7f}});
-    grupa->GetTransform().SetLocalScale({mera, mera, 1});
-    kit::Shadow(s, grupa, "PauzaKarticaSenka", {0, -0.2f, 0.1f}, card, Color(0, 0, 0, 0.25f),
+    pauseCard->GetTransform().SetLocalScale({mera, mera, 1});
+    kit::Shadow(s, pauseCard, "PauzaKarticaSenka", {0, -0.2f, 0.1f}, card, Color(0, 0, 0, 0.25f),
                 {kPanelLayer.sortingLayer, 1}, 0.12f);
-    kit::Shape(s, grupa, "PauzaKarticaLik", {0, 0, 0.05f}, SpriteShape::RoundedRectangle, card,
+    kit::Shape(s, pauseCard, "PauzaKarticaLik", {0, 0, 0.05f}, SpriteShape::RoundedRectangle, card,
                Color::Hex(0xfffdf7), {kPanelLayer.sortingLayer, 1}, 0.12f);
     struct Round {
-        const char* ime;
+        const char* objectName;
         float x;
         unsigned colour;
         const char* picture;
@@ -77,17 +79,18 @@ void MakePauseOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures
                              {"DugmeRestartPauza", 0, kOrange, "pictures/restart"},
                              {"DugmeMenuPauza", 3.3f, kBlue, "pictures/home"}};
     for (const Round& o : buttons) {
-        GameObject* d =
-            MakeButton(s, grupa, o.ime, {o.x, 0, 0}, SpriteShape::Circle, {2.5f, 2.5f}, o.colour, m);
+        GameObject* d = MakeButton(s, pauseCard, o.objectName, {o.x, 0, 0}, SpriteShape::Circle, {2.5f, 2.5f},
+                                   o.colour, m);
         Ikona(s, d, o.picture, {0, 0, -0.05f}, 2.2f);
     }
     // The caption of play again right under its button, once for each half, and the
     // card's title at each half's edge, so the card reads as a pause and not as a new game.
-    texts[6] = Natpis(s, grupa, "RestartTekstDole", {0, -1.75f, 0}, 0.5f, Color::Hex(kDark), 3.2f);
-    texts[7] = Natpis(s, grupa, "RestartTekstGore", {0, 1.75f, 0}, 0.5f, Color::Hex(kDark), 3.2f);
+    texts[6] = Caption(s, pauseCard, "RestartTekstDole", {0, -1.75f, 0}, 0.5f, Color::Hex(kDark), 3.2f);
+    texts[7] = Caption(s, pauseCard, "RestartTekstGore", {0, 1.75f, 0}, 0.5f, Color::Hex(kDark), 3.2f);
     texts[7]->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 180});
-    auto* titleBottom = Natpis(s, grupa, "PauzaNaslovDole", {0, -2.95f, 0}, 0.8f, Color::Hex(kDark), 9.6f);
-    auto* titleTop = Natpis(s, grupa, "PauzaNaslovGore", {0, 2.95f, 0}, 0.8f, Color::Hex(kDark), 9.6f);
+    auto* titleBottom =
+        Caption(s, pauseCard, "PauzaNaslovDole", {0, -2.95f, 0}, 0.8f, Color::Hex(kDark), 9.6f);
+    auto* titleTop = Caption(s, pauseCard, "PauzaNaslovGore", {0, 2.95f, 0}, 0.8f, Color::Hex(kDark), 9.6f);
     titleTop->GetGameObject()->GetTransform().SetLocalEulerAngles({0, 0, 180});
     for (auto* title : {titleBottom, titleTop}) {
         title->text = "Paused";
@@ -106,29 +109,31 @@ void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, 
     engine::GameObject** fireworksList[] = {&m.ParticleDoleFireworks, &m.ParticleDoleDesnoFireworks,
                                             &m.ParticleGoreFireworks, &m.ParticleGoreDesnoFireworks};
     for (std::size_t i = 0; i < kSeatLooks.size(); ++i) {
-        const SeatLook& sed = kSeatLooks[i];
-        std::string ime = sed.ime;
-        Vector3 where{sed.sx * measures.Quarter(), sed.sy * 6.6f, -4.8f};
-        GameObject* baner = kit::Object(s, nullptr, "Winer" + ime, where);
-        baner->GetTransform().SetLocalEulerAngles({0, 0, sed.sy > 0 ? 180.0f : 0.0f});
+        const SeatLook& seatLook = kSeatLooks[i];
+        std::string objectName = seatLook.ime;
+        Vector3 where{seatLook.sx * measures.Quarter(), seatLook.sy * 6.6f, -4.8f};
+        GameObject* bannerObject = kit::Object(s, nullptr, "Winer" + objectName, where);
+        bannerObject->GetTransform().SetLocalEulerAngles({0, 0, seatLook.sy > 0 ? 180.0f : 0.0f});
         float v = std::min(6.0f, measures.halfWidth - 0.6f);
-        kit::Picture(s, baner, "Sjaj" + ime, "pictures/glow", {0, 0, 0.1f}, {v * 1.5f, v * 1.5f},
-                     kBannerLayer)
-            ->color = Color::Hex(sed.strongColour, 0.8f);
-        kit::Picture(s, baner, "Zvezda" + ime, "pictures/star", {}, {v, v}, {kBannerLayer.sortingLayer, 1});
-        kit::Label(s, baner, "Deset" + ime, "10", {0, -0.15f * v, -0.05f}, 0.28f * v,
-                   Color::Hex(sed.strongColour), {kBannerLayer.sortingLayer, 2});
-        *baneri[i] = kit::AddAnimation(baner, kit::PopClip(RaceNames::kYouWin, 0.2f, 0.6f));
-        baner->SetActive(false);
+        kit::Picture(s, bannerObject, "Sjaj" + objectName, "pictures/glow", {0, 0, 0.1f},
+                     {v * 1.5f, v * 1.5f}, kBannerLayer)
+            ->color = Color::Hex(seatLook.strongColour, 0.8f);
+        kit::Picture(s, bannerObject, "Zvezda" + objectName, "pictures/star", {}, {v, v},
+                     {kBannerLayer.sortingLayer, 1});
+        kit::Label(s, bannerObject, "Deset" + objectName, "10", {0, -0.15f * v, -0.05f}, 0.28f * v,
+                   Color::Hex(seatLook.strongColour), {kBannerLayer.sortingLayer, 2});
+        *baneri[i] = kit::AddAnimation(bannerObject, kit::PopClip(RaceNames::kYouWin, 0.2f, 0.6f));
+        bannerObject->SetActive(false);
 
-        GameObject* fireworks = kit::Object(s, nullptr, "Particle" + ime + "Fireworks", where);
-        auto* sparks = kit::Object(s, fireworks, "Iskre" + ime)->AddComponent<engine::ParticleSystem>();
+        GameObject* fireworks = kit::Object(s, nullptr, "Particle" + objectName + "Fireworks", where);
+        auto* sparks =
+            kit::Object(s, fireworks, "Iskre" + objectName)->AddComponent<engine::ParticleSystem>();
         // Over the banner, under the end screen's buttons.
         sparks->sorting = {kPanelLayer.sortingLayer - 1, 0};
         sparks->minSpeed = 3;
         sparks->maxSpeed = 8;
         sparks->gravity = -4;
-        sparks->colors = {Color::Hex(sed.strongColour), Color::Hex(0xffd23f), Color::White(),
+        sparks->colors = {Color::Hex(seatLook.strongColour), Color::Hex(0xffd23f), Color::White(),
                           Color::Hex(0xff6b6b)};
         auto* v2 = fireworks->AddComponent<Fireworks>();
         v2->sparks = sparks;
@@ -143,15 +148,15 @@ void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, 
     m.ZadnjiDole = kraj;
     // Under the scores, which stay bright: the final standing of every player.
     Dimmer(s, kraj, 0.22f, {kMiddleLayer.sortingLayer - 1, 0});
-    const float sirina = std::min(2 * measures.halfWidth - 1.6f, 7.6f);
+    const float buttonWidth = std::min(2 * measures.halfWidth - 1.6f, 7.6f);
     for (int gore = 0; gore < 2; ++gore) {
         const char* side = gore ? "Gore" : "Dole";
         GameObject* half = kit::Object(s, kraj, std::string("Kraj") + side);
         half->GetTransform().SetLocalEulerAngles({0, 0, gore ? 180.0f : 0.0f});
-        texts[gore ? 9 : 8] = WideButton(s, half, std::string("DugmeRestart") + side, -5.2f, sirina, kOrange,
-                                         "pictures/restart", m);
-        texts[gore ? 13 : 12] =
-            WideButton(s, half, std::string("DugmeMenu") + side, -8.0f, sirina, kBlue, "pictures/home", m);
+        texts[gore ? 9 : 8] = WideButton(s, half, std::string("DugmeRestart") + side, -5.2f, buttonWidth,
+                                         kOrange, "pictures/restart", m);
+        texts[gore ? 13 : 12] = WideButton(s, half, std::string("DugmeMenu") + side, -8.0f, buttonWidth,
+                                           kBlue, "pictures/home", m);
     }
     kraj->SetActive(false);
 }
