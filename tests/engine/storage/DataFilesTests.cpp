@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -86,11 +85,19 @@ TEST_F(DataFolder, ReplacementsLeaveOnlyTheNewFile) {
     EXPECT_FALSE(DataFiles::ReplaceCache(Path("plain/record.txt"), "new"));
 }
 
+// `<file>.corrupt-` followed by digits only, the stamp.
+bool IsAsideName(const std::string& aside, const std::string& file) {
+    std::string name = fs::path(aside).filename().string();
+    std::string prefix = file + ".corrupt-";
+    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 TEST_F(DataFolder, AFileSetAsideKeepsItsBytesUnderTheCorruptName) {
-    const std::regex asideName(R"(prefs\.json\.corrupt-[0-9]+)");
     ASSERT_TRUE(DataFiles::WriteAtomically(Path("prefs.json"), "{broken"));
     std::string aside = DataFiles::MoveAside(Path("prefs.json"));
-    EXPECT_TRUE(std::regex_match(fs::path(aside).filename().string(), asideName)) << aside;
+    EXPECT_TRUE(IsAsideName(aside, "prefs.json")) << aside;
     EXPECT_EQ(DataFiles::ReadSmall(aside, 100), "{broken");
     EXPECT_FALSE(fs::exists(Path("prefs.json")));
     EXPECT_EQ(DataFiles::MoveAside(Path("prefs.json")), "") << "nothing left to move";
@@ -98,9 +105,7 @@ TEST_F(DataFolder, AFileSetAsideKeepsItsBytesUnderTheCorruptName) {
     ASSERT_TRUE(DataFiles::WriteAtomically(Path("analytics.jsonl"), "{torn"));
     engine::LogCapture log;
     aside = DataFiles::SetAside(Path("analytics.jsonl"), "analytics records");
-    EXPECT_TRUE(std::regex_match(fs::path(aside).filename().string(),
-                                 std::regex(R"(analytics\.jsonl\.corrupt-[0-9]+)")))
-        << aside;
+    EXPECT_TRUE(IsAsideName(aside, "analytics.jsonl")) << aside;
     EXPECT_EQ(DataFiles::ReadSmall(aside, 100), "{torn");
     EXPECT_TRUE(log.Contains("holding analytics records could not be read; kept as " + aside));
 
