@@ -31,7 +31,7 @@ void DuelSeats::Apply() {
     for (const Moved& m : moved) {
         if (!m.object)
             continue;
-        float scale = sideBySide ? m.landscapeScale : 1.0f;
+        float scale = sideBySide ? m.landscapeScale : m.portraitScale;
         m.object->GetTransform().SetLocalPosition(sideBySide ? m.landscapePosition : m.portraitPosition);
         m.object->GetTransform().SetLocalScale({scale, scale, 1});
     }

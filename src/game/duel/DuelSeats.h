@@ -24,14 +24,15 @@ public:
         float portraitTurn = 0;
     };
     std::vector<Seat> seats;
-    /// A group that stands elsewhere in its seat's frame, and smaller, when the
-    /// players sit side by side (the count-down, whose pulse would reach the
-    /// question box on the landscape field).
+    /// A group with a place and size of its own in its seat's frame for each
+    /// way the players sit (the count-down, whose pulse would otherwise reach
+    /// the question box).
     struct Moved {
         engine::GameObject* object = nullptr;
         engine::Vector3 portraitPosition;
         engine::Vector3 landscapePosition;
         float landscapeScale = 1;
+        float portraitScale = 1;
     };
     std::vector<Moved> moved;
     /// The strip between the two halves.

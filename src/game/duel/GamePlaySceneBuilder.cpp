@@ -45,12 +45,13 @@ constexpr float kButtonSpacing = 3.5f;
 const Vector2 kAnswerButtonSize{3.15f, 2.75f};
 constexpr float kPanelX = 1.05f;
 constexpr float kOffScreen = 22.0f;
-// The count-down ring's centre in a player's frame. On the landscape field it
-// stands a little nearer the player and smaller, so that even at the top of
-// its pulse (1.3 times its size) it keeps clear of the question box and of
-// "Get ready!" below it.
-const Vector3 kCountdownAt{0, -5.2f, 0};
+// The count-down ring's centre in a player's frame and its size. It stands a
+// little nearer the player than the middle of the gap and smaller than drawn,
+// so that even at the top of its pulse (1.3 times its size) it keeps clear of
+// the question box, its shadow and "Get ready!" below it, on every field.
+const Vector3 kCountdownAt{0, -5.45f, 0};
 const Vector3 kLandscapeCountdownAt{0, -5.45f, 0};
+constexpr float kCountdownScale = 0.8f;
 constexpr float kLandscapeCountdownScale = 0.8f;
 // The winner's banner and the computer's name in the game texts.
 constexpr int kWinBannerEntry = 51;
@@ -350,7 +351,7 @@ void BuildGamePlayScene(engine::Scene& s) {
         GameObject* number = s.FindAny(std::string("Odbrojavanje") + side);
         seatTurner->seats.push_back({number, std::string(side) == "Gore" ? 180.0f : 0.0f});
         seatTurner->moved.push_back({s.FindAny(std::string("CountdownPlace") + side), kCountdownAt,
-                                     kLandscapeCountdownAt, kLandscapeCountdownScale});
+                                     kLandscapeCountdownAt, kLandscapeCountdownScale, kCountdownScale});
     }
     for (const auto& par : dijalozi.sides) {
         seatTurner->seats.push_back({par[0], 0});

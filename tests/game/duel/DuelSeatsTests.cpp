@@ -110,8 +110,10 @@ bool Touches(const support::Disc& disc, const support::Box& box) {
 }
 
 TEST_F(DuelSeatsTest, TheCountDownKeepsClearOfTheBoxesThroughItsPulse) {
-    // The landscape fields, where the count-down has its own place and size.
-    const Shape shapes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {1920, 1080}};
+    // The landscape fields, where the count-down has its own place and size, and the phones' and
+    // the tablet's portrait fields.
+    const Shape shapes[] = {{1280, 720},  {2400, 1080}, {1024, 768},  {1920, 1080},
+                            {1080, 1920}, {1080, 2400}, {1080, 2520}, {768, 1024}};
     for (Shape shape : shapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         Start(shape.width, shape.height);
