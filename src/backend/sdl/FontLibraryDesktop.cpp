@@ -43,6 +43,34 @@ FontFace Chosen(FcPattern* match, const FcCharSet* charset, bool bold) {
     return face;
 }
 
+/// The face `memo` remembers for `key`, or else the one fontconfig matches for the
+/// pattern `describe` fills in, as `take` judges the match (null: not what was asked
+/// for). Either answer, a face or none, is remembered and marks the choices changed, so
+/// the next run asks nothing; when fontconfig cannot `start`, nothing is remembered.
+template <class Key, class Start, class Describe, class Take>
+const FontFace* RememberedOrMatched(std::map<Key, const FontFace*>& memo, const Key& key, bool& changed,
+                                    Start start, Describe describe, Take take) {
+    auto it = memo.find(key);
+    if (it != memo.end())
+        return it->second;
+    if (!start())
+        return nullptr;
+    changed = true;
+    FcPattern* pattern = FcPatternCreate();
+    describe(pattern);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult res;
+    const FontFace* result = nullptr;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &res)) {
+        result = take(match);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    memo[key] = result;
+    return result;
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary() {
@@ -114,64 +142,42 @@ void FontLibrary::SaveChoices() {
 }
 
 const FontFace* FontLibrary::Family(const std::string& family, bool bold) {
-    auto key = std::make_pair(family, bold);
-    auto it = families.find(key);
-    if (it != families.end())
-        return it->second;
-    const FontFace* result = nullptr;
-    if (!StartFontconfig())
-        return result;
-    choicesChanged = true;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult res;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &res);
-    if (match) {
-        // fontconfig always answers with something; only take the family we asked for.
-        std::string got = PatternString(match, FC_FAMILY);
-        FcCharSet* cs = nullptr;
-        int weight = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        if (got == family && FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch)
-            result = Intern(Chosen(match, cs, weight >= FC_WEIGHT_BOLD));
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    families[key] = result;
-    return result;
+    return RememberedOrMatched(
+        families, std::make_pair(family, bold), choicesChanged, [this] { return StartFontconfig(); },
+        [&](FcPattern* pattern) {
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+            FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+            FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+        },
+        [&](FcPattern* match) -> const FontFace* {
+            // fontconfig always answers with something; only take the family we asked for.
+            FcCharSet* cs = nullptr;
+            int weight = FC_WEIGHT_REGULAR;
+            FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+            if (PatternString(match, FC_FAMILY) != family ||
+                FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) != FcResultMatch)
+                return nullptr;
+            return Intern(Chosen(match, cs, weight >= FC_WEIGHT_BOLD));
+        });
 }
 
 const FontFace* FontLibrary::Fallback(char32_t cp) {
-    auto it = fallbackByChar.find(cp);
-    if (it != fallbackByChar.end())
-        return it->second;
-    const FontFace* result = nullptr;
-    if (!StartFontconfig())
-        return result;
-    choicesChanged = true;
-    FcPattern* pattern = FcPatternCreate();
-    FcCharSet* want = FcCharSetCreate();
-    FcCharSetAddChar(want, cp);
-    FcPatternAddCharSet(pattern, FC_CHARSET, want);
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult res;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &res);
-    if (match) {
-        FcCharSet* cs = nullptr;
-        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, cp))
-            result = Intern(Chosen(match, cs, false));
-        FcPatternDestroy(match);
-    }
-    FcCharSetDestroy(want);
-    FcPatternDestroy(pattern);
-    fallbackByChar[cp] = result;
-    return result;
+    return RememberedOrMatched(
+        fallbackByChar, cp, choicesChanged, [this] { return StartFontconfig(); },
+        [&](FcPattern* pattern) {
+            // The pattern keeps its own reference to the character set.
+            FcCharSet* want = FcCharSetCreate();
+            FcCharSetAddChar(want, cp);
+            FcPatternAddCharSet(pattern, FC_CHARSET, want);
+            FcCharSetDestroy(want);
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+        },
+        [&](FcPattern* match) -> const FontFace* {
+            FcCharSet* cs = nullptr;
+            if (FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) != FcResultMatch || !FcCharSetHasChar(cs, cp))
+                return nullptr;
+            return Intern(Chosen(match, cs, false));
+        });
 }
 
 const char* FontLibrary::FontsPlace() {
