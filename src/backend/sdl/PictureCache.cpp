@@ -2,15 +2,12 @@
 #include "backend/sdl/PictureCache.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <thread>
 #include <vector>
 
 #include "backend/sdl/RecordFields.h"
@@ -171,24 +168,21 @@ void StoreCachedPicture(const std::string& cacheDir, const std::string& source, 
     std::string why;
     if (!ParsePictureHeader(header, check, pixelsAt, why))
         return;  // too large, or named so that it would not read back: decoded each time
-    std::error_code ec;
-    std::filesystem::create_directories(cacheDir, ec);
     std::string path = CachedPicturePath(cacheDir, source);
-    // Pictures are decoded on several threads at once: each writes a file of its own, then renames.
-    std::string temporary =
-        path + ".new-" + std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    bool written = f && std::fwrite(header.data(), 1, header.size(), f) == header.size();
-    for (int y = 0; written && surface && y < surface->h; ++y)
-        written = std::fwrite(static_cast<const Uint8*>(surface->pixels) + std::size_t(y) * surface->pitch, 4,
-                              std::size_t(surface->w), f) == std::size_t(surface->w);
-    if (f)
-        written = std::fclose(f) == 0 && written;
-    // A cache, so no sync: a torn file does not read back and is set aside at the next start.
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        engine::Log::Warning("Decoded picture " + path + " could not be written");
+    // The rows are written where they lie, the whole block at once when they follow each other.
+    std::vector<std::string_view> pieces{header};
+    if (surface) {
+        const char* pixels = static_cast<const char*>(surface->pixels);
+        std::size_t row = std::size_t(surface->w) * 4;
+        if (std::size_t(surface->pitch) == row)
+            pieces.emplace_back(pixels, row * std::size_t(surface->h));
+        else
+            for (int y = 0; y < surface->h; ++y)
+                pieces.emplace_back(pixels + std::size_t(y) * surface->pitch, row);
     }
+    // A cache, so no sync: a torn file does not read back and is set aside at the next start.
+    if (!engine::DataFiles::ReplaceCacheInPieces(path, pieces))
+        engine::Log::Warning("Decoded picture " + path + " could not be written");
 }
 
 }  // namespace backend

@@ -8,8 +8,9 @@
 // picture holds only while its file keeps its path, size and modification
 // time; otherwise it is decoded and written again. The file is read as
 // hostile: the header is bounded and checked, the pixels must be exactly what
-// it announces, and a file that is not a cached picture is set aside
-// (engine::DataFiles) and replaced.
+// it announces, and a file that is not a cached picture is set aside and
+// replaced. Files are written and set aside through engine::DataFiles, whose
+// replacements any decoding thread may make.
 #pragma once
 
 #include <SDL.h>

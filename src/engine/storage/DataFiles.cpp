@@ -5,9 +5,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <sstream>
 
 #include "engine/platform/Log.h"
@@ -20,6 +23,13 @@ void MakeParent(const std::string& path) {
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, ec);
+}
+
+/// The lock of `path`'s temporary file: decoding and network threads replace files
+/// while the game thread does, and two writers of one `path.tmp` would tear it.
+std::mutex& TemporaryFileLock(const std::string& path) {
+    static std::array<std::mutex, 16> locks;
+    return locks[std::hash<std::string>{}(path) % locks.size()];
 }
 
 std::string AsideName(const std::string& path) {
@@ -72,12 +82,19 @@ std::optional<std::string> DataFiles::ReadHead(const std::string& path, std::siz
 
 bool DataFiles::WriteAtomically(const std::string& path, const std::string& text) {
     MakeParent(path);
+    std::lock_guard lock(TemporaryFileLock(path));
     return durable::Replace(path, path + ".tmp", text, durable::Temp::Overwrite, 0644);
 }
 
 bool DataFiles::ReplaceCache(const std::string& path, const std::string& text) {
+    std::string_view whole = text;
+    return ReplaceCacheInPieces(path, std::span(&whole, 1));
+}
+
+bool DataFiles::ReplaceCacheInPieces(const std::string& path, std::span<const std::string_view> pieces) {
     MakeParent(path);
-    return durable::Replace(path, path + ".tmp", text, durable::Temp::Overwrite, 0644, durable::Sync::No);
+    std::lock_guard lock(TemporaryFileLock(path));
+    return durable::Replace(path, path + ".tmp", pieces, durable::Temp::Overwrite, 0644, durable::Sync::No);
 }
 
 bool DataFiles::Append(const std::string& path, const std::string& text) {

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,11 +22,14 @@ public:
     /// when it is missing, unreadable or no regular file (a folder, a pipe that would block).
     static std::optional<std::string> ReadHead(const std::string& path, std::size_t bytes);
     /// Writes a temporary file, syncs it and renames it over `path`. The temporary file is
-    /// `path.tmp`, so a file has one writer at a time.
+    /// `path.tmp`; writers of one path take turns at it, so any thread may call.
     static bool WriteAtomically(const std::string& path, const std::string& text);
     /// Replaces the file as WriteAtomically does, without waiting for the disk: for a file the
     /// game can make again, which after a crash may be empty but is never half old, half new.
     static bool ReplaceCache(const std::string& path, const std::string& text);
+    /// ReplaceCache for a text that is `pieces`, one after another, so a large one (decoded
+    /// pixels) is written where it lies instead of being joined into one copy first.
+    static bool ReplaceCacheInPieces(const std::string& path, std::span<const std::string_view> pieces);
     /// Appends and syncs; creates the file (and its folder) when missing.
     static bool Append(const std::string& path, const std::string& text);
     /// Renames the file to `path.corrupt-<stamp>` with one error log line naming `what`.

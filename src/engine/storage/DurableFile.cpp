@@ -31,11 +31,19 @@ bool WriteAllAndSync(int fd, std::string_view data) {
 
 bool Replace(const std::string& path, const std::string& tmp, std::string_view text, Temp temp, int mode,
              Sync sync) {
+    return Replace(path, tmp, std::span<const std::string_view>(&text, 1), temp, mode, sync);
+}
+
+bool Replace(const std::string& path, const std::string& tmp, std::span<const std::string_view> pieces,
+             Temp temp, int mode, Sync sync) {
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (temp == Temp::New ? O_EXCL : O_TRUNC);
     int fd = ::open(tmp.c_str(), flags, mode);
     if (fd < 0)
         return false;
-    bool ok = sync == Sync::Yes ? WriteAllAndSync(fd, text) : WriteAll(fd, text);
+    bool ok = true;
+    for (std::string_view piece : pieces)
+        ok = ok && WriteAll(fd, piece);
+    ok = ok && (sync == Sync::No || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
         std::remove(tmp.c_str());

@@ -5,6 +5,7 @@
 // other data files both write through here.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,8 @@ enum class Sync {
 /// not to) and renames it over `path`; false on any failure, with `tmp` removed.
 bool Replace(const std::string& path, const std::string& tmp, std::string_view text, Temp temp, int mode,
              Sync sync = Sync::Yes);
+/// The same for a file whose text is `pieces`, one after another (no joined copy is made).
+bool Replace(const std::string& path, const std::string& tmp, std::span<const std::string_view> pieces,
+             Temp temp, int mode, Sync sync = Sync::Yes);
 
 }  // namespace engine::durable

@@ -1,6 +1,7 @@
 // Decoded pictures kept for the next start: the header read back and refused,
 // the pixels given back exactly, a copy that no longer matches its picture
-// file decoded again, and a damaged copy set aside.
+// file decoded again, a damaged copy set aside, and copies written by several
+// decoding threads at once.
 #include "backend/sdl/PictureCache.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "backend/sdl/PngFile.h"
 #include "engine/platform/Log.h"
@@ -149,4 +152,57 @@ TEST_F(PictureFolder, ADamagedCopyIsSetAside) {
     std::ofstream(path) << "not a picture\n";
     EXPECT_FALSE(LoadCachedPicture(cache, source, back, backPart));
     EXPECT_EQ(FilesSetAside(), 2);
+
+    // Decoded again, the new copy serves and the damaged ones stay aside untouched.
+    StoreCachedPicture(cache, source, 8, 6, kept, part);
+    ASSERT_TRUE(LoadCachedPicture(cache, source, back, backPart));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::memcmp(back->pixels, kept->pixels, 3 * 4), 0);
+    SDL_FreeSurface(back);
+    EXPECT_EQ(FilesSetAside(), 2);
+}
+
+TEST_F(PictureFolder, RowsWithRoomBetweenThemAreKeptWithoutIt) {
+    // A surface made over someone else's pixels may have rows longer than its width.
+    constexpr int kPitch = 3 * 4 + 8;
+    std::vector<Uint8> padded(2 * kPitch, 0xEE);
+    for (int y = 0; y < 2; ++y)
+        std::memcpy(padded.data() + y * kPitch, static_cast<Uint8*>(kept->pixels) + y * kept->pitch, 3 * 4);
+    SDL_Surface* spaced =
+        SDL_CreateRGBSurfaceWithFormatFrom(padded.data(), 3, 2, 32, kPitch, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(spaced, nullptr);
+    StoreCachedPicture(cache, source, 8, 6, spaced, part);
+    SDL_FreeSurface(spaced);
+    SDL_Surface* back = nullptr;
+    SDL_FRect backPart{};
+    ASSERT_TRUE(LoadCachedPicture(cache, source, back, backPart));
+    ASSERT_NE(back, nullptr);
+    for (int y = 0; y < 2; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<Uint8*>(back->pixels) + y * back->pitch,
+                              static_cast<Uint8*>(kept->pixels) + y * kept->pitch, 3 * 4),
+                  0)
+            << "row " << y;
+    SDL_FreeSurface(back);
+}
+
+TEST_F(PictureFolder, DecodersStoringOnePictureAtOnceLeaveOneGoodCopy) {
+    // One picture file reached by several names is decoded on several threads at once.
+    std::vector<std::thread> decoders;
+    for (int i = 0; i < 4; ++i)
+        decoders.emplace_back([&] {
+            for (int round = 0; round < 25; ++round)
+                StoreCachedPicture(cache, source, 8, 6, kept, part);
+        });
+    for (std::thread& t : decoders)
+        t.join();
+    SDL_Surface* back = nullptr;
+    SDL_FRect backPart{};
+    ASSERT_TRUE(LoadCachedPicture(cache, source, back, backPart));
+    SDL_FreeSurface(back);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(cache))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names,
+              std::vector<std::string>{std::filesystem::path(CachedPicturePath(cache, source)).filename()})
+        << "no temporary file left beside it";
 }

@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -83,6 +86,50 @@ TEST_F(DataFolder, ReplacementsLeaveOnlyTheNewFile) {
     // Where the folder cannot be made the write fails and says so.
     ASSERT_TRUE(DataFiles::WriteAtomically(Path("plain"), "x"));
     EXPECT_FALSE(DataFiles::ReplaceCache(Path("plain/record.txt"), "new"));
+}
+
+TEST_F(DataFolder, APieceWiseReplacementHoldsThePiecesInOrder) {
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> pieces;
+        std::string file;
+    } cases[] = {
+        {"no pieces", {}, ""},
+        {"one piece", {"header\n"}, "header\n"},
+        {"empty pieces between", {"a", "", "bc", ""}, "abc"},
+        {"a byte that ends text elsewhere", {std::string_view("x\0y", 3), "z"}, std::string("x\0yz", 4)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(DataFiles::ReplaceCache(Path("cache/file"), "what was there before")) << c.what;
+        ASSERT_TRUE(DataFiles::ReplaceCacheInPieces(Path("cache/file"), c.pieces)) << c.what;
+        EXPECT_EQ(DataFiles::ReadSmall(Path("cache/file"), 100), c.file) << c.what;
+    }
+    EXPECT_EQ(fs::directory_iterator(folder / "cache")->path().filename(), "file") << "no temporary file";
+}
+
+TEST_F(DataFolder, WritersOfOneFileOnSeveralThreadsTakeTurns) {
+    // Each writer's text is long enough that two writers sharing the temporary file would tear it.
+    constexpr int kWriters = 6, kRounds = 20;
+    std::vector<std::string> texts;
+    for (int i = 0; i < kWriters; ++i)
+        texts.push_back(std::string(256 << 10, static_cast<char>('a' + i)));
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (int i = 0; i < kWriters; ++i)
+        writers.emplace_back([&, i] {
+            for (int round = 0; round < kRounds; ++round) {
+                bool ok = i % 2 ? DataFiles::ReplaceCache(Path("shared.rgba"), texts[i])
+                                : DataFiles::WriteAtomically(Path("shared.rgba"), texts[i]);
+                failures += !ok;
+            }
+        });
+    for (std::thread& t : writers)
+        t.join();
+    EXPECT_EQ(failures, 0);
+    std::optional<std::string> file = DataFiles::ReadSmall(Path("shared.rgba"), 1 << 20);
+    ASSERT_TRUE(file);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), *file), texts.end()) << "one writer's whole text";
+    EXPECT_EQ(Names(), std::vector<std::string>{"shared.rgba"});
 }
 
 // `<file>.corrupt-` followed by digits only, the stamp.
