@@ -36,6 +36,8 @@ void LandscapeColumns::Remember() {
             grownPositions.push_back({o, o->GetTransform().LocalPosition(), o->GetTransform().LocalScale()});
     for (engine::SpriteRenderer* card : cards)
         cardSizes.push_back(card ? card->size : engine::Vector2{});
+    for (engine::TextLabel* text : rightTexts)
+        rightTextSizes.push_back(text ? text->fontSize : 0);
 }
 
 void LandscapeColumns::Restore() {
@@ -48,6 +50,9 @@ void LandscapeColumns::Restore() {
     for (std::size_t i = 0; i < cards.size(); ++i)
         if (cards[i])
             cards[i]->size = cardSizes[i];
+    for (std::size_t i = 0; i < rightTexts.size(); ++i)
+        if (rightTexts[i])
+            rightTexts[i]->fontSize = rightTextSizes[i];
 }
 
 void LandscapeColumns::Apply() {
@@ -66,10 +71,14 @@ void LandscapeColumns::Apply() {
     for (const Portrait& p : partPositions) {
         bool onLeft = p.position.y > split;
         float dx = onLeft ? -step : step;
-        float dy = onLeft ? -left.Middle() : -right.Middle();
-        p.object->GetTransform().SetLocalPosition({p.position.x + dx, p.position.y + dy, p.position.z});
+        float y = onLeft ? p.position.y - left.Middle() : (p.position.y - right.Middle()) * rightGrowth;
+        p.object->GetTransform().SetLocalPosition({p.position.x + dx, y, p.position.z});
     }
-    engine::Vector2 size{2 * columnWidth + gap, std::max(left.Height(), right.Height()) + 2 * padding};
+    for (std::size_t i = 0; i < rightTexts.size(); ++i)
+        if (rightTexts[i])
+            rightTexts[i]->fontSize = rightTextSizes[i] * rightGrowth;
+    engine::Vector2 size{2 * columnWidth + gap,
+                         std::max(left.Height(), right.Height() * rightGrowth) + 2 * padding};
     for (engine::SpriteRenderer* card : cards)
         if (card)
             card->size = size;

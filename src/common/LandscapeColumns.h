@@ -45,6 +45,11 @@ public:
     std::vector<engine::GameObject*> unmoved;
     /// Objects that grow with the columns (the parts' holder, a card's shadow).
     std::vector<engine::GameObject*> grown;
+    /// Texts of the right column that read larger side by side (a short column of small texts
+    /// beside a tall one), and how much larger; the right column's parts spread apart by as much
+    /// about its middle, so they keep clear of each other. Each text keeps its wrap width.
+    std::vector<engine::TextLabel*> rightTexts;
+    float rightGrowth = 1;
     /// How much larger than in portrait the columns may grow.
     float maxScale = 1.5f;
     /// Reference units kept free at the top of the screen for something above the columns.
@@ -77,6 +82,7 @@ private:
     std::vector<Portrait> partPositions;
     std::vector<Portrait> grownPositions;
     std::vector<engine::Vector2> cardSizes;
+    std::vector<float> rightTextSizes;
     bool remembered = false;
     int shownSideBySide = -1;
 };

@@ -125,8 +125,8 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
         s, wheelGroup, names::kDownArrow, -1, bottom - 1.0f, engine::KeyCode::Down,
         [wheel] { wheel->DownArrowPressed(); }, [wheel] { wheel->DownArrowReleased(); }, click);
 
-    Text(s, parts, names::kAgeHint, localization::service::kAgeHint, {0, bottom - 2.5f, 0}, 0.56f, kSoftInk,
-         9.0f, false);
+    auto* hint = Text(s, parts, names::kAgeHint, localization::service::kAgeHint, {0, bottom - 2.5f, 0},
+                      0.56f, kSoftInk, 9.0f, false);
 
     Vector2 confirmSize{6.0f, 1.5f};
     auto* confirm =
@@ -146,8 +146,8 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     look->enabledColor = kAccent;
     look->disabledColor = kDisabled;
 
-    Text(s, parts, names::kAgeWhy, localization::service::kAgeWhy, {0, -8.6f, 0}, 0.46f, kSoftInk, 9.0f,
-         false);
+    auto* why = Text(s, parts, names::kAgeWhy, localization::service::kAgeWhy, {0, -8.6f, 0}, 0.46f, kSoftInk,
+                     9.0f, false);
 
     // Landscape: the question above the wheel on the left; the hint, Confirm and the note on the right.
     auto* columns = screen->AddComponent<kit::LandscapeColumns>();
@@ -161,6 +161,9 @@ NeutralAgeScreenController* BuildAgeScreen(Scene& s, engine::AudioSource* click)
     columns->padding = 0.4f;
     columns->margin = 0.5f;
     columns->maxScale = 1.3f;
+    // Beside the tall wheel the hint and the note have room to read larger than in portrait.
+    columns->rightTexts = {hint, why};
+    columns->rightGrowth = 1.3f;
     return wheel;
 }
 
