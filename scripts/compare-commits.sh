@@ -144,7 +144,12 @@ play_record() {
   fi
   frames_in=$(wc -l <"$record")
   mkdir -p "$out/data/$name"
-  if ! "${pin[@]}" "$game" --headless --data-dir "$data" --seed 1 --scene "$scene" --replay "$record" \
+  # Played at the pace it was recorded, so the sign-in and the ad loads that run in the
+  # background take as many frames as they did then, however busy the machine is (a
+  # commit from before --real-time plays as fast as it can).
+  local pace=()
+  "$game" --help 2>/dev/null | grep -q -- '--real-time' && pace=(--real-time)
+  if ! "${pin[@]}" "$game" --headless "${pace[@]}" --data-dir "$data" --seed 1 --scene "$scene" --replay "$record" \
     --frames "$((frames_in + 30))" >"$data/terminal.txt" 2>&1; then
     echo "run failed: $(tail -3 "$data/terminal.txt")" >"$out/data/$name/failed"
   fi

@@ -33,6 +33,9 @@ const char* UsageText() {
            "  --seed N            seed the random source (repeatable sessions)\n"
            "  --window WxH        window size in pixels (default 540x960)\n"
            "  --headless          run without a window (fixed 1/60 s frames)\n"
+           "  --real-time         with --headless: one frame each 1/60 s of the clock, as a window\n"
+           "                      keeps them, so work the game does in the background (sign-in,\n"
+           "                      ad loads) takes as many frames as in the session played back\n"
            "  --frames N          run N frames, then exit\n"
            "  --screenshot FILE   with --frames: save a PNG of the last frame\n"
            "  --record FILE       write every input event with its frame\n"
@@ -64,6 +67,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.help = true;
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--real-time") {
+            cl.realTime = true;
         } else if (a == "--report-first-frame") {
             cl.reportFirstFrame = true;
         } else if (a == "--verbose") {

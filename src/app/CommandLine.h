@@ -17,6 +17,8 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     int windowWidth = 540, windowHeight = 960;
     bool headless = false;
+    /// Headless frames kept to the wall clock, one each 1/60 s as a window keeps them.
+    bool realTime = false;
     long frames = -1;
     std::string screenshot;
     std::string recordFile;

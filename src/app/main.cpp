@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend;
     if (cl->headless) {
-        backend = std::make_unique<backend::HeadlessBackend>();
+        auto headless = std::make_unique<backend::HeadlessBackend>();
+        headless->KeepToWallClock(cl->realTime);
+        backend = std::move(headless);
     } else {
         backend::SdlOptions options;
         options.width = cl->windowWidth;

@@ -17,11 +17,11 @@
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
     auto cl = app::ParseCommandLine(
-        {"--game",     "race",     "--scene", "TicTacToe",    "--data-dir", "/tmp/d",
-         "--settings", "s.json",   "--seed",  "42",           "--window",   "800x600",
-         "--headless", "--frames", "30",      "--screenshot", "x.png",      "--record",
-         "r.jsonl",    "--replay", "p.jsonl", "--language",   "Ruski",      "--report-first-frame",
-         "--verbose"},
+        {"--game",     "race",       "--scene", "TicTacToe",    "--data-dir", "/tmp/d",
+         "--settings", "s.json",     "--seed",  "42",           "--window",   "800x600",
+         "--headless", "--frames",   "30",      "--screenshot", "x.png",      "--record",
+         "r.jsonl",    "--replay",   "p.jsonl", "--language",   "Ruski",      "--report-first-frame",
+         "--verbose",  "--real-time"},
         error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->game, "race");
@@ -32,6 +32,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(cl->windowWidth, 800);
     EXPECT_EQ(cl->windowHeight, 600);
     EXPECT_TRUE(cl->headless);
+    EXPECT_TRUE(cl->realTime);
     EXPECT_EQ(cl->frames, 30);
     EXPECT_EQ(cl->screenshot, "x.png");
     EXPECT_EQ(cl->recordFile, "r.jsonl");

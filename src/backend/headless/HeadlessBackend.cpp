@@ -1,5 +1,7 @@
 #include "backend/headless/HeadlessBackend.h"
 
+#include <thread>
+
 #include "engine/platform/Log.h"
 
 namespace backend {
@@ -19,6 +21,20 @@ void HeadlessAudio::Stop(int voice) {
 bool HeadlessAudio::IsPlaying(int voice) const {
     auto it = voices.find(voice);
     return it != voices.end() && it->second;
+}
+
+double HeadlessBackend::NextFrameDelta() {
+    if (wallClock) {
+        // Due times count from the first frame, so a slow frame is caught up rather than its
+        // lateness carried into every frame after it.
+        if (framesPaced == 0)
+            pacedFrom = std::chrono::steady_clock::now();
+        std::this_thread::sleep_until(pacedFrom +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(step * framesPaced)));
+        ++framesPaced;
+    }
+    return step;
 }
 
 void HeadlessBackend::PollEvents(std::vector<engine::InputEvent>& input,

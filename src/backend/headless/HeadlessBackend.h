@@ -3,6 +3,7 @@
 // sound that only records what it was asked to play.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ public:
     explicit HeadlessBackend(int width = 1080, int height = 1920, double step = 1.0 / 60.0)
         : width(width), height(height), step(step) {}
 
-    double NextFrameDelta() override { return step; }
+    /// The fixed step; kept to the wall clock, it also waits until the frame's time has come.
+    double NextFrameDelta() override;
     void PollEvents(std::vector<engine::InputEvent>& input,
                     std::vector<engine::LifecycleEvent>& lifecycle) override;
     void Draw(const engine::RenderList& list) override;
@@ -58,6 +60,9 @@ public:
     void CountPresents(bool on) { countPresents = on; }
     long Presents() const { return presents; }
     HeadlessAudio& Sound() { return audio; }
+    /// Frames one step of the wall clock apart (a replay whose background work should have the
+    /// time it had when recorded), instead of as fast as they can run.
+    void KeepToWallClock(bool on) { wallClock = on; }
 
 private:
     int width, height;
@@ -65,6 +70,9 @@ private:
     bool keep = false;
     bool countPresents = false;
     long presents = 0;
+    bool wallClock = false;
+    long framesPaced = 0;
+    std::chrono::steady_clock::time_point pacedFrom;
     engine::FrameSnapshot presented;
     std::vector<engine::InputEvent> pending;
     std::vector<engine::LifecycleEvent> pendingLifecycle;

@@ -2,10 +2,12 @@
 // when it shows something other than the frame presented before, as the
 // desktop window skips the others. A still scene presents once; an animation
 // presents while it changes the picture and not after; the first frame after
-// a change is presented.
+// a change is presented. Kept to the wall clock, frames come one step apart.
 #include "backend/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "backend/headless/HeadlessDriver.h"
 #include "engine/render/Camera.h"
@@ -52,4 +54,14 @@ TEST(HeadlessBackend, PresentsOnlyFramesThatShowSomethingNew) {
     EXPECT_EQ(d.Backend().Presents(), 2 + popped) << "the first frame after a change";
     d.Step(60);
     EXPECT_EQ(d.Backend().Presents(), 2 + popped);
+}
+
+TEST(HeadlessBackend, KeptToTheWallClockFramesComeOneStepApart) {
+    // Ten frames of 20 ms: the tenth cannot start before nine steps have passed.
+    backend::HeadlessBackend paced(1080, 1920, 0.02);
+    paced.KeepToWallClock(true);
+    auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame)
+        EXPECT_DOUBLE_EQ(paced.NextFrameDelta(), 0.02);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(180));
 }
