@@ -3,7 +3,9 @@
 # (bench/minimal), both under one Xvfb on the same cores. Twin A is the
 # program with SDL's defaults; twin B starts its renderer with the game's own
 # hints (bench/minimal/MinimalSdl.cpp), so what the game costs beyond it is the
-# game's own. For every scene of the build list, and the normal start (no
+# game's own. Twin C draws one textured quad over twin B's frame (what the
+# software rasteriser charges for any textured draw): shown beside, as the floor
+# no work of the game's can go below, not a target. For every scene of the build list, and the normal start (no
 # --scene), PAIRS interleaved runs of each: the time to the first presented
 # frame, the CPU to exit (user + system) with one frame and with 60 (so work
 # moved past the first present still counts), and the peak resident memory,
@@ -56,6 +58,7 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 run() { "$build/first_frame_clock" "$@"; }
 twin_a() { run "$build/minimal_sdl" --frames "$1"; }
 twin_b() { run "$build/minimal_sdl" --game-hints --frames "$1"; }
+twin_c() { run "$build/minimal_sdl" --textured --frames "$1"; }
 # shellcheck disable=SC2046 # the scene's arguments are words of their own
 faceoff() { run "${game[@]}" --data-dir "$data" --frames "$1" $(scene_args "$2"); }
 
@@ -122,6 +125,7 @@ for pass in $(seq "$passes"); do
       twin_a 1 >>"$d/a1"
       twin_b 1 >>"$d/b1"
       faceoff 1 "$name" >>"$d/g1"
+      twin_c 1 >>"$d/c1"
       # Each 60-frame run lasts a second (vsync paces both programs), and almost all of it is
       # waiting: the game starts once twin B is past its start-up and only presents, so the two
       # seconds of a pair become one and a pass fits a quarter of an hour.
@@ -135,9 +139,10 @@ for pass in $(seq "$passes"); do
       -v ff="$(stats "$d/g1" 1)" -v ffb="$(stats "$d/b1" 1)" -v ffa="$(median "$d/a1" 1)" \
       -v c1="$(stats "$d/g1" 3)" -v c1b="$(stats "$d/b1" 3)" \
       -v c60="$(stats "$d/g60" 3)" -v c60b="$(stats "$d/b60" 3)" \
-      -v rss="$(stats "$d/g1" 4)" -v rssb="$(stats "$d/b1" 4)" 'BEGIN {
+      -v rss="$(stats "$d/g1" 4)" -v rssb="$(stats "$d/b1" 4)" \
+      -v ffc="$(stats "$d/c1" 1)" -v c1c="$(stats "$d/c1" 3)" -v rssc="$(stats "$d/c1" 4)" 'BEGIN {
       split(ff, f); split(ffb, fb); split(c1, c); split(c1b, cb); split(c60, s); split(c60b, sb)
-      split(rss, r); split(rssb, rb)
+      split(rss, r); split(rssb, rb); split(ffc, fc); split(c1c, cc); split(rssc, mc)
       rf = f[2] / fb[2]; rc = c[2] / cb[2]; rs = s[2] / sb[2]; dm = (r[2] - rb[2]) / 1024
       ok = rf <= 1.2 && rc <= 1.3 && rs <= 1.3 && dm <= 15
       missed = (rf > 1.2 ? " first-frame" : "") (rc > 1.3 ? " cpu-1" : "") (rs > 1.3 ? " cpu-60" : "") (dm > 15 ? " rss" : "")
@@ -148,6 +153,9 @@ for pass in $(seq "$passes"); do
       printf "  peak RSS %.1f/%.1f/%.1f MiB, twin B %.1f/%.1f/%.1f, +%.1f MiB (limit 15); load %s -> %s: %s\n",
         r[1] / 1024, r[2] / 1024, r[3] / 1024, rb[1] / 1024, rb[2] / 1024, rb[3] / 1024, dm, before, after,
         ok ? "holds" : "DOES NOT HOLD"
+      printf "  twin C (one textured quad): first frame %.1f/%.1f/%.1f ms, CPU %.1f/%.1f/%.1f ms, peak RSS %.1f/%.1f/%.1f MiB, that is %.2f, %.2f and %+.1f MiB over twin B; the game against it %.2f, %.2f, %+.1f MiB\n",
+        fc[1], fc[2], fc[3], cc[1], cc[2], cc[3], mc[1] / 1024, mc[2] / 1024, mc[3] / 1024,
+        fc[2] / fb[2], cc[2] / cb[2], (mc[2] - rb[2]) / 1024, f[2] / fc[2], c[2] / cc[2], (r[2] - mc[2]) / 1024
       printf "| %s | %.1f %.1f %.1f | %.1f | %.2f | %.1f %.1f %.1f | %.1f | %.2f | %.1f %.1f %.1f | %.1f | %.2f | %.1f %.1f %.1f | %.1f | %+.1f | %s | %s |\n",
         name, f[1], f[2], f[3], fb[2], rf, c[1], c[2], c[3], cb[2], rc, s[1], s[2], s[3], sb[2], rs,
         r[1] / 1024, r[2] / 1024, r[3] / 1024, rb[2] / 1024, dm, after, ok ? "holds" : "no:" missed > "/dev/stderr"
