@@ -3,31 +3,15 @@
 # include that points up a layer, a game module reaching the ad code, an include
 # of an undeclared module, and a declared dependency nothing uses. Each must
 # fail with a line naming the fault; the tree as it is must pass.
-set -uo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-check="$root/scripts/check-module-deps.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-"$check" "$root" >/dev/null || { echo "FAIL: the tree as it is does not pass"; failures=$((failures + 1)); }
+source "$(dirname "$0")/planted-faults.sh" scripts/check-module-deps.sh src CMakeLists.txt
 
 # plant NAME EXPECTED-TEXT COMMAND...: runs COMMAND in a fresh copy, then the check.
 plant() {
-    local name=$1 expected=$2
+    local name=$1 expected=$2 copy
     shift 2
-    local copy="$work/$name"
-    mkdir -p "$copy"
-    cp -r "$root/src" "$root/CMakeLists.txt" "$copy/"
+    copy=$(fresh_copy "$name")
     (cd "$copy" && "$@")
-    local out
-    out=$("$check" "$copy")
-    if [ $? -eq 0 ] || ! grep -q "$expected" <<<"$out"; then
-        echo "FAIL: $name was not caught (wanted \"$expected\"; got: $out)"
-        failures=$((failures + 1))
-    else
-        echo "ok: $name"
-    fi
+    expect_caught "$name" "$expected" "$copy"
 }
 
 plant upward "may not depend on faceoff_services" \
@@ -43,8 +27,4 @@ plant unused "declares faceoff_localization but no file" \
 plant backend "only the program reaches a backend" \
     sed -i '1i #include "backend/sdl/SdlBackend.h"' src/common/Settings.cpp
 
-if [ $failures -eq 0 ]; then
-    echo "all planted faults caught"
-    exit 0
-fi
-exit 1
+finish
