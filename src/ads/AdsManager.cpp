@@ -76,10 +76,7 @@ void AdsManager::InitAdsOnFirebaseDone() {
                                   (state == sdk::AdapterState::Ready ? " is initialized." : " not ready."));
         });
     } else if (underAge) {
-        // A child's requests are child-directed and never personalised.
-        engine::Log::Error("GDPR_TAG Yandex setting ads for an age-restricted user---> ");
-        networks->yandex.SetAgeRestrictedUser(true);
-        networks->yandex.SetUserConsent(false);
+        RestrictYandexForAChild();
     } else {
         networks->yandex.SetUserConsent(true);
     }
@@ -105,14 +102,21 @@ void AdsManager::OnUserAgeKnown() {
         engine::Log::Error("GDPR_TAG  InitAdsManager UserAge--->  " + std::to_string(age));
         engine::Log::Error(line);
         networks->admob.SetRequestConfiguration(configuration);
-    } else if (underAge) {
-        engine::Log::Error("GDPR_TAG Yandex setting ads for an age-restricted user---> ");
-        networks->yandex.SetAgeRestrictedUser(true);
-        networks->yandex.SetUserConsent(false);
+    } else if (underAge && !yandexAgeRestricted) {
+        RestrictYandexForAChild();
     } else {
+        // Yandex already has what this age asks for: the same answer again changes nothing.
         return;
     }
     ReloadEveryUnit();
+}
+
+void AdsManager::RestrictYandexForAChild() {
+    // A child's requests are child-directed and never personalised.
+    engine::Log::Error("GDPR_TAG Yandex setting ads for an age-restricted user---> ");
+    networks->yandex.SetAgeRestrictedUser(true);
+    networks->yandex.SetUserConsent(false);
+    yandexAgeRestricted = true;
 }
 
 void AdsManager::ReloadEveryUnit() {

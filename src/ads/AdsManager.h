@@ -73,7 +73,8 @@ public:
     void InitAdsOnFirebaseDone();
     /// The user's age has just been stored: a start that waited for it runs now; networks
     /// started before under another configuration take the age's one, and every unit loaded
-    /// under the old one is destroyed and loaded again.
+    /// under the old one is destroyed and loaded again. Told an age whose configuration is
+    /// already in force, it logs and reloads nothing.
     void OnUserAgeKnown();
     void LoadAd(const GameAdInfo* gameAdInfo);
     void ShowAd(const GameAdInfo* gameAdInfo, BaseAd::AdShownWithSuccess adShownWithSuccess);
@@ -105,6 +106,9 @@ private:
     bool AgeAwaited() const { return services.ageAwaited && services.ageAwaited(); }
     /// Destroys every unit and loads each again with its own placement.
     void ReloadEveryUnit();
+    /// Tells Yandex the user is a child (age-restricted, no consent), with its log line.
+    void RestrictYandexForAChild();
+    bool yandexAgeRestricted = false;  // what Yandex was told last; it is never told otherwise
 };
 
 }  // namespace ads

@@ -120,6 +120,41 @@ TEST_F(AdsOrchestrationTest, AdsLoadedUnderAnotherConfigurationAreLoadedAgainOnc
     EXPECT_EQ(admob.interstitialLoads.size(), 4u);
 }
 
+// Both networks: a child's age told once changes the requests with one line; told again, nothing.
+class SameAgeToldAgain : public AdsOrchestrationTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SameAgeToldAgain, LogsAndReloadsNothing) {
+    const bool admobServes = GetParam();
+    ads::Komunikacija::isDefaultLocation = admobServes;
+    StartAds();
+    auto requests = [&] { return admob.interstitialLoads.size() + yandex.interstitials.size(); };
+    const std::size_t atStart = requests();
+    ASSERT_GT(atStart, 0u);
+    age = 9;
+    underAge = true;
+    log.Clear();
+    manager->OnUserAgeKnown();
+    const char* line = admobServes ? "GDPR_TAG MobileAds setting ads for child treatment---> "
+                                   : "GDPR_TAG Yandex setting ads for an age-restricted user---> ";
+    EXPECT_EQ(log.Count(line), 1);
+    EXPECT_EQ(requests(), 2 * atStart) << "every unit loaded again under the child's rules";
+
+    log.Clear();
+    manager->OnUserAgeKnown();
+    manager->OnUserAgeKnown();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_EQ(requests(), 2 * atStart);
+    if (!admobServes) {
+        EXPECT_EQ(yandex.ageRestricted, std::optional<bool>(true));
+        EXPECT_EQ(yandex.consent, std::optional<bool>(false));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, SameAgeToldAgain, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AdMob" : "Yandex";
+                         });
+
 TEST_F(AdsOrchestrationTest, AClosedInterstitialIsReloadedAndTheGameMutedWhileItIsUp) {
     StartAds();
     ASSERT_EQ(admob.interstitialLoads.size(), 2u);
