@@ -5,6 +5,7 @@
 // goes to the background. The ad code reaches the services only through the hooks connected here.
 #include "app/Services.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "engine/scene/Audio.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/menu/SoundManager.h"
 #include "game/shared/GameSettingsOwner.h"
 #include "game/shared/Komunikacija.h"
@@ -43,17 +45,26 @@ std::unique_ptr<ads::sdk::SimulatedAdNetworks> adNetworks;
 ads::NativeInterstitialData nativeAdData;
 
 // The Firebase stand-in lives as long as the long-lived objects; its
-// background threads stop and join when they go. Each frame it tells analytics
-// who the user is: unknown while the age question waits, a child under 13, else
-// an adult; the client writes and sends nothing until it is told.
+// background threads stop and join when they go. It tells analytics who the
+// user is: unknown while the age question waits, a child under 13, else an
+// adult; the client writes and sends nothing until it is told. The answer rests
+// on the age gate and the stored age alone, so a frame in which neither moved
+// (the store's change count says so) asks nothing again.
 class FirebaseHost : public engine::Component {
 public:
     void Update() override {
         auto* app = firebase::App::Get();
         if (!app)
             return;
+        bool awaited = services::ServiceHooks::AgeAwaited();
+        std::uint64_t stored = engine::PreferenceStore::Changes();
+        if (looked && awaited == lookedAwaited && stored == lookedStored)
+            return;
+        looked = true;
+        lookedAwaited = awaited;
+        lookedStored = stored;
         using firebase::AnalyticsAudience;
-        AnalyticsAudience who = services::ServiceHooks::AgeAwaited()       ? AnalyticsAudience::Unknown
+        AnalyticsAudience who = awaited                                    ? AnalyticsAudience::Unknown
                                 : services::ServiceHooks::IsUserUnderAge() ? AnalyticsAudience::Child
                                                                            : AnalyticsAudience::Adult;
         if (who != told)
@@ -64,6 +75,9 @@ public:
 
 private:
     firebase::AnalyticsAudience told = firebase::AnalyticsAudience::Unknown;
+    // What the audience was last worked out from.
+    bool looked = false, lookedAwaited = false;
+    std::uint64_t lookedStored = 0;
 };
 
 void StartFirebaseServices(engine::Engine& engine) {

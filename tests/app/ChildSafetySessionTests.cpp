@@ -3,6 +3,7 @@
 // measurement upload sent to a local server. Under 13 nothing reaches
 // analytics and every ad request is tagged child-directed; 13 to 15 asks for
 // content rated PG, 16 and 17 for T, adults and an unknown age for no limit.
+// An age stored anew in the middle of a session is followed at once.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -114,6 +115,40 @@ TEST_P(ChildSafetySession, WhatLeavesTheGameFollowsTheStoredAge) {
         EXPECT_GE(uploads, 1);
     }
     EXPECT_TRUE(adSeen);
+}
+
+// The age stored anew while the game runs (asked again after a damaged preference
+// file): analytics follows it from the next frame, with no age question in between.
+class AgeStoredMidSession : public app_test::GameSession {
+protected:
+    /// Logs a marked event, lets it be written, and says how many marked lines the file holds.
+    int LogAndCount(const std::string& marker) {
+        firebase::App::Get()->GetAnalytics().LogEvent(marker);
+        Settle(1);
+        firebase::App::Get()->GetAnalytics().Flush();
+        int n = 0;
+        std::ifstream in(d().DataDir() + "/analytics.jsonl");
+        for (std::string line; std::getline(in, line);)
+            n += line.find(marker) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(AgeStoredMidSession, AnalyticsFollowsTheStoredAgeFromTheNextFrame) {
+    StartGame(nlohmann::json::object(), 19);
+    ASSERT_TRUE(Open(shared::Scenes::kMainScene));
+    Settle(2);
+    EXPECT_EQ(LogAndCount("probe_adult"), 1) << "an adult's events are written";
+
+    d().Prefs().SetInt(consent::GDPRController::userAgePrefsKey, 11);
+    Settle(1);
+    EXPECT_EQ(LogAndCount("probe_child"), 0) << "a child's are not";
+    Settle(30);
+    EXPECT_EQ(LogAndCount("probe_child_later"), 0) << "nor later, while nothing else changes";
+
+    d().Prefs().SetInt(consent::GDPRController::userAgePrefsKey, 30);
+    Settle(1);
+    EXPECT_EQ(LogAndCount("probe_adult_again"), 1) << "an age corrected to an adult's is followed too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, ChildSafetySession,

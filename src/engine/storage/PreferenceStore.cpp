@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 
@@ -11,6 +12,8 @@
 namespace engine {
 namespace {
 PreferenceStore* current = nullptr;
+// Atomic because stores other than the current one may live on other threads.
+std::atomic<std::uint64_t> changes{0};
 
 std::string FolderOf(const std::string& path) {
     std::filesystem::path p(path);
@@ -37,9 +40,15 @@ PreferenceStore& PreferenceStore::Current() {
 
 void PreferenceStore::SetCurrent(PreferenceStore* store) {
     current = store;
+    ++changes;
+}
+
+std::uint64_t PreferenceStore::Changes() {
+    return changes.load(std::memory_order_relaxed);
 }
 
 PreferenceStore::PreferenceStore(std::string path_) : path(std::move(path_)) {
+    ++changes;
     if (!path.empty())
         Load();
 }
@@ -101,6 +110,7 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 void PreferenceStore::Touch(const std::string& key) {
     changed.insert(key);
     dirty = true;
+    ++changes;
 }
 
 void PreferenceStore::SetInt(const std::string& key, int v) {
@@ -138,6 +148,7 @@ void PreferenceStore::DeleteAll() {
     changed.clear();
     cleared = true;
     dirty = true;
+    ++changes;
 }
 
 bool PreferenceStore::Save() {
@@ -195,6 +206,8 @@ bool PreferenceStore::Save() {
         Log::Error("Could not save preferences to " + path);
         return false;
     }
+    if (merged != values)
+        ++changes;
     values = std::move(merged);
     changed.clear();
     cleared = false;

@@ -13,6 +13,7 @@
 // a file that exists but cannot be read is never written over.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -49,6 +50,10 @@ public:
     /// The store the running engine uses (the facade `PlayerPrefs` reads it).
     static PreferenceStore& Current();
     static void SetCurrent(PreferenceStore* store);
+    /// A count that moves whenever a value of any store may have changed (a set, a delete, a
+    /// load, a save that took in another copy's keys) or another store became the current one:
+    /// what derives something from stored values checks it instead of reading them every frame.
+    static std::uint64_t Changes();
 
 private:
     void Load();

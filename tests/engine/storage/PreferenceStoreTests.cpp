@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -339,4 +340,52 @@ TEST(PreferenceStore, ASaveTakesInWhatAnotherCopySavedAndKeepsItsOwnDeletions) {
     ASSERT_TRUE(second.Save());
     PreferenceStore cleared(dir.File());
     EXPECT_EQ(cleared.Values().size(), 1u);
+}
+
+TEST(PreferenceStore, TheChangeCountMovesOnEveryChangeAndOnNoRead) {
+    TempDir dir;
+    PreferenceStore s(dir.File());
+    PreferenceStore other;
+    s.SetInt("age", 19);
+    ASSERT_TRUE(s.Save());
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a read",
+         [&] {
+             EXPECT_EQ(s.GetInt("age"), 19);
+             EXPECT_TRUE(s.HasKey("age"));
+         },
+         false},
+        {"a set to the same value", [&] { s.SetInt("age", 19); }, true},
+        {"a set float", [&] { s.SetFloat("f", 1.5f); }, true},
+        {"a refused float", [&] { s.SetFloat("f", std::numeric_limits<float>::infinity()); }, false},
+        {"a delete", [&] { s.DeleteKey("f"); }, true},
+        {"a delete of a missing key", [&] { s.DeleteKey("never"); }, false},
+        {"a save of this copy's own changes", [&] { ASSERT_TRUE(s.Save()); }, false},
+        {"a save that takes in another copy's keys",
+         [&] {
+             PreferenceStore copy(dir.File());
+             copy.SetInt("fromTheOtherCopy", 1);
+             ASSERT_TRUE(copy.Save());
+             s.SetString("mine", "x");
+             std::uint64_t before = PreferenceStore::Changes();
+             ASSERT_TRUE(s.Save());
+             EXPECT_NE(PreferenceStore::Changes(), before);
+             EXPECT_EQ(s.GetInt("fromTheOtherCopy"), 1);
+         },
+         true},
+        {"everything deleted", [&] { s.DeleteAll(); }, true},
+        {"another store made current", [&] { PreferenceStore::SetCurrent(&other); }, true},
+        {"a store loaded", [&] { PreferenceStore loaded(dir.File()); }, true},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t before = PreferenceStore::Changes();
+        c.step();
+        EXPECT_EQ(PreferenceStore::Changes() != before, c.moves) << c.what;
+    }
+    PreferenceStore::SetCurrent(nullptr);
 }
