@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
                     slot = slot % 3 + 1;
                 if (how == "keys") {
                     auto i = static_cast<std::size_t>(slot - 1);
-                    engine::KeyCode key = answers % 2 ? m->tasteri[i] : m->otherKeys[i];
+                    engine::KeyCode key = answers % 2 ? m->answerKeys[i] : m->otherKeys[i];
                     backend.Push({engine::InputEventType::KeyDown, 0, 0, 0, key});
                     release = engine::InputEvent{engine::InputEventType::KeyUp, 0, 0, 0, key};
                 } else if (auto at = m->ButtonScreenPoint(slot)) {

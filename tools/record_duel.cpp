@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
                     bool top = answered % 4 == 3;
                     int slot = top ? m->pozGenerisanogResenja2 : m->pozGenerisanogResenja;
                     if (slot >= 1 && slot <= 6) {
-                        held = m->tasteri[static_cast<std::size_t>(slot - 1)];
+                        held = m->answerKeys[static_cast<std::size_t>(slot - 1)];
                         backend.Push({engine::InputEventType::KeyDown, 0, 0, 0, held});
                         ++answered;
                         wait = kPauseFrames;

@@ -149,7 +149,7 @@ void AnswerButtons(engine::Scene& s, const Half& p, GameObject* group, ManagerFr
             continue;
         GameObject* keyCap = kit::Object(s, group, "Taster" + std::to_string(slot),
                                          {(i - 1) * kButtonSpacing, kButtonRowY - 2.0f, 0});
-        std::string keys = engine::KeyName(m->tasteri[static_cast<std::size_t>(slot - 1)]);
+        std::string keys = engine::KeyName(m->answerKeys[static_cast<std::size_t>(slot - 1)]);
         if (bothSets)
             keys += std::string(" / ") + engine::KeyName(m->otherKeys[static_cast<std::size_t>(i)]);
         kit::AddShape(keyCap, SpriteShape::RoundedRectangle, {bothSets ? 1.9f : 0.9f, 0.8f},

@@ -89,7 +89,7 @@ void ManagerFruit::Update() {
     pauza = pauseDialog && pauseDialog->ActiveSelf();
     Escape();
     fingers.Follow(engine::Input::Touches(), rez, rez2);
-    Tasteri();
+    ReadAnswerKeys();
 }
 
 // ---- input ----
@@ -114,10 +114,10 @@ void ManagerFruit::Escape() {
 // An answer key counts as a finger going down at the middle of its button, so a
 // button that is hidden or covered by a dialog cannot be pressed by key either.
 // Against the computer both key sets are the child's.
-void ManagerFruit::Tasteri() {
+void ManagerFruit::ReadAnswerKeys() {
     for (std::size_t i = 0; i < answerButtons.size(); ++i) {
         int slot = static_cast<int>(i) + 1;
-        bool pressed = engine::Input::GetKeyDown(tasteri[i]);
+        bool pressed = engine::Input::GetKeyDown(answerKeys[i]);
         if (againstComputer)
             pressed = slot <= 3 && (pressed || engine::Input::GetKeyDown(otherKeys[i]));
         if (!pressed)
@@ -138,10 +138,10 @@ std::optional<engine::Vector2> ManagerFruit::ButtonScreenPoint(int slot) const {
     engine::GameObject* dugme = answerButtons[static_cast<std::size_t>(slot - 1)];
     if (!dugme || !dugme->ActiveInHierarchy())
         return std::nullopt;
-    engine::Vector3 centar = dugme->GetTransform().Position();
+    engine::Vector3 buttonCenter = dugme->GetTransform().Position();
     if (auto* c = dugme->GetComponent<engine::Collider>())
-        centar = dugme->GetTransform().World().MultiplyPoint(c->center);
-    engine::Vector3 s = mainCamera->WorldToScreenPoint(centar);
+        buttonCenter = dugme->GetTransform().World().MultiplyPoint(c->center);
+    engine::Vector3 s = mainCamera->WorldToScreenPoint(buttonCenter);
     return engine::Vector2{s.x, s.y};
 }
 
@@ -230,13 +230,13 @@ void ManagerFruit::GenerishiNovi(int donjaGranica, int gornjagranica) {
     std::optional<Pitanje> p = MakeQuestion(tezina, lista, donjaGranica, gornjagranica, nesto);
     if (!p)
         return;
-    SetLabel(jednacina, p->jednacina);
-    SetLabel(jednacina2, p->jednacina);
+    SetLabel(jednacina, p->equation);
+    SetLabel(jednacina2, p->equation);
     engine::TextLabel* answerLabels[6] = {rez1tekst, rez2tekst, rez3tekst, rez4tekst, rez5tekst, rez6tekst};
     for (std::size_t i = 0; i < 6; ++i)
-        SetLabel(answerLabels[i], std::to_string(p->slotovi[i]));
-    pozGenerisanogResenja = p->pozicija;
-    pozGenerisanogResenja2 = p->pozicija2;
+        SetLabel(answerLabels[i], std::to_string(p->slots[i]));
+    pozGenerisanogResenja = p->bottomSlot;
+    pozGenerisanogResenja2 = p->topSlot;
     ShowObject(DugmiciSveMath, true);
     pogodioNeko = false;
     ++questionNumber;
@@ -337,13 +337,13 @@ engine::Routine ManagerFruit::Pobedio(int p) {
     }
     PlaySound(WinerZvuk);
     // The banner waits hidden in the scene until its player wins.
-    ShowObject(player.winer, true);
-    if (player.winer)
-        player.winer->Play(DuelNames::kYouWin);
+    ShowObject(player.banner, true);
+    if (player.banner)
+        player.banner->Play(DuelNames::kYouWin);
     if (player.win)
         player.win->Emit(100);
     co_await engine::WaitForSeconds(4.0f);
-    ShowObject(player.winer, false);
+    ShowObject(player.banner, false);
     if (gameOverDialog)
         gameOverDialog->ShowOutcome(p, brojPoenaDole, brojPoenaGore);
     ShowObject(finishDialog, true);

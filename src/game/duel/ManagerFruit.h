@@ -75,8 +75,8 @@ public:
     // Beyond the touch game: the answer buttons of slots 1 to 6, the keys that press
     // them, the pause button that Escape brings back, and the ad request.
     std::array<engine::GameObject*, 6> answerButtons{};
-    std::array<engine::KeyCode, 6> tasteri{engine::KeyCode::A, engine::KeyCode::S, engine::KeyCode::D,
-                                           engine::KeyCode::L, engine::KeyCode::K, engine::KeyCode::J};
+    std::array<engine::KeyCode, 6> answerKeys{engine::KeyCode::A, engine::KeyCode::S, engine::KeyCode::D,
+                                              engine::KeyCode::L, engine::KeyCode::K, engine::KeyCode::J};
     engine::GameObject* pauseButton = nullptr;
     AdRequest* adRequest = nullptr;
     /// Points each seat needs to win, the bottom one first (3 to 10; 10 plays as ever).
@@ -134,7 +134,7 @@ private:
         engine::SpriteRenderer* square;
         int* points;
         engine::TextLabel* score;
-        engine::Animation* winer;
+        engine::Animation* banner;
         engine::ParticleSystem* win;
         int p;
     };
@@ -144,7 +144,7 @@ private:
     engine::Routine Pobedio(int p);
 
     void Escape();
-    void Tasteri();
+    void ReadAnswerKeys();
     /// A finger (or an answer key) going down on the named object.
     void Pressed(const std::string& name);
     void Released(const std::string& name);

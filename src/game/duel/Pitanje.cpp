@@ -12,11 +12,11 @@ namespace duel {
 
 namespace {
 
-struct Opseg {
+struct Bounds {
     int lo, hi;  // inclusive
 };
 
-int IzOpsega(Opseg o) {
+int DrawWithin(Bounds o) {
     return Draw(o.lo, o.hi + 1);
 }
 
@@ -34,47 +34,47 @@ int SecondFactorAtLevelOne(int a) {
     return 1;
 }
 
-void Mnozenje(int tezina, Pitanje& p) {
+void Multiply(int tezina, Pitanje& p) {
     engine::Log::Info("mnozenje");
     int a = 0, b = 0;
     switch (tezina) {
         case 1:
-            a = IzOpsega({0, 9});
-            b = IzOpsega({0, SecondFactorAtLevelOne(a)});
+            a = DrawWithin({0, 9});
+            b = DrawWithin({0, SecondFactorAtLevelOne(a)});
             break;
         case 2:
-            a = IzOpsega({0, 7});
-            b = IzOpsega({0, 7});
+            a = DrawWithin({0, 7});
+            b = DrawWithin({0, 7});
             break;
         case 3:
-            a = IzOpsega({3, 9});
-            b = IzOpsega({3, 9});
+            a = DrawWithin({3, 9});
+            b = DrawWithin({3, 9});
             break;
         default:
-            a = IzOpsega({3, 19});
-            b = IzOpsega({3, 19});
+            a = DrawWithin({3, 19});
+            b = DrawWithin({3, 19});
             break;
     }
     p.op1 = a;
     p.op2 = b;
-    p.jednacina = std::to_string(a) + " x " + std::to_string(b);
-    p.resenje = a * b;
+    p.equation = std::to_string(a) + " x " + std::to_string(b);
+    p.answer = a * b;
 }
 
-void Deljenje(int tezina, const std::string& nesto, Pitanje& p) {
+void Divide(int tezina, const std::string& nesto, Pitanje& p) {
     engine::Log::Info("deljenje");
-    static constexpr Opseg kOpsezi[] = {{1, 3}, {1, 5}, {3, 9}, {10, 29}};
-    Opseg o = kOpsezi[tezina - 1];
-    int q = IzOpsega(o);
-    int d = IzOpsega(o);
+    static constexpr Bounds kDivisionBounds[] = {{1, 3}, {1, 5}, {3, 9}, {10, 29}};
+    Bounds o = kDivisionBounds[tezina - 1];
+    int q = DrawWithin(o);
+    int d = DrawWithin(o);
     engine::Log::Info("deljenje2");
     p.op1 = q * d;
     p.op2 = d;
-    p.jednacina = std::to_string(q * d) + " " + nesto + " " + std::to_string(d);
-    p.resenje = q;
+    p.equation = std::to_string(q * d) + " " + nesto + " " + std::to_string(d);
+    p.answer = q;
     // Both players' labels get this same text.
-    engine::Log::Info("j1 " + p.jednacina);
-    engine::Log::Info("j2 " + p.jednacina);
+    engine::Log::Info("j1 " + p.equation);
+    engine::Log::Info("j2 " + p.equation);
 }
 
 // Index ranges [first, second) of the offset table for the two wrong answers;
@@ -83,8 +83,8 @@ struct OffsetRanges {
     int firstFrom, firstTo, secondFrom, secondTo;
 };
 
-OffsetRanges WrongOffsetRanges(int operacija, int tezina) {
-    bool addOrSubtract = operacija == kAddition || operacija == kSubtraction;
+OffsetRanges WrongOffsetRanges(int operation, int tezina) {
+    bool addOrSubtract = operation == kAddition || operation == kSubtraction;
     if (!addOrSubtract || tezina == 1)
         return {0, 2, 2, 4};
     if (tezina <= 3)
@@ -92,11 +92,11 @@ OffsetRanges WrongOffsetRanges(int operacija, int tezina) {
     return {0, 7, 7, 14};
 }
 
-void Arrange(int resenje, int pogresno1, int pogresno2, int pozicija, int* slotovi) {
-    int ostali[2] = {pogresno1, pogresno2};
+void Arrange(int answer, int wrong1, int wrong2, int correctSlot, int* slots) {
+    int others[2] = {wrong1, wrong2};
     int next = 0;
     for (int slot = 0; slot < 3; ++slot)
-        slotovi[slot] = slot == pozicija ? resenje : ostali[next++];
+        slots[slot] = slot == correctSlot ? answer : others[next++];
 }
 
 }  // namespace
@@ -105,24 +105,24 @@ int Draw(int lo, int hi) {
     return engine::Random::Range(lo, hi);
 }
 
-std::optional<Pitanje> MakeQuestion(int tezina, const std::vector<int>& lista, int donjaGranica,
-                                    int gornjaGranica, const std::string& nesto) {
+std::optional<Pitanje> MakeQuestion(int tezina, const std::vector<int>& lista, int lowerBound, int upperBound,
+                                    const std::string& nesto) {
     if (lista.empty()) {
         engine::Log::Warning("ManagerFruit: no operation is enabled; no question");
         return std::nullopt;
     }
     tezina = std::clamp(tezina, 1, 4);
-    const int L = donjaGranica, U = gornjaGranica;
+    const int L = lowerBound, U = upperBound;
     Pitanje p;
-    p.operacija = lista[static_cast<std::size_t>(Draw(0, static_cast<int>(lista.size())))];
-    switch (p.operacija) {
+    p.operation = lista[static_cast<std::size_t>(Draw(0, static_cast<int>(lista.size())))];
+    switch (p.operation) {
         case kAddition: {
             int a = Draw(L, U + 1);
             int b = Draw(L, U + 1 - a);
             p.op1 = a;
             p.op2 = b;
-            p.jednacina = std::to_string(a) + " + " + std::to_string(b);
-            p.resenje = a + b;
+            p.equation = std::to_string(a) + " + " + std::to_string(b);
+            p.answer = a + b;
             break;
         }
         case kSubtraction: {
@@ -130,29 +130,29 @@ std::optional<Pitanje> MakeQuestion(int tezina, const std::vector<int>& lista, i
             int m = Draw(s, U + 1);
             p.op1 = m;
             p.op2 = s;
-            p.jednacina = std::to_string(m) + " - " + std::to_string(s);
-            p.resenje = m - s;
+            p.equation = std::to_string(m) + " - " + std::to_string(s);
+            p.answer = m - s;
             break;
         }
         case kMultiplication:
-            Mnozenje(tezina, p);
+            Multiply(tezina, p);
             break;
         case kDivision:
-            Deljenje(tezina, nesto, p);
+            Divide(tezina, nesto, p);
             break;
         default:
-            engine::Log::Warning("ManagerFruit: unknown operation code " + std::to_string(p.operacija));
+            engine::Log::Warning("ManagerFruit: unknown operation code " + std::to_string(p.operation));
             return std::nullopt;
     }
 
-    OffsetRanges o = WrongOffsetRanges(p.operacija, tezina);
-    p.pogresno1 = p.resenje + kWrongOffsets[static_cast<std::size_t>(Draw(o.firstFrom, o.firstTo))];
-    p.pogresno2 = p.resenje + kWrongOffsets[static_cast<std::size_t>(Draw(o.secondFrom, o.secondTo))];
+    OffsetRanges o = WrongOffsetRanges(p.operation, tezina);
+    p.wrong1 = p.answer + kWrongOffsets[static_cast<std::size_t>(Draw(o.firstFrom, o.firstTo))];
+    p.wrong2 = p.answer + kWrongOffsets[static_cast<std::size_t>(Draw(o.secondFrom, o.secondTo))];
 
-    p.pozicija = Draw(1, 4);
-    p.pozicija2 = Draw(4, 7);
-    Arrange(p.resenje, p.pogresno1, p.pogresno2, p.pozicija - 1, p.slotovi.data());
-    Arrange(p.resenje, p.pogresno1, p.pogresno2, p.pozicija2 - 4, p.slotovi.data() + 3);
+    p.bottomSlot = Draw(1, 4);
+    p.topSlot = Draw(4, 7);
+    Arrange(p.answer, p.wrong1, p.wrong2, p.bottomSlot - 1, p.slots.data());
+    Arrange(p.answer, p.wrong1, p.wrong2, p.topSlot - 4, p.slots.data() + 3);
 
     engine::Log::Info("Op1 " + std::to_string(p.op1));
     engine::Log::Info("Op2 " + std::to_string(p.op2));

@@ -17,14 +17,15 @@ TEST_F(DuelTest, CountDownTakesFourPointSevenSeconds) {
     EXPECT_FALSE(d.IsShown("DugmiciSveMath"));
     EXPECT_FALSE(d.IsShown("PauseDialog"));
     EXPECT_FALSE(d.IsShown("GameOverDialog"));
-    struct Korak {
+    struct CountdownStep {
         float at;
         const char* number;
     };
     // Times from scene start, a little after each change.
-    const Korak koraci[] = {{0.5f, "3"}, {1.5f, "3"}, {2.1f, "2"}, {3.0f, "1"}, {4.0f, "0"}, {4.6f, "0"}};
+    const CountdownStep steps[] = {{0.5f, "3"}, {1.5f, "3"}, {2.1f, "2"},
+                                   {3.0f, "1"}, {4.0f, "0"}, {4.6f, "0"}};
     float now = 1.0f / 60;
-    for (const Korak& k : koraci) {
+    for (const CountdownStep& k : steps) {
         d.Advance(k.at - now);
         now = k.at;
         EXPECT_EQ(d.Label("TekstBrojDole"), k.number) << k.at;
@@ -302,7 +303,7 @@ TEST_F(DuelTest, PauseButtonOpensTheDialogOnlyWhilePlaying) {
     // The dialog covers the answer buttons, by finger and by key.
     std::string score = d.Label("ScoreDole");
     ASSERT_TRUE(d.Tap(Correct(true)));
-    d.PressKey(M()->tasteri[static_cast<std::size_t>(M()->pozGenerisanogResenja - 1)]);
+    d.PressKey(M()->answerKeys[static_cast<std::size_t>(M()->pozGenerisanogResenja - 1)]);
     EXPECT_EQ(d.Label("ScoreDole"), score);
 }
 
@@ -313,7 +314,7 @@ TEST_F(DuelTest, AnswerKeysPressTheirButtons) {
         EXPECT_EQ(d.Label("Taster" + std::to_string(k) + "Slovo"), expected[k - 1]);
         EXPECT_TRUE(d.IsShown("Taster" + std::to_string(k) + "Slovo"));
     }
-    auto key = [&](int slot) { return M()->tasteri[static_cast<std::size_t>(slot - 1)]; };
+    auto key = [&](int slot) { return M()->answerKeys[static_cast<std::size_t>(slot - 1)]; };
     d.PressKey(key(M()->pozGenerisanogResenja2));
     EXPECT_EQ(d.Label("ScoreGore"), "1");
     d.Advance(0.6f);

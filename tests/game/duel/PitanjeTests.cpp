@@ -72,14 +72,14 @@ TEST_F(PitanjeTest, AdditionStaysInRangeAndPastTheRangeTakesTheLowerBound) {
         SCOPED_TRACE(g.tezina);
         int passed = 0;
         ForEachDraw(g.tezina, {1}, g.L, g.U, [&](const Pitanje& p) {
-            ASSERT_EQ(p.operacija, duel::kAddition);
-            EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " + " + std::to_string(p.op2));
-            EXPECT_EQ(p.resenje, p.op1 + p.op2);
+            ASSERT_EQ(p.operation, duel::kAddition);
+            EXPECT_EQ(p.equation, std::to_string(p.op1) + " + " + std::to_string(p.op2));
+            EXPECT_EQ(p.answer, p.op1 + p.op2);
             ASSERT_GE(p.op1, g.L);
             ASSERT_LE(p.op1, g.U);
             if (p.op1 <= g.U - g.L) {
                 ASSERT_GE(p.op2, g.L);
-                ASSERT_LE(p.resenje, g.U);
+                ASSERT_LE(p.answer, g.U);
             } else {
                 // The second draw's bounds meet or cross: it gives the lower bound.
                 ASSERT_EQ(p.op2, g.L);
@@ -99,11 +99,11 @@ TEST_F(PitanjeTest, SubtractionShowsTheLargerNumberFirst) {
         SCOPED_TRACE(g.tezina);
         std::set<std::pair<int, int>> ends;
         ForEachDraw(g.tezina, {2}, g.L, g.U, [&](const Pitanje& p) {
-            EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " - " + std::to_string(p.op2));
+            EXPECT_EQ(p.equation, std::to_string(p.op1) + " - " + std::to_string(p.op2));
             ASSERT_GE(p.op2, g.L);
             ASSERT_LE(p.op2, p.op1);
             ASSERT_LE(p.op1, g.U);
-            EXPECT_EQ(p.resenje, p.op1 - p.op2);
+            EXPECT_EQ(p.answer, p.op1 - p.op2);
             if (p.op1 == p.op2 && (p.op1 == g.L || p.op1 == g.U))
                 ends.insert({p.op1, p.op2});
         });
@@ -123,12 +123,12 @@ TEST_F(PitanjeTest, MultiplicationFactorsPerLevel) {
         std::set<int> firsts, seconds;
         int largestSecondForLarge = 0;
         ForEachDraw(c.tezina, {3}, 0, 0, [&](const Pitanje& p) {
-            EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " x " + std::to_string(p.op2));
-            EXPECT_EQ(p.resenje, p.op1 * p.op2);
+            EXPECT_EQ(p.equation, std::to_string(p.op1) + " x " + std::to_string(p.op2));
+            EXPECT_EQ(p.answer, p.op1 * p.op2);
             firsts.insert(p.op1);
             seconds.insert(p.op2);
             if (c.tezina == 1) {
-                ASSERT_LE(p.resenje, 10) << p.jednacina;
+                ASSERT_LE(p.answer, 10) << p.equation;
                 if (p.op1 >= 2)
                     largestSecondForLarge = std::max(largestSecondForLarge, p.op2);
             }
@@ -152,12 +152,12 @@ TEST_F(PitanjeTest, DivisionIsAlwaysExact) {
         SCOPED_TRACE(c.tezina);
         std::set<int> divisors, dividends;
         ForEachDraw(c.tezina, {4}, 0, 0, [&](const Pitanje& p) {
-            EXPECT_EQ(p.jednacina, std::to_string(p.op1) + " : " + std::to_string(p.op2));
+            EXPECT_EQ(p.equation, std::to_string(p.op1) + " : " + std::to_string(p.op2));
             ASSERT_GE(p.op2, c.from);
             ASSERT_LE(p.op2, c.to);
-            ASSERT_GE(p.resenje, c.from);
-            ASSERT_LE(p.resenje, c.to);
-            EXPECT_EQ(p.op1, p.resenje * p.op2);
+            ASSERT_GE(p.answer, c.from);
+            ASSERT_LE(p.answer, c.to);
+            EXPECT_EQ(p.op1, p.answer * p.op2);
             divisors.insert(p.op2);
             dividends.insert(p.op1);
         });
@@ -169,7 +169,7 @@ TEST_F(PitanjeTest, DivisionIsAlwaysExact) {
 
 TEST_F(PitanjeTest, WrongAnswersComeFromTheirOffsetRanges) {
     struct Case {
-        int operacija, tezina;
+        int operation, tezina;
         std::set<int> firsts, seconds;
     };
     const std::set<int> small1{-1, 1}, small2{-2, 2};
@@ -184,21 +184,21 @@ TEST_F(PitanjeTest, WrongAnswersComeFromTheirOffsetRanges) {
         {2, 4, {-1, 1, -2, 2, -10, 10, -20}, {20, -100, 100, -110, 110, -120, 120}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "operation " << c.operacija << " level " << c.tezina);
+        SCOPED_TRACE(testing::Message() << "operation " << c.operation << " level " << c.tezina);
         const Bounds& g = kLevels[c.tezina - 1];
         std::map<int, int> firsts, seconds;
         bool negative = false;
-        ForEachDraw(c.tezina, {c.operacija}, g.L, g.U, [&](const Pitanje& p) {
-            ++firsts[p.pogresno1 - p.resenje];
-            ++seconds[p.pogresno2 - p.resenje];
-            EXPECT_NE(p.pogresno1, p.resenje);
-            EXPECT_NE(p.pogresno2, p.resenje);
-            EXPECT_NE(p.pogresno1, p.pogresno2);
-            negative |= p.pogresno1 < 0 || p.pogresno2 < 0;
+        ForEachDraw(c.tezina, {c.operation}, g.L, g.U, [&](const Pitanje& p) {
+            ++firsts[p.wrong1 - p.answer];
+            ++seconds[p.wrong2 - p.answer];
+            EXPECT_NE(p.wrong1, p.answer);
+            EXPECT_NE(p.wrong2, p.answer);
+            EXPECT_NE(p.wrong1, p.wrong2);
+            negative |= p.wrong1 < 0 || p.wrong2 < 0;
         });
         EXPECT_EQ(OffsetsSeen(firsts), c.firsts);
         EXPECT_EQ(OffsetsSeen(seconds), c.seconds);
-        if (c.tezina == 1 && c.operacija <= 2) {
+        if (c.tezina == 1 && c.operation <= 2) {
             EXPECT_TRUE(negative) << "a correct 0 or 1 gives a negative choice";
         }
     }
@@ -207,19 +207,19 @@ TEST_F(PitanjeTest, WrongAnswersComeFromTheirOffsetRanges) {
 TEST_F(PitanjeTest, SlotsAreIndependentAndKeepTheWrongAnswersInOrder) {
     std::map<std::pair<int, int>, int> pairs;
     ForEachDraw(2, {1, 2, 3, 4}, 10, 50, [&](const Pitanje& p) {
-        ++pairs[{p.pozicija, p.pozicija2}];
+        ++pairs[{p.bottomSlot, p.topSlot}];
         for (int side = 0; side < 2; ++side) {
-            int correct = (side == 0 ? p.pozicija : p.pozicija2) - 1 - 3 * side;
+            int correct = (side == 0 ? p.bottomSlot : p.topSlot) - 1 - 3 * side;
             std::vector<int> others;
             for (int i = 0; i < 3; ++i) {
-                int v = p.slotovi[static_cast<std::size_t>(3 * side + i)];
+                int v = p.slots[static_cast<std::size_t>(3 * side + i)];
                 if (i == correct) {
-                    EXPECT_EQ(v, p.resenje);
+                    EXPECT_EQ(v, p.answer);
                 } else {
                     others.push_back(v);
                 }
             }
-            EXPECT_EQ(others, (std::vector<int>{p.pogresno1, p.pogresno2}));
+            EXPECT_EQ(others, (std::vector<int>{p.wrong1, p.wrong2}));
         }
     });
     ASSERT_EQ(pairs.size(), 9u);
@@ -229,30 +229,30 @@ TEST_F(PitanjeTest, SlotsAreIndependentAndKeepTheWrongAnswersInOrder) {
 
 TEST_F(PitanjeTest, EnabledOperationsAreEquallyLikely) {
     std::map<int, int> counts;
-    ForEachDraw(3, {1, 2, 3, 4}, 10, 100, [&](const Pitanje& p) { ++counts[p.operacija]; });
+    ForEachDraw(3, {1, 2, 3, 4}, 10, 100, [&](const Pitanje& p) { ++counts[p.operation]; });
     ASSERT_EQ(counts.size(), 4u);
     for (auto& [op, n] : counts)
         EXPECT_NEAR(n, kDraws / 4.0, kDraws * 0.025) << op;
 
     counts.clear();
-    ForEachDraw(3, {3}, 10, 100, [&](const Pitanje& p) { ++counts[p.operacija]; });
+    ForEachDraw(3, {3}, 10, 100, [&](const Pitanje& p) { ++counts[p.operation]; });
     EXPECT_EQ(counts, (std::map<int, int>{{3, kDraws}}));
 }
 
 TEST_F(PitanjeTest, LogLinesFollowTheDraws) {
     struct Case {
-        int operacija;
+        int operation;
         std::vector<std::string> start;  // fragments expected in this order before "Op1 "
     };
     const Case cases[] = {{1, {}}, {2, {}}, {3, {"mnozenje"}}, {4, {"deljenje", "deljenje2", "j1 ", "j2 "}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.operacija);
+        SCOPED_TRACE(c.operation);
         engine::LogCapture log;
-        auto p = MakeQuestion(2, {c.operacija}, 10, 50, "/");
+        auto p = MakeQuestion(2, {c.operation}, 10, 50, "/");
         ASSERT_TRUE(p);
         std::vector<std::string> expected;
         for (const auto& s : c.start)
-            expected.push_back(s == "j1 " || s == "j2 " ? s + p->jednacina : s);
+            expected.push_back(s == "j1 " || s == "j2 " ? s + p->equation : s);
         expected.push_back("Op1 " + std::to_string(p->op1));
         expected.push_back("Op2 " + std::to_string(p->op2));
         std::vector<std::string> lines;
@@ -272,7 +272,7 @@ TEST_F(PitanjeTest, SameSeedSameQuestions) {
     auto sequence = [] {
         std::vector<std::string> v;
         for (int i = 0; i < 50; ++i)
-            v.push_back(MakeQuestion(4, {1, 2, 3, 4}, 10, 1000, kDivisionSign)->jednacina);
+            v.push_back(MakeQuestion(4, {1, 2, 3, 4}, 10, 1000, kDivisionSign)->equation);
         return v;
     };
     engine::Random::InitState(99);
