@@ -32,14 +32,14 @@ constexpr float kPictureSize = 1.0f;  // picture width for a scale of 1: pieces 
 constexpr float kLayoutRadius = 0.3f;
 constexpr float kBeyondEdge = 0.9f;  // how far outside the screen the edges stand: half the smallest piece
 constexpr float kMiddleRadius = 2.2f;
-constexpr int kNevidljivih = 1;  // blockers per half: small, or a narrow quarter may have no room left
+constexpr int kBlockersPerHalf = 1;  // blockers per half: small, or a narrow quarter may have no room left
 constexpr float kPieceZ = -3.0f;
 
 void Pozadina(Scene& s, const Measures& measures) {
     GameObject* background = kit::Object(s, nullptr, "Pozadina", {0, 0, 5});
     for (const SeatLook& seatLook : kSeatLooks) {
-        const bool empty = measures.threePlayers && std::string(seatLook.ime) == "GoreDesno";
-        std::string objectName = seatLook.ime;
+        const bool empty = measures.threePlayers && std::string(seatLook.suffix) == "GoreDesno";
+        std::string objectName = seatLook.suffix;
         kit::Shape(s, background, "Polje" + objectName, {seatLook.sx * 30, seatLook.sy * 6.35f, 0},
                    SpriteShape::Rectangle, {60, 12.7f}, Color::Hex(empty ? kGrey : seatLook.lightColour),
                    kBackLayer);
@@ -131,19 +131,20 @@ void Delovi(Scene& s, ManagerFruit4Player& m) {
     m.PraviGorePom = LayoutPiece(s, layout, m, 2, "PraviGorePom");
     m.PraviGoreDesnoPom = LayoutPiece(s, layout, m, 3, "PraviGoreDesnoPom");
     // Decoys 4 to 13 alternate so that the first eight shown give every quarter one.
-    const std::size_t gore[5] = {4, 5, 8, 10, 12}, dole[5] = {6, 7, 9, 11, 13};
+    const std::size_t topDecoys[5] = {4, 5, 8, 10, 12}, bottomDecoys[5] = {6, 7, 9, 11, 13};
     for (std::size_t e = 0; e < 5; ++e) {
         std::string n = std::to_string(e);
-        ShownPiece(s, pieces, m, gore[e], RaceNames::kFalseTop + n);
-        ShownPiece(s, pieces, m, dole[e], RaceNames::kFalseBottom + n);
-        m.LazniGore[e] = LayoutPiece(s, layout, m, gore[e], "PomGore" + n);
-        m.LazniDole[e] = LayoutPiece(s, layout, m, dole[e], "PomDole" + n);
+        ShownPiece(s, pieces, m, topDecoys[e], RaceNames::kFalseTop + n);
+        ShownPiece(s, pieces, m, bottomDecoys[e], RaceNames::kFalseBottom + n);
+        m.LazniGore[e] = LayoutPiece(s, layout, m, topDecoys[e], "PomGore" + n);
+        m.LazniDole[e] = LayoutPiece(s, layout, m, bottomDecoys[e], "PomDole" + n);
     }
     m.NevidljiviGore = kit::Object(s, nullptr, "NevidljiviGore");
     m.NevidljiviDole = kit::Object(s, nullptr, "NevidljiviDole");
-    for (int i = 0; i < kNevidljivih; ++i) {
-        for (GameObject* roditelj : {m.NevidljiviGore, m.NevidljiviDole}) {
-            GameObject* n = kit::Object(s, roditelj, roditelj->Name() + std::to_string(i), m.pomeriUDjavola);
+    for (int i = 0; i < kBlockersPerHalf; ++i) {
+        for (GameObject* parentObject : {m.NevidljiviGore, m.NevidljiviDole}) {
+            GameObject* n =
+                kit::Object(s, parentObject, parentObject->Name() + std::to_string(i), m.pomeriUDjavola);
             n->AddComponent<engine::SphereCollider>()->radius = 0.2f;
         }
     }
@@ -157,16 +158,16 @@ void RaceSounds(Scene& s, ManagerFruit4Player& m, GameObject* o) {
     m.odbrojavanjeSound = kit::Sound(s, o, "OdbrojavanjeSound", shared::Sounds::kCountdown);
 }
 
-void Izgradi(Scene& s, bool threePlayers) {
+void BuildRace(Scene& s, bool threePlayers) {
     kit::Board board = kit::OpenBoard(s, {12.7f, Color::Hex(0xeef2f7)});
     Measures measures;
     measures.halfWidth = board.visible.max.x;
     measures.threePlayers = threePlayers;
 
-    GameObject* upravljac = kit::Object(s, nullptr, "ManagerFruit4Player");
-    auto& m = *upravljac->AddComponent<ManagerFruit4Player>();
+    GameObject* controller = kit::Object(s, nullptr, "ManagerFruit4Player");
+    auto& m = *controller->AddComponent<ManagerFruit4Player>();
     m.Treca = threePlayers;
-    RaceSounds(s, m, upravljac);
+    RaceSounds(s, m, controller);
     Pozadina(s, measures);
     Walls(s, m, measures);
     Delovi(s, m);
@@ -178,8 +179,8 @@ void Izgradi(Scene& s, bool threePlayers) {
     MakeWinOverlay(s, m, measures, texts);
 
     // The scene's own texts, which stay when no language is stored: those of the default language.
-    if (auto tabela = localization::TextTable::LoadGame(localization::kDefaultLanguage))
-        localization::ApplyEntries(*tabela, localization::kDefaultLanguage, texts,
+    if (auto table = localization::TextTable::LoadGame(localization::kDefaultLanguage))
+        localization::ApplyEntries(*table, localization::kDefaultLanguage, texts,
                                    localization::XML4Players4::kEntryOfLabel);
     auto* xml = kit::Object(s, nullptr, "XML4Players4")->AddComponent<localization::XML4Players4>();
     xml->Tekstovi.assign(texts.begin(), texts.end());
@@ -188,11 +189,11 @@ void Izgradi(Scene& s, bool threePlayers) {
 }  // namespace
 
 void BuildFourPlayerScene(Scene& scene) {
-    Izgradi(scene, false);
+    BuildRace(scene, false);
 }
 
 void BuildThreePlayerScene(Scene& scene) {
-    Izgradi(scene, true);
+    BuildRace(scene, true);
 }
 
 }  // namespace fourplayer

@@ -28,14 +28,14 @@ void Show(engine::GameObject* o, bool on) {
         o->SetActive(on);
 }
 
-void Oboji(const std::shared_ptr<engine::Material>& m, engine::Color colour) {
+void Tint(const std::shared_ptr<engine::Material>& m, engine::Color colour) {
     if (m)
         m->color = colour;
 }
 
-/// Turn about z from `od` towards `ka` (degrees) by normalised quaternion interpolation.
-float TurnTowards(float od, float ka, float t) {
-    float a = od * engine::kDegToRad * 0.5f, b = ka * engine::kDegToRad * 0.5f;
+/// Turn about z from `from` towards `target` (degrees) by normalised quaternion interpolation.
+float TurnTowards(float from, float target, float t) {
+    float a = from * engine::kDegToRad * 0.5f, b = target * engine::kDegToRad * 0.5f;
     float w1 = std::cos(a), z1 = std::sin(a), w2 = std::cos(b), z2 = std::sin(b);
     if (w1 * w2 + z1 * z2 < 0) {
         w2 = -w2;
@@ -118,7 +118,7 @@ void ManagerFruit4Player::Back() {
 
 ManagerFruit4Player::SeatParts ManagerFruit4Player::SeatOf(Seat i) {
     switch (i) {
-        case Dole:
+        case BottomLeft:
             return {&brojPoenaDole,
                     ScoreDole,
                     kockica3,
@@ -128,7 +128,7 @@ ManagerFruit4Player::SeatParts ManagerFruit4Player::SeatOf(Seat i) {
                     &PogodioDole,
                     WinerDole,
                     ParticleDoleFireworks};
-        case DoleDesno:
+        case BottomRight:
             return {&brojPoenaDoleDesno,
                     ScoreDoleDesno,
                     kockica1,
@@ -138,7 +138,7 @@ ManagerFruit4Player::SeatParts ManagerFruit4Player::SeatOf(Seat i) {
                     &PogodioDoleDesno,
                     WinerDoleDesno,
                     ParticleDoleDesnoFireworks};
-        case Gore:
+        case TopLeft:
             return {&brojPoenaGore,
                     ScoreGore,
                     kockica4,
@@ -168,7 +168,7 @@ void ManagerFruit4Player::Pogodio(Seat i) {
     *s.points += 1;
     if (s.score)
         s.score->text = std::to_string(*s.points);
-    Oboji(s.square, engine::Color(0, 1, 0, 1));
+    Tint(s.square, engine::Color(0, 1, 0, 1));
     if (s.par)
         s.par->Emit(20);
     FlyTowards(i);
@@ -182,16 +182,16 @@ void ManagerFruit4Player::FlyTowards(Seat i) {
 }
 
 void ManagerFruit4Player::AnimacijaDole() {
-    FlyTowards(Dole);
+    FlyTowards(BottomLeft);
 }
 void ManagerFruit4Player::AnimacijaDoleDesno() {
-    FlyTowards(DoleDesno);
+    FlyTowards(BottomRight);
 }
 void ManagerFruit4Player::AnimacijaGore() {
-    FlyTowards(Gore);
+    FlyTowards(TopLeft);
 }
 void ManagerFruit4Player::AnimacijaGoreDesno() {
-    FlyTowards(GoreDesno);
+    FlyTowards(TopRight);
 }
 
 void ManagerFruit4Player::Promashio(Seat i) {
@@ -201,7 +201,7 @@ void ManagerFruit4Player::Promashio(Seat i) {
         *s.points -= 1;
     if (s.score)
         s.score->text = std::to_string(*s.points);
-    Oboji(s.square, engine::Color(1, 0, 0, 1));
+    Tint(s.square, engine::Color(1, 0, 0, 1));
     StartCoroutine(VratiBoju(s.squareNumber), "VratiBoju");
 }
 
@@ -209,39 +209,40 @@ engine::Routine ManagerFruit4Player::VratiBoju(int p) {
     co_await engine::WaitForSeconds(0.3f);
     const std::shared_ptr<engine::Material>* squares[] = {&kockica1, &kockica2, &kockica3, &kockica4};
     if (p >= 1 && p <= 4)
-        Oboji(*squares[p - 1], engine::Color::White());
+        Tint(*squares[p - 1], engine::Color::White());
 }
 
 // ---- reward flight ----
 
 void ManagerFruit4Player::Fly() {
     engine::GameObject* real[] = {PraviDole, PraviGore, PraviDoleDesno, PraviGoreDesno};
-    const float brzina = engine::Clamp01(brzinaPogodio), skala = engine::Clamp01(scalePogodio);
+    const float moveRate = engine::Clamp01(brzinaPogodio), scaleRate = engine::Clamp01(scalePogodio);
     for (engine::GameObject* p : real)
         if (p)
             p->GetTransform().SetPosition(
-                engine::Vector3::Lerp(p->GetTransform().Position(), Pozicija, brzina));
+                engine::Vector3::Lerp(p->GetTransform().Position(), Pozicija, moveRate));
     for (engine::GameObject* p : real)
         if (p)
             p->GetTransform().SetLocalScale(
-                engine::Vector3::Lerp(p->GetTransform().LocalScale(), Scale, skala));
+                engine::Vector3::Lerp(p->GetTransform().LocalScale(), Scale, scaleRate));
     // The bottom-right player's flight turns with its own fixed factor.
-    engine::GameObject* uzor = PogodioDole || PogodioDoleDesno ? PauzaDole : PauzaGore;
-    float faktor = !PogodioDole && PogodioDoleDesno ? 0.2f : rotacijaPogodio;
-    if (uzor) {
-        float ka = uzor->GetTransform().WorldRotationZ();
+    engine::GameObject* reference = PogodioDole || PogodioDoleDesno ? PauzaDole : PauzaGore;
+    float turnRate = !PogodioDole && PogodioDoleDesno ? 0.2f : rotacijaPogodio;
+    if (reference) {
+        float target = reference->GetTransform().WorldRotationZ();
         for (engine::GameObject* p : real) {
             if (!p)
                 continue;
             engine::Vector3 e = p->GetTransform().LocalEulerAngles();
-            p->GetTransform().SetLocalEulerAngles({0, 0, TurnTowards(e.z, ka, engine::Clamp01(faktor))});
+            p->GetTransform().SetLocalEulerAngles(
+                {0, 0, TurnTowards(e.z, target, engine::Clamp01(turnRate))});
         }
     }
     if (!PraviGore || std::fabs(PraviGore->GetTransform().Position().y - Pozicija.y) > 0.01f)
         return;
     PogodioDole = PogodioDoleDesno = PogodioGore = PogodioGoreDesno = false;
     for (auto* k : {&kockica1, &kockica2, &kockica3, &kockica4})
-        Oboji(*k, engine::Color(1, 1, 1, 1));
+        Tint(*k, engine::Color(1, 1, 1, 1));
     if (brojPoenaDole >= kPointsToWin)
         StartCoroutine(PobedioDole(), "PobedioDole");
     else if (brojPoenaGore >= kPointsToWin)
@@ -282,13 +283,13 @@ void ManagerFruit4Player::OnPress(const std::string& name) {
     if (pogodioNeko)
         return;
     if (name == RaceNames::kRightBottom)
-        Pogodio(Dole);
+        Pogodio(BottomLeft);
     else if (name == RaceNames::kRightBottomRight)
-        Pogodio(DoleDesno);
+        Pogodio(BottomRight);
     else if (name == RaceNames::kRightTop)
-        Pogodio(Gore);
+        Pogodio(TopLeft);
     else if (name == RaceNames::kRightTopRight)
-        Pogodio(GoreDesno);
+        Pogodio(TopRight);
 }
 
 void ManagerFruit4Player::OnRelease(const std::string& name, const std::string& released,
@@ -300,9 +301,9 @@ void ManagerFruit4Player::OnRelease(const std::string& name, const std::string& 
         return;
     const bool left = where.x < static_cast<float>(engine::Screen::Width() / 2);
     if (shared::NameHas(name, RaceNames::kFalseBottom) && !pogodioNeko) {
-        Promashio(left ? Dole : DoleDesno);
+        Promashio(left ? BottomLeft : BottomRight);
     } else if (shared::NameHas(name, RaceNames::kFalseTop) && !pogodioNeko) {
-        Promashio(left ? Gore : GoreDesno);
+        Promashio(left ? TopLeft : TopRight);
     } else if (shared::NameHas(name, RaceNames::kRestartFragment)) {
         engine::Time::SetTimeScale(1);
         engine::SceneManager::ReloadScene();
@@ -328,21 +329,21 @@ void ManagerFruit4Player::AnimateButton2(engine::GameObject* btn, int Onoff) {
     if (!btn)
         return;
     auto* sprite = btn->GetComponentInChildren<engine::SpriteRenderer>();
-    auto* klip = btn->GetComponent<engine::Animation>();
+    auto* pressAnimation = btn->GetComponent<engine::Animation>();
     if (Onoff == 1) {
         PlaySound(DugmeSound);
         if (sprite) {
-            auto svoj =
-                sprite->sharedMaterial ? sprite->sharedMaterial : std::make_shared<engine::Material>();
-            save = svoj;
-            savedMaterials[btn] = svoj;
-            auto tamniji = std::make_shared<engine::Material>(*svoj);
-            tamniji->color = {svoj->color.r - 0.1f, svoj->color.g - 0.1f, svoj->color.b - 0.1f, 1};
-            sprite->sharedMaterial = tamniji;
+            auto own = sprite->sharedMaterial ? sprite->sharedMaterial : std::make_shared<engine::Material>();
+            save = own;
+            savedMaterials[btn] = own;
+            auto darker = std::make_shared<engine::Material>(*own);
+            darker->color = {own->color.r - 0.1f, own->color.g - 0.1f, own->color.b - 0.1f, 1};
+            sprite->sharedMaterial = darker;
         }
-        if (engine::AnimationState* s = klip ? klip->State(RaceNames::kPressedClip) : nullptr) {
+        if (engine::AnimationState* s =
+                pressAnimation ? pressAnimation->State(RaceNames::kPressedClip) : nullptr) {
             s->speed = 1;
-            klip->Play(RaceNames::kPressedClip);
+            pressAnimation->Play(RaceNames::kPressedClip);
         }
     } else if (Onoff == 2) {
         if (sprite) {
@@ -352,9 +353,10 @@ void ManagerFruit4Player::AnimateButton2(engine::GameObject* btn, int Onoff) {
                 savedMaterials.erase(it);
             }
         }
-        if (engine::AnimationState* s = klip ? klip->State(RaceNames::kPressedClip) : nullptr) {
+        if (engine::AnimationState* s =
+                pressAnimation ? pressAnimation->State(RaceNames::kPressedClip) : nullptr) {
             s->speed = -1;
-            klip->Play(RaceNames::kPressedClip);
+            pressAnimation->Play(RaceNames::kPressedClip);
             s->SetNormalizedTime(1);
         }
     }
@@ -363,16 +365,16 @@ void ManagerFruit4Player::AnimateButton2(engine::GameObject* btn, int Onoff) {
 // ---- the win ----
 
 engine::Routine ManagerFruit4Player::PobedioDole() {
-    return Pobedio(Dole);
+    return Pobedio(BottomLeft);
 }
 engine::Routine ManagerFruit4Player::PobedioDoleDesno() {
-    return Pobedio(DoleDesno);
+    return Pobedio(BottomRight);
 }
 engine::Routine ManagerFruit4Player::PobedioGore() {
-    return Pobedio(Gore);
+    return Pobedio(TopLeft);
 }
 engine::Routine ManagerFruit4Player::PobedioGoreDesno() {
-    return Pobedio(GoreDesno);
+    return Pobedio(TopRight);
 }
 
 engine::Routine ManagerFruit4Player::Pobedio(Seat i) {

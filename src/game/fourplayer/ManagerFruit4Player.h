@@ -58,7 +58,7 @@ public:
     bool namestioPomocne = false;
     /// Pictures of the current deal, slot by slot (tests and the log read them).
     std::array<GridCell, kPictureCount> pictures{};
-    int nivo = 3;
+    int dealLevel = 3;
 
     // ---- play ----
     engine::AudioSource *WinerZvuk = nullptr, *PogodioZvuk = nullptr, *PromashioZvuk = nullptr,
@@ -72,7 +72,7 @@ public:
                       *ScoreGoreDesno = nullptr;
     engine::TextLabel *TekstBrojDole = nullptr, *TekstBrojDoleDesno = nullptr, *TekstBrojGore = nullptr,
                       *TekstBrojGoreDesno = nullptr;
-    /// The score squares: 1 DoleDesno, 2 GoreDesno, 3 Dole, 4 Gore.
+    /// The score squares: 1 BottomRight, 2 TopRight, 3 BottomLeft, 4 TopLeft.
     std::shared_ptr<engine::Material> kockica1, kockica2, kockica3, kockica4;
     engine::ParticleSystem *ParDole = nullptr, *ParGore = nullptr;
     engine::Animation *WinerDole = nullptr, *WinerDoleDesno = nullptr, *WinerGore = nullptr,
@@ -116,11 +116,11 @@ public:
     void PustiAnimacije(int mod);
     void ZaustaviAnimacije();
     /// The test of a scan cell: no blocker, edge or placed layout piece touches the sphere.
-    bool IsFree(engine::Vector3 centar, float r) const;
+    bool IsFree(engine::Vector3 center, float r) const;
     /// The whole next layout at once, without waiting frames (tests and benchmarks).
     void ArrangeNow();
     /// Places one layout piece with all its retries now; returns the attempts made.
-    int NamestiOdmah(Variant v, engine::GameObject* pom, int gore, int dubina);
+    int PlaceNow(Variant v, engine::GameObject* pom, int gore, int dubina);
 
     // Play.
     engine::Routine Odbrojavanje();
@@ -137,7 +137,7 @@ public:
     engine::Routine DrugeReklame();
 
 private:
-    enum Seat { Dole, DoleDesno, Gore, GoreDesno };
+    enum Seat { BottomLeft, BottomRight, TopLeft, TopRight };
     struct SeatParts {
         int* points;
         engine::TextLabel* score;
@@ -154,7 +154,7 @@ private:
     /// The shapes one scan tests against, read once: spheres and upright boxes as plain numbers.
     struct Obstacles {
         struct Sphere {
-            engine::Vector3 centar;
+            engine::Vector3 center;
             float r;
         };
         struct Box {
@@ -162,7 +162,7 @@ private:
         };
         std::vector<Sphere> spheres;
         std::vector<Box> boxes;
-        std::vector<engine::Collider*> ostali;
+        std::vector<engine::Collider*> others;
         /// The scanned quarter; shapes farther from it than the largest test sphere are left out.
         engine::Vector3 min, max;
         static constexpr float kLargestRadius = 4.0f;

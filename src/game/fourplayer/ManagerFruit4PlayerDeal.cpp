@@ -23,13 +23,13 @@ namespace {
 
 constexpr float kShownZ = -3.0f;
 
-void Arrange(engine::GameObject* deca, float odY, float doY, float sirina) {
-    if (!deca)
+void Arrange(engine::GameObject* parentObject, float fromY, float toY, float sirina) {
+    if (!parentObject)
         return;
-    for (const auto& dete : deca->Children()) {
+    for (const auto& child : parentObject->Children()) {
         float x = engine::Random::Range(-sirina / 2, sirina / 2);
-        float y = engine::Random::Range(odY, doY);
-        dete->GetTransform().SetPosition({x, y, 0});
+        float y = engine::Random::Range(fromY, toY);
+        child->GetTransform().SetPosition({x, y, 0});
     }
 }
 
@@ -52,8 +52,8 @@ void ManagerFruit4Player::ForEachObstacle(F&& f) const {
     for (engine::GameObject* o : {NevidljiviGore, NevidljiviDole}) {
         if (!o)
             continue;
-        for (const auto& dete : o->Children())
-            if (auto* c = dete->GetComponent<engine::Collider>(); Count(c))
+        for (const auto& child : o->Children())
+            if (auto* c = child->GetComponent<engine::Collider>(); Count(c))
                 f(c);
     }
     for (engine::GameObject* pom : SviDeloviNovi)
@@ -62,9 +62,9 @@ void ManagerFruit4Player::ForEachObstacle(F&& f) const {
                 f(c);
 }
 
-bool ManagerFruit4Player::IsFree(engine::Vector3 centar, float r) const {
+bool ManagerFruit4Player::IsFree(engine::Vector3 center, float r) const {
     bool isFree = true;
-    ForEachObstacle([&](engine::Collider* c) { isFree = isFree && !c->OverlapsSphere(centar, r); });
+    ForEachObstacle([&](engine::Collider* c) { isFree = isFree && !c->OverlapsSphere(center, r); });
     return isFree;
 }
 
@@ -76,25 +76,24 @@ float ManagerFruit4Player::Obstacles::DistanceToArea(engine::Vector3 a, engine::
 
 void ManagerFruit4Player::Obstacles::Add(engine::Collider* c) {
     const engine::Transform& t = c->GetTransform();
-    if (auto* sfera = dynamic_cast<engine::SphereCollider*>(c)) {
-        engine::Vector3 centar = sfera->WorldCenter();
-        float r = sfera->WorldRadius();
-        if (DistanceToArea(centar, centar) <= r + kLargestRadius)
-            spheres.push_back({centar, r});
+    if (auto* sphere = dynamic_cast<engine::SphereCollider*>(c)) {
+        engine::Vector3 center = sphere->WorldCenter();
+        float r = sphere->WorldRadius();
+        if (DistanceToArea(center, center) <= r + kLargestRadius)
+            spheres.push_back({center, r});
         return;
     }
-    auto* kutija = dynamic_cast<engine::BoxCollider*>(c);
+    auto* box = dynamic_cast<engine::BoxCollider*>(c);
     engine::Vector3 e = t.LocalEulerAngles();
-    if (kutija && t.WorldRotationZ() == 0 && e.x == 0 && e.y == 0) {
+    if (box && t.WorldRotationZ() == 0 && e.x == 0 && e.y == 0) {
         engine::Vector3 s = t.LossyScale();
-        engine::Vector3 centar = t.World().MultiplyPoint(kutija->center);
-        engine::Vector3 half{kutija->size.x * 0.5f * s.x, kutija->size.y * 0.5f * s.y,
-                             kutija->size.z * 0.5f * s.z};
-        if (DistanceToArea(centar - half, centar + half) <= kLargestRadius)
-            boxes.push_back({centar - half, centar + half});
+        engine::Vector3 center = t.World().MultiplyPoint(box->center);
+        engine::Vector3 half{box->size.x * 0.5f * s.x, box->size.y * 0.5f * s.y, box->size.z * 0.5f * s.z};
+        if (DistanceToArea(center - half, center + half) <= kLargestRadius)
+            boxes.push_back({center - half, center + half});
         return;
     }
-    ostali.push_back(c);
+    others.push_back(c);
 }
 
 bool ManagerFruit4Player::Obstacles::IsFree(engine::Vector3 c, float r) const {
@@ -107,12 +106,12 @@ bool ManagerFruit4Player::Obstacles::IsFree(engine::Vector3 c, float r) const {
             return false;
     }
     for (const Sphere& s : spheres) {
-        engine::Vector3 d = s.centar - c;
+        engine::Vector3 d = s.center - c;
         float rr = s.r + r;
         if (d.Dot(d) <= rr * rr)
             return false;
     }
-    for (engine::Collider* o : ostali)
+    for (engine::Collider* o : others)
         if (o->OverlapsSphere(c, r))
             return false;
     return true;
@@ -133,7 +132,7 @@ void ManagerFruit4Player::PoredjajNevidljive() {
     Arrange(NevidljiviDole, -kHalfHeight, 0, sirina);
 }
 
-int ManagerFruit4Player::NamestiOdmah(Variant v, engine::GameObject* pom, int gore, int dubina) {
+int ManagerFruit4Player::PlaceNow(Variant v, engine::GameObject* pom, int gore, int dubina) {
     // What the scan tests against does not change while one piece looks for its place.
     // Only what can reach the scanned quarter counts: the other half and the parked pieces never do.
     Obstacles obstacles;
@@ -145,9 +144,9 @@ int ManagerFruit4Player::NamestiOdmah(Variant v, engine::GameObject* pom, int go
             obstacles.Add(c);
     });
     const BoardEdges board{desnaTacka};
-    int pokusaji = 0;
+    int attempts = 0;
     for (int d = std::max(dubina, 1);; ++d) {
-        ++pokusaji;
+        ++attempts;
         auto spot = Scan(
             v, gore, d, board, [&](engine::Vector3 c, float r) { return obstacles.IsFree(c, r); },
             [&](float x, float r) { return obstacles.ColumnClosed(x, r); });
@@ -165,14 +164,14 @@ int ManagerFruit4Player::NamestiOdmah(Variant v, engine::GameObject* pom, int go
         if (d >= kMaxDepth)
             break;
     }
-    return pokusaji;
+    return attempts;
 }
 
 // Every attempt of the scan finishes a frame after the one it started, as a
 // retry waits for the attempt it started: k attempts take k frames.
 engine::Routine ManagerFruit4Player::NamestiDeo(Variant v, engine::GameObject* pom, int gore, int dubina) {
-    int pokusaji = NamestiOdmah(v, pom, gore, dubina);
-    for (int i = 0; i < pokusaji; ++i)
+    int attempts = PlaceNow(v, pom, gore, dubina);
+    for (int i = 0; i < attempts; ++i)
         co_await engine::NextFrame();
 }
 
@@ -237,7 +236,7 @@ void ManagerFruit4Player::ArrangeNow() {
     const bool redA = StartLayout();
     for (const PlacementStep& red : PlacementOrder())
         if (engine::GameObject* pom = PrepareStep(red))
-            NamestiOdmah(redA ? red.a : red.b, pom, red.gore, 1);
+            PlaceNow(redA ? red.a : red.b, pom, red.gore, 1);
     namestioPomocne = true;
 }
 
@@ -271,8 +270,8 @@ engine::Routine ManagerFruit4Player::PostaviVocke() {
             SviDelovi[i]->SetActive(true);
     }
     NapuniListu();
-    nivo = DealLevel({brojPoenaDole, brojPoenaDoleDesno, brojPoenaGore, brojPoenaGoreDesno});
-    PostaviTeksture3(nivo);
+    dealLevel = DealLevel({brojPoenaDole, brojPoenaDoleDesno, brojPoenaGore, brojPoenaGoreDesno});
+    PostaviTeksture3(dealLevel);
     for (std::size_t i = 0; i < kPieceCount; ++i) {
         if (!SviDelovi[i] || !SviDeloviNovi[i])
             continue;
@@ -283,8 +282,8 @@ engine::Routine ManagerFruit4Player::PostaviVocke() {
         piece.SetLocalEulerAngles(pom.LocalEulerAngles());
         piece.SetLocalScale(pom.LocalScale());
     }
-    const int ukupno = brojPoenaDole + brojPoenaDoleDesno + brojPoenaGore + brojPoenaGoreDesno;
-    const int shown = ShownCount(ukupno);
+    const int total = brojPoenaDole + brojPoenaDoleDesno + brojPoenaGore + brojPoenaGoreDesno;
+    const int shown = ShownCount(total);
     for (int i = 0; i < kPieceCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (i < shown) {
@@ -303,23 +302,23 @@ engine::Routine ManagerFruit4Player::PostaviVocke() {
 void ManagerFruit4Player::PustiAnimacije(int mod) {
     for (const PieceAnimation& a : AnimationPattern(mod)) {
         engine::GameObject* piece = SviDelovi[static_cast<std::size_t>(a.piece)];
-        auto* animacija = piece ? piece->GetComponent<engine::Animation>() : nullptr;
-        engine::AnimationState* stanje = animacija ? animacija->State(a.klip) : nullptr;
+        auto* animation = piece ? piece->GetComponent<engine::Animation>() : nullptr;
+        engine::AnimationState* stanje = animation ? animation->State(a.clip) : nullptr;
         // Drawn even for a piece without the clip, so that the draws of a replay stay in step.
-        float brzina = engine::Random::Range(a.od, a.toSpeed);
+        float speed = engine::Random::Range(a.fromSpeed, a.toSpeed);
         if (!stanje)
             continue;
         stanje->wrapMode = a.wrap;
-        stanje->speed = brzina;
-        animacija->Play(a.klip);
+        stanje->speed = speed;
+        animation->Play(a.clip);
     }
 }
 
 void ManagerFruit4Player::ZaustaviAnimacije() {
     for (engine::GameObject* piece : SviDelovi)
         if (piece)
-            if (auto* animacija = piece->GetComponent<engine::Animation>())
-                animacija->Stop();
+            if (auto* animation = piece->GetComponent<engine::Animation>())
+                animation->Stop();
 }
 
 }  // namespace fourplayer

@@ -15,9 +15,9 @@ namespace {
 using shared::PictureGrid::kColumns;
 using shared::PictureGrid::kRows;
 
-/// Uniform integer from `od` to `doVr`, both included.
-int Izmedju(int od, int doVr) {
-    return engine::Random::Range(od, doVr + 1);
+/// Uniform integer from `from` to `to`, both included.
+int Between(int from, int to) {
+    return engine::Random::Range(from, to + 1);
 }
 
 GridCell P(int red, int kolona) {
@@ -27,20 +27,20 @@ GridCell P(int red, int kolona) {
 }  // namespace
 
 int DealLevel(const std::array<int, 4>& points) {
-    auto neko = [&](auto uslov) { return std::any_of(points.begin(), points.end(), uslov); };
-    if (neko([](int p) { return p >= 9; }))
+    auto anyone = [&](auto condition) { return std::any_of(points.begin(), points.end(), condition); };
+    if (anyone([](int p) { return p >= 9; }))
         return 0;
-    if (neko([](int p) { return p >= 7; }))
+    if (anyone([](int p) { return p >= 7; }))
         return 1;
     if (std::all_of(points.begin(), points.end(), [](int p) { return p <= 4; }))
         return 3;
     return 2;
 }
 
-int ShownCount(int ukupno) {
-    if (ukupno <= 2)
+int ShownCount(int total) {
+    if (total <= 2)
         return 8;
-    if (ukupno <= 5)
+    if (total <= 5)
         return 10;
     return kPieceCount;
 }
@@ -55,7 +55,7 @@ void NapuniListu(std::vector<int>& lista) {
 
 std::array<GridCell, kPictureCount> PostaviTeksture3(int slucaj, std::vector<int>& lista) {
     std::array<GridCell, kPictureCount> pictures{};
-    int s = Izmedju(0, 10);
+    int s = Between(0, 10);
     // An empty pool cannot happen after NapuniListu; picture 0 keeps the deal going if it does.
     int n = 0;
     if (!lista.empty()) {
@@ -74,8 +74,8 @@ std::array<GridCell, kPictureCount> PostaviTeksture3(int slucaj, std::vector<int
                 pictures[m] = P(r, s + 10 - m);
             break;
         case 2: {
-            int a = Izmedju(1, 6), b = Izmedju(7, 12);
-            int k1 = Izmedju(1, 3), k2 = Izmedju(4, 5), k3 = Izmedju(6, 8), k4 = Izmedju(9, 11);
+            int a = Between(1, 6), b = Between(7, 12);
+            int k1 = Between(1, 3), k2 = Between(4, 5), k3 = Between(6, 8), k4 = Between(9, 11);
             int r1 = r + a, r2 = r + b;
             int c1 = k + k1, c2 = k + k2, c3 = k + k3, c4 = k + k4;
             pictures = {P(r, c1), P(r, c2), P(r1, k),  P(r2, c1), P(r2, c3), P(r, c3),
@@ -83,8 +83,8 @@ std::array<GridCell, kPictureCount> PostaviTeksture3(int slucaj, std::vector<int
             break;
         }
         default: {
-            int a1 = Izmedju(1, 3), a2 = Izmedju(4, 6), a3 = Izmedju(7, 9), a4 = Izmedju(10, 12);
-            int j1 = Izmedju(1, 5), j2 = Izmedju(6, 11), j = Izmedju(1, 11);
+            int a1 = Between(1, 3), a2 = Between(4, 6), a3 = Between(7, 9), a4 = Between(10, 12);
+            int j1 = Between(1, 5), j2 = Between(6, 11), j = Between(1, 11);
             int r1 = r + a1, r2 = r + a2, r3 = r + a3, r4 = r + a4, cx = k + j;
             pictures = {P(r, k + j1), P(r1, k), P(r2, cx), P(r3, k), P(r4, cx), P(r, k + j2),
                         P(r1, cx),    P(r2, k), P(r3, cx), P(r4, k), P(r, k)};
@@ -101,18 +101,18 @@ std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& boar
     float r = dubina <= 3 ? engine::Random::Range(2.5f, 4.0f)
                           : (v == Variant::Left2 ? engine::Random::Range(1.8f, 2.5f)
                                                  : engine::Random::Range(1.8f, 3.0f));
-    const float donja = gore == 1 ? 0.0f : -kHalfHeight;
-    const float gornja = gore == 1 ? kHalfHeight : 0.0f;
-    const float korakY = c < 50 ? kRowStep : -kRowStep;
-    const float pocetakY = c < 50 ? donja : gornja;
-    const float korakX = (v == Variant::Left1 || v == Variant::Right1 ? 1.0f : -1.0f) * board.sirina() / 40;
+    const float lowEdge = gore == 1 ? 0.0f : -kHalfHeight;
+    const float highEdge = gore == 1 ? kHalfHeight : 0.0f;
+    const float stepY = c < 50 ? kRowStep : -kRowStep;
+    const float startY = c < 50 ? lowEdge : highEdge;
+    const float stepX = (v == Variant::Left1 || v == Variant::Right1 ? 1.0f : -1.0f) * board.sirina() / 40;
     float x = v == Variant::Left1 ? board.levaTacka() : (v == Variant::Right2 ? board.desnaTacka : 0.0f);
-    for (int kolona = 0; kolona < kSteps; ++kolona, x += korakX) {
+    for (int kolona = 0; kolona < kSteps; ++kolona, x += stepX) {
         if (isClosed && isClosed(x, r))
             continue;
-        float y = pocetakY;
+        float y = startY;
         for (int red = 0; red < kSteps; ++red) {
-            y += korakY;
+            y += stepY;
             engine::Vector3 centar{x, y, 0};
             if (isFree(centar, r))
                 return Spot{centar, r, engine::Random::Range(0.0f, 359.0f)};
@@ -123,7 +123,7 @@ std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& boar
 
 const std::array<PlacementStep, kPieceCount>& PlacementOrder() {
     using V = Variant;
-    static const std::array<PlacementStep, kPieceCount> redovi = {{
+    static const std::array<PlacementStep, kPieceCount> order = {{
         {2, 1, V::Left1, V::Left2, false},     // PraviGorePom
         {0, 0, V::Left2, V::Left1, false},     // PraviDolePom
         {3, 1, V::Right1, V::Right2, true},    // PraviGoreDesnoPom
@@ -139,7 +139,7 @@ const std::array<PlacementStep, kPieceCount>& PlacementOrder() {
         {12, 1, V::Left1, V::Left2, false},    // LazniGore 4
         {13, 0, V::Right2, V::Right1, false},  // LazniDole 4
     }};
-    return redovi;
+    return order;
 }
 
 std::vector<PieceAnimation> AnimationPattern(int mod) {

@@ -36,7 +36,7 @@ struct GridCell {
 /// 3 with everyone at 4 or less, else 2.
 int DealLevel(const std::array<int, 4>& points);
 /// Shown pieces for a sum of scores: 8 up to 2, 10 from 3 to 5, all 14 from 6.
-int ShownCount(int ukupno);
+int ShownCount(int total);
 /// Below 40 numbers left, the pool starts again with 0 to 155 in order.
 void NapuniListu(std::vector<int>& lista);
 /// Draws the target from the pool (removing it) and the pictures of the eleven
@@ -81,9 +81,9 @@ const std::array<PlacementStep, kPieceCount>& PlacementOrder();
 /// One idle animation of a pattern: piece, clip, wrap mode, speed range.
 struct PieceAnimation {
     int piece;
-    const char* klip;
+    const char* clip;
     engine::WrapMode wrap;
-    float od, toSpeed;
+    float fromSpeed, toSpeed;
 };
 /// The pieces pattern `mod` (0 to 12) animates, in order; patterns 0 and 12 none.
 std::vector<PieceAnimation> AnimationPattern(int mod);

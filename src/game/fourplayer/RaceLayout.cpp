@@ -33,7 +33,7 @@ float SeatTurn(const SeatLook& seatLook) {
     return seatLook.sy > 0 ? 180.0f : 0.0f;
 }
 
-engine::AnimationClip Kliknuo() {
+engine::AnimationClip MakePressedClip() {
     engine::AnimationClip clip;
     clip.name = RaceNames::kPressedClip;
     clip.length = 0.08f;
@@ -53,7 +53,7 @@ GameObject* MakeButton(Scene& s, GameObject* parent, const std::string& objectNa
     figure->sharedMaterial = kit::NewMaterial(objectName);
     figure->sharedMaterial->color = Color::Hex(colour);
     kit::AddCollider(o, size);
-    kit::AddAnimation(o, Kliknuo());
+    kit::AddAnimation(o, MakePressedClip());
     m.dugmici.push_back(o);
     return o;
 }
@@ -66,18 +66,18 @@ void MakeMiddle(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
     for (std::size_t i = 0; i < kSeatLooks.size(); ++i) {
         const SeatLook& seatLook = kSeatLooks[i];
         const bool empty = measures.threePlayers && i == 3;
-        std::string objectName = seatLook.ime;
+        std::string objectName = seatLook.suffix;
         GameObject* o = kit::Object(s, middle, "Kockica" + objectName,
                                     {seatLook.sx * kSquareFromMiddle, seatLook.sy * kSquareFromMiddle, 0});
         o->GetTransform().SetLocalEulerAngles({0, 0, SeatTurn(seatLook)});
         kit::Shape(s, o, "Okvir" + objectName, {0, 0, 0.05f}, SpriteShape::RoundedRectangle,
                    {kSquareSide + 0.24f, kSquareSide + 0.24f},
                    Color::Hex(empty ? 0xa7a9b6 : seatLook.strongColour), kMiddleLayer, 0.28f);
-        auto* bela =
+        auto* whiteSquare =
             kit::Shape(s, o, "Kvadrat" + objectName, {}, SpriteShape::RoundedRectangle,
                        {kSquareSide, kSquareSide}, Color::White(), {kMiddleLayer.sortingLayer, 1}, 0.24f);
         *squares[i] = kit::NewMaterial("kockica" + objectName);
-        bela->sharedMaterial = *squares[i];
+        whiteSquare->sharedMaterial = *squares[i];
         auto* scoreLabel = kit::Label(s, o, "Score" + objectName, "0", {0, 0.02f, -0.05f}, 1.15f,
                                       Color::Hex(seatLook.strongColour), {kMiddleLayer.sortingLayer, 2});
         *scoreLabels[i] = scoreLabel;
@@ -102,17 +102,17 @@ void MakeMiddle(Scene& s, ManagerFruit4Player& m, const Measures& measures) {
 }
 
 void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& texts) {
-    GameObject* celo = kit::Object(s, nullptr, "OdbrojavanjeCelo", {0, 0, -4.6f});
-    m.OdbrojavanjeCelo = celo;
+    GameObject* wholeCountdown = kit::Object(s, nullptr, "OdbrojavanjeCelo", {0, 0, -4.6f});
+    m.OdbrojavanjeCelo = wholeCountdown;
     const float textWidth = std::min(2 * measures.halfWidth - 1.4f, 13.2f);
     engine::TextLabel** numberLabels[] = {&m.TekstBrojDole, &m.TekstBrojDoleDesno, &m.TekstBrojGore,
                                           &m.TekstBrojGoreDesno};
-    engine::Animation** animatori[] = {&m.BrojiAnimator, &m.BrojiAnimator2, &m.BrojiAnimator3,
-                                       &m.BrojiAnimator4};
+    engine::Animation** countAnimators[] = {&m.BrojiAnimator, &m.BrojiAnimator2, &m.BrojiAnimator3,
+                                            &m.BrojiAnimator4};
     const int captions[] = {2, 3, 10, 11};
     for (int gore = 0; gore < 2; ++gore) {
         // Each half is laid out in its own players' frame: left and right as they see them.
-        GameObject* half = kit::Object(s, celo, gore ? "OdbrojavanjeGore" : "OdbrojavanjeDole");
+        GameObject* half = kit::Object(s, wholeCountdown, gore ? "OdbrojavanjeGore" : "OdbrojavanjeDole");
         half->GetTransform().SetLocalEulerAngles({0, 0, gore ? 180.0f : 0.0f});
         // The rules on a card, so they read well across the middle line.
         const engine::Vector2 card{std::min(textWidth + 0.8f, 14.0f), 3.9f};
@@ -121,26 +121,26 @@ void Odbrojavanje(Scene& s, ManagerFruit4Player& m, const Measures& measures, Te
         kit::Shape(s, half, gore ? "KarticaGore" : "KarticaDole", {0, -5.35f, 0.1f},
                    SpriteShape::RoundedRectangle, card, Color(1, 1, 1, 0.9f), {kMiddleLayer.sortingLayer, -1},
                    0.14f);
-        auto* uputstvo = kit::Label(s, half, gore ? "UputstvoGore" : "UputstvoDole", "", {0, -4.4f, 0}, 0.82f,
-                                    Color::Hex(kDark), kMiddleLayer);
-        uputstvo->maxWidth = textWidth;
+        auto* hint = kit::Label(s, half, gore ? "UputstvoGore" : "UputstvoDole", "", {0, -4.4f, 0}, 0.82f,
+                                Color::Hex(kDark), kMiddleLayer);
+        hint->maxWidth = textWidth;
         auto* rule = kit::Label(s, half, gore ? "PraviloGore" : "PraviloDole", "", {0, -6.5f, 0}, 0.6f,
                                 Color::Hex(kDark), kMiddleLayer, false);
         rule->maxWidth = textWidth;
-        texts[gore ? 1 : 0] = uputstvo;
+        texts[gore ? 1 : 0] = hint;
         texts[gore ? 5 : 4] = rule;
         for (int side = 0; side < 2; ++side) {
             // Bottom half: left Dole, right DoleDesno; top half, seen from the top: left GoreDesno.
             const std::size_t i = gore ? (side == 0 ? 3 : 2) : static_cast<std::size_t>(side);
             const SeatLook& seatLook = kSeatLooks[i];
-            std::string objectName = seatLook.ime;
+            std::string objectName = seatLook.suffix;
             const float x = (side == 0 ? -1.0f : 1.0f) * measures.Quarter();
             GameObject* number = kit::Object(s, half, "Broji" + objectName, {x, -9.3f, 0});
             kit::Shape(s, number, "KrugBroja" + objectName, {0, 0, 0.05f}, SpriteShape::Circle, {3.0f, 3.0f},
                        Color::Hex(seatLook.strongColour), kMiddleLayer);
             *numberLabels[i] = kit::Label(s, number, "TekstBroj" + objectName, "3", {0, 0.05f, 0}, 2.1f,
                                           Color::White(), {kMiddleLayer.sortingLayer, 1});
-            *animatori[i] =
+            *countAnimators[i] =
                 kit::AddAnimation(number, kit::PulseClip(RaceNames::kOdbrojavanje, 1, 1.12f, 0.5f));
             auto* readyCaption = kit::Label(s, half, "Spremi" + objectName, "", {x, -11.7f, 0}, 0.66f,
                                             Color::Hex(seatLook.strongColour), kMiddleLayer);

@@ -24,7 +24,7 @@ struct Measures {
 
 /// One seat: its light field colour and its strong colour, and where it sits (-1 or 1).
 struct SeatLook {
-    const char* ime;  // "Dole", "DoleDesno", "Gore", "GoreDesno"
+    const char* suffix;  // "Dole", "DoleDesno", "Gore", "GoreDesno"
     unsigned lightColour, strongColour;
     float sx, sy;
 };

@@ -23,13 +23,13 @@ namespace {
 constexpr int kPausedEntry = 49;
 constexpr unsigned kGreen = 0x43a047, kOrange = 0xf57c00, kBlue = 0x1e6fd6;
 
-GameObject* Dimmer(Scene& s, GameObject* parentObject, float providnost, engine::SortKey layer) {
+GameObject* Dimmer(Scene& s, GameObject* parentObject, float opacity, engine::SortKey layer) {
     return kit::Shape(s, parentObject, parentObject->Name() + "Zatamnjenje", {0, 0, 0.2f},
-                      SpriteShape::Rectangle, {80, 40}, Color(0.08f, 0.07f, 0.15f, providnost), layer)
+                      SpriteShape::Rectangle, {80, 40}, Color(0.08f, 0.07f, 0.15f, opacity), layer)
         ->GetGameObject();
 }
 
-void Ikona(Scene& s, GameObject* dugme, const std::string& picture, Vector3 where, float size) {
+void AddIcon(Scene& s, GameObject* dugme, const std::string& picture, Vector3 where, float size) {
     kit::Picture(s, dugme, dugme->Name() + "Ikona", picture, where, {size, size},
                  {kPanelLayer.sortingLayer, 4});
 }
@@ -47,7 +47,7 @@ engine::TextLabel* WideButton(Scene& s, GameObject* parentObject, const std::str
                               ManagerFruit4Player& m) {
     GameObject* d = MakeButton(s, parentObject, objectName, {0, y, 0}, SpriteShape::RoundedRectangle,
                                {buttonWidth, 2.0f}, colour, m);
-    Ikona(s, d, picture, {-buttonWidth / 2 + 1.05f, 0, -0.05f}, 1.45f);
+    AddIcon(s, d, picture, {-buttonWidth / 2 + 1.05f, 0, -0.05f}, 1.45f);
     return Caption(s, d, objectName + "Tekst", {0.7f, 0.02f, -0.05f}, 0.72f, Color::White(),
                    buttonWidth - 2.4f);
 }
@@ -62,9 +62,9 @@ void MakePauseOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures
     Dimmer(s, panel, 0.35f, kPanelLayer);
     const Vector2 card{10.6f, 7.6f};
     GameObject* pauseCard = kit::Object(s, panel, "PauzaKartica");
-    float mera = kit::FitScale(
+    float fitScale = kit::FitScale(
         card, kit::Area{{-measures.halfWidth + 0.3f, -12.7f}, {measures.halfWidth - 0.3f, 12.7f}});
-    pauseCard->GetTransform().SetLocalScale({mera, mera, 1});
+    pauseCard->GetTransform().SetLocalScale({fitScale, fitScale, 1});
     kit::Shadow(s, pauseCard, "PauzaKarticaSenka", {0, -0.2f, 0.1f}, card, Color(0, 0, 0, 0.25f),
                 {kPanelLayer.sortingLayer, 1}, 0.12f);
     kit::Shape(s, pauseCard, "PauzaKarticaLik", {0, 0, 0.05f}, SpriteShape::RoundedRectangle, card,
@@ -81,7 +81,7 @@ void MakePauseOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures
     for (const Round& o : buttons) {
         GameObject* d = MakeButton(s, pauseCard, o.objectName, {o.x, 0, 0}, SpriteShape::Circle, {2.5f, 2.5f},
                                    o.colour, m);
-        Ikona(s, d, o.picture, {0, 0, -0.05f}, 2.2f);
+        AddIcon(s, d, o.picture, {0, 0, -0.05f}, 2.2f);
     }
     // The caption of play again right under its button, once for each half, and the
     // card's title at each half's edge, so the card reads as a pause and not as a new game.
@@ -105,12 +105,12 @@ void MakePauseOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures
 }
 
 void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, Tekstovi& texts) {
-    engine::Animation** baneri[] = {&m.WinerDole, &m.WinerDoleDesno, &m.WinerGore, &m.WinerGoreDesno};
+    engine::Animation** banners[] = {&m.WinerDole, &m.WinerDoleDesno, &m.WinerGore, &m.WinerGoreDesno};
     engine::GameObject** fireworksList[] = {&m.ParticleDoleFireworks, &m.ParticleDoleDesnoFireworks,
                                             &m.ParticleGoreFireworks, &m.ParticleGoreDesnoFireworks};
     for (std::size_t i = 0; i < kSeatLooks.size(); ++i) {
         const SeatLook& seatLook = kSeatLooks[i];
-        std::string objectName = seatLook.ime;
+        std::string objectName = seatLook.suffix;
         Vector3 where{seatLook.sx * measures.Quarter(), seatLook.sy * 6.6f, -4.8f};
         GameObject* bannerObject = kit::Object(s, nullptr, "Winer" + objectName, where);
         bannerObject->GetTransform().SetLocalEulerAngles({0, 0, seatLook.sy > 0 ? 180.0f : 0.0f});
@@ -122,7 +122,7 @@ void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, 
                      {kBannerLayer.sortingLayer, 1});
         kit::Label(s, bannerObject, "Deset" + objectName, "10", {0, -0.15f * v, -0.05f}, 0.28f * v,
                    Color::Hex(seatLook.strongColour), {kBannerLayer.sortingLayer, 2});
-        *baneri[i] = kit::AddAnimation(bannerObject, kit::PopClip(RaceNames::kYouWin, 0.2f, 0.6f));
+        *banners[i] = kit::AddAnimation(bannerObject, kit::PopClip(RaceNames::kYouWin, 0.2f, 0.6f));
         bannerObject->SetActive(false);
 
         GameObject* fireworks = kit::Object(s, nullptr, "Particle" + objectName + "Fireworks", where);
@@ -144,21 +144,21 @@ void MakeWinOverlay(Scene& s, ManagerFruit4Player& m, const Measures& measures, 
     m.ParDole = kit::Object(s, nullptr, "ParDole", {0, -8.5f, -4.9f})->AddComponent<engine::ParticleSystem>();
     m.ParGore = kit::Object(s, nullptr, "ParGore", {0, 8.5f, -4.9f})->AddComponent<engine::ParticleSystem>();
 
-    GameObject* kraj = kit::Object(s, nullptr, "ZadnjiDole", {0, 0, -5.0f});
-    m.ZadnjiDole = kraj;
+    GameObject* endScreen = kit::Object(s, nullptr, "ZadnjiDole", {0, 0, -5.0f});
+    m.ZadnjiDole = endScreen;
     // Under the scores, which stay bright: the final standing of every player.
-    Dimmer(s, kraj, 0.22f, {kMiddleLayer.sortingLayer - 1, 0});
+    Dimmer(s, endScreen, 0.22f, {kMiddleLayer.sortingLayer - 1, 0});
     const float buttonWidth = std::min(2 * measures.halfWidth - 1.6f, 7.6f);
     for (int gore = 0; gore < 2; ++gore) {
         const char* side = gore ? "Gore" : "Dole";
-        GameObject* half = kit::Object(s, kraj, std::string("Kraj") + side);
+        GameObject* half = kit::Object(s, endScreen, std::string("Kraj") + side);
         half->GetTransform().SetLocalEulerAngles({0, 0, gore ? 180.0f : 0.0f});
         texts[gore ? 9 : 8] = WideButton(s, half, std::string("DugmeRestart") + side, -5.2f, buttonWidth,
                                          kOrange, "pictures/restart", m);
         texts[gore ? 13 : 12] = WideButton(s, half, std::string("DugmeMenu") + side, -8.0f, buttonWidth,
                                            kBlue, "pictures/home", m);
     }
-    kraj->SetActive(false);
+    endScreen->SetActive(false);
 }
 
 }  // namespace fourplayer::layout

@@ -39,14 +39,14 @@ TEST_F(RaceTest, ScoresChooseTheLevelAndHowManyPiecesAreDrawn) {
             m->pogodioNeko = true;
             m->HocuDalje = true;
             ASSERT_TRUE(d().StepUntil([&] { return !m->pogodioNeko; }, 2));
-            EXPECT_EQ(m->nivo, c.level);
-            int drawnPieces = 0, aktivno = 0;
+            EXPECT_EQ(m->dealLevel, c.level);
+            int drawnPieces = 0, active = 0;
             for (std::size_t i = 0; i < m->SviDelovi.size(); ++i) {
                 drawnPieces += m->piecePictures[i]->Enabled();
-                aktivno += m->SviDelovi[i]->ActiveSelf();
+                active += m->SviDelovi[i]->ActiveSelf();
             }
             EXPECT_EQ(drawnPieces, c.drawnPieces) << c.points[0] << c.points[1] << c.points[2] << c.points[3];
-            EXPECT_EQ(aktivno, c.drawnPieces) << "the pieces not drawn are switched off";
+            EXPECT_EQ(active, c.drawnPieces) << "the pieces not drawn are switched off";
             // The real pieces show the target, every decoy one of the other ten pictures.
             const auto& meta = m->Materiali[10];
             for (int p = 0; p < 4; ++p)
@@ -88,18 +88,18 @@ TEST_F(RaceTest, IdleAnimationPatternsStartTheirClipsWithTheirWrapsAndSpeeds) {
         for (int ponovi = 0; ponovi < 20; ++ponovi) {
             m->ZaustaviAnimacije();
             m->PustiAnimacije(c.mod);
-            std::set<int> pokrenuti;
+            std::set<int> started;
             for (const auto& [piece, clip, wrap, fromSpeed, toSpeed] : c.pieces) {
                 auto* a = m->SviDelovi[static_cast<std::size_t>(piece)]->GetComponent<engine::Animation>();
                 ASSERT_TRUE(a->IsPlaying(clip)) << piece;
                 EXPECT_EQ(a->State(clip)->wrapMode, wrap);
                 EXPECT_GE(a->State(clip)->speed, fromSpeed);
                 EXPECT_LE(a->State(clip)->speed, toSpeed);
-                pokrenuti.insert(piece);
+                started.insert(piece);
             }
             for (int i = 0; i < 14; ++i) {
                 auto* a = m->SviDelovi[static_cast<std::size_t>(i)]->GetComponent<engine::Animation>();
-                if (!pokrenuti.count(i)) {
+                if (!started.count(i)) {
                     EXPECT_FALSE(a->IsPlaying()) << i;
                 }
             }
@@ -131,9 +131,9 @@ TEST_F(RaceTest, TheBottomRightFlightTurnsWithItsOwnFixedFactor) {
         d().Step();
         const float target = std::string(c.piece) == "PraviGore" ? 180.0f : 0.0f;
         float z = m->PraviGore->GetTransform().LocalEulerAngles().z;
-        float okrenuto = 1 - std::fabs(std::remainder(z - target, 360.0f)) / 90.0f;
+        float turned = 1 - std::fabs(std::remainder(z - target, 360.0f)) / 90.0f;
         // Normalised interpolation of quarter turns is close to linear for 0.2.
-        EXPECT_NEAR(okrenuto, c.expected, 0.06f) << z;
+        EXPECT_NEAR(turned, c.expected, 0.06f) << z;
         d().Release(c.piece);
         d().Step();
     }
@@ -224,10 +224,10 @@ TEST_F(RaceTest, FourFingersPlayAWholeMatchThatReplaysFromItsSeed) {
     };
     seed = 77;
     Start(1080, 1920);
-    auto prvi = play();
+    auto first = play();
     Start(1080, 1920);
-    auto drugi = play();
-    EXPECT_EQ(prvi, drugi);
-    ASSERT_FALSE(prvi.empty());
-    EXPECT_NE(prvi.back().find('9'), std::string::npos) << prvi.back();
+    auto second = play();
+    EXPECT_EQ(first, second);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.back().find('9'), std::string::npos) << first.back();
 }

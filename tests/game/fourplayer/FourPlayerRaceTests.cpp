@@ -36,7 +36,7 @@ TEST_F(RaceTest, CountDownThenTheFirstDealOfEightPiecesAtLevelThree) {
     EXPECT_FALSE(d().IsShown("OdbrojavanjeCelo"));
     EXPECT_TRUE(M()->poceo);
     ASSERT_FALSE(M()->pogodioNeko);
-    EXPECT_EQ(M()->nivo, 3);
+    EXPECT_EQ(M()->dealLevel, 3);
     int drawn = 0;
     for (std::size_t i = 0; i < M()->SviDelovi.size(); ++i)
         drawn += Visible(M()->SviDelovi[i]->Name());
@@ -262,10 +262,10 @@ TEST_F(RaceTest, ButtonsDarkenWhileHeldAndEachGetsItsOwnLookBack) {
     const Color menu = *d().ColorOf("DugmeMenuPauza");
     ASSERT_TRUE(d().FingerDownOn(0, "DugmeContinue"));
     d().Step();
-    Color drzi = *d().ColorOf("DugmeContinue");
-    EXPECT_NEAR(drzi.r, pre.r - 0.1f, 1e-4f);
-    EXPECT_NEAR(drzi.g, pre.g - 0.1f, 1e-4f);
-    EXPECT_NEAR(drzi.b, pre.b - 0.1f, 1e-4f);
+    Color held = *d().ColorOf("DugmeContinue");
+    EXPECT_NEAR(held.r, pre.r - 0.1f, 1e-4f);
+    EXPECT_NEAR(held.g, pre.g - 0.1f, 1e-4f);
+    EXPECT_NEAR(held.b, pre.b - 0.1f, 1e-4f);
     auto* klik = d().Find("DugmeContinue")->GetComponent<engine::Animation>();
     EXPECT_TRUE(klik->IsPlaying("Kliknuo"));
     EXPECT_EQ(Count("sounds/click"), 2);

@@ -27,8 +27,8 @@ TEST(RaceDeal, LevelFollowsTheHighestAndTheLowestScores) {
 
 TEST(RaceDeal, ShownPiecesFollowTheTotal) {
     const std::pair<int, int> cases[] = {{0, 8}, {2, 8}, {3, 10}, {5, 10}, {6, 14}, {36, 14}};
-    for (auto [ukupno, number] : cases)
-        EXPECT_EQ(ShownCount(ukupno), number) << ukupno;
+    for (auto [total, number] : cases)
+        EXPECT_EQ(ShownCount(total), number) << total;
 }
 
 TEST(RaceDeal, PoolRefillsOnlyBelowFortyAndInOrder) {
@@ -40,9 +40,9 @@ TEST(RaceDeal, PoolRefillsOnlyBelowFortyAndInOrder) {
     std::vector<int> forty(40, 7);
     NapuniListu(forty);
     EXPECT_EQ(forty, std::vector<int>(40, 7));
-    std::vector<int> trideset9(39, 7);
-    NapuniListu(trideset9);
-    EXPECT_EQ(trideset9.size(), 156u);
+    std::vector<int> thirtyNine(39, 7);
+    NapuniListu(thirtyNine);
+    EXPECT_EQ(thirtyNine.size(), 156u);
 }
 
 /// The number a draw took out of the pool.
@@ -141,10 +141,10 @@ TEST(RaceDeal, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) 
     for (const Case& c : cases) {
         for (int ponovi = 0; ponovi < 20; ++ponovi) {
             int cell = 0;
-            float prvaX = 0;
+            float firstX = 0;
             auto spot = Scan(c.v, c.top, 1, board, [&](engine::Vector3 p, float) {
                 if (cell++ == 0)
-                    prvaX = p.x;
+                    firstX = p.x;
                 EXPECT_GE(p.x, c.xFrom - 1e-4f);
                 EXPECT_LE(p.x, c.xTo + 1e-4f);
                 // Rows run from one step off the starting edge to the far edge of the half.
@@ -155,7 +155,7 @@ TEST(RaceDeal, ScanVisitsTheQuarterFromItsEdgesAndGivesUpAfterFourHundredCells) 
             EXPECT_FALSE(spot.has_value());
             EXPECT_EQ(cell, 400);
             const float expected = c.v == Variant::Left1 ? -7.0f : (c.v == Variant::Right2 ? 7.0f : 0.0f);
-            EXPECT_FLOAT_EQ(prvaX, expected);
+            EXPECT_FLOAT_EQ(firstX, expected);
         }
     }
 }

@@ -51,9 +51,9 @@ protected:
         return d().StepUntil([&] { return !M()->pogodioNeko && M()->poceo; }, 4);
     }
 
-    /// Whether shown piece `ime` is drawn where a player can see it.
-    bool Visible(const std::string& ime) {
-        engine::GameObject* o = d().Find(ime);
+    /// Whether shown piece `name` is drawn where a player can see it.
+    bool Visible(const std::string& name) {
+        engine::GameObject* o = d().Find(name);
         if (!o || !o->ActiveInHierarchy())
             return false;
         for (std::size_t i = 0; i < M()->SviDelovi.size(); ++i)

@@ -20,9 +20,9 @@
 
 namespace {
 
-struct Snimak {
+struct Shot {
     int w, h;
-    const char* jezik;
+    const char* language;
 };
 
 std::string Folder() {
@@ -30,21 +30,21 @@ std::string Folder() {
     return env ? env : "";
 }
 
-class Snimanje {
+class ShotTaker {
 public:
-    Snimanje(engine::Engine& e, std::string ime) : e(e), ime(std::move(ime)) {}
-    void Korak(int frames) {
+    ShotTaker(engine::Engine& e, std::string prefix) : e(e), prefix(std::move(prefix)) {}
+    void Step(int frames) {
         for (int i = 0; i < frames; ++i)
             e.Step(1.0 / 60.0);
     }
-    bool Dok(const std::function<bool()>& uslov, int najvise = 600) {
-        for (int i = 0; i < najvise && !uslov(); ++i)
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !condition(); ++i)
             e.Step(1.0 / 60.0);
-        return uslov();
+        return condition();
     }
-    void Slikaj(const std::string& stanje) {
-        EXPECT_TRUE(engine::Screen::CaptureScreenshot(Folder() + "/" + ime + "-" + stanje + ".png"))
-            << stanje;
+    void Capture(const std::string& stage) {
+        EXPECT_TRUE(engine::Screen::CaptureScreenshot(Folder() + "/" + prefix + "-" + stage + ".png"))
+            << stage;
     }
     fourplayer::ManagerFruit4Player* M() {
         auto* o = e.ActiveScene().FindAny("ManagerFruit4Player");
@@ -53,22 +53,22 @@ public:
 
 private:
     engine::Engine& e;
-    std::string ime;
+    std::string prefix;
 };
 
 }  // namespace
 
 TEST(RaceScreenshots, EveryShapeAndSeveralLanguages) {
-    const Snimak snimci[] = {{540, 960, "Engleski"},  {540, 1200, "Engleski"}, {540, 1260, "Ruski"},
-                             {768, 1024, "Engleski"}, {1280, 720, "Engleski"}, {540, 960, "Arapski"},
-                             {540, 960, "Kineski"}};
+    const Shot shots[] = {{540, 960, "Engleski"},  {540, 1200, "Engleski"}, {540, 1260, "Ruski"},
+                          {768, 1024, "Engleski"}, {1280, 720, "Engleski"}, {540, 960, "Arapski"},
+                          {540, 960, "Kineski"}};
     if (Folder().empty())
         GTEST_SKIP() << "set FACEOFF_RACE_SCREENSHOTS to a folder to take the pictures";
     std::filesystem::create_directories(Folder());
-    const char* granica = std::getenv("FACEOFF_RACE_SHAPES");
-    int ostalo = granica ? std::atoi(granica) : 100;
-    for (const Snimak& s : snimci) {
-        if (ostalo-- <= 0)
+    const char* shapeLimit = std::getenv("FACEOFF_RACE_SHAPES");
+    int left = shapeLimit ? std::atoi(shapeLimit) : 100;
+    for (const Shot& s : shots) {
+        if (left-- <= 0)
             break;
         std::string error;
         auto backend = backend::CreateSdlBackend({.width = s.w, .height = s.h}, error);
@@ -80,41 +80,41 @@ TEST(RaceScreenshots, EveryShapeAndSeveralLanguages) {
         e.RegisterScene(shared::Scenes::kThreePlayer, shared::Scenes::kThreePlayerIndex,
                         fourplayer::BuildThreePlayerScene);
         e.RegisterScene(shared::Scenes::kMainScene, shared::Scenes::kMainSceneIndex, [](engine::Scene&) {});
-        e.Prefs().SetString("jezik", s.jezik);
-        Snimanje sn(e, std::to_string(s.w) + "x" + std::to_string(s.h) + "-" + s.jezik);
+        e.Prefs().SetString("jezik", s.language);
+        ShotTaker sn(e, std::to_string(s.w) + "x" + std::to_string(s.h) + "-" + s.language);
 
         ASSERT_TRUE(e.LoadNow(shared::Scenes::kFourPlayer));
-        sn.Korak(150);
-        sn.Slikaj("1-countdown");
-        ASSERT_TRUE(sn.Dok([&] { return !sn.M()->pogodioNeko; }));
-        sn.Korak(30);
-        sn.Slikaj("2-first-deal");
+        sn.Step(150);
+        sn.Capture("1-countdown");
+        ASSERT_TRUE(sn.RunUntil([&] { return !sn.M()->pogodioNeko; }));
+        sn.Step(30);
+        sn.Capture("2-first-deal");
         // Top left scores its ninth point: the flight, then a deal at level 0.
         sn.M()->brojPoenaGore = 8;
         sn.M()->pogodioNeko = true;
         sn.M()->brojPoenaGore += 1;
         sn.M()->AnimacijaGore();
-        sn.Korak(6);
-        sn.Slikaj("3-flight");
-        ASSERT_TRUE(sn.Dok([&] { return !sn.M()->pogodioNeko; }));
-        sn.Korak(30);
-        sn.Slikaj("4-level0-deal");
+        sn.Step(6);
+        sn.Capture("3-flight");
+        ASSERT_TRUE(sn.RunUntil([&] { return !sn.M()->pogodioNeko; }));
+        sn.Step(30);
+        sn.Capture("4-level0-deal");
         sn.M()->PauzaDole->SetActive(true);
-        sn.Korak(2);
-        sn.Slikaj("5-pause");
+        sn.Step(2);
+        sn.Capture("5-pause");
         sn.M()->PauzaDole->SetActive(false);
         sn.M()->brojPoenaDoleDesno = 10;
         sn.M()->pogodioNeko = true;
         sn.M()->AnimacijaDoleDesno();
-        ASSERT_TRUE(sn.Dok([&] { return !sn.M()->poceo; }));
-        sn.Korak(50);
-        sn.Slikaj("6-win");
-        sn.Korak(240);
-        sn.Slikaj("7-end");
+        ASSERT_TRUE(sn.RunUntil([&] { return !sn.M()->poceo; }));
+        sn.Step(50);
+        sn.Capture("6-win");
+        sn.Step(240);
+        sn.Capture("7-end");
 
         ASSERT_TRUE(e.LoadNow(shared::Scenes::kThreePlayer));
-        ASSERT_TRUE(sn.Dok([&] { return !sn.M()->pogodioNeko; }));
-        sn.Korak(30);
-        sn.Slikaj("8-three-players");
+        ASSERT_TRUE(sn.RunUntil([&] { return !sn.M()->pogodioNeko; }));
+        sn.Step(30);
+        sn.Capture("8-three-players");
     }
 }
