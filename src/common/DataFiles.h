@@ -1,4 +1,4 @@
-// Moved: the data-file helpers live in the engine (engine/DataFiles.h).
+// Moved: the data-file helpers live in the engine (engine/storage/DataFiles.h).
 #pragma once
 #include "engine/storage/DataFiles.h"
 namespace common {
