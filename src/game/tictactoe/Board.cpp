@@ -8,8 +8,8 @@ constexpr std::array<int, 8> kAttackOrder{0, 3, 1, 4, 2, 5, 6, 7};
 
 // Highest draw (0 to 99) at which a strategy gives up, by difficulty 1 to 4;
 // -1 never gives up, -2 marks a strategy the level does not try at all.
-constexpr std::array<int, 4> kOdustajeNapad{39, 19, 9, -1};
-constexpr std::array<int, 4> kOdustajeCentar{-2, 29, 9, 9};
+constexpr std::array<int, 4> kGiveUpAttack{39, 19, 9, -1};
+constexpr std::array<int, 4> kGiveUpCentre{-2, 29, 9, 9};
 constexpr std::array<int, 4> kGivesUpDiagonal{-2, -2, 9, -1};
 
 int Level(int tezina) {
@@ -69,9 +69,9 @@ void Board::Place(int cell) {
     lastMove = cell;
 }
 
-void Board::FillLine(int linija) {
-    const auto& l = kLines[linija];
-    if (linija >= 6) {
+void Board::FillLine(int line) {
+    const auto& l = kLines[line];
+    if (line >= 6) {
         // A diagonal: the first free of its corner and the centre, else its far corner.
         Place(Stanje[l[0]] == kEmpty ? l[0] : (Stanje[l[1]] == kEmpty ? l[1] : l[2]));
         return;
@@ -82,12 +82,12 @@ void Board::FillLine(int linija) {
 }
 
 bool Board::CloseLine(int side, int tezina, const RandomDraw& draw) {
-    if (Draw(draw) <= kOdustajeNapad[Level(tezina)])
+    if (Draw(draw) <= kGiveUpAttack[Level(tezina)])
         return false;
-    int linija = ThreatLine(side);
-    if (linija < 0)
+    int line = ThreatLine(side);
+    if (line < 0)
         return false;
-    FillLine(linija);
+    FillLine(line);
     return true;
 }
 
@@ -100,7 +100,7 @@ bool Board::PlayDefence(int tezina, const RandomDraw& draw) {
 }
 
 bool Board::PlayCenter(int tezina, const RandomDraw& draw) {
-    if (Draw(draw) <= kOdustajeCentar[Level(tezina)])
+    if (Draw(draw) <= kGiveUpCentre[Level(tezina)])
         return false;
     if (Stanje[4] != kEmpty)
         return false;
@@ -112,9 +112,9 @@ bool Board::PlayDiagonal(int tezina, const RandomDraw& draw) {
     int r = Draw(draw);
     if (r <= kGivesUpDiagonal[Level(tezina)])
         return false;
-    bool naspramniUglovi =
+    bool oppositeCorners =
         (Stanje[0] == kMarkX && Stanje[8] == kMarkX) || (Stanje[2] == kMarkX && Stanje[6] == kMarkX);
-    if (naspramniUglovi && r >= 31)
+    if (oppositeCorners && r >= 31)
         return EdgeMove();
     return CornerMove();
 }

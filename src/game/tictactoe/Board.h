@@ -63,7 +63,7 @@ private:
     /// Attack (`side` O) and defence (`side` X): after the skip draw, an O
     /// into the first line where `side` has two marks and one cell is free.
     bool CloseLine(int side, int tezina, const RandomDraw& draw);
-    void FillLine(int linija);
+    void FillLine(int line);
     void Place(int cell);
     bool EdgeMove();
     bool CornerMove();

@@ -37,27 +37,28 @@ void BoardView::Clear() const {
             l->SetActive(false);
 }
 
-void BoardView::ShowLine(int linija) const {
-    if (linija >= 0 && linija < 8 && Linije[linija])
-        Linije[linija]->SetActive(true);
+void BoardView::ShowLine(int line) const {
+    if (line >= 0 && line < 8 && Linije[line])
+        Linije[line]->SetActive(true);
 }
 
-void BoardView::ShowResults(int x, int o, int nereseno) const {
-    int values[3] = {x, o, nereseno};
+void BoardView::ShowResults(int x, int o, int draws) const {
+    int values[3] = {x, o, draws};
     for (int i = 0; i < 3; ++i)
         if (Rezultati[i])
             Rezultati[i]->text = std::to_string(values[i]);
 }
 
 void BoardView::ShowMessage(int result) const {
-    int jezik = MessageLanguage();
+    int language = MessageLanguage();
     if (PorukaText) {
         if (result == kDraw) {
-            PorukaText->text = localization::ShapedIfArabic(texts ? texts->Neresheno[jezik] : std::string());
+            PorukaText->text =
+                localization::ShapedIfArabic(texts ? texts->Neresheno[language] : std::string());
             PorukaText->align = engine::TextAlign::Center;
         } else {
             PorukaText->text =
-                kIconRoom + localization::ShapedIfArabic(texts ? texts->JePobedio[jezik] : std::string());
+                kIconRoom + localization::ShapedIfArabic(texts ? texts->JePobedio[language] : std::string());
             PorukaText->align = engine::TextAlign::Left;
         }
     }
@@ -82,9 +83,9 @@ void BoardView::CellsTakeTaps(bool on) const {
                 collider->SetEnabled(on);
 }
 
-void BoardView::Zvuk(const char* clip) const {
-    if (zvuk)
-        zvuk->PlayOneShot(clip);
+void BoardView::PlaySound(const char* clip) const {
+    if (sound)
+        sound->PlayOneShot(clip);
 }
 
 }  // namespace tictactoe

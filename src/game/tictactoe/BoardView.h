@@ -23,7 +23,7 @@ struct BoardView {
     engine::TextLabel* PorukaText = nullptr;
     engine::SpriteRenderer* TeksturaPoruka = nullptr;
     std::array<engine::TextLabel*, 3> Rezultati{};  // X wins, O wins, draws
-    engine::AudioSource* zvuk = nullptr;
+    engine::AudioSource* sound = nullptr;
     std::shared_ptr<const TicTacToeTexts> texts;
 
     /// Every marked cell gets the material of its mark; empty cells stay as they are.
@@ -32,12 +32,12 @@ struct BoardView {
     void CellsTakeTaps(bool on) const;
     /// All cells empty-looking, all win lines hidden.
     void Clear() const;
-    void ShowLine(int linija) const;
-    void ShowResults(int x, int o, int nereseno) const;
+    void ShowLine(int line) const;
+    void ShowResults(int x, int o, int draws) const;
     /// Fills and shows the result panel for a result code, in the stored language.
     void ShowMessage(int result) const;
     void HideMessage() const;
-    void Zvuk(const char* clip) const;
+    void PlaySound(const char* clip) const;
 };
 
 }  // namespace tictactoe

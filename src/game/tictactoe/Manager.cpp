@@ -36,7 +36,7 @@ void SendIfHandled(engine::GameObject* target, const std::string& message, const
 
 void HandOverBoard(const BoardView& view, engine::GameObject* ja, engine::GameObject* other,
                    engine::GameObject* myTopPanel, engine::GameObject* otherTopPanel) {
-    view.Zvuk(kClickSound);
+    view.PlaySound(kClickSound);
     view.HideMessage();
     if (myTopPanel)
         myTopPanel->SetActive(false);
@@ -71,7 +71,7 @@ void Manager::OnTap(const std::string& name) {
     int cell = BrojPolja(name);
     if (cell >= 0) {
         if (mozeDaIgra && Igrac1 && board.IsEmpty(cell)) {
-            view.Zvuk(kClickSound);
+            view.PlaySound(kClickSound);
             Unesi(cell, kMarkX);
         }
         return;
@@ -79,7 +79,7 @@ void Manager::OnTap(const std::string& name) {
     for (int level = kEasy; level <= kExpert; ++level) {
         if (name != kDifficultyNames[level - 1])
             continue;
-        view.Zvuk(kClickSound);
+        view.PlaySound(kClickSound);
         if (Tezina != level) {
             Resetuj(level);
             brojPobedaNaTezini = 0;
@@ -119,9 +119,9 @@ void Manager::BotIgra() {
 }
 
 bool Manager::ProveriKrajIgre(int who) {
-    int linija = board.WinningLine(who);
-    view.ShowLine(linija);
-    return linija >= 0;
+    int line = board.WinningLine(who);
+    view.ShowLine(line);
+    return line >= 0;
 }
 
 void Manager::CountMarks(int result) {
@@ -140,7 +140,7 @@ void Manager::CountMarks(int result) {
 engine::Routine Manager::SacekajIResetuj(float t, int result) {
     mozeDaIgra = false;
     view.ShowMessage(result);
-    view.Zvuk(result == kXWins ? kWinSound : (result == kOWins ? kWrongSound : kCorrectSound));
+    view.PlaySound(result == kXWins ? kWinSound : (result == kOWins ? kWrongSound : kCorrectSound));
     CountMarks(result);
     ShowTotals();
     SacuvajStatistiku();

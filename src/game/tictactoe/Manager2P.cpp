@@ -33,7 +33,7 @@ void Manager2P::OnTap(const std::string& name) {
     int cell = BrojPolja(name);
     if (cell >= 0) {
         if (!gameOver && board.IsEmpty(cell)) {
-            view.Zvuk(kClickSound);
+            view.PlaySound(kClickSound);
             Unesi(cell, Igrac1 ? kMarkX : kMarkO);
         }
         return;
@@ -58,9 +58,9 @@ void Manager2P::Unesi(int index, int who) {
 }
 
 bool Manager2P::ProveriKrajIgre(int who) {
-    int linija = board.WinningLine(who);
-    view.ShowLine(linija);
-    return linija >= 0;
+    int line = board.WinningLine(who);
+    view.ShowLine(line);
+    return line >= 0;
 }
 
 void Manager2P::PromeniPolja() {
@@ -72,7 +72,7 @@ void Manager2P::PromeniPolja() {
 engine::Routine Manager2P::SacekajIResetuj(float t, int result) {
     gameOver = true;
     view.ShowMessage(result);
-    view.Zvuk(result == kDraw ? kCorrectSound : kWinSound);
+    view.PlaySound(result == kDraw ? kCorrectSound : kWinSound);
     RaiseCounter(counters[result == kXWins ? 0 : (result == kOWins ? 1 : 2)]);
     view.ShowResults(counters[0], counters[1], counters[2]);
     SacuvajStatistiku();

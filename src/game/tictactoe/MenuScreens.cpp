@@ -19,7 +19,7 @@ using engine::Vector3;
 
 namespace {
 
-GameObject* Ekran(Scene& s, const std::string& name, Color colour) {
+GameObject* MakeScreen(Scene& s, const std::string& name, Color colour) {
     GameObject* e = kit::Object(s, nullptr, name, {0, 0, -2});
     kit::Shape(s, e, name + "Pozadina", {0, 0, 1}, SpriteShape::Rectangle, kBackdropSize, colour,
                {0, kScreenOrder});
@@ -33,7 +33,7 @@ void Columns(GameObject* e, float split, kit::LandscapeColumns::Span left,
 }
 
 /// A round close button in the top right corner.
-void Zatvori(Scene& s, GameObject* screen, const std::string& name) {
+void AddCloseButton(Scene& s, GameObject* screen, const std::string& name) {
     auto d = kit::TextButton(s, screen, name, {5.6f, 11.3f, 0}, {1.7f, 1.7f}, "",
                              ButtonLookOf(Color::Hex(0xe53935), 0.5f, kScreenOrder + 2));
     d.face->shape = SpriteShape::Circle;
@@ -45,18 +45,18 @@ void Zatvori(Scene& s, GameObject* screen, const std::string& name) {
 }  // namespace
 
 void MakeLanguageButtons(Scene& s, GameObject* parent, StartScript& menu, const TicTacToeTexts& t,
-                         Vector3 gore, int kolona, Vector2 velicina, bool fullNames) {
+                         Vector3 origin, int columns, Vector2 buttonSize, bool fullNames) {
     const Color colours[4] = {Color::Hex(0x29b6f6), Color::Hex(0x66bb6a), Color::Hex(0xffa726),
                               Color::Hex(0xab47bc)};
     int order = fullNames ? kScreenOrder + 2 : kButtonOrder;
     for (int i = 0; i < kLanguageCount - 1; ++i) {
-        int r = i / kolona, c = i % kolona;
-        float x = gore.x + (c - (kolona - 1) * 0.5f) * (velicina.x + 0.1f);
-        float y = gore.y - r * (velicina.y + 0.12f);
+        int r = i / columns, c = i % columns;
+        float x = origin.x + (c - (columns - 1) * 0.5f) * (buttonSize.x + 0.1f);
+        float y = origin.y - r * (buttonSize.y + 0.12f);
         const LanguageButton& dj = t.languageButtons[i];
         auto d =
             kit::TextButton(s, parent, (fullNames ? "Jezik" : "JezikKod") + std::to_string(i + 1), {x, y, 0},
-                            velicina, fullNames ? localization::ShapedIfArabic(dj.name) : dj.code,
+                            buttonSize, fullNames ? localization::ShapedIfArabic(dj.name) : dj.code,
                             ButtonLookOf(colours[(r + c) % 4], 0.45f, order));
         std::string index = std::to_string(i + 1);
         StartScript* m = &menu;
@@ -65,7 +65,7 @@ void MakeLanguageButtons(Scene& s, GameObject* parent, StartScript& menu, const 
 }
 
 void MakeRulesScreen(Scene& s, StartScript& menu, const TicTacToeTexts& t, const ThemeMaterials& m) {
-    GameObject* e = Ekran(s, "PrviEkran", Color::Hex(0xd7f0ff));
+    GameObject* e = MakeScreen(s, "PrviEkran", Color::Hex(0xd7f0ff));
     auto* x = kit::Shape(s, e, "NaslovIks", {-4.6f, 10.9f, 0}, SpriteShape::Texture, {2.2f, 2.2f},
                          Color::White(), {0, kScreenOrder + 2});
     x->sharedMaterial = m.Iks;
@@ -79,7 +79,7 @@ void MakeRulesScreen(Scene& s, StartScript& menu, const TicTacToeTexts& t, const
     kit::Shape(s, e, "PravilaKartica", {0, 4.4f, 0}, SpriteShape::RoundedRectangle, {13.4f, 10.2f},
                Color::White(), {0, kScreenOrder + 1})
         ->cornerRadius = 0.08f;
-    auto* rules = kit::Label(s, e, "PravilaText", t.HelpText[1], {0, 4.4f, 0}, 0.55f, kTamno,
+    auto* rules = kit::Label(s, e, "PravilaText", t.HelpText[1], {0, 4.4f, 0}, 0.55f, kDark,
                              {0, kScreenOrder + 2}, false);
     rules->maxWidth = 12.4f;
     rules->align = engine::TextAlign::Left;
@@ -95,7 +95,7 @@ void MakeRulesScreen(Scene& s, StartScript& menu, const TicTacToeTexts& t, const
     check->texture = "pictures/check";
     check->GetGameObject()->SetActive(false);
     auto* caption = kit::Label(s, e, "DontText", t.Dont.size() > 1 ? t.Dont[1] : "", {0.9f, -1.6f, 0}, 0.6f,
-                               kTamno, {0, kScreenOrder + 2}, false);
+                               kDark, {0, kScreenOrder + 2}, false);
     caption->maxWidth = 11.0f;
     caption->align = engine::TextAlign::Left;
 
@@ -111,8 +111,8 @@ void MakeRulesScreen(Scene& s, StartScript& menu, const TicTacToeTexts& t, const
 }
 
 void MakeStatisticsScreen(Scene& s, StartScript& menu, const TicTacToeTexts& t, const ThemeMaterials& m) {
-    GameObject* e = Ekran(s, "Statistika", Color::Hex(0xe8f5e9));
-    Zatvori(s, e, "CloseStats");
+    GameObject* e = MakeScreen(s, "Statistika", Color::Hex(0xe8f5e9));
+    AddCloseButton(s, e, "CloseStats");
     auto* iconX = kit::Shape(s, e, "StatsIks", {-1.2f, 11.3f, 0}, SpriteShape::Texture, {1.8f, 1.8f},
                              Color::White(), {0, kScreenOrder + 2});
     iconX->sharedMaterial = m.Iks;
@@ -129,17 +129,17 @@ void MakeStatisticsScreen(Scene& s, StartScript& menu, const TicTacToeTexts& t, 
         return l;
     };
     const float columns[3] = {-0.9f, 2.4f, 5.4f};
-    auto tabela = [&](float top, float height) {
+    auto tableFrame = [&](float top, float height) {
         kit::Shape(s, e, "Tabela" + std::to_string(static_cast<int>(top)), {0, top - height / 2, 0.5f},
                    SpriteShape::RoundedRectangle, {13.6f, height}, Color::White(), {0, kScreenOrder + 1})
             ->cornerRadius = 0.08f;
     };
 
     // One player: a header, four levels and the totals.
-    tabela(9.9f, 9.6f);
+    tableFrame(9.9f, 9.6f);
     text(4, MenuEntry::XWins, {columns[0], 9.1f, 0}, 0.5f, Color::Hex(0x1e88e5));
     text(6, MenuEntry::OWins, {columns[1], 9.1f, 0}, 0.5f, Color::Hex(0xe53935));
-    text(8, MenuEntry::Draw, {columns[2], 9.1f, 0}, 0.5f, kSivo);
+    text(8, MenuEntry::Draw, {columns[2], 9.1f, 0}, 0.5f, kGrey);
     StartScript::Red* rows[5] = {&menu.Easy, &menu.Medium, &menu.Hard, &menu.Expert, &menu.Total};
     const Color colours[4] = {Color::Hex(0x43a047), Color::Hex(0x1e88e5), Color::Hex(0xfb8c00),
                               Color::Hex(0xe53935)};
@@ -148,14 +148,14 @@ void MakeStatisticsScreen(Scene& s, StartScript& menu, const TicTacToeTexts& t, 
         if (r < 4) {
             text(r, static_cast<MenuEntry>(r), {-4.7f, y, 0}, 0.6f, colours[r]);
         } else {
-            kit::Shape(s, e, "StatsCrta", {0, y + 0.72f, 0}, SpriteShape::Rectangle, {12.8f, 0.08f}, kSivo,
+            kit::Shape(s, e, "StatsCrta", {0, y + 0.72f, 0}, SpriteShape::Rectangle, {12.8f, 0.08f}, kGrey,
                        {0, kScreenOrder + 2});
-            kit::Label(s, e, "StatsUkupno", "Σ", {-4.7f, y, 0}, 0.9f, kTamno, {0, kScreenOrder + 3}, false)
+            kit::Label(s, e, "StatsUkupno", "Σ", {-4.7f, y, 0}, 0.9f, kDark, {0, kScreenOrder + 3}, false)
                 ->bold = true;
         }
         for (int k = 0; k < 3; ++k) {
             auto* l = kit::Label(s, e, "Stats" + std::to_string(r) + std::to_string(k), "0",
-                                 {columns[k], y, 0}, 0.75f, kTamno, {0, kScreenOrder + 3}, false);
+                                 {columns[k], y, 0}, 0.75f, kDark, {0, kScreenOrder + 3}, false);
             (*rows[r])[k] = l;
         }
     }
@@ -165,15 +165,15 @@ void MakeStatisticsScreen(Scene& s, StartScript& menu, const TicTacToeTexts& t, 
     menu.TekstoviStats[11] = reset1.caption;
 
     // Two players.
-    tabela(-2.6f, 4.4f);
+    tableFrame(-2.6f, 4.4f);
     text(10, MenuEntry::TwoPlayers, {0, -3.3f, 0}, 0.7f, Color::Hex(0x8e5cd9))->maxWidth = 10;
     text(5, MenuEntry::XWins, {columns[0] - 3.3f, -4.5f, 0}, 0.5f, Color::Hex(0x1e88e5));
     text(7, MenuEntry::OWins, {columns[1] - 1.7f, -4.5f, 0}, 0.5f, Color::Hex(0xe53935));
-    text(9, MenuEntry::Draw, {columns[2] - 0.3f, -4.5f, 0}, 0.5f, kSivo);
+    text(9, MenuEntry::Draw, {columns[2] - 0.3f, -4.5f, 0}, 0.5f, kGrey);
     const float columns2[3] = {columns[0] - 3.3f, columns[1] - 1.7f, columns[2] - 0.3f};
     for (int k = 0; k < 3; ++k)
         menu.TwoPlayers[k] = kit::Label(s, e, "Stats2P" + std::to_string(k), "0", {columns2[k], -5.7f, 0},
-                                        0.8f, kTamno, {0, kScreenOrder + 3}, false);
+                                        0.8f, kDark, {0, kScreenOrder + 3}, false);
     auto reset2 =
         kit::TextButton(s, e, "DugmeReset2Play", {0, -8.0f, 0}, {5.2f, 1.5f}, t.Text(1, MenuEntry::Reset2P),
                         ButtonLookOf(Color::Hex(0xfb8c00), 0.6f, kScreenOrder + 2));
@@ -186,8 +186,8 @@ void MakeStatisticsScreen(Scene& s, StartScript& menu, const TicTacToeTexts& t, 
 }
 
 GameObject* MakeThemeChooser(Scene& s) {
-    GameObject* e = Ekran(s, "Teme", Color::Hex(0xfce4ec));
-    Zatvori(s, e, "CloseTeme");
+    GameObject* e = MakeScreen(s, "Teme", Color::Hex(0xfce4ec));
+    AddCloseButton(s, e, "CloseTeme");
     for (int i = 0; i < 8; ++i) {
         float x = (i % 2 == 0 ? -1 : 1) * 3.0f;
         float y = 7.6f - (i / 2) * 5.3f;
@@ -200,11 +200,11 @@ GameObject* MakeThemeChooser(Scene& s) {
         auto* picture = kit::Shape(s, d.object, name + "Slika", {0, 0, 0}, SpriteShape::Texture, {4.6f, 4.6f},
                                    Color::White(), {0, kScreenOrder + 3});
         picture->texture = base + "/pozadina";
-        const char* znaci[3] = {"/Iks", "/Oks", "/Iks"};
+        const char* marks[3] = {"/Iks", "/Oks", "/Iks"};
         for (int k = 0; k < 3; ++k) {
             auto* z = kit::Shape(s, d.object, name + "Znak" + std::to_string(k), {(k - 1) * 1.5f, 0, 0},
                                  SpriteShape::Texture, {1.3f, 1.3f}, Color::White(), {0, kScreenOrder + 4});
-            z->texture = base + znaci[k];
+            z->texture = base + marks[k];
         }
         auto* linija = kit::Shape(s, d.object, name + "Linija", {0, 0, 0}, SpriteShape::Texture, {4.2f, 0.3f},
                                   Color::White(), {0, kScreenOrder + 5});

@@ -26,7 +26,7 @@ void MakeStatisticsScreen(engine::Scene& s, StartScript& menu, const TicTacToeTe
 engine::GameObject* MakeThemeChooser(engine::Scene& s);
 /// A grid of the 26 language buttons, each running `Lokalizuj` with its index.
 void MakeLanguageButtons(engine::Scene& s, engine::GameObject* parent, StartScript& menu,
-                         const TicTacToeTexts& t, engine::Vector3 gore, int kolona, engine::Vector2 velicina,
-                         bool fullNames);
+                         const TicTacToeTexts& t, engine::Vector3 origin, int columns,
+                         engine::Vector2 buttonSize, bool fullNames);
 
 }  // namespace tictactoe

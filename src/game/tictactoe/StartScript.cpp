@@ -69,7 +69,7 @@ void StartScript::Start() {
     if (PlayerPrefs::HasKey(kRulesScreenKey)) {
         Show(PrviEkran, false);
         Show(SvePocetak, true);
-        stanje = kPocetak;
+        stanje = kStartScreen;
     }
     if (PlayerPrefs::HasKey(kStartCountKey)) {
         int stored = PlayerPrefs::GetInt(kStartCountKey, brojPokretanja);
@@ -102,12 +102,12 @@ void StartScript::Update() {
 void StartScript::ShowStart(engine::GameObject* leaving) {
     Show(leaving, false);
     Show(SvePocetak, true);
-    stanje = kPocetak;
+    stanje = kStartScreen;
 }
 
 void StartScript::BackFrom(int screen) {
     switch (screen) {
-        case kPocetak:
+        case kStartScreen:
             engine::Application::Quit();
             break;
         case kStatisticsSize:
@@ -126,9 +126,9 @@ void StartScript::BackFrom(int screen) {
     }
 }
 
-void StartScript::Zvuk() const {
-    if (zvuk)
-        zvuk->PlayOneShot(kClickSound);
+void StartScript::PlayClick() const {
+    if (sound)
+        sound->PlayOneShot(kClickSound);
 }
 
 void StartScript::OnTap(const std::string& name) {
@@ -140,7 +140,7 @@ void StartScript::OnTap(const std::string& name) {
     } else if (name == "More") {
         shared::AskKomunikacija(shared::Komunikacija::kMoreGames);
     } else if (name == "Share") {
-        StartCoroutine(PodeliTablu(), "PodeliTablu");
+        StartCoroutine(ShareBoard(), "PodeliTablu");
     } else if (name == "Themes") {
         stanje = kThemesSize;
         Show(Themes, true);
@@ -164,7 +164,7 @@ void StartScript::OnTap(const std::string& name) {
         recognised = false;
     }
     if (recognised)
-        Zvuk();
+        PlayClick();
 }
 
 void StartScript::Lokalizuj(const std::string& p) {
@@ -175,7 +175,7 @@ void StartScript::Lokalizuj(const std::string& p) {
         return;
     }
     ApplyLanguage(index);
-    Zvuk();
+    PlayClick();
 }
 
 void StartScript::ApplyLanguage(int index) {
@@ -232,10 +232,10 @@ void StartScript::Ocenio(const std::string& /*unused*/) {
 void StartScript::ZatvoriThemeMenu() {
     Show(Themes, false);
     Show(SvePocetak, true);
-    stanje = kPocetak;
+    stanje = kStartScreen;
 }
 
-engine::Routine StartScript::PodeliTablu() {
+engine::Routine StartScript::ShareBoard() {
     // The picture is taken after the next frame is drawn, without the button's press look.
     co_await engine::NextFrame();
     const std::string& folder = engine::Engine::Get().DataDir();

@@ -21,7 +21,7 @@ namespace tictactoe {
 class StartScript : public engine::Component {
 public:
     /// Which screen is in front.
-    enum Ekran { kPocetak = 0, kStatisticsSize = 1, kThemesSize = 2, kRulesSize = 3 };
+    enum Front { kStartScreen = 0, kStatisticsSize = 1, kThemesSize = 2, kRulesSize = 3 };
 
     int stanje = kRulesSize;
     bool cekiran = false;
@@ -40,7 +40,7 @@ public:
     std::array<engine::TextLabel*, 13> TekstoviStats{};
     using Red = std::array<engine::TextLabel*, 3>;  // X wins, O wins, draws
     Red Easy{}, Medium{}, Hard{}, Expert{}, Total{}, TwoPlayers{};
-    engine::AudioSource* zvuk = nullptr;
+    engine::AudioSource* sound = nullptr;
     std::shared_ptr<const TicTacToeTexts> texts;
 
     /// The language array in force (0: none chosen yet).
@@ -61,14 +61,14 @@ public:
     void ZatvoriThemeMenu();
     /// Takes a picture of the board into a new numbered file of the data folder and hands
     /// it to the host to share (the desktop keeps it in the user's pictures folder).
-    engine::Routine PodeliTablu();
+    engine::Routine ShareBoard();
 
 private:
     /// What the back key does on screen `screen`.
     void BackFrom(int screen);
     void OnTap(const std::string& name);
     void ShowStart(engine::GameObject* leaving);
-    void Zvuk() const;
+    void PlayClick() const;
     /// Stores the index and shows the menu, rules and statistics in that language.
     void ApplyLanguage(int index);
     TapReader tap;

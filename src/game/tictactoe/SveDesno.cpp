@@ -6,7 +6,7 @@
 namespace tictactoe {
 
 void SveDesno::Start() {
-    PrikaciNaIvicu(*this, static_cast<float>(engine::Screen::Width()));
+    PinToEdge(*this, static_cast<float>(engine::Screen::Width()));
 }
 
 }  // namespace tictactoe

@@ -7,7 +7,7 @@
 
 namespace tictactoe {
 
-void PrikaciNaIvicu(engine::Component& c, float screenX) {
+void PinToEdge(engine::Component& c, float screenX) {
     engine::Camera* cam = engine::Camera::Main();
     if (!cam)
         return;
@@ -15,7 +15,7 @@ void PrikaciNaIvicu(engine::Component& c, float screenX) {
     if (engine::Screen::Width() > engine::Screen::Height()) {
         // A landscape screen lays the bars out in a column of the portrait width, beside the board.
         engine::Vector3 local = t.LocalPosition();
-        local.x = screenX <= 0 ? -kPolaSirine : kPolaSirine;
+        local.x = screenX <= 0 ? -kHalfWidth : kHalfWidth;
         t.SetLocalPosition(local);
         return;
     }
@@ -26,7 +26,7 @@ void PrikaciNaIvicu(engine::Component& c, float screenX) {
 }
 
 void SveLevo::Start() {
-    PrikaciNaIvicu(*this, 0);
+    PinToEdge(*this, 0);
 }
 
 }  // namespace tictactoe

@@ -13,6 +13,6 @@ public:
 };
 
 /// Moves the component's object horizontally to the world x of the screen point (screenX, 0).
-void PrikaciNaIvicu(engine::Component& c, float screenX);
+void PinToEdge(engine::Component& c, float screenX);
 
 }  // namespace tictactoe

@@ -16,10 +16,10 @@ std::string TapReader::Released() {
         rez = common::RaycastFunct(pointer());
     if (!Input::GetMouseButtonUp(0))
         return {};
-    std::string pusten = common::RaycastFunct(pointer());
-    std::string pritisnut = std::move(rez);
+    std::string released = common::RaycastFunct(pointer());
+    std::string pressed = std::move(rez);
     rez.clear();
-    return !pritisnut.empty() && pusten == pritisnut ? pusten : std::string();
+    return !pressed.empty() && released == pressed ? released : std::string();
 }
 
 int BrojPolja(const std::string& name) {

@@ -9,7 +9,7 @@ namespace tictactoe {
 namespace {
 
 /// Puts the picture on the material, or clears it when the picture is missing.
-void Postavi(engine::Material* m, const std::string& path) {
+void SetPicture(engine::Material* m, const std::string& path) {
     if (!m)
         return;
     if (engine::Resources::ResolveTexture(path).empty()) {
@@ -36,8 +36,8 @@ void ThemeScript::Update() {
     char d = name.back();
     if (d < '1' || d > '8')
         return;
-    if (zvuk)
-        zvuk->PlayOneShot(kClickSound);
+    if (sound)
+        sound->PlayOneShot(kClickSound);
     PromeniTemu(d - '0');
 }
 
@@ -45,10 +45,10 @@ void ThemeScript::PromeniTemu(int number) {
     std::string base = std::string(kThemesRoot) + kThemePrefix + std::to_string(number);
     engine::Material* materials[] = {Iks.get(), Oks.get(), Linija.get(), Pozadina.get(), Selektor.get()};
     for (std::size_t i = 0; i < kThemePictures.size(); ++i)
-        Postavi(materials[i], base + kThemePictures[i]);
+        SetPicture(materials[i], base + kThemePictures[i]);
     if (number >= 1 && number <= 8) {
-        DuzinaLinije = kLineSizes[number - 1].duzina;
-        SirinaLinije = kLineSizes[number - 1].sirina;
+        DuzinaLinije = kLineSizes[number - 1].length;
+        SirinaLinije = kLineSizes[number - 1].thickness;
     }
     for (int i = 0; i < 8; ++i) {
         if (!Linije[i])

@@ -15,7 +15,7 @@
 namespace tictactoe {
 
 struct LineSize {
-    float duzina, sirina;
+    float length, thickness;
 };
 
 /// Line length and thickness of themes 1 to 8.
@@ -38,7 +38,7 @@ public:
     float DuzinaLinije = 13.0f;
     float SirinaLinije = 0.6f;
     int pomocnaP = 0;
-    engine::AudioSource* zvuk = nullptr;
+    engine::AudioSource* sound = nullptr;
 
     void Start() override;
     void Update() override;

@@ -12,13 +12,13 @@ namespace tictactoe {
 /// World layout of the portrait screen: y runs from -12.7 to 12.7.
 constexpr float kWorldHeight = 12.7f;
 /// Half the layout's width: what a 9:16 screen shows.
-constexpr float kPolaSirine = 7.15f;
+constexpr float kHalfWidth = 7.15f;
 /// A screen's background, large enough for any window the camera zooms out to.
 inline const engine::Vector2 kBackdropSize{100, 80};
 
 /// Text colours: dark for what is read, grey for captions.
-inline const engine::Color kTamno = engine::Color::Hex(0x37474f);
-inline const engine::Color kSivo = engine::Color::Hex(0x78909c);
+inline const engine::Color kDark = engine::Color::Hex(0x37474f);
+inline const engine::Color kGrey = engine::Color::Hex(0x78909c);
 
 // Sorting orders, back to front.
 constexpr int kBackgroundOrder = kit::kBoardBack.sortingOrder, kBoardOrder = 1, kCellOrder = 2,
@@ -54,7 +54,7 @@ inline kit::LandscapeColumns* SideBySideInLandscape(engine::GameObject* screen,
     columns->split = split;
     columns->left = left;
     columns->right = right;
-    columns->columnWidth = 2 * kPolaSirine;
+    columns->columnWidth = 2 * kHalfWidth;
     columns->gap = 1.2f;
     columns->padding = 0.4f;
     columns->margin = 0.5f;

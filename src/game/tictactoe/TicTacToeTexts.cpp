@@ -73,9 +73,9 @@ TicTacToeTexts TicTacToeTexts::FromJson(const std::string& text) {
     CopyInto(t.HelpText, Texts(doc, "HelpText", kLanguageCount));
     t.Dont = Texts(doc, "Dont", kLanguageCount);
     static const nlohmann::json kNone = nlohmann::json::object();
-    const nlohmann::json& jezici = doc.is_object() && doc.contains("jezici") ? doc["jezici"] : kNone;
+    const nlohmann::json& languages = doc.is_object() && doc.contains("jezici") ? doc["jezici"] : kNone;
     for (int i = 1; i < kLanguageCount; ++i)
-        t.jezici[i] = Texts(jezici, kLanguageArrays[i], kEntryCount);
+        t.languages[i] = Texts(languages, kLanguageArrays[i], kEntryCount);
     if (doc.is_object() && doc.contains("dugmadJezika") && doc["dugmadJezika"].is_array()) {
         for (const auto& d : doc["dugmadJezika"]) {
             LanguageButton dugme;
@@ -93,22 +93,23 @@ TicTacToeTexts TicTacToeTexts::FromJson(const std::string& text) {
     return t;
 }
 
-const std::string& TicTacToeTexts::Text(int jezik, MenuEntry u) const {
-    if (jezik < 0 || jezik >= kLanguageCount)
+const std::string& TicTacToeTexts::Text(int language, MenuEntry u) const {
+    if (language < 0 || language >= kLanguageCount)
         return kEmpty;
-    const auto& niz = jezici[jezik];
+    const auto& entries = languages[language];
     auto i = static_cast<std::size_t>(u);
-    return i < niz.size() ? niz[i] : kEmpty;
+    return i < entries.size() ? entries[i] : kEmpty;
 }
 
 int MessageLanguage() {
-    int jezik = engine::PlayerPrefs::GetInt(kLanguageIndexKey, 0);
-    if (jezik < 0 || jezik >= kLanguageCount) {
-        engine::Log::Warning("Preference 'lokalizacija' holds " + std::to_string(jezik) + ", outside 0 to " +
-                             std::to_string(kLanguageCount - 1) + "; the messages use the default language");
+    int language = engine::PlayerPrefs::GetInt(kLanguageIndexKey, 0);
+    if (language < 0 || language >= kLanguageCount) {
+        engine::Log::Warning("Preference 'lokalizacija' holds " + std::to_string(language) +
+                             ", outside 0 to " + std::to_string(kLanguageCount - 1) +
+                             "; the messages use the default language");
         return 0;
     }
-    return jezik;
+    return language;
 }
 
 }  // namespace tictactoe

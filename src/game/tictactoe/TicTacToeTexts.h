@@ -52,7 +52,7 @@ struct TicTacToeTexts {
     std::array<std::string, kLanguageCount> JePobedio;
     std::array<std::string, kLanguageCount> Neresheno;
     /// Menu arrays by language index; entry 0 stays empty.
-    std::array<std::vector<std::string>, kLanguageCount> jezici;
+    std::array<std::vector<std::string>, kLanguageCount> languages;
     std::array<std::string, kLanguageCount> HelpText;
     /// Check-box captions by language index.
     std::vector<std::string> Dont;
@@ -63,8 +63,8 @@ struct TicTacToeTexts {
     /// Reads texts from JSON text (tests feed broken documents).
     static TicTacToeTexts FromJson(const std::string& text);
 
-    /// Entry `u` of the array of `jezik`, or empty text.
-    const std::string& Text(int jezik, MenuEntry u) const;
+    /// Entry `u` of the array of `language`, or empty text.
+    const std::string& Text(int language, MenuEntry u) const;
 };
 
 /// The stored language index of the result messages; a value that is not an

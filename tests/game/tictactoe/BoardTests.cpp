@@ -15,15 +15,15 @@ namespace {
 /// Hands out scripted draws in order; runs dry loudly.
 struct ScriptedDraws {
     std::deque<int> values;
-    int uzeto = 0;
-    RandomDraw Bacanje() {
+    int taken = 0;
+    RandomDraw Draws() {
         return [this](int lo, int hi) {
             EXPECT_FALSE(values.empty()) << "the opponent drew more often than scripted";
             if (values.empty())
                 return lo;
             int v = values.front();
             values.pop_front();
-            ++uzeto;
+            ++taken;
             EXPECT_GE(v, lo);
             EXPECT_LT(v, hi);
             return v;
@@ -42,7 +42,7 @@ Board BoardWith(std::initializer_list<int> xCells, std::initializer_list<int> oC
 
 int PlayOnce(Board& t, int tezina, std::initializer_list<int> draws) {
     ScriptedDraws s{draws};
-    int cell = t.BotIgra(tezina, s.Bacanje());
+    int cell = t.BotIgra(tezina, s.Draws());
     EXPECT_TRUE(s.values.empty()) << "scripted draws left over";
     return cell;
 }
@@ -155,17 +155,17 @@ TEST(Board, CornerMoveAvoidsEightWhenFiveHoldsX) {
 TEST(Board, EdgeMoveWithNoFreeEdgeFailsWithoutTryingACorner) {
     Board t = BoardWith({0, 8}, {1, 3, 4, 5, 7});
     ScriptedDraws s{{31}};
-    EXPECT_FALSE(t.PlayDiagonal(kExpert, s.Bacanje()));
+    EXPECT_FALSE(t.PlayDiagonal(kExpert, s.Draws()));
     EXPECT_EQ(t.Stanje[2], kEmpty);
     EXPECT_EQ(t.Stanje[6], kEmpty);
     s.values = {30};
-    EXPECT_TRUE(t.PlayDiagonal(kExpert, s.Bacanje()));
+    EXPECT_TRUE(t.PlayDiagonal(kExpert, s.Draws()));
     EXPECT_EQ(t.LastMove(), 2);
 }
 
 TEST(Board, FullBoardPlacesNothing) {
     Board t = BoardWith({0, 2, 3, 7, 8}, {1, 4, 5, 6});
     ScriptedDraws s;
-    EXPECT_EQ(t.BotIgra(kExpert, s.Bacanje()), -1);
-    EXPECT_EQ(s.uzeto, 0);
+    EXPECT_EQ(t.BotIgra(kExpert, s.Draws()), -1);
+    EXPECT_EQ(s.taken, 0);
 }

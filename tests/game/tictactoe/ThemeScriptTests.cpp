@@ -19,7 +19,7 @@ TEST_F(TicTacToeScene, ThemesRepaintTheBoardSetLineSizesAndClose) {
     ASSERT_TRUE(d.Tap("Tema6"));
     EXPECT_FALSE(d.IsShown("Teme"));
     EXPECT_TRUE(d.IsShown("SvePocetak"));
-    EXPECT_EQ(Menu().stanje, StartScript::kPocetak);
+    EXPECT_EQ(Menu().stanje, StartScript::kStartScreen);
     EXPECT_EQ(TextureOf("Polje0"), "");  // empty cells show no mark
     EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema6/pozadina");
     EXPECT_EQ(TextureOf("Linija3"), "tictactoe/Tema6/linija");
