@@ -61,11 +61,11 @@ public:
 
     // The owners of the game and their targets.
     /// Wraps label 5; shapes every label.
-    static TextFixer ForXMLParser(std::span<engine::TextLabel* const> tekstovi);
+    static TextFixer ForXMLParser(std::span<engine::TextLabel* const> labels);
     /// No wraps; shapes labels 0 to 11.
-    static TextFixer ForXMLGlavna2(std::span<engine::TextLabel* const> tekstovi);
+    static TextFixer ForXMLGlavna2(std::span<engine::TextLabel* const> labels);
     /// No wraps; shapes labels 0 to 13.
-    static TextFixer ForXML4Players4(std::span<engine::TextLabel* const> tekstovi);
+    static TextFixer ForXML4Players4(std::span<engine::TextLabel* const> labels);
     /// Wraps messages 0 to 5 (both wraps); shapes messages 0 to 5 and the skip label.
     static TextFixer ForTutorial(std::span<std::string> poruka, engine::TextLabel* skipTekst);
     /// Space-wraps messages 0 to 4; shapes messages 0 to 4 and the skip label.

@@ -12,24 +12,24 @@ void XMLParser::OnEnable() {
     PromeniText(StoredLanguage(kDefaultLanguage));
 }
 
-void XMLParser::PromeniText(const std::string& nazivXML) {
+void XMLParser::PromeniText(const std::string& tableName) {
     // A name that could step out of the tables folder is not kept.
-    if (IsPlainTableName(nazivXML))
-        engine::PlayerPrefs::SetString(kLanguageKey, nazivXML);
-    if (WantsSpecialFont(nazivXML))
+    if (IsPlainTableName(tableName))
+        engine::PlayerPrefs::SetString(kLanguageKey, tableName);
+    if (WantsSpecialFont(tableName))
         SetFonts(Tekstovi, specialFont, specialMaterial);
     else
         SetFonts(Tekstovi, normalFont, normalMaterial);
 
-    auto table = TextTable::LoadGame(nazivXML);
+    auto table = TextTable::LoadGame(tableName);
     if (!table)
         return;
-    engine::Log::Info(nazivXML);
+    engine::Log::Info(tableName);
     aset = table->Source();
-    ApplyEntries(*table, nazivXML, Tekstovi, kEntryOfLabel);
+    ApplyEntries(*table, tableName, Tekstovi, kEntryOfLabel);
 
     SrediSveSemKine();
-    bool arabic = nazivXML == kArabic;
+    bool arabic = tableName == kArabic;
     if (arabic)
         SrediArapski();
     // Shaped text is in visual order; the flag makes a label that wraps keep the

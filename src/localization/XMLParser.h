@@ -44,7 +44,7 @@ public:
 
     void OnEnable() override;
     /// Stores the name as "jezik", picks the fonts, loads and shows its table.
-    void PromeniText(const std::string& nazivXML);
+    void PromeniText(const std::string& tableName);
 
     void SrediSveSemKine() { Fixer().SrediSveSemKine(); }
     void SrediKineski() { Fixer().SrediKineski(); }

@@ -75,7 +75,7 @@ TEST_F(LocalizationFixture, XMLParserShapesEveryLabelForArabicOnly) {
     EXPECT_NE(Text(0), table->Entry(0));
 }
 
-TEST_F(LocalizationFixture, GlavnaRewritesOnlyForTheOldArabicCodeAndTheRaceForBothArabicNames) {
+TEST_F(LocalizationFixture, XMLGlavna2RewritesOnlyForTheOldArabicCodeAndTheRaceForBothArabicNames) {
     Load("Glavna", "Arapski");
     auto table = localization::TextTable::LoadGame("Arapski");
     EXPECT_EQ(Text(0), table->Entry(11)) << "left as loaded";
@@ -94,7 +94,7 @@ TEST_F(LocalizationFixture, GlavnaRewritesOnlyForTheOldArabicCodeAndTheRaceForBo
         EXPECT_EQ(Text(i), localization::ShapeArabic("سلام 12")) << i;
 }
 
-TEST_F(LocalizationFixture, GlavnaAndFourPlayersUseTheirEntryMaps) {
+TEST_F(LocalizationFixture, XMLGlavna2AndXML4Players4UseTheirEntryMaps) {
     Load("Glavna", "Nemacki");
     EXPECT_EQ(Text(0), "Mach dich bereit!");
     EXPECT_EQ(Text(2), "Menü");

@@ -63,14 +63,14 @@ void GlavnaSkripta::Update() {
         AnimateButton(engine::GameObject::Find(pressed), 2);
     if (common::NameUnderPointer() != pressed || pressed.empty())
         return;
-    DelujNa(pressed);
+    ActOn(pressed);
     if (klik == 5) {
         klik = 6;
         engine::HostActivity::Call(kOtherAdsMethod, {""});
     }
 }
 
-void GlavnaSkripta::DelujNa(const std::string& name) {
+void GlavnaSkripta::ActOn(const std::string& name) {
     if (name == kMakeMe) {
         shared::LeaveGame("another game", [] { engine::HostActivity::Call(kAnotherGameMethod); });
     } else if (name == kSoundOffButton) {

@@ -89,13 +89,13 @@ public:
 private:
     /// Expires with the component: a share asked for before a grown-up check may be answered after it.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-    void DelujNa(const std::string& name);
+    void ActOn(const std::string& name);
     bool ChangePart(const std::string& name);
     void ChangeKind(int& pom, int& pictureNumber, int pictureCount, const char* folder,
                     std::initializer_list<int> slots, bool leftPanel);
     void SetSound(bool on);
     void ShowCreature(bool on);
-    engine::Routine Podeli(std::string prefix, std::string method, bool wallpaper);
+    engine::Routine Share(std::string prefix, std::string method, bool wallpaper);
     engine::Routine Lokalizuj();
     engine::Routine ShowSaveMessage(std::string text);
 

@@ -43,15 +43,15 @@ void GlavnaSkripta::ChangeKind(int& pom, int& pictureNumber, int pictureCount, c
         pictureNumber = pictureNumber <= 1 ? pictureCount : pictureNumber - 1;
     else
         pictureNumber = pictureNumber >= pictureCount ? 1 : pictureNumber + 1;
-    auto& dolazi = pom == 1 ? DeloviLevo : DeloviDesno;
-    auto& odlazi = pom == 1 ? DeloviDesno : DeloviLevo;
+    auto& arriving = pom == 1 ? DeloviLevo : DeloviDesno;
+    auto& leaving = pom == 1 ? DeloviDesno : DeloviLevo;
     pom = pom == 1 ? 0 : 1;
     std::string path = folder + std::to_string(pictureNumber);
     for (int slot : slots)
-        SetPicture(dolazi[slot], path);
+        SetPicture(arriving[slot], path);
     int first = *slots.begin();
-    Play(odlazi[first], leftPanel ? kGoLeftClip : kGoRightClip);
-    Play(dolazi[first], leftPanel ? kComeLeftClip : kComeRightClip);
+    Play(leaving[first], leftPanel ? kGoLeftClip : kGoRightClip);
+    Play(arriving[first], leftPanel ? kComeLeftClip : kComeRightClip);
 }
 
 void GlavnaSkripta::PromeniRukeLevo() {

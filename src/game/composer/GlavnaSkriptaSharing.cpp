@@ -116,10 +116,10 @@ engine::Routine GlavnaSkripta::Slikaj(std::string path) {
 }
 
 engine::Routine GlavnaSkripta::ContactPhoto() {
-    co_await Podeli("Contact", kContactMethod, false);
+    co_await Share("Contact", kContactMethod, false);
 }
 engine::Routine GlavnaSkripta::SaveImage() {
-    co_await Podeli("Photo", kSaveToSD, false);
+    co_await Share("Photo", kSaveToSD, false);
     // A message of its own, so that a second save starts the message's time again.
     StopCoroutine(saveMessageRoutine);
     saveMessageRoutine = StartCoroutine(ShowSaveMessage(SaveMessageFor(hostAnswer)), "ShowSaveMessage");
@@ -134,13 +134,13 @@ engine::Routine GlavnaSkripta::ShowSaveMessage(std::string text) {
     SaveMessage->SetActive(false);
 }
 engine::Routine GlavnaSkripta::Facebook() {
-    co_await Podeli("Facebook", kFacebookMethod, false);
+    co_await Share("Facebook", kFacebookMethod, false);
 }
 engine::Routine GlavnaSkripta::Wallpaper() {
-    co_await Podeli("Wallpaper", kWallpaperMethod, true);
+    co_await Share("Wallpaper", kWallpaperMethod, true);
 }
 
-engine::Routine GlavnaSkripta::Podeli(std::string prefix, std::string method, bool wallpaper) {
+engine::Routine GlavnaSkripta::Share(std::string prefix, std::string method, bool wallpaper) {
     co_await InterfejsOnOff(0);
     if (wallpaper)
         SetCameraSize(kWallpaperCameraSize);

@@ -113,11 +113,11 @@ GameObject* IconWordButton(Scene& s, GameObject* parent, const std::string& name
 }
 
 engine::SpriteRenderer* DifficultyButton(Scene& s, GameObject* parent, const std::string& name, Vector3 at,
-                                         std::shared_ptr<engine::Material> stanje1, Parts& p, int label) {
+                                         std::shared_ptr<engine::Material> unselected, Parts& p, int label) {
     Vector2 size{4.4f, 1.7f};
     auto* sprite =
         kit::Shape(s, parent, name, at, SpriteShape::RoundedRectangle, size, Color::White(), {2, 1}, 0.3f);
-    sprite->sharedMaterial = std::move(stanje1);
+    sprite->sharedMaterial = std::move(unselected);
     kit::Shadow(s, sprite->GetGameObject(), name + "Senka", {0, -0.12f, 0.01f}, size,
                 Color::Hex(0x607d8b, 0.6f), {2, 0}, 0.3f);
     kit::AddCollider(sprite->GetGameObject(), size);

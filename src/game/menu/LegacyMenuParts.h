@@ -38,8 +38,8 @@ kit::GameObject* IconWordButton(kit::Scene& s, kit::GameObject* parent, const st
                                 unsigned face, const std::string& icon, Parts& p, int label);
 /// A difficulty button; its face takes the unselected or selected material.
 engine::SpriteRenderer* DifficultyButton(kit::Scene& s, kit::GameObject* parent, const std::string& name,
-                                         kit::Vector3 at, std::shared_ptr<engine::Material> stanje1, Parts& p,
-                                         int label);
+                                         kit::Vector3 at, std::shared_ptr<engine::Material> unselected,
+                                         Parts& p, int label);
 /// An operation box with its sign; returns the check mark, hidden until checked.
 kit::GameObject* CheckBox(kit::Scene& s, kit::GameObject* parent, const std::string& name,
                           const std::string& checkName, const std::string& sign, kit::Vector3 at);

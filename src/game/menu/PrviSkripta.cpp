@@ -156,11 +156,11 @@ void PrviSkripta::Update() {
             if (engine::GameObject* btn = engine::GameObject::Find(pressed))
                 AnimateButton2(btn, 2);
         if (common::NameUnderPointer() == pressed)
-            DelujNa(pressed);
+            ActOn(pressed);
     }
 }
 
-void PrviSkripta::DelujNa(const std::string& name) {
+void PrviSkripta::ActOn(const std::string& name) {
     namespace n = legacy;
     if (name == n::kStartButton) {
         ShowPlayMenu();

@@ -82,7 +82,7 @@ private:
     void RestoreOperation(const char* key, bool& flag, engine::GameObject* check);
     void FirstStartOfRun();
     void SetSound(bool on, bool store);
-    void DelujNa(const std::string& name);
+    void ActOn(const std::string& name);
     void ShowFirstPage();
     void ShowSecondPage();
     void ChooseDifficulty(int n);

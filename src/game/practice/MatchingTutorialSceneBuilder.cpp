@@ -94,7 +94,7 @@ void BuildScore(Scene& s, TutorialMatching* tutorial) {
     auto* plus = kit::Label(s, score, "Plus1", "+1", {2.3f, 0}, 1.3f, Color::Hex(0xff8f00), {kTopLayer, 3});
     plus->outlineColor = Color::White();
     engine::AnimationClip rise;
-    rise.name = kTutorijalPlus1Clip;
+    rise.name = kPlusOneRiseClip;
     rise.length = 1.0f;
     rise.Curve(engine::AnimProperty::PosY, {{0, -0.3f}, {1.0f, 1.0f}});
     rise.Curve(engine::AnimProperty::ColorA, {{0, 1}, {0.6f, 1}, {1.0f, 0}});

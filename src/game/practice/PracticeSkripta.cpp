@@ -35,41 +35,41 @@ Routine PracticeSkripta::PostaviVocke() {
 
     // Off the board first, so that the pieces of the last layout do not take
     // part in the overlap tests of this one.
-    std::array<GameObject*, 7> redosled = {LazniDole[2], LazniDole[1], PraviGore,   PraviDole,
-                                           LazniDole[0], LazniDole[3], LazniDole[4]};
-    for (GameObject* piece : redosled)
+    std::array<GameObject*, 7> order = {LazniDole[2], LazniDole[1], PraviGore,   PraviDole,
+                                        LazniDole[0], LazniDole[3], LazniDole[4]};
+    for (GameObject* piece : order)
         if (piece)
             piece->GetTransform().SetPosition(OffBoard());
 
-    for (std::size_t i = 0; i < redosled.size(); ++i) {
-        if (!redosled[i])
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!order[i])
             continue;
-        co_await NamestiDeo(redosled[i], 0);
-        if (i + 1 < redosled.size())
+        co_await NamestiDeo(order[i], 0);
+        if (i + 1 < order.size())
             co_await engine::WaitForSeconds(0.01f);
     }
 }
 
 void PracticeSkripta::NapuniListu() {
     lista.clear();
-    for (int i = 0; i < kRedova * kColumn; ++i)
+    for (int i = 0; i < kRows * kColumn; ++i)
         lista.push_back(i);
 }
 
 void PracticeSkripta::PostaviTeksture2() {
     if (lista.empty())
         NapuniListu();
-    int indeks = engine::Random::Range(0, static_cast<int>(lista.size()));
-    int a = lista[static_cast<std::size_t>(indeks)];
-    lista.erase(lista.begin() + indeks);
+    int index = engine::Random::Range(0, static_cast<int>(lista.size()));
+    int a = lista[static_cast<std::size_t>(index)];
+    lista.erase(lista.begin() + index);
 
     int red = a / kColumn, kolona = a % kColumn;
     PostaviNaMaterijal(red, kolona, 0);
 
     // A variant differs from the target in exactly one of row and column.
-    int otherRow = red + engine::Random::Range(1, kRedova);
-    if (otherRow >= kRedova)
-        otherRow -= kRedova;
+    int otherRow = red + engine::Random::Range(1, kRows);
+    if (otherRow >= kRows)
+        otherRow -= kRows;
     PostaviNaMaterijal(otherRow, kolona, 1);
 
     int otherColumn = kolona + engine::Random::Range(1, kColumn);
@@ -81,10 +81,10 @@ void PracticeSkripta::PostaviTeksture2() {
 void PracticeSkripta::PostaviNaMaterijal(int red, int kolona, int materijal) {
     if (materijal < 0 || materijal >= static_cast<int>(Materiali.size()))
         return;
-    std::string putanja = shared::PictureGrid::Path(red, kolona);
+    std::string path = shared::PictureGrid::Path(red, kolona);
     // A missing picture resolves to nothing (the resources log it once), and
     // the material then shows no picture.
-    std::string picture = engine::Resources::ResolveTexture(putanja).empty() ? std::string() : putanja;
+    std::string picture = engine::Resources::ResolveTexture(path).empty() ? std::string() : path;
     texture[static_cast<std::size_t>(materijal)] = picture;
     if (auto& m = Materiali[static_cast<std::size_t>(materijal)])
         m->mainTexture = picture;
@@ -100,11 +100,11 @@ void PracticeSkripta::PoredjajNevidljive() {
     }
 }
 
-Routine PracticeSkripta::NamestiDeo(GameObject* pom, int gore, int pokusaj) {
+Routine PracticeSkripta::NamestiDeo(GameObject* pom, int gore, int attempt) {
     float r = engine::Random::Range(kMinRadius, kMaxRadius);
-    if (!Skeniraj(pom, r)) {
-        if (pokusaj < kMaxNewSizes) {
-            StartCoroutine(NamestiDeo(pom, gore, pokusaj + 1), "NamestiDeo");
+    if (!Scan(pom, r)) {
+        if (attempt < kMaxNewSizes) {
+            StartCoroutine(NamestiDeo(pom, gore, attempt + 1), "NamestiDeo");
         } else {
             // A board this crowded has no room even after many sizes: the piece
             // sits this deal out rather than trying forever.
@@ -116,7 +116,7 @@ Routine PracticeSkripta::NamestiDeo(GameObject* pom, int gore, int pokusaj) {
     co_await engine::NextFrame{};
 }
 
-bool PracticeSkripta::Skeniraj(GameObject* pom, float r) {
+bool PracticeSkripta::Scan(GameObject* pom, float r) {
     for (int k = 0; k < kCells; ++k) {
         for (int j = 0; j < kCells; ++j) {
             Vector3 place = Cell(levaTacka, sirina, k, j);
@@ -125,17 +125,17 @@ bool PracticeSkripta::Skeniraj(GameObject* pom, float r) {
             engine::Transform& t = pom->GetTransform();
             t.SetPosition(place);
             t.SetLocalScale({r - kShrink, r - kShrink, 1});
-            Vector3 okret = t.LocalEulerAngles();
-            okret.z += engine::Random::Range(0.0f, 359.0f);
-            t.SetLocalEulerAngles(okret);
+            Vector3 turn = t.LocalEulerAngles();
+            turn.z += engine::Random::Range(0.0f, 359.0f);
+            t.SetLocalEulerAngles(turn);
             return true;
         }
     }
     return false;
 }
 
-Vector3 PracticeSkripta::Cell(float leva, float sirina, int k, int j) {
-    return {leva + static_cast<float>(k) * sirina / kCells,
+Vector3 PracticeSkripta::Cell(float left, float sirina, int k, int j) {
+    return {left + static_cast<float>(k) * sirina / kCells,
             -kHeight + 2 * kHeight / kCells * static_cast<float>(j + 1), 0};
 }
 
@@ -155,9 +155,9 @@ void PracticeSkripta::Update() {
     if (engine::Input::GetMouseButtonDown(0))
         rez = RaycastFunct(tach);
     if (engine::Input::GetMouseButtonUp(0) && !rez.empty()) {
-        std::string ime = RaycastFunct(tach);
-        if (ime == rez)
-            OnTap(ime);
+        std::string released = RaycastFunct(tach);
+        if (released == rez)
+            OnTap(released);
     }
 }
 

@@ -26,7 +26,7 @@ inline constexpr char kRightBottom2[] = "PraviDole2";
 class PracticeSkripta : public engine::Component {
 public:
     /// The block of the picture grid the practice draws from.
-    static constexpr int kRedova = 5;
+    static constexpr int kRows = 5;
     static constexpr int kColumn = 5;
     /// Correct taps that end the practice.
     static constexpr int kPointsToFinish = 10;
@@ -68,15 +68,15 @@ public:
     void PostaviTeksture2();
     void PostaviNaMaterijal(int red, int kolona, int materijal);
     void PoredjajNevidljive();
-    /// `pokusaj` counts the new sizes already tried for this piece in this deal.
-    engine::Routine NamestiDeo(engine::GameObject* pom, int gore, int pokusaj = 0);
+    /// `attempt` counts the new sizes already tried for this piece in this deal.
+    engine::Routine NamestiDeo(engine::GameObject* pom, int gore, int attempt = 0);
     std::string RaycastFunct(engine::Vector2 tach) const;
 
     /// Places `pom` at the first free cell for radius `r`; false when none is free.
-    bool Skeniraj(engine::GameObject* pom, float r);
+    bool Scan(engine::GameObject* pom, float r);
     /// The centre of scan cell `k` (column, left to right) and `j` (row, bottom
-    /// to top) on a board from `leva` that is `sirina` wide.
-    static engine::Vector3 Cell(float leva, float sirina, int k, int j);
+    /// to top) on a board from `left` that is `sirina` wide.
+    static engine::Vector3 Cell(float left, float sirina, int k, int j);
 
 private:
     void OnTap(const std::string& name);

@@ -95,10 +95,10 @@ void TutorialMatching::Start() {
 Routine TutorialMatching::Lokalizacija() {
     std::string language = localization::GameLanguage("");
     std::optional<localization::TextTable> table = localization::TextTable::LoadGame(language);
-    bool potpuna = table.has_value();
+    bool complete = table.has_value();
     for (int entry : kMessageEntries)
-        potpuna = potpuna && table->Has(entry);
-    if (!potpuna) {
+        complete = complete && table->Has(entry);
+    if (!complete) {
         engine::Log::Warning("Matching tutorial: no game texts for language '" + language +
                              "'; only the skip button works");
         co_return;
@@ -153,7 +153,7 @@ void TutorialMatching::ShowPoint() {
         BrojPoena->text = std::to_string(1);
     if (Plus1) {
         Plus1->SetActive(true);
-        PlayClip(Plus1, kTutorijalPlus1Clip);
+        PlayClip(Plus1, kPlusOneRiseClip);
     }
 }
 
@@ -169,24 +169,24 @@ std::string TutorialMatching::RaycastFunct(engine::Vector2 tach) const {
     return common::RaycastFunct(tach);
 }
 
-bool TutorialMatching::Leti() {
+bool TutorialMatching::FlyStep() {
     if (!Glavni || !Drugi)
         return true;
-    float cilj = Maske1 ? WorldTurn(Maske1) : 0.0f;
+    float targetTurn = Maske1 ? WorldTurn(Maske1) : 0.0f;
     engine::Transform& mainCopy = Glavni->GetTransform();
     mainCopy.SetPosition(engine::Vector3::Lerp(mainCopy.Position(), Pozicija, 0.1f));
-    SetWorldTurn(Glavni, NlerpTurn(WorldTurn(Glavni), cilj, 0.1f));
+    SetWorldTurn(Glavni, NlerpTurn(WorldTurn(Glavni), targetTurn, 0.1f));
 
     // The second copy follows the new turn of the first, so both fly in line.
     engine::Transform& other = Drugi->GetTransform();
     other.SetPosition(engine::Vector3::Lerp(other.Position(), Pozicija, 0.1f));
-    SetWorldTurn(Drugi, NlerpTurn(WorldTurn(Glavni), cilj, 0.1f));
+    SetWorldTurn(Drugi, NlerpTurn(WorldTurn(Glavni), targetTurn, 0.1f));
 
     return mainCopy.Position().y - Pozicija.y < 0.05f;
 }
 
 void TutorialMatching::Update() {
-    if (kliknuo && Leti()) {
+    if (kliknuo && FlyStep()) {
         kliknuo = false;
         if (Emiter)
             Emiter->Emit(kBurst);
@@ -203,9 +203,9 @@ void TutorialMatching::Update() {
         rez = RaycastFunct(tach);
     if (!engine::Input::GetMouseButtonUp(0))
         return;
-    std::string ime = RaycastFunct(tach);
-    if (!rez.empty() && rez == ime)
-        OnTap(ime);
+    std::string released = RaycastFunct(tach);
+    if (!rez.empty() && rez == released)
+        OnTap(released);
 }
 
 void TutorialMatching::OnTap(const std::string& name) {

@@ -22,7 +22,7 @@ namespace practice {
 /// Names of the matching tutorial that the component matches.
 inline constexpr char kElement1[] = "Element1";
 inline constexpr char kMatchingSkipButton[] = "SkipDugme";
-inline constexpr char kTutorijalPlus1Clip[] = "TutorijalPlus1";
+inline constexpr char kPlusOneRiseClip[] = "TutorijalPlus1";
 
 class TutorialMatching : public engine::Component {
 public:
@@ -66,7 +66,7 @@ public:
 
 private:
     /// One frame of the pair's flight; true on arrival.
-    bool Leti();
+    bool FlyStep();
     /// The score becomes 1 and the "+1" rises.
     void ShowPoint();
     void OnTap(const std::string& name);

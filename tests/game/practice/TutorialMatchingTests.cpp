@@ -113,8 +113,7 @@ TEST_F(MatchingTutorialTest, ArrivalBurstsHidesTheBoardAndRewards) {
     EXPECT_EQ(d().Label("BrojPoena"), "1");
     EXPECT_TRUE(d().IsShown("Plus1"));
     EXPECT_FALSE(d().IsShown("NastaviZnak"));
-    EXPECT_TRUE(
-        d().Find("Plus1")->GetComponent<engine::Animation>()->IsPlaying(practice::kTutorijalPlus1Clip));
+    EXPECT_TRUE(d().Find("Plus1")->GetComponent<engine::Animation>()->IsPlaying(practice::kPlusOneRiseClip));
     d().Advance(1.0f);
     EXPECT_FALSE(d().IsShown("Plus1"));
     EXPECT_TRUE(tutorial->moze);

@@ -38,14 +38,14 @@ TEST_F(TicTacToeScene, ThemesRepaintTheBoardSetLineSizesAndClose) {
 
 TEST_F(TicTacToeScene, AMissingThemePictureClearsThatMaterialAndPlayGoesOn) {
     LoadBoard();
-    Teme().PromeniTemu(9);
+    Themes().PromeniTemu(9);
     EXPECT_EQ(TextureOf("Tabla"), "");
     EXPECT_EQ(TextureOf("Obelezi"), "");
     EXPECT_TRUE(d.Logs().Contains("Tema9/pozadina"));
     EXPECT_FLOAT_EQ(d.Find("Linija0")->GetTransform().LocalScale().x, 13.0f);
     HumanWin();
     EXPECT_TRUE(d.IsShown("Poruka"));
-    Teme().PromeniTemu(3);
+    Themes().PromeniTemu(3);
     EXPECT_EQ(TextureOf("Tabla"), "tictactoe/Tema3/pozadina");
     EXPECT_FLOAT_EQ(d.Find("Linija1")->GetTransform().LocalScale().y, 1.5f);
 }

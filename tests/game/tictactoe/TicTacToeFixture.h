@@ -43,7 +43,7 @@ protected:
     Manager& M1() { return *d.Find("Manager1")->GetComponent<Manager>(); }
     Manager2P& M2() { return *d.Find("Manager2")->GetComponent<Manager2P>(); }
     StartScript& Menu() { return *d.Find("StartScript")->GetComponent<StartScript>(); }
-    ThemeScript& Teme() { return *d.Find("Teme")->GetComponent<ThemeScript>(); }
+    ThemeScript& Themes() { return *d.Find("Teme")->GetComponent<ThemeScript>(); }
 
     /// Puts marks on the one-player board as if the game had got there.
     void BoardWith(std::initializer_list<int> xCells, std::initializer_list<int> oCells) {
