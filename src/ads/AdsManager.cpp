@@ -134,8 +134,8 @@ void AdsManager::ReloadEveryUnit() {
 }
 
 void AdsManager::LateInitAds() {
-    if (komunikacija)
-        komunikacija->LoadAdsOnStart();
+    if (orchestration)
+        orchestration->LoadAdsOnStart();
 }
 
 void AdsManager::SubscribeListeners() {
@@ -171,12 +171,12 @@ void AdsManager::OnAdStateChanged(const GameAdInfo& info, BaseAd::AdState state)
                       " with state: " + BaseAd::AdStateName(state));
     const bool fullScreen = IsFullScreenInListenerOrder(info.adType);
     if (state == BaseAd::AdState::Closed && fullScreen) {
-        if (komunikacija)
-            komunikacija->ReklamaSklonjena(std::string());
+        if (orchestration)
+            orchestration->ReklamaSklonjena(std::string());
         LoadAd(&info);
     }
-    if (state == BaseAd::AdState::PresentedToUser && fullScreen && komunikacija)
-        komunikacija->ReklamaPrikazana(std::string());
+    if (state == BaseAd::AdState::PresentedToUser && fullScreen && orchestration)
+        orchestration->ReklamaPrikazana(std::string());
     if (info.adType == AdType::AppOpenAd)
         appOpenPresented = state == BaseAd::AdState::PresentedToUser;
 }

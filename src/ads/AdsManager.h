@@ -56,7 +56,7 @@ public:
     AdNetworks* networks = nullptr;
     Services services;
     /// The orchestration the manager mutes and starts through; null leaves those steps out.
-    Komunikacija* komunikacija = nullptr;
+    Komunikacija* orchestration = nullptr;
 
     /// True while an app-open ad is presented.
     bool appOpenPresented = false;

@@ -127,18 +127,18 @@ ads::Komunikacija::Services KomunikacijaServices() {
 
 // The native interstitial screen (hidden until Komunikacija shows it) and
 // the desktop's native-ad source, whose pictures are drawn from the data folder.
-void StartNativeInterstitial(engine::Engine& engine, ads::Komunikacija& komunikacija) {
+void StartNativeInterstitial(engine::Engine& engine, ads::Komunikacija& orchestration) {
     nativeAdData = {};
     engine.AddResourceRoot(engine.DataDir());
     auto& scene = engine.LongLived();
     auto* screen = scene.CreateObject("NativeInterstitial");
     screen->SetActive(false);
     screen->AddComponent<ads::NativeInterstitialController>()->dijalogData2 = &nativeAdData;
-    komunikacija.nativeInterstitialObject = screen;
-    komunikacija.interstitialData2 = &nativeAdData;
+    orchestration.nativeInterstitialObject = screen;
+    orchestration.interstitialData2 = &nativeAdData;
 
     auto* source = scene.CreateObject("NativeAdSource")->AddComponent<ads::NativeAdSource>();
-    source->komunikacija = &komunikacija;
+    source->orchestration = &orchestration;
     source->data = &nativeAdData;
     source->screen = screen;
     source->dataDir = engine.DataDir();
@@ -159,23 +159,23 @@ void StartAds(engine::Engine& engine, ads::AdNetworks& networks) {
     manager->services = AdsManagerServices();
 
     auto* object = scene.CreateObject(shared::Komunikacija::kObject);
-    auto* komunikacija = object->AddComponent<ads::Komunikacija>();
+    auto* orchestration = object->AddComponent<ads::Komunikacija>();
     object->AddComponent<ads::VideoReklame>();
-    komunikacija->services = KomunikacijaServices();
-    komunikacija->adsManager = manager;
-    komunikacija->gameSettings = &shared::SharedGameSettings(engine);
-    komunikacija->interstitialStart = &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialStart");
-    komunikacija->interstitialEnd = &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialEnd");
-    komunikacija->appOpenResume = &ads::AdPlacementSettings::Asset("AdPlacements/AppOpenResume");
-    manager->komunikacija = komunikacija;
-    StartNativeInterstitial(engine, *komunikacija);
+    orchestration->services = KomunikacijaServices();
+    orchestration->adsManager = manager;
+    orchestration->gameSettings = &shared::SharedGameSettings(engine);
+    orchestration->interstitialStart = &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialStart");
+    orchestration->interstitialEnd = &ads::AdPlacementSettings::Asset("AdPlacements/InterstitialEnd");
+    orchestration->appOpenResume = &ads::AdPlacementSettings::Asset("AdPlacements/AppOpenResume");
+    manager->orchestration = orchestration;
+    StartNativeInterstitial(engine, *orchestration);
 
     // The review prompt on the desktop's review service.
     auto* review = scene.CreateObject("GPlayAppReview")->AddComponent<services::GPlayAppReview>();
     review->managerFactory = services::review::SimulatedReviewFactory(
         review, services::review::SimulatedReviewSettings::FromSettings());
     review->storePageUrl = ads::Komunikacija::StorePageUrl();
-    komunikacija->services.callAppRate = [review](bool fromSettings) { review->CallAppRate(fromSettings); };
+    orchestration->services.callAppRate = [review](bool fromSettings) { review->CallAppRate(fromSettings); };
 
     services::ServiceHooks::SetAdsStarter([manager] { manager->InitAdsOnFirebaseDone(); });
     // What the games may read of the platform and the ads.

@@ -94,7 +94,7 @@ protected:
         orchestration->services.callAppRate = [this](bool fromSettings) {
             rateRequests.push_back(fromSettings);
         };
-        manager->komunikacija = orchestration;
+        manager->orchestration = orchestration;
         d.Step();
     }
 

@@ -100,9 +100,9 @@ void FakeLoader::ContinueTapped() {
     if (startValues.playClickSound)
         startValues.playClickSound();
     engine::Log::Info("ovde zovi reklame admob");
-    if (auto* komunikacija = engine::GameObject::Find(shared::Komunikacija::kObject))
-        komunikacija->SendMessage(shared::Komunikacija::kPrikaziReklamu,
-                                  std::string(shared::Komunikacija::kEntry));
+    if (auto* orchestration = engine::GameObject::Find(shared::Komunikacija::kObject))
+        orchestration->SendMessage(shared::Komunikacija::kPrikaziReklamu,
+                                   std::string(shared::Komunikacija::kEntry));
     else
         engine::Log::Info("No Komunikacija to show the entry interstitial");
     GetGameObject()->SetActive(false);

@@ -23,7 +23,7 @@ void NoInternetEkran::Start() {
 void NoInternetEkran::Update() {
     if (NemaNet && ProveriSad) {
         ProveriSad = false;
-        StartCoroutine(Proveri(), "Proveri");
+        StartCoroutine(AskForConnection(), "Proveri");
     }
     using engine::Input;
     if (Input::GetMouseButtonDown(0)) {
@@ -41,7 +41,7 @@ void NoInternetEkran::Update() {
     }
 }
 
-engine::Routine NoInternetEkran::Proveri() {
+engine::Routine NoInternetEkran::AskForConnection() {
     engine::HostActivity::Call("ProveriNet2", {"efesdsd"});
     co_await engine::WaitForSeconds(2.0f);
     ProveriSad = true;

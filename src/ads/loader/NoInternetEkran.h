@@ -28,7 +28,7 @@ public:
     void ProverioNet(const std::string& p);
 
 private:
-    engine::Routine Proveri();
+    engine::Routine AskForConnection();
     void SendToScreenController(const std::string& screen);
 };
 

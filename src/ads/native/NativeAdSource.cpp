@@ -64,14 +64,14 @@ NativeAdTexture Where(const std::string& dataDir, const std::string& relative) {
 }  // namespace
 
 void NativeAdSource::Update() {
-    if (!komunikacija || !settings.enabled)
+    if (!orchestration || !settings.enabled)
         return;
-    if (showOnArrival && komunikacija->unifiedNativeAdFullyLoaded) {
+    if (showOnArrival && orchestration->unifiedNativeAdFullyLoaded) {
         showOnArrival = false;
-        komunikacija->NativePreAdmob(shared::Komunikacija::kEntry);
+        orchestration->NativePreAdmob(shared::Komunikacija::kEntry);
         return;
     }
-    bool busy = komunikacija->unifiedNativeAdLoaded || komunikacija->unifiedNativeAdFullyLoaded ||
+    bool busy = orchestration->unifiedNativeAdLoaded || orchestration->unifiedNativeAdFullyLoaded ||
                 (screen && screen->ActiveSelf());
     if (busy) {
         waited = 0;
@@ -85,7 +85,7 @@ void NativeAdSource::Update() {
 }
 
 bool NativeAdSource::Deliver() {
-    if (!komunikacija || !data)
+    if (!orchestration || !data)
         return false;
     NativeAdTexture logo = Where(dataDir, data->putanjaDoLogoaInterstitial);
     NativeAdTexture big = Where(dataDir, data->putanjaDoBigImageInterstitial);
@@ -100,14 +100,14 @@ bool NativeAdSource::Deliver() {
     logo.width = logo.height = logoSide;
     big.width = w;
     big.height = h;
-    komunikacija->icon = logo;
-    komunikacija->textures = {big};
-    komunikacija->PodesiAdTitleInterstitial2(settings.title);
-    komunikacija->PodesiDescriptionInterstitial2(settings.description);
-    komunikacija->PodesiCallToActionInterstitial2(settings.callToAction);
-    komunikacija->PodesiAdChoiceUrlInterstitial2(settings.adChoicesUrl);
-    komunikacija->OglasJeSaVelikuSliku2("ima");
-    komunikacija->unifiedNativeAdLoaded = true;
+    orchestration->icon = logo;
+    orchestration->textures = {big};
+    orchestration->PodesiAdTitleInterstitial2(settings.title);
+    orchestration->PodesiDescriptionInterstitial2(settings.description);
+    orchestration->PodesiCallToActionInterstitial2(settings.callToAction);
+    orchestration->PodesiAdChoiceUrlInterstitial2(settings.adChoicesUrl);
+    orchestration->OglasJeSaVelikuSliku2("ima");
+    orchestration->unifiedNativeAdLoaded = true;
     return true;
 }
 

@@ -22,7 +22,7 @@ struct NativeInterstitialData;
 
 class NativeAdSource : public engine::Component {
 public:
-    Komunikacija* komunikacija = nullptr;
+    Komunikacija* orchestration = nullptr;
     NativeInterstitialData* data = nullptr;
     /// The native interstitial screen; no ad is delivered while it is up.
     engine::GameObject* screen = nullptr;

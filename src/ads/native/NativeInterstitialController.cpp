@@ -63,8 +63,8 @@ void NativeInterstitialController::OnEnable() {
         slikaAdSence2.anchoredPosition = {0, -112};
     }
     prethodniVolume = engine::AudioListener::Volume();
-    auto* komunikacija = Komunikacija::instance;
-    if (komunikacija && !komunikacija->RegisterForDialog2()) {
+    auto* orchestration = Komunikacija::instance;
+    if (orchestration && !orchestration->RegisterForDialog2()) {
         GetGameObject()->SetActive(false);
         return;
     }
@@ -77,16 +77,17 @@ void NativeInterstitialController::OnEnable() {
 }
 
 bool NativeInterstitialController::PodesiDijalog2() {
-    auto* komunikacija = Komunikacija::instance;
-    if (!komunikacija || (!komunikacija->icon && komunikacija->textures.empty())) {
+    auto* orchestration = Komunikacija::instance;
+    if (!orchestration || (!orchestration->icon && orchestration->textures.empty())) {
         engine::Log::Warning("Native interstitial not shown: no native ad picture");
         return false;
     }
-    const NativeAdTexture& logo = komunikacija->icon ? *komunikacija->icon : komunikacija->textures.front();
+    const NativeAdTexture& logo =
+        orchestration->icon ? *orchestration->icon : orchestration->textures.front();
     if (!Usable(logo, "logo"))
         return false;
-    if (komunikacija->textures.empty() || !Usable(komunikacija->textures.front(), "big image")) {
-        if (komunikacija->textures.empty())
+    if (orchestration->textures.empty() || !Usable(orchestration->textures.front(), "big image")) {
+        if (orchestration->textures.empty())
             engine::Log::Warning("Native interstitial not shown: the ad has no big image");
         return false;
     }
@@ -101,7 +102,7 @@ bool NativeInterstitialController::PodesiDijalog2() {
     slikaNative2.textureHeight = logo.height;
     slikaNative2.pivot = {0.5f, 0.5f};
 
-    const NativeAdTexture& big = komunikacija->textures.front();
+    const NativeAdTexture& big = orchestration->textures.front();
     slikaBigNative2.sprite = big.resource;
     slikaBigNative2.textureWidth = big.width;
     slikaBigNative2.textureHeight = big.height;
@@ -131,8 +132,8 @@ void NativeInterstitialController::OnDisable() {
     if (dijalogData2)
         dijalogData2->imaVelikuSlikuNativeIntersititial = false;
     if (engine::GameObject::Find("Komunikacija"))
-        if (auto* komunikacija = Komunikacija::instance)
-            komunikacija->UcitajNoviNativeInterstitialAd2();
+        if (auto* orchestration = Komunikacija::instance)
+            orchestration->UcitajNoviNativeInterstitialAd2();
     if (!dijalozi.empty())
         dijalozi.front().shown = false;
     closeIn = -1;
@@ -178,11 +179,11 @@ void NativeInterstitialController::Press(const std::string& name) {
 void NativeInterstitialController::Release(const std::string& name) {
     std::string pressed = pom;
     if (!name.empty() && name == rez2dKamera)
-        KlikNa2DObjekat(name);
+        TapOnPart(name);
     SetPressedFlag(pressed, false);
 }
 
-void NativeInterstitialController::KlikNa2DObjekat(const std::string& name) {
+void NativeInterstitialController::TapOnPart(const std::string& name) {
     engine::Log::Info("KlikNa2DObjekat native ad: " + name);
     if (name == kXButton || name == kCloseButton) {
         ZatvoriSve();

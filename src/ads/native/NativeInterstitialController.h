@@ -107,7 +107,7 @@ public:
     NativeInterstitialLayer& Layer() { return *layer; }
 
 private:
-    void KlikNa2DObjekat(const std::string& name);
+    void TapOnPart(const std::string& name);
     void SetPressedFlag(const std::string& name, bool on);
     void Close();
 

@@ -31,7 +31,7 @@ protected:
         orchestration->nativeInterstitialObject = screen;
         orchestration->interstitialData2 = &data;
         source = scene.CreateObject("NativeAdSource")->AddComponent<ads::NativeAdSource>();
-        source->komunikacija = orchestration;
+        source->orchestration = orchestration;
         source->data = &data;
         source->screen = screen;
         source->dataDir = d.DataDir();
