@@ -31,13 +31,15 @@ public:
     SdlBackend(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer, bool vsync, const SdlOptions& options,
                std::unique_ptr<FontLibrary> fonts, std::string fontRecord)
         : window(sdlWindow, sdlRenderer, vsync, options.pacedByHost),
-          renderer(sdlRenderer, std::move(fonts), options.cacheStillItems),
+          renderer(sdlRenderer, std::move(fonts), options.cacheStillItems, options.changedPartOnly),
           redrawEveryFrame(options.redrawEveryFrame),
           reportFirstFrame(options.reportFirstFrame),
           fontRecord(std::move(fontRecord)) {
         if (!this->fontRecord.empty())
             renderer.Fonts().StartRecording();
         renderer.KeepDecodedPicturesIn(options.pictureCache);
+        if (renderer.DrawsChangedPartOnly())
+            window.PresentsDoNotWait();
     }
     // Faces first looked up after the first frame are remembered for the next start too.
     ~SdlBackend() override { renderer.Fonts().SaveChoices(); }

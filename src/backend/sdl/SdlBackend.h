@@ -29,6 +29,10 @@ struct SdlOptions {
     /// Shows the items the engine marks still from a picture of them drawn once; off draws every
     /// item every frame (benchmarks compare the two).
     bool cacheStillItems = true;
+    /// Where the window keeps its pixels between frames (a software rasteriser under X,
+    /// RegionPresenter.h), a frame draws and shows only what changed; off draws and swaps every
+    /// frame whole (benchmarks compare the two).
+    bool changedPartOnly = true;
     /// Logs "First frame presented at N us" (the steady clock) once the first frame is on screen.
     bool reportFirstFrame = false;
 };

@@ -81,14 +81,16 @@ SDL_Renderer* SdlRenderer::Make(SDL_Window* window, std::string& error) {
     return renderer;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<FontLibrary> fonts, bool cacheStillItems)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<FontLibrary> fonts, bool cacheStillItems,
+                         bool changedPartOnly)
     : handle{renderer},
       renderer(renderer),
       cacheStillItems(cacheStillItems),
       fontLibrary(fonts.get()),
       textures(renderer),
       sprites(textures),
-      text(textures, std::move(fonts)) {}
+      text(textures, std::move(fonts)),
+      regions(changedPartOnly ? renderer : nullptr) {}
 
 bool SdlRenderer::Draw(const engine::RenderList& list, bool force) {
     // A frame that would show the same pixels again is not drawn: a still
@@ -96,10 +98,145 @@ bool SdlRenderer::Draw(const engine::RenderList& list, bool force) {
     if (!force && shown.Same(list))
         return false;
     Prepare(list, 1.0f);
-    DrawList(list, 1.0f, true);
-    SDL_RenderPresent(renderer);
+    if (!regions.Ready()) {
+        DrawList(list, 1.0f, true);
+        SDL_RenderPresent(renderer);
+        shown.Remember(list);
+        return true;
+    }
+    // The window still shows the frame before, in its back buffer too: only the rectangle its
+    // changed items covered, before and now, is drawn again (everything that lies there, in
+    // order), and only that rectangle is put on screen.
+    std::size_t n = list.items.size();
+    std::size_t same = shown.SamePrefix(list), sameAtEnd = shown.SameSuffix(list, same);
+    // Between the first and the last change, the items of a frame of as many items are compared
+    // one by one; when some came or went, all of them count as changed.
+    std::size_t m = shown.List().items.size();
+    changedItems.assign(n, 0);
+    for (std::size_t i = same; i + sameAtEnd < n; ++i)
+        changedItems[i] = n != m || !shown.SameAt(list, i, i) ? 1 : 0;
+    SDL_Rect whole{0, 0, list.screenWidth, list.screenHeight}, rect = whole;
+    bool part = !force && ChangedRect(list, same, sameAtEnd, rect);
+    drawnBoxes.assign(n, {});
+    visited.assign(n, 0);
+    recording = true;
+    if (part && rect.w > 0 && rect.h > 0) {
+        DrawList(list, 1.0f, false, nullptr, &rect);
+        // A label's box is estimated before it is drawn; one that came out wider than that is
+        // drawn again with the whole frame.
+        part = DrawnWithin(list, same, n - sameAtEnd, rect);
+    } else if (part) {
+        // What changed paints nothing (it turned invisible or left the window, as it did before).
+        for (std::size_t i = same; i + sameAtEnd < n; ++i)
+            visited[i] = visited[i] || changedItems[i];
+    }
+    if (!part) {
+        rect = whole;
+        drawnBoxes.assign(n, {});
+        visited.assign(n, 0);
+        DrawList(list, 1.0f, false);
+    }
+    recording = false;
+    KeepDrawnBoxes(list, same, sameAtEnd);
+    // The driver sizes the back buffer again only at a swap: a frame that is forced (the first,
+    // or the window resized or exposed) or drawn at another size is swapped, and as the back
+    // buffer is undefined after that the next frame is drawn whole.
+    const engine::RenderList& before = shown.List();
+    if (force || before.screenWidth != list.screenWidth || before.screenHeight != list.screenHeight) {
+        SDL_RenderPresent(renderer);
+        boxesKnown = false;
+    } else if (rect.w > 0 && rect.h > 0) {
+        regions.Present(rect);
+    }
     shown.Remember(list);
     return true;
+}
+
+/// The window rectangle that changed items paint, before and now; false when it cannot be told
+/// (no frame drawn before that it can be compared with). Empty when nothing that changed paints.
+bool SdlRenderer::ChangedRect(const engine::RenderList& list, std::size_t same, std::size_t sameAtEnd,
+                              SDL_Rect& rect) {
+    std::size_t n = list.items.size(), m = shown.List().items.size();
+    if (!boxesKnown || !shown.Remembered(list) || shownBoxes.size() != m)
+        return false;
+    engine::Overdraw::Box changed{};
+    bool any = false;
+    auto add = [&](const engine::Overdraw::Box& b) {
+        if (b.right <= b.left || b.bottom <= b.top)
+            return;
+        changed =
+            any ? engine::Overdraw::Box{std::min(changed.left, b.left), std::min(changed.top, b.top),
+                                        std::max(changed.right, b.right), std::max(changed.bottom, b.bottom)}
+                : b;
+        any = true;
+    };
+    for (std::size_t i = same; i + sameAtEnd < m; ++i)
+        if (n != m || changedItems[i])
+            add(shownBoxes[i]);
+    for (std::size_t i = same; i + sameAtEnd < n; ++i) {
+        engine::Overdraw::Box b;
+        if (changedItems[i] && list.items[i].color.a > 0 &&
+            engine::Overdraw::PaintedBox(list, list.items[i], b))
+            add(b);
+    }
+    if (!any) {
+        rect = {0, 0, 0, 0};
+        return true;
+    }
+    int left = std::max(0, static_cast<int>(std::floor(changed.left)));
+    int top = std::max(0, static_cast<int>(std::floor(changed.top)));
+    int right = std::min(list.screenWidth, static_cast<int>(std::ceil(changed.right)));
+    int bottom = std::min(list.screenHeight, static_cast<int>(std::ceil(changed.bottom)));
+    rect = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    return true;
+}
+
+/// Whether the items from `from` to `to` of the frame just drawn painted inside `rect` only.
+bool SdlRenderer::DrawnWithin(const engine::RenderList& list, std::size_t from, std::size_t to,
+                              const SDL_Rect& rect) const {
+    float w = static_cast<float>(list.screenWidth), h = static_cast<float>(list.screenHeight);
+    for (std::size_t i = from; i < to; ++i) {
+        if (!changedItems[i])
+            continue;  // drawn as it was, and only inside the rectangle
+        const engine::Overdraw::Box& drawn = drawnBoxes[i];
+        engine::Overdraw::Box b{std::max(drawn.left, 0.0f), std::max(drawn.top, 0.0f),
+                                std::min(drawn.right, w), std::min(drawn.bottom, h)};
+        if (b.right <= b.left || b.bottom <= b.top)
+            continue;
+        if (b.left < static_cast<float>(rect.x) || b.top < static_cast<float>(rect.y) ||
+            b.right > static_cast<float>(rect.x + rect.w) || b.bottom > static_cast<float>(rect.y + rect.h))
+            return false;
+    }
+    return true;
+}
+
+/// Keeps what each item of the frame just drawn painted; the items shown from the picture (not
+/// drawn in this frame) painted what they painted in the frame before.
+void SdlRenderer::KeepDrawnBoxes(const engine::RenderList& list, std::size_t same, std::size_t sameAtEnd) {
+    std::size_t n = list.items.size(), m = shown.List().items.size();
+    bool matched = shown.Remembered(list) && shownBoxes.size() == m;
+    boxesKnown = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (visited[i])
+            continue;
+        std::size_t j = i < same ? i : i + sameAtEnd >= n ? i + m - n : i;
+        if (matched && j < m && shown.SameAt(list, i, j))
+            drawnBoxes[i] = shownBoxes[j];
+        else
+            boxesKnown = false;  // not drawn, and nothing known of it: the next frame is drawn whole
+    }
+    std::swap(shownBoxes, drawnBoxes);
+}
+
+/// Adds a quad's screen box to the item being drawn, a pixel wider for filtering.
+void SdlRenderer::Painted(float left, float top, float right, float bottom) {
+    if (recordItem < 0)
+        return;
+    engine::Overdraw::Box& b = drawnBoxes[static_cast<std::size_t>(recordItem)];
+    engine::Overdraw::Box q{left - 1, top - 1, right + 1, bottom + 1};
+    b = b.right > b.left ? engine::Overdraw::Box{std::min(b.left, q.left), std::min(b.top, q.top),
+                                                 std::max(b.right, q.right), std::max(b.bottom, q.bottom)}
+                         : q;
 }
 
 void SdlRenderer::EndFrame() {
@@ -220,31 +357,44 @@ void SdlRenderer::WarmUpShaders() {
 
 /// Draws the frame into the current target (`target`, null for the window). With `usePicture`,
 /// the items the engine marked still come from the picture of them.
-void SdlRenderer::DrawList(const engine::RenderList& list, float scale, bool usePicture,
-                           SDL_Texture* target) {
+void SdlRenderer::DrawList(const engine::RenderList& list, float scale, bool usePicture, SDL_Texture* target,
+                           const SDL_Rect* clip) {
     viewWidth = static_cast<float>(list.screenWidth) * scale;
     viewHeight = static_cast<float>(list.screenHeight) * scale;
     bool fromPicture = usePicture && cacheStillItems && list.usesPicture && PictureOfStillItems(list, target);
-    if (fromPicture) {
-        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-    } else {
-        SDL_Color bg = ToSdl(list.background);
-        SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+    // Set once the picture is ready: drawing it does not keep to the window's clip.
+    if (clip)
+        SDL_RenderSetClipRect(renderer, clip);
+    SDL_Color bg = ToSdl(list.background);
+    SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+    if (fromPicture)
+        SDL_RenderCopy(renderer, picture, clip, clip);
+    else if (clip)
+        SDL_RenderFillRect(renderer, clip);  // a clear would ignore the clip
+    else
         SDL_RenderClear(renderer);
-    }
     DrawItems(list, scale, fromPicture ? Items::Others : Items::All);
+    if (clip)
+        SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void SdlRenderer::DrawItems(const engine::RenderList& list, float scale, Items which) {
-    for (const engine::DrawItem& item : list.items) {
-        if (item.color.a <= 0 || (which == Items::InPicture && !item.inPicture) ||
-            (which == Items::Others && item.inPicture))
+    bool record = recording && drawnBoxes.size() == list.items.size();
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const engine::DrawItem& item = list.items[i];
+        if ((which == Items::InPicture && !item.inPicture) || (which == Items::Others && item.inPicture))
+            continue;
+        if (record)
+            visited[i] = 1;
+        recordItem = record ? static_cast<long>(i) : -1;
+        if (item.color.a <= 0)
             continue;
         if (item.kind == engine::DrawItem::Kind::Text)
             DrawText(list, item, scale);
         else
             DrawSprite(list, item, scale);
     }
+    recordItem = -1;
 }
 
 /// The window-sized picture of the items the engine marked still, drawn again when the engine
@@ -387,6 +537,7 @@ void SdlRenderer::Quad(SDL_Texture* tex, const Placement& at, float x0, float y0
     }
     if (maxX < 0 || maxY < 0 || minX > viewWidth || minY > viewHeight)
         return;
+    Painted(minX, minY, maxX, maxY);
     SDL_Vertex v[4] = {
         {p[0], color, {u0, v0}}, {p[1], color, {u1, v0}}, {p[2], color, {u1, v1}}, {p[3], color, {u0, v1}}};
     static const int indices[6] = {0, 1, 2, 2, 3, 0};
@@ -422,7 +573,16 @@ void SdlRenderer::OutlineMesh(SDL_Texture* tex, const Placement& at, const engin
             for (int k : {8, i, (i + 1) % 8})
                 indices[count++] = k;
     }
-    SDL_RenderGeometry(renderer, tex, v, outline.hasHole ? 16 : 9, indices, count);
+    int vertices = outline.hasHole ? 16 : 9;
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 1; i < vertices; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    Painted(minX, minY, maxX, maxY);
+    SDL_RenderGeometry(renderer, tex, v, vertices, indices, count);
 }
 
 }  // namespace backend

@@ -1,19 +1,23 @@
 // Drawing the engine's render list into the window: SDL's renderer, the
 // textures of pictures, shapes and labels (made on worker threads, uploaded on
 // this one), each item as a textured quad, the picture of the items the engine
-// marks still, frames that would show the same pixels again left out, and
-// screenshots of the last frame drawn.
+// marks still, frames that would show the same pixels again left out, only
+// the changed part of a frame drawn where the window keeps its pixels
+// (RegionPresenter), and screenshots of the last frame drawn.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "backend/sdl/RegionPresenter.h"
 #include "backend/sdl/SpriteTextures.h"
 #include "backend/sdl/TextRenderer.h"
 #include "backend/sdl/TextureCalls.h"
 #include "engine/render/FrameSnapshot.h"
+#include "engine/render/Overdraw.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/ShapeOutline.h"
 
@@ -29,18 +33,26 @@ public:
     /// The accelerated renderer with vsync and render targets, else any; null with `error`.
     static SDL_Renderer* Make(SDL_Window* window, std::string& error);
 
-    /// Takes over `renderer`, drawing with `fonts`.
-    SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<FontLibrary> fonts, bool cacheStillItems);
+    /// Takes over `renderer`, drawing with `fonts`. With `changedPartOnly`, where the window keeps
+    /// its pixels between frames only the part of a frame that changed is drawn and shown.
+    SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<FontLibrary> fonts, bool cacheStillItems,
+                bool changedPartOnly = true);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     /// Draws and presents `list`, unless it would show what the last frame showed and nothing
     /// `forces` it; whether it was drawn.
     bool Draw(const engine::RenderList& list, bool force);
+    /// Whether frames show only their changed part: presenting then never waits for vsync.
+    bool DrawsChangedPartOnly() const { return regions.Ready(); }
     /// Ends the frame for the caches of pictures and labels (drawn or not).
     void EndFrame();
-    /// The driver lost what render targets held: the picture of still items is drawn again.
-    void TargetsLost() { pictureDrawn = -1; }
+    /// The driver lost what render targets held: the picture of still items is drawn again, and
+    /// the next frame whole.
+    void TargetsLost() {
+        pictureDrawn = -1;
+        boxesKnown = false;
+    }
     /// The last frame drawn again `superSize` times the window's size into a PNG at `path`; before
     /// any frame, the window's background at its size.
     bool CaptureScreenshot(const std::string& path, int superSize, int windowWidth, int windowHeight);
@@ -54,8 +66,13 @@ private:
 
     void Prepare(const engine::RenderList& list, float scale);
     void WarmUpShaders();
-    void DrawList(const engine::RenderList& list, float scale, bool usePicture,
-                  SDL_Texture* target = nullptr);
+    void DrawList(const engine::RenderList& list, float scale, bool usePicture, SDL_Texture* target = nullptr,
+                  const SDL_Rect* clip = nullptr);
+    bool ChangedRect(const engine::RenderList& list, std::size_t same, std::size_t sameAtEnd, SDL_Rect& rect);
+    bool DrawnWithin(const engine::RenderList& list, std::size_t from, std::size_t to,
+                     const SDL_Rect& rect) const;
+    void KeepDrawnBoxes(const engine::RenderList& list, std::size_t same, std::size_t sameAtEnd);
+    void Painted(float left, float top, float right, float bottom);
     void DrawItems(const engine::RenderList& list, float scale, Items which);
     bool PictureOfStillItems(const engine::RenderList& list, SDL_Texture* target);
     void DrawSprite(const engine::RenderList& list, const engine::DrawItem& item, float scale);
@@ -86,6 +103,16 @@ private:
     SpriteTextures sprites;
     TextRenderer text;
     engine::FrameSnapshot shown;
+    // What each item of a frame painted, in window pixels, for the next frame to know what it has
+    // to draw over: recorded as the quads are drawn, carried over for the items shown from the
+    // picture. `shownBoxes` are those of `shown`'s items.
+    RegionPresenter regions;
+    std::vector<engine::Overdraw::Box> shownBoxes, drawnBoxes;
+    std::vector<char> visited;       // the items of the frame drawn (into the window or the picture)
+    std::vector<char> changedItems;  // the items of the frame that differ from the frame before
+    bool boxesKnown = false;
+    bool recording = false;  // while Draw draws a frame
+    long recordItem = -1;    // the item whose quads are being drawn, while a frame is recorded
 };
 
 }  // namespace backend

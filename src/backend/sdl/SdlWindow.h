@@ -45,6 +45,9 @@ public:
                        std::vector<engine::LifecycleEvent>& lifecycle);
     /// Called after each present: notices a vsync that does not wait.
     void Presented();
+    /// Presents will not wait for vsync (the renderer shows frames without swapping them): frames
+    /// are paced from the first one.
+    void PresentsDoNotWait() { vsyncWorks = false; }
 
     int DrawableWidth() const { return geometry.drawableWidth; }
     int DrawableHeight() const { return geometry.drawableHeight; }

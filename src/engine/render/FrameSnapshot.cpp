@@ -57,6 +57,17 @@ std::size_t FrameSnapshot::SamePrefix(const RenderList& now) const {
     return n;
 }
 
+std::size_t FrameSnapshot::SameSuffix(const RenderList& now, std::size_t prefix) const {
+    if (!Remembered(now))
+        return 0;
+    std::size_t n = now.items.size(), m = last.items.size();
+    std::size_t most = std::min(n, m) - std::min({prefix, n, m});
+    std::size_t k = 0;
+    while (k < most && SameAt(now, n - 1 - k, m - 1 - k))
+        ++k;
+    return k;
+}
+
 void FrameSnapshot::Remember(const RenderList& list) {
     Remember(RenderList(list));
 }

@@ -19,6 +19,10 @@ public:
     /// How many of `list`'s first items draw exactly what the remembered frame's first items drew
     /// (none when the camera, the screen or the background changed).
     std::size_t SamePrefix(const RenderList& list) const;
+    /// How many of `list`'s last items draw exactly what the remembered frame's last items drew,
+    /// leaving out the first `prefix` of either (none when the camera, the screen or the
+    /// background changed). With SamePrefix it brackets what changed between two frames.
+    std::size_t SameSuffix(const RenderList& list, std::size_t prefix) const;
     /// Whether `list`'s item `i` draws exactly what the remembered frame's item `j` drew.
     bool SameAt(const RenderList& list, std::size_t i, std::size_t j) const;
     void Remember(const RenderList& list);
