@@ -1,7 +1,10 @@
-// The face choice of the font library, the same on every platform: the
-// platform file (FontLibraryDesktop.cpp, FontLibraryWeb.cpp) says where faces
-// come from and which families it prefers; FontFacePolicy.h chooses among them.
+// What the font library does the same on every platform: the face choice (the
+// platform file, FontLibraryDesktop.cpp or FontLibraryWeb.cpp, says where faces
+// come from and which families it prefers; FontFacePolicy.h chooses among
+// them), the one record kept of each face, and closing the opened fonts.
 #include "backend/sdl/FontLibrary.h"
+
+#include <SDL_ttf.h>
 
 #include "engine/platform/Log.h"
 
@@ -22,6 +25,20 @@ const FontFace* FontLibrary::LockedFaceFor(char32_t cp, bool bold, const std::st
         engine::Log::Warning(std::string("No usable font found ") + FontsPlace() + "; text is not drawn");
     }
     return nullptr;
+}
+
+const FontFace* FontLibrary::Intern(FontFace face) {
+    for (auto& f : faces)
+        if (f->file == face.file && f->index == face.index)
+            return f.get();
+    faces.push_back(std::make_unique<FontFace>(std::move(face)));
+    return faces.back().get();
+}
+
+void FontLibrary::CloseOpened() {
+    for (auto& [key, f] : open)
+        if (f->font)
+            TTF_CloseFont(f->font);
 }
 
 }  // namespace backend

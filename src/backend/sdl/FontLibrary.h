@@ -108,7 +108,10 @@ private:
     const FontFace* Family(const std::string& family, bool bold) override;
     bool Covers(const FontFace* face, char32_t cp) override;
     const FontFace* Fallback(char32_t cp) override;
+    /// The one record of a face (file and index), made the first time it is met.
     const FontFace* Intern(FontFace face);
+    /// Closes every opened font (the destructor of each platform).
+    void CloseOpened();
     bool StartFontconfig();
     void OpenNow(OpenedFont& f, const FontFace* face, int pointSize, int style, int outline);
 

@@ -78,9 +78,7 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, f] : open)
-        if (f->font)
-            TTF_CloseFont(f->font);
+    CloseOpened();
 }
 
 bool FontLibrary::StartFontconfig() {
@@ -91,14 +89,6 @@ bool FontLibrary::StartFontconfig() {
             engine::Log::Warning("fontconfig could not start; text is not drawn");
     }
     return fontconfigStarted;
-}
-
-const FontFace* FontLibrary::Intern(FontFace face) {
-    for (auto& f : faces)
-        if (f->file == face.file && f->index == face.index)
-            return f.get();
-    faces.push_back(std::make_unique<FontFace>(std::move(face)));
-    return faces.back().get();
 }
 
 void FontLibrary::RememberChoicesIn(const std::string& path) {

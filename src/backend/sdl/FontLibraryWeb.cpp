@@ -102,21 +102,11 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, f] : open)
-        if (f->font)
-            TTF_CloseFont(f->font);
+    CloseOpened();
     for (auto& [face, font] : Probes())
         if (font)
             TTF_CloseFont(font);
     Probes().clear();
-}
-
-const FontFace* FontLibrary::Intern(FontFace face) {
-    for (auto& f : faces)
-        if (f->file == face.file && f->index == face.index)
-            return f.get();
-    faces.push_back(std::make_unique<FontFace>(std::move(face)));
-    return faces.back().get();
 }
 
 const FontFace* FontLibrary::Family(const std::string& family, bool bold) {
