@@ -99,9 +99,9 @@ GameObject* ShownPiece(Scene& s, GameObject* pieces, ManagerFruit4Player& m, std
     picture->sharedMaterial = m.Materiali[i < 4 ? kTargetSlot : i - 4];
     picture->SetEnabled(false);
     m.piecePictures[i] = picture;
-    auto* animacija = piece->AddComponent<engine::Animation>();
-    animacija->AddClip(TurnClip(RaceNames::kSpinClip, 0, 360, 3));
-    animacija->AddClip(TurnClip(RaceNames::kSwayClip, -22, 22, 0.9f));
+    auto* animation = piece->AddComponent<engine::Animation>();
+    animation->AddClip(TurnClip(RaceNames::kSpinClip, 0, 360, 3));
+    animation->AddClip(TurnClip(RaceNames::kSwayClip, -22, 22, 0.9f));
     m.SviDelovi[i] = piece;
     return piece;
 }

@@ -113,9 +113,9 @@ std::optional<Spot> Scan(Variant v, int gore, int dubina, const BoardEdges& boar
         float y = startY;
         for (int red = 0; red < kSteps; ++red) {
             y += stepY;
-            engine::Vector3 centar{x, y, 0};
-            if (isFree(centar, r))
-                return Spot{centar, r, engine::Random::Range(0.0f, 359.0f)};
+            engine::Vector3 center{x, y, 0};
+            if (isFree(center, r))
+                return Spot{center, r, engine::Random::Range(0.0f, 359.0f)};
         }
     }
     return std::nullopt;

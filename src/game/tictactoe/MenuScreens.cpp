@@ -206,9 +206,9 @@ GameObject* MakeThemeChooser(Scene& s) {
                                  SpriteShape::Texture, {1.3f, 1.3f}, Color::White(), {0, kScreenOrder + 4});
             z->texture = base + marks[k];
         }
-        auto* linija = kit::Shape(s, d.object, name + "Linija", {0, 0, 0}, SpriteShape::Texture, {4.2f, 0.3f},
-                                  Color::White(), {0, kScreenOrder + 5});
-        linija->texture = base + "/linija";
+        auto* line = kit::Shape(s, d.object, name + "Linija", {0, 0, 0}, SpriteShape::Texture, {4.2f, 0.3f},
+                                Color::White(), {0, kScreenOrder + 5});
+        line->texture = base + "/linija";
     }
     // Landscape: the first four themes on the left, the others on the right, their rows level
     // (the close button stands above the left column).
