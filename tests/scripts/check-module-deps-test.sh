@@ -5,26 +5,17 @@
 # fail with a line naming the fault; the tree as it is must pass.
 source "$(dirname "$0")/planted-faults.sh" scripts/check-module-deps.sh src CMakeLists.txt
 
-# plant NAME EXPECTED-TEXT COMMAND...: runs COMMAND in a fresh copy, then the check.
-plant() {
-    local name=$1 expected=$2 copy
-    shift 2
-    copy=$(fresh_copy "$name")
-    (cd "$copy" && "$@")
-    expect_caught "$name" "$expected" "$copy"
-}
-
-plant upward "may not depend on faceoff_services" \
+plant_caught upward "may not depend on faceoff_services" \
     sed -i '1i #include "services/ServiceHooks.h"' src/ads/AdType.cpp
-plant game-to-ads "faceoff_menu may not depend on faceoff_ads" \
+plant_caught game-to-ads "faceoff_menu may not depend on faceoff_ads" \
     sed -i '1i #include "ads/Komunikacija.h"' src/game/menu/DrugiMeniFix.cpp
-plant game-to-game "faceoff_duel may not depend on faceoff_menu" \
+plant_caught game-to-game "faceoff_duel may not depend on faceoff_menu" \
     sed -i '1i #include "game/menu/SoundManager.h"' src/game/duel/ManagerFruit.cpp
-plant undeclared "does not declare faceoff_common" \
+plant_caught undeclared "does not declare faceoff_common" \
     sed -i '1i #include "common/Settings.h"' src/localization/TextTable.cpp
-plant unused "declares faceoff_localization but no file" \
+plant_caught unused "declares faceoff_localization but no file" \
     sed -i 's/^faceoff_module(shared game\/shared DEPS faceoff_engine /&faceoff_localization /' CMakeLists.txt
-plant backend "only the program reaches a backend" \
+plant_caught backend "only the program reaches a backend" \
     sed -i '1i #include "backend/sdl/SdlBackend.h"' src/common/Settings.cpp
 
 finish

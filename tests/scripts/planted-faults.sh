@@ -6,6 +6,7 @@
 #   source "$(dirname "$0")/planted-faults.sh" scripts/check-foo.sh src tests
 #   copy=$(fresh_copy NAME); (cd "$copy" && plant something)
 #   expect_caught NAME "EXPECTED TEXT" "$copy"     or   expect_passes NAME "$copy"
+#   plant_caught NAME "EXPECTED TEXT" COMMAND...    (a fresh copy, COMMAND run in it, expect_caught)
 #   finish
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -36,6 +37,16 @@ expect_caught() {
     else
         echo "ok: $name"
     fi
+}
+
+# plant_caught NAME EXPECTED COMMAND...: runs COMMAND in a fresh copy, then
+# expects the check to fail on that copy with a line holding EXPECTED.
+plant_caught() {
+    local name=$1 expected=$2 copy
+    shift 2
+    copy=$(fresh_copy "$name")
+    (cd "$copy" && "$@")
+    expect_caught "$name" "$expected" "$copy"
 }
 
 # expect_passes NAME DIR: the check passes on DIR.
