@@ -53,12 +53,10 @@ bool ReadAt(int fd, void* into, std::size_t size, off_t offset) {
 bool ParsePictureHeader(std::string_view bytes, CachedPictureHeader& out, std::size_t& pixelsAt,
                         std::string& why) {
     out = {};
-    std::size_t end = bytes.substr(0, Limits::kMaxHeader).find('\n');
-    if (end == std::string_view::npos) {
-        why = "no header line within " + std::to_string(Limits::kMaxHeader) + " bytes";
+    std::vector<std::string> f;
+    std::size_t after = 0;
+    if (!HeaderFields(bytes, Limits::kMaxHeader, f, after, why))
         return false;
-    }
-    std::vector<std::string> f = SplitFields(std::string(bytes.substr(0, end)), '\t');
     CachedPictureHeader h;
     bool ok =
         f.size() == 10 && f[0] == kMagic && Printable(f[1]) &&
@@ -79,18 +77,14 @@ bool ParsePictureHeader(std::string_view bytes, CachedPictureHeader& out, std::s
         return false;
     }
     out = std::move(h);
-    pixelsAt = end + 1;
+    pixelsAt = after;
     return true;
 }
 
 std::string FormatPictureHeader(const CachedPictureHeader& h) {
-    std::string line(kMagic);
-    for (const std::string& field :
-         {h.source, std::to_string(h.size), std::to_string(h.modifiedNs), std::to_string(h.width),
-          std::to_string(h.height), std::to_string(h.left), std::to_string(h.top), std::to_string(h.keptW),
-          std::to_string(h.keptH)})
-        line += '\t' + field;
-    return line + '\n';
+    return HeaderLine(kMagic, {h.source, std::to_string(h.size), std::to_string(h.modifiedNs),
+                               std::to_string(h.width), std::to_string(h.height), std::to_string(h.left),
+                               std::to_string(h.top), std::to_string(h.keptW), std::to_string(h.keptH)});
 }
 
 std::string CachedPicturePath(const std::string& cacheDir, const std::string& source) {

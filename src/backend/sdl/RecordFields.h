@@ -8,7 +8,9 @@
 
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace backend {
@@ -61,6 +63,28 @@ inline bool FileStamp(const std::string& path, std::int64_t& size, std::int64_t&
     size = st.st_size;
     modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     return true;
+}
+
+/// The tab-separated fields of the header line `bytes` start with, if it ends within `maxHeader`
+/// bytes, and where what follows it starts; false with `why` otherwise.
+inline bool HeaderFields(std::string_view bytes, std::size_t maxHeader, std::vector<std::string>& fields,
+                         std::size_t& after, std::string& why) {
+    std::size_t end = bytes.substr(0, maxHeader).find('\n');
+    if (end == std::string_view::npos) {
+        why = "no header line within " + std::to_string(maxHeader) + " bytes";
+        return false;
+    }
+    fields = SplitFields(std::string(bytes.substr(0, end)), '\t');
+    after = end + 1;
+    return true;
+}
+
+/// The header line HeaderFields reads: `magic`, then each field after a tab.
+inline std::string HeaderLine(std::string_view magic, std::initializer_list<std::string> fields) {
+    std::string line(magic);
+    for (const std::string& field : fields)
+        line += '\t' + field;
+    return line + '\n';
 }
 
 /// 16 hex digits that change when `text` does (FNV-1a; not for secrets).
