@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         options.icon = std::string("pictures/build_icons/") + build.name;
         options.dataDir = dataDir;
         options.pictureCache = (std::filesystem::path(dataDir) / "picture-cache").string();
+        options.labelCache = (std::filesystem::path(dataDir) / "label-cache").string();
         options.firstScene = cl->scene.empty() ? app::FirstScene() : cl->scene;
         options.reportFirstFrame = cl->reportFirstFrame;
         backend = backend::CreateSdlBackend(options, error);

@@ -41,4 +41,13 @@ void FontLibrary::CloseOpened() {
             TTF_CloseFont(f->font);
 }
 
+std::string FontLibrary::Identity() {
+    std::lock_guard lock(mutex);
+    std::string identity = choicesStamp;
+    for (const auto& face : faces)
+        identity += '\n' + face->file + '\t' + std::to_string(face->index) + '\t' +
+                    std::to_string(face->fileSize) + '\t' + std::to_string(face->fileModifiedNs);
+    return identity;
+}
+
 }  // namespace backend

@@ -96,6 +96,9 @@ public:
     void RememberChoicesIn(const std::string& path);
     /// Writes the choices when a lookup added to them since they were read or last written.
     void SaveChoices();
+    /// The faces known so far (file, index, size, modification time) and what decided the remembered
+    /// ones (FontConfigStamp): right after RememberChoicesIn, what a start's labels will be drawn with.
+    std::string Identity();
     /// Whether this library has asked fontconfig anything (a warm start does not).
     bool AskedFontconfig() const { return fontconfigTried; }
 

@@ -14,6 +14,7 @@
 
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/FontRecord.h"
+#include "backend/sdl/LabelCache.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SdlWindow.h"
@@ -29,7 +30,7 @@ namespace {
 class SdlBackend : public engine::Backend {
 public:
     SdlBackend(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer, bool vsync, const SdlOptions& options,
-               std::unique_ptr<FontLibrary> fonts, std::string fontRecord)
+               std::unique_ptr<FontLibrary> fonts, std::string fontRecord, const std::string& labelStamp)
         : window(sdlWindow, sdlRenderer, vsync, options.pacedByHost),
           renderer(sdlRenderer, std::move(fonts), options.cacheStillItems, options.changedPartOnly),
           redrawEveryFrame(options.redrawEveryFrame),
@@ -38,6 +39,7 @@ public:
         if (!this->fontRecord.empty())
             renderer.Fonts().StartRecording();
         renderer.KeepDecodedPicturesIn(options.pictureCache);
+        renderer.KeepDrawnLabelsIn(options.labelCache, labelStamp);
         if (renderer.DrawsChangedPartOnly())
             window.PresentsDoNotWait();
     }
@@ -73,6 +75,7 @@ public:
             if (!framePresented) {
                 renderer.Fonts().SaveChoices();
                 renderer.KeepDecodedPicturesIn("");
+                renderer.KeepDrawnLabelsIn("", "");
             }
             framePresented = true;
         }
@@ -129,11 +132,17 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     bool ttfReady = false;
     std::string iconFile = options.icon.empty() ? "" : engine::Resources::ResolveTexture(options.icon);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon{nullptr, SDL_FreeSurface};
-    std::string iconError;
+    std::string iconError, labelStamp;
     auto warmUp = [&] {
         ttfReady = TTF_Init() == 0;
         fonts = std::make_unique<FontLibrary>();
         fonts->RememberChoicesIn(FontChoicesPath(options.dataDir));
+        // Kept labels drawn with these faces serve this start's first frame (LabelCache.h); the
+        // font record then lists only what they did not cover, so their faces are not opened.
+        if (ttfReady && !options.labelCache.empty()) {
+            LimitLabelCache(options.labelCache);
+            labelStamp = LabelCacheStamp(fonts->Identity());
+        }
         if (ttfReady)
             fonts->WarmUp(LoadFontRecord(fontRecord));
         if (!iconFile.empty())
@@ -179,7 +188,7 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
     engine::Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on the " +
                       (info.name ? info.name : "unknown") + " renderer" + (vsync ? " with vsync" : ""));
     return std::make_unique<SdlBackend>(window, renderer, vsync, options, std::move(fonts),
-                                        ttfReady ? fontRecord : "");
+                                        ttfReady ? fontRecord : "", labelStamp);
 }
 
 }  // namespace backend

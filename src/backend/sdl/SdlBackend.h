@@ -26,6 +26,9 @@ struct SdlOptions {
     /// (PictureCache.h); nothing is kept when empty (the browser, whose data folder is stored
     /// with the page's other data).
     std::string pictureCache;
+    /// Where the labels the first frame lays out are kept drawn for the next start (LabelCache.h);
+    /// nothing is kept when empty (the browser, as for the pictures).
+    std::string labelCache;
     /// Shows the items the engine marks still from a picture of them drawn once; off draws every
     /// item every frame (benchmarks compare the two).
     bool cacheStillItems = true;

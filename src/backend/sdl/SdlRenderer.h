@@ -60,6 +60,9 @@ public:
     /// Pictures decoded from now on are kept decoded in `dir` for the next start (PictureCache.h);
     /// "" stops it.
     void KeepDecodedPicturesIn(const std::string& dir) { sprites.KeepDecodedIn(dir); }
+    void KeepDrawnLabelsIn(const std::string& dir, const std::string& stamp) {
+        text.KeepDrawnLabelsIn(dir, stamp);
+    }
 
 private:
     enum class Items { All, InPicture, Others };

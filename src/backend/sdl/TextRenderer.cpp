@@ -145,7 +145,7 @@ const TextImage* TextRenderer::Render(const engine::TextLabel& label, engine::Co
     int step = SizeStep(linePixels);
     std::string key = KeyOf(label, color, step);
     auto it = cache.find(key);
-    Entry& e = it != cache.end() ? it->second : Add(key, Layout(label, color, step));
+    Entry& e = it != cache.end() ? it->second : Add(key, KeptOrLayout(key, label, color, step));
     e.lastUsed = frame;
     // Labels of different units share a texture when text and pixel size agree
     // (the loader's title in world units, the menu's in canvas pixels): the
@@ -169,7 +169,7 @@ void TextRenderer::Queue(const engine::TextLabel& label, engine::Color color, fl
 
 void TextRenderer::AddJobs(std::vector<std::function<void(int slot)>>& jobs) {
     for (Pending& p : pending)
-        jobs.push_back([this, &p](int) { p.pixels = Layout(*p.label, p.color, p.step); });
+        jobs.push_back([this, &p](int) { p.pixels = KeptOrLayout(p.key, *p.label, p.color, p.step); });
 }
 
 void TextRenderer::Upload() {
@@ -191,6 +191,16 @@ TextRenderer::Entry& TextRenderer::Add(const std::string& key, const Pixels& pix
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     e.image = {tex, pixels.width, pixels.height, pixels.pixelsPerUnit, pixels.pad};
     return e;
+}
+
+TextRenderer::Pixels TextRenderer::KeptOrLayout(const std::string& key, const engine::TextLabel& label,
+                                                engine::Color color, int step) {
+    Pixels pixels;
+    if (LoadCachedLabel(labelCacheDir, labelStamp, key, pixels))
+        return pixels;
+    pixels = Layout(label, color, step);
+    StoreCachedLabel(labelCacheDir, labelStamp, key, pixels);
+    return pixels;
 }
 
 TextRenderer::Pixels TextRenderer::Layout(const engine::TextLabel& label, engine::Color color,

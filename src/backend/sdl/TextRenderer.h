@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/LabelCache.h"
 #include "backend/sdl/TextureCalls.h"
 #include "engine/render/Rendering.h"
 
@@ -51,20 +52,19 @@ public:
     /// Turns the finished jobs into textures (on the drawing thread).
     void Upload();
     int CachedCount() const { return static_cast<int>(cache.size()); }
+    /// Takes the labels laid out from now on from `cacheDir` when they were kept there under `stamp`,
+    /// and keeps those it lays out there (LabelCache.h); "" stops it. Not while a frame's jobs run.
+    void KeepDrawnLabelsIn(const std::string& cacheDir, const std::string& stamp) {
+        labelCacheDir = cacheDir;
+        labelStamp = stamp;
+    }
 
 private:
     struct Entry {
         TextImage image;
         long lastUsed = 0;
     };
-    /// A laid-out label before it becomes a texture: straight-alpha RGBA, empty when there is nothing to
-    /// draw.
-    struct Pixels {
-        std::vector<Uint8> rgba;
-        int width = 0, height = 0;
-        float pixelsPerUnit = 1;
-        int pad = 0;
-    };
+    using Pixels = DrawnLabel;
     struct Pending {
         std::string key;
         const engine::TextLabel* label;
@@ -74,6 +74,9 @@ private:
     };
     static std::string KeyOf(const engine::TextLabel& label, engine::Color color, int step);
     Pixels Layout(const engine::TextLabel& label, engine::Color color, int linePixels);
+    /// The label as kept from an earlier start, or laid out (and kept) now.
+    Pixels KeptOrLayout(const std::string& key, const engine::TextLabel& label, engine::Color color,
+                        int step);
     Entry& Add(const std::string& key, const Pixels& pixels);
 
     const TextureCalls& textures;
@@ -81,6 +84,7 @@ private:
     std::map<std::string, Entry> cache;
     std::deque<Pending> pending;
     long frame = 0;
+    std::string labelCacheDir, labelStamp;
 };
 
 /// Pixel size rounded up to the next step of about 9 percent (at least `value`).
