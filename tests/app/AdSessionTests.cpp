@@ -67,15 +67,15 @@ protected:
 
 TEST_F(AdSession, EntryAdThenOneGameOverAdAndNoneWithinAMinute) {
     ASSERT_TRUE(Open(app::FirstScene()));
-    auto* kom = ads::Komunikacija::instance;
-    ASSERT_NE(kom, nullptr);
+    auto* orchestration = ads::Komunikacija::instance;
+    ASSERT_NE(orchestration, nullptr);
     ASSERT_TRUE(d().StepUntil(
         [&] {
             Settle(1);
             // The consent form of the player's region, answered as a player would.
             if (Overlay().ConsentFormShown())
                 d().TapAt(*Overlay().ConsentButtonPoint(true));
-            return Loaded(kom->interstitialInfoEntry);
+            return Loaded(orchestration->interstitialInfoEntry);
         },
         6))
         << Dump();
@@ -88,13 +88,13 @@ TEST_F(AdSession, EntryAdThenOneGameOverAdAndNoneWithinAMinute) {
     CloseAd();
     EXPECT_FALSE(Overlay().FullScreenShown());
     EXPECT_EQ(engine::AudioListener::Volume(), 1.0f);
-    EXPECT_EQ(Requests(kom->interstitialInfoEntry->adUnitID), 2);  // reloaded after the close
+    EXPECT_EQ(Requests(orchestration->interstitialInfoEntry->adUnitID), 2);  // reloaded after the close
     ASSERT_TRUE(d().StepUntil([&] { return d().CurrentScene() == shared::Scenes::kMainScene; }, 2));
 
     // A minute later, a duel to its end and New game.
     d().Advance(61);
     Settle();
-    ASSERT_TRUE(Loaded(kom->interstitialInfo));
+    ASSERT_TRUE(Loaded(orchestration->interstitialInfo));
     engine::SceneManager::LoadScene(shared::Scenes::kGamePlayScene);
     d().Step();
     WinADuel();
@@ -103,10 +103,10 @@ TEST_F(AdSession, EntryAdThenOneGameOverAdAndNoneWithinAMinute) {
     EXPECT_EQ(d().CurrentScene(), shared::Scenes::kGamePlayScene);
     ASSERT_TRUE(Overlay().FullScreenShown());
     EXPECT_EQ(engine::AudioListener::Volume(), 0.0f);
-    const int endRequests = Requests(kom->interstitialInfo->adUnitID);
+    const int endRequests = Requests(orchestration->interstitialInfo->adUnitID);
     CloseAd();
     EXPECT_EQ(engine::AudioListener::Volume(), 1.0f);
-    EXPECT_EQ(Requests(kom->interstitialInfo->adUnitID), endRequests + 1);
+    EXPECT_EQ(Requests(orchestration->interstitialInfo->adUnitID), endRequests + 1);
 
     // The second game over comes well within the minute: no ad.
     WinADuel();

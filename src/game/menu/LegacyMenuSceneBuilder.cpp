@@ -86,9 +86,10 @@ void FirstPage(Scene& s, Parts& p, PrviSkripta& m, LegacyMenuGame game) {
     auto* more = WordButton(s, page, n::kMoreGames, {0, 0.8f, 0}, {8.2f, 1.9f}, 0x43a047, 0.75f, p, 20);
     more->GetComponent<engine::Animation>()->AddClip(kit::PopClip("MoreDodji", 0, 0.35f));
     m.MoreDugme = more;
-    auto* tut = WordButton(s, page, n::kTutorial, {0, -1.5f, 0}, {8.2f, 1.9f}, 0x1e88e5, 0.75f, p, 14);
-    tut->GetComponent<engine::Animation>()->AddClip(kit::PopClip("TutorijalDodji", 0, 0.35f));
-    m.TutorijalDugme = tut;
+    auto* tutorialButton =
+        WordButton(s, page, n::kTutorial, {0, -1.5f, 0}, {8.2f, 1.9f}, 0x1e88e5, 0.75f, p, 14);
+    tutorialButton->GetComponent<engine::Animation>()->AddClip(kit::PopClip("TutorijalDodji", 0, 0.35f));
+    m.TutorijalDugme = tutorialButton;
     // A hint beside the tutorial: what the matching tutorial asks of a player. The duel's
     // tutorial has no line among the menu's texts, so its menu shows none.
     if (game == LegacyMenuGame::Race) {

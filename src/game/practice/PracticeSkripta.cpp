@@ -150,8 +150,8 @@ void PracticeSkripta::Back() {
 void PracticeSkripta::Update() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape))
         Back();
-    engine::Vector3 mis = engine::Input::MousePosition();
-    engine::Vector2 tach{mis.x, mis.y};
+    engine::Vector3 mousePosition = engine::Input::MousePosition();
+    engine::Vector2 tach{mousePosition.x, mousePosition.y};
     if (engine::Input::GetMouseButtonDown(0))
         rez = RaycastFunct(tach);
     if (engine::Input::GetMouseButtonUp(0) && !rez.empty()) {

@@ -197,8 +197,8 @@ void TutorialMatching::Update() {
         StartCoroutine(Pogodio(), "Pogodio");
     }
 
-    engine::Vector3 mis = engine::Input::MousePosition();
-    engine::Vector2 tach{mis.x, mis.y};
+    engine::Vector3 mousePosition = engine::Input::MousePosition();
+    engine::Vector2 tach{mousePosition.x, mousePosition.y};
     if (engine::Input::GetMouseButtonDown(0))
         rez = RaycastFunct(tach);
     if (!engine::Input::GetMouseButtonUp(0))

@@ -53,10 +53,10 @@ void MakeLanguageButtons(Scene& s, GameObject* parent, StartScript& menu, const 
         int r = i / columns, c = i % columns;
         float x = origin.x + (c - (columns - 1) * 0.5f) * (buttonSize.x + 0.1f);
         float y = origin.y - r * (buttonSize.y + 0.12f);
-        const LanguageButton& dj = t.languageButtons[i];
+        const LanguageButton& button = t.languageButtons[i];
         auto d =
             kit::TextButton(s, parent, (fullNames ? "Jezik" : "JezikKod") + std::to_string(i + 1), {x, y, 0},
-                            buttonSize, fullNames ? localization::ShapedIfArabic(dj.name) : dj.code,
+                            buttonSize, fullNames ? localization::ShapedIfArabic(button.name) : button.code,
                             ButtonLookOf(colours[(r + c) % 4], 0.45f, order));
         std::string index = std::to_string(i + 1);
         StartScript* m = &menu;

@@ -94,9 +94,9 @@ void MakeResultPanel(Scene& s, GameObject* parent, BoardView& p) {
     GameObject* poruka = kit::Object(s, parent, "Poruka", {0, kBoardY, -1});
     kit::Shape(s, poruka, "PorukaOkvir", {0, 0, 0}, SpriteShape::RoundedRectangle, {12.0f, 4.0f},
                Color::Hex(0xffca28), {0, kMessageOrder});
-    auto* lice = kit::Shape(s, poruka, "PorukaLice", {0, 0, 0}, SpriteShape::RoundedRectangle, {11.5f, 3.5f},
+    auto* face = kit::Shape(s, poruka, "PorukaLice", {0, 0, 0}, SpriteShape::RoundedRectangle, {11.5f, 3.5f},
                             Color::White(), {0, kMessageOrder + 1});
-    lice->cornerRadius = 0.3f;
+    face->cornerRadius = 0.3f;
     p.TeksturaPoruka = kit::Shape(s, poruka, "TeksturaPoruka", {-4.45f, 0, 0}, SpriteShape::Texture,
                                   {2.2f, 2.2f}, Color::White(), {0, kMessageOrder + 2});
     // The text spans the panel: a draw is centred on it, and a win message,

@@ -21,7 +21,7 @@ TEST_F(GameOverDialogTest, NewGameAndMainMenuWithAndWithoutKomunikacija) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.button << (c.orchestration ? " with" : " without") << " Komunikacija");
-        duel_test::KomunikacijaDouble* kom = c.orchestration ? AddKomunikacija() : nullptr;
+        duel_test::KomunikacijaDouble* orchestrationDouble = c.orchestration ? AddKomunikacija() : nullptr;
         StartDuel();
         for (int i = 0; i < 10; ++i)
             Score(false);
@@ -31,9 +31,9 @@ TEST_F(GameOverDialogTest, NewGameAndMainMenuWithAndWithoutKomunikacija) {
         EXPECT_EQ(d.Label("GameOverDialog"), "Well played!");
         ASSERT_TRUE(d.Tap(c.button));
         EXPECT_EQ(d.CurrentScene(), c.scene);
-        if (kom) {
-            EXPECT_EQ(kom->requests, std::vector<std::string>{"gameOver"});
-            engine::GameObject::Destroy(kom->GetGameObject());
+        if (orchestrationDouble) {
+            EXPECT_EQ(orchestrationDouble->requests, std::vector<std::string>{"gameOver"});
+            engine::GameObject::Destroy(orchestrationDouble->GetGameObject());
         }
         if (std::string(c.scene) == "GamePlayScene") {
             EXPECT_EQ(d.Label("ScoreGore"), "0");
@@ -46,10 +46,10 @@ TEST_F(GameOverDialogTest, NewGameAndMainMenuWithAndWithoutKomunikacija) {
 }
 
 TEST_F(GameOverDialogTest, EnterStartsANewGameFromTheKeyboard) {
-    duel_test::KomunikacijaDouble* kom = AddKomunikacija();
+    duel_test::KomunikacijaDouble* orchestrationDouble = AddKomunikacija();
     StartDuel();
     d.PressKey(engine::KeyCode::Return);  // no effect while the duel runs
-    EXPECT_TRUE(kom->requests.empty());
+    EXPECT_TRUE(orchestrationDouble->requests.empty());
     for (int i = 0; i < 10; ++i)
         Score(false);
     d.Advance(4.0f);
@@ -57,7 +57,7 @@ TEST_F(GameOverDialogTest, EnterStartsANewGameFromTheKeyboard) {
     EXPECT_EQ(d.Label("KrajTasteri"), "Enter: new game   Esc: main menu");
     d.PressKey(engine::KeyCode::Return);
     EXPECT_EQ(d.CurrentScene(), "GamePlayScene");
-    EXPECT_EQ(kom->requests, std::vector<std::string>{"gameOver"});
+    EXPECT_EQ(orchestrationDouble->requests, std::vector<std::string>{"gameOver"});
     EXPECT_TRUE(d.IsShown("OdbrojavanjeCelo"));
     EXPECT_EQ(d.Label("ScoreDole"), "0");
 }

@@ -70,18 +70,18 @@ TEST_F(PauseDialogTest, RestartAndMainMenuWithAndWithoutKomunikacija) {
         auto& settings = Settings();
         settings.subtraction = true;
         std::string json = settings.GetJson();
-        duel_test::KomunikacijaDouble* kom = c.orchestration ? AddKomunikacija() : nullptr;
+        duel_test::KomunikacijaDouble* orchestrationDouble = c.orchestration ? AddKomunikacija() : nullptr;
         OpenPause();
         d.Logs().Clear();
         ASSERT_TRUE(d.Tap(c.button));
         EXPECT_EQ(d.CurrentScene(), c.scene);
-        if (kom) {
+        if (orchestrationDouble) {
             // The dialog button and the duel's release test both react to the tap: one ad request.
-            EXPECT_EQ(kom->requests, std::vector<std::string>{"gameOver"});
+            EXPECT_EQ(orchestrationDouble->requests, std::vector<std::string>{"gameOver"});
             EXPECT_TRUE(d.Logs().Contains("already requested"));
-            engine::GameObject::Destroy(kom->GetGameObject());
+            engine::GameObject::Destroy(orchestrationDouble->GetGameObject());
         }
-        if (kom)
+        if (orchestrationDouble)
             EXPECT_FALSE(d.Logs().Contains("PrikaziReklamu"));
         else
             EXPECT_TRUE(d.Logs().Contains("answers PrikaziReklamu here; skipped"))
