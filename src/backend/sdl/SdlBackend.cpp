@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -143,8 +144,15 @@ std::unique_ptr<engine::Backend> CreateSdlBackend(const SdlOptions& options, std
             LimitLabelCache(options.labelCache);
             labelStamp = LabelCacheStamp(fonts->Identity());
         }
-        if (ttfReady)
-            fonts->WarmUp(LoadFontRecord(fontRecord));
+        if (ttfReady) {
+            // A first frame that laid nothing out at the last start (its labels were all kept
+            // drawn, or it shows none) left an empty record: no face is opened for it, and one
+            // opens only if a label is laid out after all.
+            std::vector<FontUse> record = LoadFontRecord(fontRecord);
+            std::error_code ec;
+            if (!record.empty() || fontRecord.empty() || !std::filesystem::exists(fontRecord, ec))
+                fonts->WarmUp(record);
+        }
         if (!iconFile.empty())
             icon.reset(SpriteTextures::Decode(iconFile, iconError));
     };
