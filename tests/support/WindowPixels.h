@@ -1,10 +1,10 @@
-// Reading what a real window shows, for the window tests: its back buffer
-// (which, while frames are drawn only where they changed, holds exactly what is
-// on screen; with Mesa's software rasteriser under X it also keeps a frame
-// swapped whole), and how two such images differ.
+// Reading what a real window shows on screen, for the window tests (X11 only:
+// the pixels come from the X server), and how two such images differ.
 #pragma once
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +19,49 @@
 
 namespace support {
 
-/// The pixels of the window `renderer` draws in, as RGBA rows, read from its back buffer.
+/// What the window `renderer` draws in shows on screen, as RGBA rows from the top, read from the X
+/// server (libX11 is already loaded with SDL's X11 driver; its calls are looked up by name). Empty
+/// when the window is not an X11 one.
 inline std::vector<Uint8> WindowPixels(SDL_Renderer* renderer) {
+    std::vector<Uint8> pixels;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        ADD_FAILURE() << "not an X11 window";
+        return pixels;
+    }
+    using GetImage = XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int);
+    using Sync = int (*)(Display*, Bool);
+    auto getImage = reinterpret_cast<GetImage>(dlsym(RTLD_DEFAULT, "XGetImage"));
+    auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
+    if (!getImage || !sync) {
+        ADD_FAILURE() << "libX11 is not loaded";
+        return pixels;
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    std::vector<Uint8> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4), 0)
-        << SDL_GetError();
+    sync(info.info.x11.display, False);
+    XImage* image = getImage(info.info.x11.display, info.info.x11.window, 0, 0, static_cast<unsigned>(w),
+                             static_cast<unsigned>(h), ~0UL, ZPixmap);
+    if (!image || image->bits_per_pixel != 32) {
+        ADD_FAILURE() << "the window could not be read";
+        if (image)
+            image->f.destroy_image(image);
+        return pixels;
+    }
+    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto* p =
+                reinterpret_cast<const Uint8*>(image->data + y * image->bytes_per_line + x * 4);  // B G R X
+            Uint8* q = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4];
+            q[0] = p[2];
+            q[1] = p[1];
+            q[2] = p[0];
+            q[3] = 255;
+        }
+    image->f.destroy_image(image);
     return pixels;
 }
 
