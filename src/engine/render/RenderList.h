@@ -2,6 +2,7 @@
 // engine and handed to the backend.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,24 +11,42 @@
 
 namespace engine {
 
+/// A picture's resource path as a draw item keeps it: one pointer to the one copy of that path
+/// (an empty path is none at all). A frame of many items copies and compares them as plain
+/// bytes, where a string each would be copied, freed and compared character by character.
+class TextureName {
+public:
+    TextureName() = default;
+    TextureName(const std::string& path) : path(Intern(path)) {}  // NOLINT: a path is a name
+    TextureName(const char* path) : path(Intern(path)) {}         // NOLINT
+    bool empty() const { return path == nullptr; }
+    const std::string& str() const;
+    operator const std::string&() const { return str(); }  // NOLINT: reads as the path it names
+    /// Equal names are one copy: comparing them compares where it lies.
+    bool operator==(const TextureName&) const = default;
+
+private:
+    static const std::string* Intern(const std::string& path);
+    const std::string* path = nullptr;
+};
+
 struct DrawItem {
-    enum class Kind { Sprite, Text };
-    Kind kind = Kind::Sprite;
-    Matrix world;  // local units to world
+    enum class Kind : std::uint8_t { Sprite, Text };
+    Matrix world;  // local units to world; world.t.z is the depth (larger is farther)
     SortKey sorting;
-    float depth = 0;  // world z; larger is farther
     Color color;
     // Sprites and images
-    std::string texture;
-    SpriteShape shape = SpriteShape::Rectangle;
     Vector2 size;
     float cornerRadius = 0;
     float ringWidth = 0;
     float fillAmount = 1;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    bool flipX = false, flipY = false;
+    TextureName texture;
     // Text
     const TextLabel* label = nullptr;
+    Kind kind = Kind::Sprite;
+    SpriteShape shape = SpriteShape::Rectangle;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool flipX = false, flipY = false;
     bool inPicture = false;  // see RenderList::usesPicture
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <type_traits>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Overdraw.h"
@@ -14,6 +15,10 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+// Every frame copies its items a few times (into drawing order, into the frame remembered for the
+// next comparison, into the still picture): with many items that must be plain bytes.
+static_assert(std::is_trivially_copyable_v<DrawItem>);
 
 namespace {
 /// Asks for the memory an item of `slots` and its transform take, a few items before the walk
@@ -88,7 +93,6 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
         DrawItem d;
         d.world = s->GetTransform().World();
         d.sorting = s->sorting;
-        d.depth = d.world.t.z;
         d.color = s->DrawnColor();
         d.texture = s->DrawnTexture();
         d.shape = s->shape;
@@ -103,7 +107,6 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
         DrawItem d;
         d.world = im->GetTransform().World();
         d.sorting = im->sorting;
-        d.depth = d.world.t.z;
         d.color = im->color;
         d.texture = im->texture;
         d.shape = im->texture.empty() ? im->shape : SpriteShape::Texture;
@@ -118,7 +121,6 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
             DrawItem d;
             d.world = Matrix::TRS(p.position, {0, 0, p.spin * p.age}, {1, 1, 1});
             d.sorting = ps->sorting;
-            d.depth = p.position.z;
             d.color = p.color;
             float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
             d.color.a *= 1 - life * life;
@@ -135,7 +137,6 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
         d.kind = DrawItem::Kind::Text;
         d.world = t->GetTransform().World();
         d.sorting = t->sorting;
-        d.depth = d.world.t.z;
         d.color = t->sharedMaterial ? t->color * t->sharedMaterial->color : t->color;
         d.label = t;
         list.items.push_back(std::move(d));
@@ -147,7 +148,7 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
     const std::vector<DrawItem>& items = list.items;
     keys.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        keys[i] = {items[i].sorting, items[i].depth};
+        keys[i] = {items[i].sorting, items[i].world.t.z};
     auto before = [this](std::uint32_t a, std::uint32_t b) {
         const OrderKey& x = keys[a];
         const OrderKey& y = keys[b];

@@ -3,6 +3,7 @@
 // only what is drawn; the backend decides how.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,7 @@ struct Material {
 };
 
 /// What a sprite draws when it has no picture.
-enum class SpriteShape { Texture, Rectangle, RoundedRectangle, Circle, Ring };
+enum class SpriteShape : std::uint8_t { Texture, Rectangle, RoundedRectangle, Circle, Ring };
 
 /// Sorting: higher layers draw later; within a layer higher orders draw later;
 /// then the farther object (larger z) draws first.
@@ -78,7 +79,7 @@ private:
     void Registration(bool on) override;
 };
 
-enum class FillMethod { Horizontal, Vertical };
+enum class FillMethod : std::uint8_t { Horizontal, Vertical };
 
 /// A picture in a rectangle that can be partly filled (progress bars).
 class Image : public Component {
