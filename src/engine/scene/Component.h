@@ -13,6 +13,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/scene/ObjectPool.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ struct RoutineId {
     explicit operator bool() const { return value != 0; }
 };
 
-class Component {
+class Component : public PooledStorage {
 public:
     virtual ~Component() = default;
 

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 class Scene;
 
-class GameObject {
+class GameObject : public PooledStorage {
 public:
     GameObject(std::string name, Scene* scene);
     ~GameObject();
