@@ -67,7 +67,8 @@ double SdlWindow::NextFrameDelta(bool lastSkipped) {
     double elapsed = static_cast<double>(now - last) / frequency;
     // Without working vsync (or while minimised) sleep instead of spinning a core.
     double target = minimised ? 0.1 : (vsync && vsyncWorks && !lastSkipped ? 0.0 : kFallbackFrame);
-    if (pacedByHost)
+    // Nothing was presented yet that the first frame would have to be paced after.
+    if (pacedByHost || firstFrame)
         target = 0;
     if (elapsed < target) {
         SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
