@@ -134,7 +134,9 @@ bool SdlRenderer::Draw(const engine::RenderList& list, bool force) {
         rect = whole;
         drawnBoxes.assign(n, {});
         visited.assign(n, 0);
-        DrawList(list, 1.0f, false);
+        // A forced frame is swapped, and the frame after it drawn whole again: it may show the
+        // still items from their picture, as frames did before any was drawn in part.
+        DrawList(list, 1.0f, force);
     }
     recording = false;
     KeepDrawnBoxes(list, same, sameAtEnd);
