@@ -6,7 +6,11 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string n, Scene* s) : name(std::move(n)), scene(s), transform(this) {}
+GameObject::GameObject(std::string n, Scene* s) : name(std::move(n)), scene(s), transform(this) {
+    // Most objects get a component or two as they are built: room for two at once spares the
+    // second one a move of the list to a new block, and the heap the freed first one.
+    components.reserve(2);
+}
 
 GameObject::~GameObject() {
     // Children first, then components; the engine has already run their hooks.
