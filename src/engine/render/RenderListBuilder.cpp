@@ -84,6 +84,14 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
     list.items = std::move(spare);
     list.items.clear();
     list.items.reserve(sprites.Count() + labels.Count() + images.Count());
+    // Each item's sort key is copied out as it is made, a few bytes each: a sort that read them
+    // from the items would jump about a list of many large items and wait for memory at each
+    // look, and even one pass reading them back would read every item again.
+    keys.clear();
+    auto put = [&](const DrawItem& d) {
+        keys.push_back({d.sorting, d.world.t.z});
+        list.items.push_back(d);
+    };
     const std::vector<SpriteRenderer*>& spriteSlots = sprites.Slots();
     for (std::size_t i = 0; i < spriteSlots.size(); ++i) {
         FetchAhead(spriteSlots, i);
@@ -101,7 +109,7 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
         d.ringWidth = s->ringWidth;
         d.flipX = s->flipX;
         d.flipY = s->flipY;
-        list.items.push_back(std::move(d));
+        put(d);
     }
     for (Image* im : images) {
         DrawItem d;
@@ -114,7 +122,7 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
         d.cornerRadius = im->cornerRadius;
         d.fillAmount = im->fillAmount;
         d.fillMethod = im->fillMethod;
-        list.items.push_back(std::move(d));
+        put(d);
     }
     for (ParticleSystem* ps : particleSystems) {
         for (const Particle& p : ps->Particles()) {
@@ -127,7 +135,7 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
             d.shape = ps->shape;
             d.size = {p.size, p.size};
             d.cornerRadius = 0.3f;
-            list.items.push_back(std::move(d));
+            put(d);
         }
     }
     for (TextLabel* t : labels) {
@@ -139,16 +147,11 @@ RenderList RenderListBuilder::Build(const Camera* cam, int width, int height) {
         d.sorting = t->sorting;
         d.color = t->sharedMaterial ? t->color * t->sharedMaterial->color : t->color;
         d.label = t;
-        list.items.push_back(std::move(d));
+        put(d);
     }
     // The drawing order, with the place in the collected items as the last tie-break, is a total
     // order: if last frame's order still holds it is the one a stable sort would find.
-    // The keys are copied out first, a few bytes each: a sort that read them from the items
-    // themselves would jump about a list of many large items and wait for memory at each look.
     const std::vector<DrawItem>& items = list.items;
-    keys.resize(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        keys[i] = {items[i].sorting, items[i].world.t.z};
     auto before = [this](std::uint32_t a, std::uint32_t b) {
         const OrderKey& x = keys[a];
         const OrderKey& y = keys[b];
