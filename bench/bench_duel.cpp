@@ -78,9 +78,9 @@ void BM_WholeDuelScriptedPlayer(benchmark::State& state) {
     for (auto _ : state) {
         d.LoadScene("GamePlayScene");
         duel::ManagerFruit* m = Controller(d);
-        auto* kraj = d.Find("GameOverDialog");
+        auto* gameOver = d.Find("GameOverDialog");
         int turn = 0;
-        while (!kraj->ActiveSelf()) {
+        while (!gameOver->ActiveSelf()) {
             if (m->poceo && !m->pogodioNeko) {
                 bool bottom = turn % 2 == 0;
                 int slot = bottom ? m->pozGenerisanogResenja : m->pozGenerisanogResenja2;

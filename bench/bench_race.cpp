@@ -26,7 +26,7 @@ ManagerFruit4Player* Controller(backend::HeadlessDriver& d) {
     return d.Find("ManagerFruit4Player")->GetComponent<ManagerFruit4Player>();
 }
 
-const char* const kPravi[] = {"PraviDole", "PraviDoleDesno", "PraviGore", "PraviGoreDesno"};
+const char* const kRealPieces[] = {"PraviDole", "PraviDoleDesno", "PraviGore", "PraviGoreDesno"};
 
 // Arguments: the screen's width and height in pixels.
 void BM_RaceNextLayout(benchmark::State& state) {
@@ -76,12 +76,12 @@ void BM_RaceWholeMatchFourFingers(benchmark::State& state) {
     for (auto _ : state) {
         d.LoadScene(shared::Scenes::kFourPlayer);
         ManagerFruit4Player* m = Controller(d);
-        engine::GameObject* kraj = m->ZadnjiDole;
+        engine::GameObject* finished = m->ZadnjiDole;
         int deal = 0;
-        while (!kraj->ActiveSelf()) {
+        while (!finished->ActiveSelf()) {
             if (m->poceo && !m->pogodioNeko) {
                 for (int k = 0; k < 4; ++k)
-                    d.FingerDownOn(k, kPravi[(deal + k) % 4]);
+                    d.FingerDownOn(k, kRealPieces[(deal + k) % 4]);
                 d.Step();
                 for (int k = 0; k < 4; ++k)
                     d.FingerUp(k, {1, 1});

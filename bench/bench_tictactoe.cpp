@@ -10,14 +10,15 @@ using namespace tictactoe;
 
 namespace {
 
-void BotMove(benchmark::State& state, std::initializer_list<int> iks, std::initializer_list<int> oks) {
+void BotMove(benchmark::State& state, std::initializer_list<int> crosses,
+             std::initializer_list<int> noughts) {
     int tezina = static_cast<int>(state.range(0));
     std::mt19937_64 rng(1);
     RandomDraw draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
     Board start;
-    for (int c : iks)
+    for (int c : crosses)
         start.Stanje[c] = kMarkX;
-    for (int c : oks)
+    for (int c : noughts)
         start.Stanje[c] = kMarkO;
     for (auto _ : state) {
         Board t = start;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every C++ identifier under src/ and tests/ is plain English, except the names
+# Every C++ identifier under src/, tests/, bench/ and tools/ is plain English, except the names
 # the game's design gives and the names stored files and scenes depend on, which
 # scripts/design-names.txt lists. Comments and string, character and raw string
 # literals are skipped (object names, keys and log lines are texts, not names).
@@ -8,7 +8,7 @@
 # (scripts/serbian-words.txt) fails the check unless the identifier is listed,
 # or the Serbian part lies inside a listed name marked to be used as part of a
 # longer name (a class or object name: `kOdbrojavanjeName`, `PitanjeTests`).
-# Usage: check-identifier-names.sh [ROOT]  (ROOT holds src/, tests/ and
+# Usage: check-identifier-names.sh [ROOT]  (ROOT holds src/, tests/, bench/, tools/ and
 # scripts/design-names.txt; the word list is the one beside this script)
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -20,7 +20,9 @@ for f in "$allowed" "$words"; do
 done
 
 cd "$root" || exit 2
-find src tests -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name '*.inl' \) \
+folders=()
+for folder in src tests bench tools; do [ -d "$folder" ] && folders+=("$folder"); done
+find "${folders[@]}" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name '*.inl' \) \
     -print0 2>/dev/null | sort -z |
     perl -0 -e '
         my ($wordsFile, $allowedFile) = @ARGV;

@@ -12,18 +12,18 @@ using namespace assets;
 namespace {
 
 struct Tema {
-    Rgba pozadinaGore, pozadinaDole;  // board gradient
-    Rgba mreza;                       // grid lines
-    Rgba iks, oks;                    // the marks
-    Rgba linija;                      // win line
-    Rgba okvir;                       // level marker
-    float debljinaZnaka;              // stroke width of the marks, in pixels of 256
-    bool zvezde;                      // sprinkle small stars over the board
-    bool kreda;                       // chalk look: soft edges on the marks
-    float jezgroLinije = 40;          // height of the win line's solid core, in pixels of 64
+    Rgba backgroundTop, backgroundBottom;  // board gradient
+    Rgba mreza;                            // grid lines
+    Rgba cross, nought;                    // the marks
+    Rgba winLine;                          // win line
+    Rgba levelFrame;                       // level marker
+    float debljinaZnaka;                   // stroke width of the marks, in pixels of 256
+    bool zvezde;                           // sprinkle small stars over the board
+    bool kreda;                            // chalk look: soft edges on the marks
+    float winLineCore = 40;                // height of the win line's solid core, in pixels of 64
 };
 
-const Tema kTeme[8] = {
+const Tema kThemes[8] = {
     // 1 bright classic
     {Rgba::Hex(0xffffff), Rgba::Hex(0xe3f2fd), Rgba::Hex(0x90caf9), Rgba::Hex(0xff5252), Rgba::Hex(0x2979ff),
      Rgba::Hex(0xffc400), Rgba::Hex(0xffc400), 46, false, false},
@@ -58,7 +58,7 @@ void Save(const Canvas& c, int tema, const char* name) {
         ++failures;
 }
 
-const Rgba kSenka = Rgba::Hex(0x000000, 0.22f);
+const Rgba kShadow = Rgba::Hex(0x000000, 0.22f);
 
 void Iks(const Tema& t, int n) {
     const int s = 256;
@@ -72,9 +72,9 @@ void Iks(const Tema& t, int n) {
                    w * 0.5f;
         };
     };
-    c.FillShape(cross(0, 7), kSenka, 8);
+    c.FillShape(cross(0, 7), kShadow, 8);
     c.FillShape(cross(0, 0),
-                Paint::Linear({0, 0}, {0, float(s)}, t.iks.Lighter(0.25f), t.iks.Lighter(-0.15f)), soft);
+                Paint::Linear({0, 0}, {0, float(s)}, t.cross.Lighter(0.25f), t.cross.Lighter(-0.15f)), soft);
     c.StrokeLine({a + 6, a + 2}, {s * 0.42f, s * 0.38f}, w * 0.22f, Rgba::Hex(0xffffff, 0.45f));
     Save(c, n, "Iks");
 }
@@ -86,8 +86,9 @@ void Oks(const Tema& t, int n) {
     auto ring = [&](float dy) {
         return [=](float x, float y) { return std::fabs(sdf::Circle(x, y - dy, 128, 128, r)) - w * 0.5f; };
     };
-    c.FillShape(ring(7), kSenka, 8);
-    c.FillShape(ring(0), Paint::Linear({0, 0}, {0, float(s)}, t.oks.Lighter(0.25f), t.oks.Lighter(-0.15f)),
+    c.FillShape(ring(7), kShadow, 8);
+    c.FillShape(ring(0),
+                Paint::Linear({0, 0}, {0, float(s)}, t.nought.Lighter(0.25f), t.nought.Lighter(-0.15f)),
                 t.kreda ? 3.0f : 1.0f);
     c.StrokeArc(128, 128, r, w * 0.22f, 200, 250, Rgba::Hex(0xffffff, 0.5f));
     Save(c, n, "Oks");
@@ -97,9 +98,9 @@ void Linija(const Tema& t, int n) {
     const int w = 512, h = 64;
     Canvas c(w, h);
     // A thick theme line is mostly glow around a narrower core.
-    float core = t.jezgroLinije, top = (h - core) * 0.5f;
-    c.FillRoundedRect(0, 0, w, h, h * 0.5f, t.linija.WithAlpha(t.linija.a * 0.35f), 8);
-    c.FillRoundedRect(4, top, w - 8, core, core * 0.5f, t.linija);
+    float core = t.winLineCore, top = (h - core) * 0.5f;
+    c.FillRoundedRect(0, 0, w, h, h * 0.5f, t.winLine.WithAlpha(t.winLine.a * 0.35f), 8);
+    c.FillRoundedRect(4, top, w - 8, core, core * 0.5f, t.winLine);
     c.FillRoundedRect(16, top + core * 0.15f, w - 32, core * 0.2f, core * 0.1f, Rgba::Hex(0xffffff, 0.45f));
     Save(c, n, "linija");
 }
@@ -107,9 +108,9 @@ void Linija(const Tema& t, int n) {
 void Pozadina(const Tema& t, int n) {
     const int s = 512;
     Canvas c(s, s);
-    c.FillRoundedRect(6, 10, s - 12, s - 12, 44, kSenka, 10);
+    c.FillRoundedRect(6, 10, s - 12, s - 12, 44, kShadow, 10);
     c.FillRoundedRect(4, 4, s - 8, s - 12, 40,
-                      Paint::Linear({0, 0}, {0, float(s)}, t.pozadinaGore, t.pozadinaDole));
+                      Paint::Linear({0, 0}, {0, float(s)}, t.backgroundTop, t.backgroundBottom));
     if (t.zvezde) {
         unsigned seed = 12345u + static_cast<unsigned>(n);
         for (int i = 0; i < 40; ++i) {
@@ -132,8 +133,8 @@ void Pozadina(const Tema& t, int n) {
 void Selektor(const Tema& t, int n) {
     const int w = 336, h = 200;
     Canvas c(w, h);
-    c.FillRoundedRect(0, 0, w, h, 56, t.okvir.WithAlpha(0.35f), 10);
-    c.StrokeRoundedRect(12, 12, w - 24, h - 24, 46, 16, t.okvir);
+    c.FillRoundedRect(0, 0, w, h, 56, t.levelFrame.WithAlpha(0.35f), 10);
+    c.StrokeRoundedRect(12, 12, w - 24, h - 24, 46, 16, t.levelFrame);
     Save(c, n, "selected");
 }
 
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     }
     outDir = argv[1];
     for (int i = 0; i < 8; ++i) {
-        const Tema& t = kTeme[i];
+        const Tema& t = kThemes[i];
         Iks(t, i + 1);
         Oks(t, i + 1);
         Linija(t, i + 1);
