@@ -164,12 +164,9 @@ bool SdlRenderer::ChangedRect(const engine::RenderList& list, std::size_t same, 
     engine::Overdraw::Box changed{};
     bool any = false;
     auto add = [&](const engine::Overdraw::Box& b) {
-        if (b.right <= b.left || b.bottom <= b.top)
+        if (b.Empty())
             return;
-        changed =
-            any ? engine::Overdraw::Box{std::min(changed.left, b.left), std::min(changed.top, b.top),
-                                        std::max(changed.right, b.right), std::max(changed.bottom, b.bottom)}
-                : b;
+        changed = any ? changed.Union(b) : b;
         any = true;
     };
     for (std::size_t i = same; i + sameAtEnd < m; ++i)
@@ -203,7 +200,7 @@ bool SdlRenderer::DrawnWithin(const engine::RenderList& list, std::size_t from, 
         const engine::Overdraw::Box& drawn = drawnBoxes[i];
         engine::Overdraw::Box b{std::max(drawn.left, 0.0f), std::max(drawn.top, 0.0f),
                                 std::min(drawn.right, w), std::min(drawn.bottom, h)};
-        if (b.right <= b.left || b.bottom <= b.top)
+        if (b.Empty())
             continue;
         if (b.left < static_cast<float>(rect.x) || b.top < static_cast<float>(rect.y) ||
             b.right > static_cast<float>(rect.x + rect.w) || b.bottom > static_cast<float>(rect.y + rect.h))
@@ -236,9 +233,7 @@ void SdlRenderer::Painted(float left, float top, float right, float bottom) {
         return;
     engine::Overdraw::Box& b = drawnBoxes[static_cast<std::size_t>(recordItem)];
     engine::Overdraw::Box q{left - 1, top - 1, right + 1, bottom + 1};
-    b = b.right > b.left ? engine::Overdraw::Box{std::min(b.left, q.left), std::min(b.top, q.top),
-                                                 std::max(b.right, q.right), std::max(b.bottom, q.bottom)}
-                         : q;
+    b = b.right > b.left ? b.Union(q) : q;
 }
 
 void SdlRenderer::EndFrame() {

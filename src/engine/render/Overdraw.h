@@ -8,6 +8,7 @@
 // the list before it is drawn: what the window shows stays the same.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -23,6 +24,13 @@ public:
         float left = 0, top = 0, right = 0, bottom = 0;
         bool Overlaps(const Box& o) const {
             return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+        /// No width or no height: it paints nothing.
+        bool Empty() const { return right <= left || bottom <= top; }
+        /// The smallest box holding this one and `o`.
+        Box Union(const Box& o) const {
+            return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+                    std::max(bottom, o.bottom)};
         }
     };
     /// Corners of an item's quad in screen pixels (top left origin), in drawing order round the quad.

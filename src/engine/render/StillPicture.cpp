@@ -65,9 +65,7 @@ bool StillPicture::Close(const RenderList& list, std::vector<char>& mark, const 
                 isSweeping[i] = 0;
             } else if (painted[i]) {
                 if (isSweeping[i]) {
-                    Overdraw::Box& b = sweptBox[i];
-                    b = {std::min(b.left, boxes[i].left), std::min(b.top, boxes[i].top),
-                         std::max(b.right, boxes[i].right), std::max(b.bottom, boxes[i].bottom)};
+                    sweptBox[i] = sweptBox[i].Union(boxes[i]);
                 }
                 sweptBox[i] = isSweeping[i] ? sweptBox[i] : boxes[i];
                 isSweeping[i] = 1;
